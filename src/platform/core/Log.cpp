@@ -1,0 +1,24 @@
+#include "platform/core/Log.h"
+
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Runtime.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline platform {
+
+void Log::write(LogLevel level, std::string_view line) {
+    const Log* log = Runtime::find<Log>();
+    const LaunchOptions* options = Runtime::find<LaunchOptions>();
+    if (log && log->_sink) {
+        log->_sink(level, line);
+    } else if (level != LogLevel::Debug || (options && options->verbose)) {
+        std::fputs(fmt::format("{}\n", line).c_str(), stderr);
+    }
+}
+
+void Log::redirect(Sink sink) {
+    Runtime::get<Log>()._sink = std::move(sink);
+}
+
+}

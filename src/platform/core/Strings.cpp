@@ -1,0 +1,54 @@
+#include "platform/core/Strings.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr std::string_view BLANKS = " \t\r\n\f\v";
+
+std::string shiftLetters(std::string_view text, char from, char to) {
+    std::string result(text);
+    for (char& character : result) {
+        if (character >= from && character <= from + ('z' - 'a')) {
+            character = static_cast<char>(character - from + to);
+        }
+    }
+    return result;
+}
+
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(BLANKS);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (auto end = text.find(separator); !separator.empty() && end != std::string_view::npos;
+         end = text.find(separator)) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+    return fmt::to_string(fmt::join(pieces, separator));
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    return join(split(text, from), to);
+}
+
+std::string asciiLower(std::string_view text) {
+    return shiftLetters(text, 'A', 'a');
+}
+
+std::string asciiUpper(std::string_view text) {
+    return shiftLetters(text, 'a', 'A');
+}
+
+}

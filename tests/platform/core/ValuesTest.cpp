@@ -1,0 +1,61 @@
+#include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf8.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace quarrow {
+namespace {
+
+TEST(Numbers, ConversionsAreDefinedForEveryValue) {
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    const std::pair<double, int> cases[] = {{-3.9, -3},        {0x1p31, INT32_MIN}, {0x1p32 + 5, 5},
+                                            {std::nan(""), 0}, {LARGEST, 0},        {-HUGE_VAL, 0}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(toInt32(value), expected) << value;
+    }
+    EXPECT_EQ(toInt64(LARGEST), INT64_MAX);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
+}
+
+TEST(Numbers, ReadsAndWritesTexts) {
+    EXPECT_EQ(parseNumber(" +1.5e2 "), 150);
+    EXPECT_EQ(parseNumber("0xFF"), 255);
+    for (const char* text : {"", "12px", "1,5", "nan"}) {
+        EXPECT_FALSE(parseNumber(text)) << text;
+    }
+    EXPECT_EQ(parseLeadingInteger("-12.9px"), -12);
+    EXPECT_EQ(numberToText(1e20), "100000000000000000000");
+    EXPECT_EQ(numberToText(0.1 + 0.2), "0.30000000000000004");
+}
+
+TEST(Utf8, CountsCharactersAndSurvivesBadBytes) {
+    const std::string text = "aé€𝄞";
+    EXPECT_EQ(utf8::length(text), 4);
+    EXPECT_EQ(utf8::slice(text, 1, 3), "é€𝄞");
+    EXPECT_EQ(utf8::slice(text, 9), "");
+    EXPECT_EQ(utf8::decode("\xC0\x80z\xE2\x82"), U"\uFFFDz\uFFFD");
+}
+
+TEST(Geometry, MatricesComposeAndInvert) {
+    const Matrix matrix =
+        Matrix::scaling(2, -1).then(Matrix::rotation(Angle::fromDegrees(90))).then(Matrix::translation(10, 0));
+    EXPECT_NEAR(matrix.apply(Point{3, 4}).distanceTo({14, 6}), 0, 1e-9);
+    EXPECT_NEAR(matrix.inverted().apply(Point{14, 6}).distanceTo({3, 4}), 0, 1e-9);
+    EXPECT_EQ(Matrix::scaling(-2, 1).apply(Rect{1, 1, 2, 3}), (Rect{-6, 1, 4, 3}));
+}
+
+TEST(Json, ReadsAnyShapeWithoutThrowing) {
+    const Json record = json::parse(R"({"count": "12", "list": [0]})").value();
+    EXPECT_EQ(json::integer(json::field(record, "count")), 12);
+    EXPECT_FALSE(json::number(json::field(json::field(record, "list"), "count")));
+    EXPECT_TRUE(json::element(record, 0).is_null());
+    EXPECT_FALSE(json::parse("{\"cut"));
+    EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
+}
+
+}
+}
