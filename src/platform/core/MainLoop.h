@@ -28,6 +28,7 @@ inline constexpr int CLIPS = 2000;
 inline constexpr int CLASSIC_TWEENS = 1000;
 inline constexpr int GAME = 0;
 inline constexpr int ANIMATION_CLOCK = -1000;
+inline constexpr int BINDINGS = -2000;
 }
 
 /// Runs everything on the script thread: posted tasks, plain timers and frames. Each runs under guard, and unowned

@@ -9,6 +9,8 @@
 
 namespace quarrow::inline platform {
 
+class Wiring;
+
 /// Thrown by `->` and `*` on an empty Ref or an expired Weak.
 class EmptyPointerError : public std::logic_error {
 public:
@@ -27,6 +29,9 @@ public:
     /// still safe to touch. An override ends by calling its base.
     virtual void dispose() { _disposed = true; }
     bool disposed() const { return _disposed; }
+
+    /// Says what a bean, command or view needs from the injection context. An override begins by calling its base.
+    virtual void wire(Wiring& /*wiring*/) {}
 
     /// The name of the object's exact class, without namespaces.
     std::string className() const;
