@@ -1,0 +1,15 @@
+#include "lumo/context/SettingsContext.h"
+
+#include "platform/core/Runtime.h"
+
+namespace quarrow::inline lumo {
+
+SettingsContext& SettingsContext::instance() {
+    return Runtime::get<SettingsContext>();
+}
+
+Ref<DisplayObject> SettingsContext::plainSprite() {
+    return nullptr; // TODO: Sprite
+}
+
+}

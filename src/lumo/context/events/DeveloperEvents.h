@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <string>
+
+namespace quarrow::inline lumo {
+
+struct InstantSolve {
+    bool mistakes = false;
+    bool crosses = false;
+    /// Do not check for the win afterwards.
+    bool noCheck = false;
+};
+
+/// The developer tools.
+namespace GameEvent {
+
+inline constexpr EventType<InstantSolve> INSTANT_ACTION_ALL_SOLVE{"instant_action_all_solve"};
+inline constexpr EventType<std::string> DEBUG_TEXT{"cm_dtext"};
+/// A developer code, as if it had been typed.
+inline constexpr EventType<std::string> CHEAT_AUTO_INPUT{"cheat_ap"};
+
+}
+
+}

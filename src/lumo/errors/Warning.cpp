@@ -1,0 +1,13 @@
+#include "lumo/errors/Warning.h"
+
+#include "lumo/errors/WarningManager.h"
+
+namespace quarrow::inline lumo {
+
+Warning warning(std::string message, WarningFlags flags, std::source_location origin) {
+    const Warning raised(std::move(message), flags, origin);
+    WarningManager::instance().dispatch(WarningManager::warningEventType, {raised});
+    return raised;
+}
+
+}

@@ -1,0 +1,54 @@
+#include "lumo/time/Time.h"
+
+#include "lumo/context/SettingsContext.h"
+#include "lumo/errors/Warning.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Runtime.h"
+
+namespace quarrow::inline lumo {
+namespace {
+
+double wholeSeconds(std::int64_t ms) {
+    return static_cast<double>(ms / 1000);
+}
+
+}
+
+void Time::init() {
+    Time& time = Runtime::get<Time>();
+    MainLoop::instance().frame.connect({&time, &Time::update}, FramePriority::CLOCK);
+    time._relative = Clock::instance().processMs();
+    time.rebase(static_cast<double>(Clock::instance().wallMs()) / 1000);
+}
+
+std::int64_t Time::relative() {
+    return Runtime::get<Time>()._relative;
+}
+
+double Time::universal() {
+    return Runtime::get<Time>()._universal;
+}
+
+void Time::updateServerTs(double serverTs) {
+    if (settingsContext().CHEAT_NO_SERVER_TS_UPDATE) {
+        return;
+    }
+    if (serverTs > 0) {
+        Runtime::get<Time>().rebase(serverTs);
+    } else {
+        warning("trying to set server ts to " + numberToText(serverTs));
+    }
+}
+
+void Time::rebase(double epochSeconds) {
+    _universal = epochSeconds;
+    _offset = epochSeconds - wholeSeconds(Clock::instance().processMs());
+}
+
+void Time::update() {
+    _relative = Clock::instance().processMs();
+    _universal = _offset + wholeSeconds(_relative);
+}
+
+}
