@@ -6,7 +6,7 @@
 namespace quarrow::inline domain {
 class BuyableProduct;
 class BuyMediatorItem;
-struct MobileReward;
+class MobileReward;
 }
 
 namespace quarrow::inline lumo {
