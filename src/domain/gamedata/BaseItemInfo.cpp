@@ -1,0 +1,92 @@
+#include "domain/gamedata/BaseItemInfo.h"
+
+#include "domain/economy/ProductId.h"
+#include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/RecordFields.h"
+#include "platform/core/Numbers.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline domain {
+namespace {
+
+int idOf(const Json& record) {
+    const auto id = parseLeadingInteger(fields::text(record, fields::firstKey(record, {"item_id", "id"})));
+    return static_cast<int>(id.value_or(0));
+}
+
+Ref<BaseItemInfo> readItem(std::string_view type, const Json& record) {
+    if (type == ItemInfoTypes::INVENTORY_ITEM) {
+        return make<BoBooster>(record);
+    }
+    if (type == ItemInfoTypes::HEALTH_ITEM) {
+        return make<BoHealthKit>(record);
+    }
+    if (type == ItemInfoTypes::CONTINUE_ITEM) {
+        return make<BoContinue>(record);
+    }
+    return make<BaseItemInfo>(type, record);
+}
+
+}
+
+BaseItemInfo::BaseItemInfo(std::string_view type, const Json& record)
+    : _type(type),
+      _id(idOf(record)),
+      _name(fields::text(record, fields::firstKey(record, {"name", "item_name"}))),
+      _label(fields::text(record, "label")),
+      _labelPlural(fields::text(record, "label_plural")),
+      _description(fields::text(record, "description")),
+      _path(fields::text(record, "path")),
+      _amount(fields::integer(record, fields::firstKey(record, {"amount", "min"}))) {}
+
+BaseItemInfo::BaseItemInfo(std::string_view type, const Json& record, int virtualGoodType, int amount)
+    : BaseItemInfo(type, record) {
+    _labelPlural.clear();
+    _path.clear();
+    _amount = amount;
+    _productId = createProductId(virtualGoodType, _id);
+}
+
+BoBooster::BoBooster(const Json& record)
+    : BaseItemInfo(ItemInfoTypes::INVENTORY_ITEM, record, VirtualGoodTypes::INVENTORY_ITEM,
+                   fields::integer(record, "amount")),
+      _category(fields::integer(record, "category")),
+      _value(fields::integer(record, "value")),
+      _illustration(fields::text(record, "illustration")) {}
+
+BoHealthKit::BoHealthKit(const Json& record)
+    : BaseItemInfo(ItemInfoTypes::HEALTH_ITEM, record, VirtualGoodTypes::HK, 1),
+      _hpGain(fields::integer(record, "hp_gain")) {}
+
+BoContinue::BoContinue(const Json& record)
+    : BaseItemInfo(ItemInfoTypes::CONTINUE_ITEM, record, VirtualGoodTypes::CONTINUE, 1),
+      _category(fields::integer(record, "category")),
+      _nbContinues(fields::integer(record, "nb_continues")) {}
+
+void BoItemInfos::initialize(const Json& value) {
+    if (!value.is_structured()) {
+        throw GameDataError(fmt::format("gamedata.json, items is a {}, not a set of lists", value.type_name()));
+    }
+    for (const auto& [type, records] : value.items()) {
+        for (const Json& record : fields::records(records, type)) {
+            const Ref<BaseItemInfo> item = readItem(type, record);
+            _items.add(item->id(), item);
+            _firstByTypeAndId.try_emplace({type, item->id()}, item);
+        }
+    }
+}
+
+std::vector<Ref<BaseItemInfo>> BoItemInfos::getItemsByType(std::string_view type) const {
+    std::vector<Ref<BaseItemInfo>> items;
+    std::ranges::copy_if(_items.all(), std::back_inserter(items),
+                         [&](const Ref<BaseItemInfo>& item) { return item->type() == type; });
+    return items;
+}
+
+Ref<BaseItemInfo> BoItemInfos::getItem(std::string_view type, int id) const {
+    const auto found = _firstByTypeAndId.find({std::string(type), id});
+    return found == _firstByTypeAndId.end() ? nullptr : found->second;
+}
+
+}
