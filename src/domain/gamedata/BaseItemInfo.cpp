@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace quarrow::inline domain {
 namespace {

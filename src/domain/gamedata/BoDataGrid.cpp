@@ -4,6 +4,7 @@
 #include "domain/gamedata/RecordFields.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace quarrow::inline domain {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "domain/gamedata/RecordFields.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow::inline domain {
 namespace {
 

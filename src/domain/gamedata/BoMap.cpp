@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "lumo/errors/Warning.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace quarrow::inline domain {
 

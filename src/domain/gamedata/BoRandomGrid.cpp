@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace quarrow::inline domain {
 namespace {

@@ -3,6 +3,8 @@
 #include "domain/gamedata/RecordFields.h"
 #include "lumo/i18n/Translate.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace quarrow::inline domain {

@@ -2,6 +2,8 @@
 
 #include "domain/gamedata/RecordFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace quarrow::inline domain {

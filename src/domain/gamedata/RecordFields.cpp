@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 

@@ -2,13 +2,10 @@
 
 #include "domain/gamedata/IStaticDataModule.h"
 
-#include <nlohmann/json.hpp>
-
 #include <initializer_list>
 #include <vector>
 
 /// How the game data's records are read: a member that is absent or of the wrong kind gives its type's neutral value.
-/// For source files only.
 namespace quarrow::inline domain::fields {
 
 int integer(const Json& record, std::string_view key, int absent = 0);
