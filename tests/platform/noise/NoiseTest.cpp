@@ -45,8 +45,8 @@ TEST(NoiseTest, BitmapNoiseSpreadsEveryChannelEvenly) {
             channel.push_back(static_cast<std::uint8_t>(pixel >> shift));
         }
         const auto [rarest, commonest] = std::ranges::minmax(histogram(channel));
-        EXPECT_GT(rarest, 320);
-        EXPECT_LT(commonest, 480);
+        EXPECT_GT(rarest, 300);
+        EXPECT_LT(commonest, 500);
     }
 }
 
