@@ -1,0 +1,156 @@
+#include "platform/storage/SqliteStoreBackend.h"
+
+#include "platform/core/Handle.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr const char* LOCK_NAME = "lock";
+constexpr int BUSY_WAIT_MS = 250;
+
+constexpr const char* SET_UP =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS stores"
+    " (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY (name, path))";
+constexpr const char* SELECT = "SELECT data FROM stores WHERE name = ? AND path = ?";
+constexpr const char* REPLACE = "REPLACE INTO stores (name, path, data) VALUES (?, ?, ?)";
+
+/// Runs a statement up to its first row.
+class Query {
+public:
+    Query(sqlite3* database, const char* sql, std::initializer_list<std::string_view> values = {}) {
+        sqlite3_stmt* statement = nullptr;
+        _status = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+        _statement.reset(statement);
+        if (_status != SQLITE_OK) {
+            return;
+        }
+        int index = 0;
+        for (const std::string_view value : values) {
+            sqlite3_bind_text64(statement, ++index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        _status = sqlite3_step(statement);
+    }
+
+    int status() const { return _status; }
+
+    std::string firstColumn() const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), 0));
+        return text ? text : "";
+    }
+
+private:
+    Handle<sqlite3_stmt, sqlite3_finalize> _statement;
+    int _status;
+};
+
+int checkIntegrity(sqlite3* database) {
+    const Query check(database, "PRAGMA integrity_check");
+    if (check.status() != SQLITE_ROW) {
+        return check.status();
+    }
+    return check.firstColumn() == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+/// The plain error is what a garbled table definition gives.
+bool meansDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+}
+
+void SqliteStoreBackend::Close::operator()(std::FILE* file) const {
+    std::fclose(file);
+}
+
+void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
+    lock(folder);
+    const auto file = std::filesystem::absolute(folder / FILE_NAME);
+    int status = open(file);
+    if (meansDamage(status)) {
+        moveAside(file);
+        status = open(file);
+    }
+    if (status != SQLITE_OK) {
+        throw StorageError(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
+    }
+}
+
+std::optional<std::string> SqliteStoreBackend::read(const StoreKey& key) {
+    const Query query(_database.get(), SELECT, {key.name, key.path});
+    if (query.status() == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (query.status() != SQLITE_ROW) {
+        throw StorageError(fmt::format("cannot read the store \"{}\": {}", key.name, sqlite3_errstr(query.status())));
+    }
+    return query.firstColumn();
+}
+
+bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
+    return Query(_database.get(), REPLACE, {key.name, key.path, text}).status() == SQLITE_DONE;
+}
+
+void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
+    std::error_code showsWhenOpening;
+    std::filesystem::create_directories(folder, showsWhenOpening);
+    // "e" keeps the lock from passing to a browser that the game opens.
+    _lock.reset(std::fopen((folder / LOCK_NAME).c_str(), "ae"));
+    if (!_lock) {
+        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
+    }
+    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", folder.string()));
+    }
+}
+
+int SqliteStoreBackend::open(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    int status = sqlite3_open(file.c_str(), &database);
+    _database.reset(database);
+    if (status == SQLITE_OK) {
+        sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+        status = checkIntegrity(database);
+    }
+    if (status == SQLITE_OK) {
+        status = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
+    }
+    if (status == SQLITE_OK) {
+        const int probe = Query(database, SELECT).status();
+        status = probe == SQLITE_DONE ? SQLITE_OK : probe;
+    }
+    return status;
+}
+
+void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {
+    // Closing must neither write to the damaged file nor delete its log.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+
+    std::string target;
+    std::error_code error;
+    for (int number = 1; target.empty() || std::filesystem::exists(target, error); ++number) {
+        target = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::rename(file.string() + suffix, target + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StorageError(fmt::format("cannot move the damaged {} aside: {}", file.string(), error.message()));
+        }
+    }
+    _damagedFile = target;
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/storage/StoreBackend.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+
+namespace quarrow::inline platform {
+
+/// Keeps all stores in one SQLite file of a folder, which it locks for as long as it lives.
+class SqliteStoreBackend : public StoreBackend {
+public:
+    static constexpr const char* FILE_NAME = "stores.sqlite";
+
+    /// Makes the folder and the file as needed. Throws DataFolderInUse, or StorageError for any other obstacle.
+    explicit SqliteStoreBackend(const std::filesystem::path& folder);
+
+    std::optional<std::string> read(const StoreKey& key) override;
+    bool write(const StoreKey& key, const std::string& text) override;
+
+    /// Where the file that was there went, if it was damaged.
+    const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const;
+        void operator()(sqlite3* database) const;
+    };
+
+    void lock(const std::filesystem::path& folder);
+    int open(const std::filesystem::path& file);
+    void moveAside(const std::filesystem::path& file);
+
+    std::unique_ptr<std::FILE, Close> _lock;
+    std::unique_ptr<sqlite3, Close> _database;
+    std::optional<std::filesystem::path> _damagedFile;
+};
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/storage/StoreBackend.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quarrow::inline platform {
+
+/// Decides where the local stores are kept: in the data folder of the launch options, or in memory when there is none.
+class Storage {
+public:
+    /// The first call opens and locks the data folder. It throws DataFolderInUse when another game has it. A folder
+    /// that cannot be used for any other reason gives empty stores whose every flush fails.
+    static Storage& instance();
+
+    Storage();
+    /// For tests: `Runtime::emplace<Storage>(backend)`.
+    explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)) {}
+
+    StoreBackend& backend() { return *_backend; }
+
+    /// Where the saved game went, if it was found damaged at this launch.
+    const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
+
+private:
+    void openFolder(const std::filesystem::path& folder);
+
+    std::shared_ptr<StoreBackend> _backend;
+    std::optional<std::filesystem::path> _damagedFile;
+};
+
+}

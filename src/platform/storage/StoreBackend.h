@@ -1,0 +1,59 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace quarrow::inline platform {
+
+/// The stores cannot be opened or read.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Another running game has the data folder.
+class DataFolderInUse : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// Names one local store. The empty path is the application's default location.
+struct StoreKey {
+    std::string name;
+    std::string path;
+
+    auto operator<=>(const StoreKey&) const = default;
+};
+
+/// Where the texts of the local stores are kept.
+class StoreBackend {
+public:
+    virtual ~StoreBackend() = default;
+
+    /// Nothing for a store that was never written. Throws StorageError when it cannot tell.
+    virtual std::optional<std::string> read(const StoreKey& key) = 0;
+    /// Replaces the text whole or not at all, and says which.
+    virtual bool write(const StoreKey& key, const std::string& text) = 0;
+};
+
+/// Keeps the stores for as long as it lives itself.
+class MemoryStoreBackend : public StoreBackend {
+public:
+    std::optional<std::string> read(const StoreKey& key) override;
+    bool write(const StoreKey& key, const std::string& text) override;
+
+    /// While full, every write fails.
+    void setFull(bool full) { _full = full; }
+    /// The number of writes that succeeded.
+    int writeCount() const { return _writeCount; }
+
+private:
+    std::map<StoreKey, std::string> _texts;
+    bool _full = false;
+    int _writeCount = 0;
+};
+
+}
