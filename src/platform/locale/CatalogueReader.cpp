@@ -1,0 +1,47 @@
+#include "platform/locale/CatalogueReader.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Runtime.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline platform {
+
+CatalogueReader& CatalogueReader::instance() {
+    return Runtime::get<CatalogueReader>();
+}
+
+void CatalogueReader::construct() {
+    _loader = make<UrlLoader>();
+    _loader->on(LoadEvent::COMPLETE, this, [this] { read(_loader->takeBytes()); });
+    _loader->on(LoadEvent::IO_ERROR, this, &CatalogueReader::fail);
+    _loader->on(LoadEvent::SECURITY_ERROR, this, &CatalogueReader::fail);
+}
+
+void CatalogueReader::install(std::string_view domain, std::string_view directoryUrl, std::string_view locale) {
+    const std::string_view separator = directoryUrl.ends_with('/') ? "" : "/";
+    _loader->load({fmt::format("{}{}{}/LC_MESSAGES/{}.mo", directoryUrl, separator, locale, domain)});
+}
+
+void CatalogueReader::installBytes(Bytes file) {
+    _loader->close();
+    MainLoop::instance().post({this, [this, file = std::move(file)] { read(file); }});
+}
+
+void CatalogueReader::read(ByteView file) {
+    try {
+        _catalogue = Catalogue::parse(file);
+    } catch (const FormatError& error) {
+        fail(error.what());
+        return;
+    }
+    dispatch(COMPLETE);
+}
+
+void CatalogueReader::fail(const std::string& reason) {
+    Log::debug("No translations: " + reason);
+    dispatch(FAILED);
+}
+
+}

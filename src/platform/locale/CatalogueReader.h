@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/files/UrlLoader.h"
+#include "platform/locale/Catalogue.h"
+
+namespace quarrow::inline platform {
+
+/// Holds the one installed catalogue and loads its successors.
+class CatalogueReader final : public EventDispatcher {
+public:
+    static constexpr EventType<> COMPLETE = CommonEvent::COMPLETE;
+    /// The catalogue could not be read; the earlier one stays installed.
+    static constexpr EventType<> FAILED{"catalogueFailed"};
+
+    static CatalogueReader& instance();
+
+    /// Loads DIRECTORY/LOCALE/LC_MESSAGES/DOMAIN.mo in the background, in place of any load still under way.
+    void install(std::string_view domain, std::string_view directoryUrl, std::string_view locale);
+    /// The same for a file that is already in memory; the outcome still comes later.
+    void installBytes(Bytes file);
+    /// Takes effect at once and sends nothing.
+    void setCatalogue(Catalogue catalogue) { _catalogue = std::move(catalogue); }
+
+    /// The translation, or the text itself when there is none.
+    std::string translate(std::string_view text) const { return _catalogue.translate(text); }
+
+private:
+    friend Maker;
+
+    CatalogueReader() = default;
+
+    void construct() override;
+    void read(ByteView file);
+    void fail(const std::string& reason);
+
+    Catalogue _catalogue;
+    Ref<UrlLoader> _loader;
+};
+
+}
