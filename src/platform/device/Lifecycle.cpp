@@ -1,0 +1,48 @@
+#include "platform/device/Lifecycle.h"
+
+#include "platform/core/MainLoop.h"
+#include "platform/core/Runtime.h"
+
+namespace quarrow::inline platform {
+
+Lifecycle& Lifecycle::instance() {
+    return Runtime::get<Lifecycle>();
+}
+
+void Lifecycle::setActive(bool active) {
+    if (std::exchange(_active, active) != active) {
+        dispatch(active ? ACTIVATE : DEACTIVATE);
+    }
+}
+
+void Lifecycle::invoke(Arguments arguments) {
+    _invocations.push_back(std::move(arguments));
+    MainLoop::instance().post({this, &Lifecycle::deliverInvocations});
+}
+
+void Lifecycle::exit(int status) {
+    MainLoop::instance().exit(status);
+}
+
+void Lifecycle::close() {
+    MainLoop& loop = MainLoop::instance();
+    loop.guard([this] { setActive(false); });
+    loop.guard([this] { dispatch(EXITING); });
+    exit();
+}
+
+void Lifecycle::listenersChanged(const EventName& type) {
+    if (type == INVOKE && !_invocations.empty()) {
+        MainLoop::instance().post({this, &Lifecycle::deliverInvocations});
+    }
+}
+
+void Lifecycle::deliverInvocations() {
+    while (!_invocations.empty() && hasListener(INVOKE)) {
+        const Arguments arguments = std::move(_invocations.front());
+        _invocations.erase(_invocations.begin());
+        dispatch(INVOKE, arguments);
+    }
+}
+
+}

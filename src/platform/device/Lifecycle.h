@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+namespace quarrow::inline platform {
+
+/// The application coming to the front, going to the background, being invoked and ending. The host feeds it.
+class Lifecycle final : public EventDispatcher {
+public:
+    using Arguments = std::vector<std::string>;
+
+    static constexpr EventType<> ACTIVATE{"activate"};
+    static constexpr EventType<> DEACTIVATE{"deactivate"};
+    /// An invocation waits until somebody listens, so the one of the launch is never missed.
+    static constexpr EventType<Arguments> INVOKE{"invoke"};
+    static constexpr EventType<> EXITING{"exiting"};
+
+    static Lifecycle& instance();
+
+    /// True from the launch on.
+    bool active() const { return _active; }
+    /// Sends its event only on a change.
+    void setActive(bool active);
+
+    /// The event comes later, never inside this call.
+    void invoke(Arguments arguments);
+
+    /// Ends the application at once, without an event.
+    void exit(int status = 0);
+    /// Ends it as the window's close button does: goes to the background, announces the end and exits.
+    void close();
+
+private:
+    friend Maker;
+
+    Lifecycle() = default;
+
+    void listenersChanged(const EventName& type) override;
+    void deliverInvocations();
+
+    bool _active = true;
+    std::vector<Arguments> _invocations;
+};
+
+}

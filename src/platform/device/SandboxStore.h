@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/device/StoreService.h"
+
+namespace quarrow::inline platform {
+
+/// The desktop's store, which takes no money. It keeps unconfirmed purchases, and what is owned for ever, across runs.
+class SandboxStore final : public StoreService {
+public:
+    enum class Policy {
+        Approve,
+        Cancel,
+        /// Purchases get no answer.
+        Ignore,
+        /// Nothing gets an answer.
+        Unreachable
+    };
+
+    static constexpr double ANSWER_MS = 100;
+
+    static SandboxStore& instance();
+
+    /// How the requests made from now on are answered.
+    void setPolicy(Policy policy) { _policy = policy; }
+    /// The product ids of the purchases that wait for their confirmation, oldest first.
+    std::vector<std::string> unconfirmedProducts() const;
+
+    void init(const std::string& key, bool debug) override;
+    void getProductsInfo(const std::vector<std::string>& productIds) override;
+    void makePurchase(const std::string& productId) override;
+    void removePurchaseFromQueue(const std::string& productId, const std::string& receipt) override;
+    void restoreTransactions() override;
+    void restoreWithStalledCheck() override;
+    void fetchOwnedProducts() override;
+
+private:
+    friend Maker;
+
+    SandboxStore() = default;
+
+    void answer(const std::function<void()>& send);
+    void sell(const std::string& productId, bool consumable);
+    void sendUnconfirmed();
+
+    Policy _policy = Policy::Approve;
+};
+
+}
