@@ -21,13 +21,12 @@ struct PerlinSettings {
 };
 
 /// One channel of the noise picture in row-major order. Each colour has its own noise; the picture is opaque.
-[[nodiscard]] std::vector<std::uint8_t> perlinNoise(const PerlinSettings& settings,
-                                                    NoiseChannel channel = NoiseChannel::Red);
+std::vector<std::uint8_t> perlinNoise(const PerlinSettings& settings, NoiseChannel channel = NoiseChannel::Red);
 
 /// `width` × `height` ARGB values in row-major order, every channel spread evenly over 0 to 255.
-[[nodiscard]] std::vector<std::uint32_t> bitmapNoise(int width, int height, std::uint32_t seed);
+std::vector<std::uint32_t> bitmapNoise(int width, int height, std::uint32_t seed);
 
 /// How often each value from 0 to 255 occurs in a channel.
-[[nodiscard]] std::array<int, 256> histogram(std::span<const std::uint8_t> channel);
+std::array<int, 256> histogram(std::span<const std::uint8_t> channel);
 
 }

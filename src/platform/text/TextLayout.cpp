@@ -1,0 +1,186 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/core/Handle.h"
+#include "platform/text/FontRegistry.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr double SMALLEST_SIZE = 1;
+constexpr double LARGEST_SIZE = 512;
+constexpr double LARGEST_LENGTH = 1e6;
+
+int toUnits(double length) {
+    return std::isnan(length) ? 0 : pango_units_from_double(std::clamp(length, -LARGEST_LENGTH, LARGEST_LENGTH));
+}
+
+double fromUnits(int units) {
+    return pango_units_to_double(units);
+}
+
+Handle<PangoFontDescription, pango_font_description_free> describeFont(const TextFormat& format) {
+    const FontFace face = FontRegistry::instance().resolve(format.font.value(), format.bold.value());
+    Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), face.family.c_str());
+    pango_font_description_set_weight(font.get(), face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font.get(), format.italic.value() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(font.get(),
+                                             toUnits(std::clamp(format.size.value(), SMALLEST_SIZE, LARGEST_SIZE)));
+    return font;
+}
+
+void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin, std::size_t end) {
+    const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = static_cast<guint>(begin);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(list, attribute);
+    };
+    const auto channel = [&](int shift) {
+        return static_cast<guint16>((format.color.value() >> shift & 0xFF) * 0x101);
+    };
+    add(pango_attr_font_desc_new(describeFont(format).get()));
+    add(pango_attr_foreground_new(channel(16), channel(8), channel(0)));
+    add(pango_attr_insert_hyphens_new(FALSE));
+    if (format.letterSpacing.value() != 0) {
+        add(pango_attr_letter_spacing_new(toUnits(*format.letterSpacing)));
+    }
+    if (format.underline.value()) {
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+}
+
+/// Replaces each byte that is not UTF-8 by a question mark, which keeps every offset as it was.
+void repair(std::string& text) {
+    const char* bad = nullptr;
+    while (!g_utf8_validate_len(text.data(), text.size(), &bad)) {
+        text[static_cast<std::size_t>(bad - text.data())] = '?';
+    }
+}
+
+const TextFormat& formatAt(const std::vector<TextRun>& runs, std::size_t offset, const TextFormat& blank) {
+    for (const TextRun& run : runs) {
+        if (offset < run.text.size()) {
+            return run.format;
+        }
+        offset -= run.text.size();
+    }
+    return runs.empty() ? blank : runs.back().format;
+}
+
+PangoLayoutLine* lineAt(PangoLayout* layout, std::size_t index) {
+    return pango_layout_get_line_readonly(layout, static_cast<int>(index));
+}
+
+}
+
+double TextLayout::Line::x(double roomWidth) const {
+    const double spare = std::max(roomWidth - width, 0.0);
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? spare / 2 : spare;
+}
+
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank, std::optional<double> wrapWidth)
+    : _layout(pango_layout_new(FontRegistry::instance().context()), g_object_unref) {
+    const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    std::string text;
+    for (const TextRun& run : runs) {
+        addAttributes(attributes.get(), run.format, text.size(), text.size() + run.text.size());
+        text += run.text;
+    }
+    repair(text);
+
+    PangoLayout* layout = _layout.get();
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_set_font_description(layout, describeFont(formatAt(runs, text.size(), blank)).get());
+    pango_layout_set_text(layout, text.c_str(), -1);
+    pango_layout_set_attributes(layout, attributes.get());
+    if (wrapWidth) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout, std::max(toUnits(*wrapWidth), 1));
+    }
+    measureLines(runs, blank, text.size());
+}
+
+void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength) {
+    double y = 0;
+    for (GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next) {
+        auto* line = static_cast<PangoLayoutLine*>(link->data);
+        const auto offset = static_cast<std::size_t>(line->start_index);
+        const auto end = link->next
+                             ? static_cast<std::size_t>(static_cast<PangoLayoutLine*>(link->next->data)->start_index)
+                             : textLength;
+        PangoRectangle ink;
+        PangoRectangle box;
+        pango_layout_line_get_extents(line, &ink, &box);
+        const TextFormat& format = formatAt(runs, offset, blank);
+        _lines.push_back(
+            {.offset = offset,
+             .length = end - offset,
+             .y = y,
+             .width = fromUnits(box.width),
+             .ascent = fromUnits(-box.y),
+             .descent = fromUnits(box.y + box.height),
+             .leading = format.leading.value(),
+             .align = format.align.value(),
+             .ink = {fromUnits(ink.x), y + fromUnits(ink.y - box.y), fromUnits(ink.width), fromUnits(ink.height)}});
+        y += _lines.back().height();
+    }
+}
+
+double TextLayout::width() const {
+    return std::ranges::max(_lines, {}, &Line::width).width;
+}
+
+double TextLayout::height() const {
+    const Line& last = _lines.back();
+    return last.y + last.height() - (_lines.size() > 1 ? last.leading : 0);
+}
+
+Rect TextLayout::caretAt(std::size_t offset, double roomWidth) const {
+    int index = 0;
+    int x = 0;
+    pango_layout_index_to_line_x(_layout.get(), static_cast<int>(offset), FALSE, &index, &x);
+    const Line& line = _lines.at(static_cast<std::size_t>(index));
+    return {line.x(roomWidth) + fromUnits(x), line.y, 0, line.ascent + line.descent};
+}
+
+std::size_t TextLayout::offsetAt(Point point, double roomWidth) const {
+    std::size_t index = 0;
+    while (index + 1 < _lines.size() && _lines[index + 1].y <= point.y) {
+        ++index;
+    }
+    int offset = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(lineAt(_layout.get(), index), toUnits(point.x - _lines[index].x(roomWidth)), &offset,
+                                 &trailing);
+    const char* text = pango_layout_get_text(_layout.get());
+    return static_cast<std::size_t>(g_utf8_offset_to_pointer(text + offset, trailing) - text);
+}
+
+std::size_t TextLayout::visibleLines(double roomHeight) const {
+    const auto hidden = std::find_if(_lines.begin() + 1, _lines.end(),
+                                     [&](const Line& line) { return line.y + line.ascent > roomHeight; });
+    return static_cast<std::size_t>(hidden - _lines.begin());
+}
+
+Rect TextLayout::inkBounds(std::size_t lineCount, double roomWidth) const {
+    Rect bounds;
+    for (const Line& line : std::span(_lines).first(lineCount)) {
+        bounds = bounds.united({line.x(roomWidth) + line.ink.x, line.ink.y, line.ink.width, line.ink.height});
+    }
+    return bounds;
+}
+
+void TextLayout::draw(_cairo* canvas, std::size_t lineCount, double roomWidth) const {
+    for (std::size_t index = 0; index < lineCount; ++index) {
+        const Line& line = _lines.at(index);
+        cairo_move_to(canvas, line.x(roomWidth), line.y + line.ascent);
+        pango_cairo_show_layout_line(canvas, lineAt(_layout.get(), index));
+    }
+}
+
+}
