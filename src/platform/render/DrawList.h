@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/DrawModes.h"
+#include "platform/render/PixelRect.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quarrow::inline platform {
+
+class Surface;
+
+/// A corner of a quad as the GPU takes it: pixels, texture coordinates from 0 to 1, premultiplied RGBA.
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    std::array<std::uint8_t, 4> color{};
+};
+
+/// Drawn as the triangles (0, 1, 2) and (1, 3, 2).
+using QuadVertices = std::array<Vertex, 4>;
+
+/// Everything that consecutive quads must share to be drawn by one call.
+struct BatchState {
+    /// None for plain colour.
+    std::shared_ptr<Surface> surface;
+    Smoothing smoothing = Smoothing::None;
+    bool additive = false;
+    std::optional<PixelRect> clip;
+    std::optional<ColorTransform> colorTransform;
+
+    bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+    BatchState state;
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+    /// Whether every corner is fully opaque.
+    bool solid = true;
+};
+
+/// Where a quad lands, with a fingerprint of how it looks.
+struct QuadTrace {
+    std::uint64_t fingerprint = 0;
+    PixelRect area;
+};
+
+/// A drawing as plain data: quads in pixels, back to front, in batches. Making one needs no graphics context.
+class DrawList {
+public:
+    /// Appends a quad, to the last batch if its state is the same.
+    void add(const BatchState& state, const QuadVertices& quad);
+    void append(const DrawList& other);
+    void clear();
+
+    bool isEmpty() const { return _quads.empty(); }
+    std::span<const Batch> batches() const { return _batches; }
+    std::span<const QuadVertices> quads() const { return _quads; }
+
+    /// One trace for each quad, in order.
+    std::vector<QuadTrace> traces() const;
+    /// The area of the whole drawing, with its fingerprint.
+    QuadTrace summary() const;
+
+private:
+    template <class Visit>
+    void forEachTrace(Visit visit) const;
+
+    std::vector<Batch> _batches;
+    std::vector<QuadVertices> _quads;
+};
+
+/// The area outside which two drawings are sure to give the same pixels.
+PixelRect changedArea(std::span<const QuadTrace> before, std::span<const QuadTrace> after);
+
+}

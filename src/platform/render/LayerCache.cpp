@@ -1,0 +1,93 @@
+#include "platform/render/LayerCache.h"
+
+#include "platform/render/Fingerprint.h"
+#include "platform/render/Surface.h"
+
+namespace quarrow::inline platform {
+namespace {
+
+/// A layer longer than this is cropped to what can be seen of it, however thin it is.
+constexpr int LONGEST_WHOLE_SIDE = 4096;
+
+Point reachOf(const ColorMatrix&) {
+    return {};
+}
+
+/// How far an effect spreads a picture, and a clear margin for the samples that fall outside it.
+Point reachOf(const BlurEffect& blur) {
+    constexpr double SPREAD = 0.7;
+    return Point{blur.width, blur.height} * (blur.passes * SPREAD) + Point{1, 1};
+}
+
+Point reachOf(const HaloEffect& halo) {
+    return reachOf(halo.blur) + Point{std::abs(halo.offsetX), std::abs(halo.offsetY)};
+}
+
+PixelRect grownBy(const PixelRect& area, const std::vector<Effect>& effects) {
+    Point reach;
+    for (const Effect& effect : effects) {
+        reach = reach + std::visit([](const auto& one) { return reachOf(one); }, effect);
+    }
+    return area.isEmpty() ? area : area.grown(toPixel(std::ceil(reach.x)), toPixel(std::ceil(reach.y)));
+}
+
+/// An area is kept whole where that is affordable, so that it can slide in and out of sight without being redrawn.
+PixelRect worthDrawing(const PixelRect& area, const PixelRect& visible) {
+    const PixelRect seen = area.intersection(visible);
+    const bool tooLarge = area.area() > visible.area() || std::max(area.width(), area.height()) > LONGEST_WHOLE_SIDE;
+    return seen.isEmpty() || tooLarge ? seen : area;
+}
+
+}
+
+void LayerCache::paint(const Painter& painter, const Layer& layer) {
+    Matrix matrix = painter.matrix();
+    const double rounding = layer.snapped ? 0.5 : 0;
+    const int originX = toPixel(std::floor(matrix.tx + rounding));
+    const int originY = toPixel(std::floor(matrix.ty + rounding));
+    matrix.tx = layer.snapped ? 0 : matrix.tx - originX;
+    matrix.ty = layer.snapped ? 0 : matrix.ty - originY;
+
+    View view{matrix, grownBy(painter.visible().moved(-originX, -originY), layer.effects), layer.effects,
+              SurfaceLedger::instance().uploads, painter.isMasking()};
+    if (!(layer.frozen && _frozen && view == _view)) {
+        record(layer, view);
+        _view = std::move(view);
+    }
+    _frozen = layer.frozen;
+
+    if (_surface) {
+        const Rect whole{0, 0, double(_area.width()), double(_area.height())};
+        painter.inPixels().draw(cornersOf(_area.moved(originX, originY).toRect()), {_surface, whole, Smoothing::None});
+    }
+}
+
+void LayerCache::record(const Layer& layer, const View& view) {
+    const auto recordInto = [&](DrawList& list, const Layer::Drawing& drawing, bool masking) {
+        Painter painter(list, view.visible, view.matrix);
+        if (masking) {
+            painter.beginMask();
+        }
+        drawing(painter);
+        return list.summary();
+    };
+
+    Recipe recipe;
+    QuadTrace trace = recordInto(recipe.content, layer.content, view.masking);
+    if (layer.mask) {
+        const QuadTrace mask = recordInto(recipe.mask.emplace(), layer.mask, true);
+        trace = {Fingerprint().add(trace.fingerprint).add(mask.fingerprint).value(),
+                 trace.area.intersection(mask.area)};
+    }
+    recipe.area = worthDrawing(grownBy(trace.area, view.effects), view.visible);
+    if (_surface && trace.fingerprint == _fingerprint && recipe.area == _area && view.effects == _view.effects) {
+        return;
+    }
+
+    _fingerprint = trace.fingerprint;
+    _area = recipe.area;
+    recipe.effects = view.effects;
+    _surface = _area.isEmpty() ? nullptr : Surface::of(std::move(recipe));
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quarrow::inline platform {
+
+/// What a frame cost. A frame that looks like the one before costs no draw call.
+struct RenderStatistics {
+    std::size_t quads = 0;
+    int drawCalls = 0;
+    /// Filtered, masked or cached subtrees and bitmaps that had to be drawn anew.
+    int layersDrawn = 0;
+    int uploads = 0;
+    std::int64_t pixelsRedrawn = 0;
+};
+
+}

@@ -1,0 +1,133 @@
+#include "platform/render/Window.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/render/GraphicsError.h"
+
+#include <SDL.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+/// Frames are put together in a texture, so an offscreen window needs no room of its own.
+constexpr int OFFSCREEN_SIDE = 16;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw GraphicsError(what + ": " + SDL_GetError());
+}
+
+void askForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+Uint32 flagsFor(const WindowOptions& options) {
+    if (options.offscreen) {
+        return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    }
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+           (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}
+
+Window& Window::instance() {
+    return Runtime::get<Window>();
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::open(const WindowOptions& options) {
+    if (_window) {
+        throw std::logic_error("The window is already open");
+    }
+    _offscreen = options.offscreen;
+    if (_offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    _videoStarted = _videoStarted || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_videoStarted) {
+        fail("No display is available");
+    }
+
+    askForOpenGlEs3();
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flagsFor(options));
+    if (!_window) {
+        fail("Cannot open an OpenGL ES 3 window");
+    }
+    requireContext();
+}
+
+Size Window::sizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    if (_window) {
+        SDL_GL_GetDrawableSize(_window, &width, &height);
+    }
+    return {double(width), double(height)};
+}
+
+Point Window::toPixels(Point position) const {
+    int width = 0;
+    int height = 0;
+    if (_window) {
+        SDL_GetWindowSize(_window, &width, &height);
+    }
+    const Size pixels = sizeInPixels();
+    return width > 0 && height > 0 ? Point{position.x * pixels.width / width, position.y * pixels.height / height}
+                                   : position;
+}
+
+bool Window::isFullScreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    if (isOnScreen()) {
+        SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+void Window::requireContext() {
+    if (!_window) {
+        open({.title = {}, .width = OFFSCREEN_SIDE, .height = OFFSCREEN_SIDE, .offscreen = true});
+    } else if (!_context) {
+        _context = SDL_GL_CreateContext(_window);
+        if (!_context) {
+            fail("Cannot create an OpenGL ES 3 context");
+        }
+        // Wait for the monitor only when the frame is on time; the main loop keeps the pace.
+        if (SDL_GL_SetSwapInterval(-1) != 0) {
+            SDL_GL_SetSwapInterval(0);
+        }
+    }
+}
+
+void Window::dropContext() {
+    if (_context) {
+        SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    }
+}
+
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::close() {
+    dropContext();
+    if (_window) {
+        SDL_DestroyWindow(std::exchange(_window, nullptr));
+    }
+    if (std::exchange(_videoStarted, false)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace quarrow::inline platform {
+
+struct WindowOptions {
+    std::string title;
+    int width = 1024;
+    int height = 768;
+    bool fullScreen = false;
+    /// Needs no display and shows nothing.
+    bool offscreen = false;
+};
+
+/// The application's window and its OpenGL ES 3 context. If pixels are needed and nobody has opened it, it opens off
+/// screen by itself.
+class Window {
+public:
+    static Window& instance();
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Throws GraphicsError when there is no display or no suitable context.
+    void open(const WindowOptions& options);
+    bool isOnScreen() const { return _window && !_offscreen; }
+    /// Null until the window is open.
+    SDL_Window* native() const { return _window; }
+
+    /// On a dense display this is more than the size that the window was asked to have.
+    Size sizeInPixels() const;
+    /// Converts a position that the window system reports.
+    Point toPixels(Point position) const;
+
+    bool isFullScreen() const;
+    void setFullScreen(bool fullScreen);
+
+    /// Makes sure that there is a current context.
+    void requireContext();
+    /// Ends the context and all that lives in it.
+    void dropContext();
+    void swapBuffers();
+
+private:
+    void close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _videoStarted = false;
+    bool _offscreen = false;
+};
+
+}

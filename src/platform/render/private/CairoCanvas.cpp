@@ -1,0 +1,35 @@
+#include "platform/render/private/CairoCanvas.h"
+
+#include "platform/render/Color.h"
+
+#include <cstring>
+#include <new>
+
+namespace quarrow::inline platform {
+
+CairoCanvas::CairoCanvas(int width, int height)
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
+      _context(cairo_create(_surface.get()), cairo_destroy) {
+    if (cairo_surface_status(_surface.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::bad_alloc();
+    }
+}
+
+Pixels CairoCanvas::pixels() const {
+    cairo_surface_t* surface = _surface.get();
+    cairo_surface_flush(surface);
+    Pixels pixels = Pixels::blank(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+
+    // Rows of four-byte pixels have no padding, so the two pictures differ only in the order of the channels.
+    const unsigned char* source = cairo_image_surface_get_data(surface);
+    for (std::size_t offset = 0; offset < pixels.rgba.size(); offset += Pixels::BYTES_PER_PIXEL) {
+        Argb color = 0;
+        std::memcpy(&color, source + offset, sizeof color);
+        const std::array channels{std::uint8_t(redOf(color)), std::uint8_t(greenOf(color)), std::uint8_t(blueOf(color)),
+                                  std::uint8_t(alphaOf(color))};
+        std::memcpy(&pixels.rgba[offset], channels.data(), channels.size());
+    }
+    return pixels;
+}
+
+}

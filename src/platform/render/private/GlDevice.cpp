@@ -1,0 +1,139 @@
+#include "platform/render/private/GlDevice.h"
+
+#include "platform/render/private/GlEffects.h"
+
+#include <GLES3/gl32.h>
+#include <fmt/format.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+bool isOpaque(const Pixels& pixels) {
+    for (std::size_t alpha = Pixels::BYTES_PER_PIXEL - 1; alpha < pixels.rgba.size();
+         alpha += Pixels::BYTES_PER_PIXEL) {
+        if (pixels.rgba[alpha] != 0xFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* driverText(GLenum which) {
+    const GLubyte* text = glGetString(which);
+    return text ? reinterpret_cast<const char*>(text) : "unknown";
+}
+
+}
+
+void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const PixelRect& changed) {
+    _pipeline.deleteDroppedTextures();
+    realiseAll(list);
+    if (_frame.width() != frame.width() || _frame.height() != frame.height()) {
+        _frame = _pipeline.createTexture(frame.width(), frame.height());
+    }
+    _pipeline.aimAt(_frame, frame);
+    _pipeline.clip(changed);
+    _pipeline.clear(1);
+    drawBatches(list, changed);
+    glFlush();
+}
+
+Surface::SharedPixels GlDevice::readBack(Surface& surface) {
+    _pipeline.deleteDroppedTextures();
+    realise(surface);
+    if (auto kept = surface.load()) {
+        return kept;
+    }
+    return std::make_shared<const Pixels>(surface._texture ? _pipeline.read(surface._texture)
+                                                           : Pixels::blank(surface.width(), surface.height()));
+}
+
+bool GlDevice::isLost() const {
+    return glGetError() == GL_CONTEXT_LOST;
+}
+
+std::string GlDevice::driverInfo() const {
+    return fmt::format("{} ({})", driverText(GL_VERSION), driverText(GL_RENDERER));
+}
+
+void GlDevice::realise(Surface& surface) {
+    if (surface._texture) {
+        return;
+    }
+    Surface::SharedPixels pixels = surface.load();
+    if (pixels) {
+        surface._texture = _pipeline.createTexture(pixels->width, pixels->height, pixels->rgba.data());
+    } else if (const Recipe* recipe = surface.recipe()) {
+        surface._texture = follow(*recipe);
+        if (recipe->keepsPixels) {
+            surface._source = pixels = std::make_shared<const Pixels>(_pipeline.read(surface._texture));
+        }
+    }
+    surface._opaque = pixels && isOpaque(*pixels);
+    if (surface._recovery == Recovery::ByOwner) {
+        surface._source = std::monostate{};
+    }
+}
+
+void GlDevice::realiseAll(const DrawList& list) {
+    for (const Batch& batch : list.batches()) {
+        if (batch.state.surface) {
+            realise(*batch.state.surface);
+        }
+    }
+}
+
+GlTexture GlDevice::follow(const Recipe& recipe) {
+    ++_statistics.layersDrawn;
+    GlTexture picture = drawApart(recipe.content, recipe.area);
+    if (recipe.mask) {
+        const GlTexture mask = drawApart(*recipe.mask, recipe.area);
+        _pipeline.aimAt(picture, recipe.area);
+        _pipeline.use(Shader::Textured);
+        _pipeline.bind(mask, Smoothing::None);
+        _pipeline.blend(Blending::KeepCovered);
+        _pipeline.cover();
+    }
+    for (const Effect& effect : recipe.effects) {
+        picture = applyEffect(_pipeline, picture, effect);
+    }
+    return picture;
+}
+
+GlTexture GlDevice::drawApart(const DrawList& list, const PixelRect& area) {
+    realiseAll(list);
+    GlTexture target = _pipeline.createTexture(area.width(), area.height());
+    _pipeline.aimAt(target, area);
+    _pipeline.clear(0);
+    drawBatches(list, area);
+    return target;
+}
+
+void GlDevice::drawBatches(const DrawList& list, const PixelRect& area) {
+    _pipeline.load(list.quads());
+    for (const Batch& batch : list.batches()) {
+        const BatchState& state = batch.state;
+        const bool isMissing = state.surface && !state.surface->_texture;
+        if (!isMissing && _pipeline.clip(state.clip ? state.clip->intersection(area) : area)) {
+            prepare(batch);
+            _pipeline.draw(batch.firstQuad, batch.quadCount);
+        }
+    }
+}
+
+void GlDevice::prepare(const Batch& batch) {
+    const BatchState& state = batch.state;
+    _pipeline.use(!state.surface ? Shader::Solid : state.colorTransform ? Shader::Recolor : Shader::Textured);
+    if (state.surface) {
+        _pipeline.bind(state.surface->_texture, state.smoothing);
+    }
+    if (state.colorTransform) {
+        _pipeline.setColorMatrix(ColorMatrix::of(*state.colorTransform));
+    }
+
+    // Blending is much of the cost of a software renderer, and backgrounds do not need it.
+    const bool hidesAll = batch.solid && !state.colorTransform && (!state.surface || state.surface->_opaque);
+    _pipeline.blend(state.additive ? Blending::Add : hidesAll ? Blending::Replace : Blending::Over);
+}
+
+}

@@ -1,0 +1,191 @@
+#include "platform/render/private/GlPipeline.h"
+
+#include <GLES3/gl3.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr std::array<GLuint, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), bufferOffset(offset));
+}
+
+GLuint createSampler(GLint filter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+PixelRect wholeOf(const GlTexture& texture) {
+    return {0, 0, texture.width(), texture.height()};
+}
+
+}
+
+GlPipeline::GlPipeline(RenderStatistics& statistics)
+    : _statistics(statistics), _samplers{createSampler(GL_NEAREST), createSampler(GL_LINEAR)} {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    glGenFramebuffers(1, &_framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+}
+
+GlTexture GlPipeline::createTexture(int width, int height, const std::uint8_t* rgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        ++_statistics.uploads;
+    }
+    return {name, width, height, _bin};
+}
+
+void GlPipeline::deleteDroppedTextures() {
+    glDeleteTextures(static_cast<GLsizei>(_bin->size()), _bin->data());
+    _bin->clear();
+}
+
+Pixels GlPipeline::read(const GlTexture& texture) {
+    Pixels pixels = Pixels::blank(texture.width(), texture.height());
+    aimAt(texture, wholeOf(texture));
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return pixels;
+}
+
+void GlPipeline::aimAt(const GlTexture& target, const PixelRect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    glViewport(0, 0, target.width(), target.height());
+    _area = area;
+    _aimedShader.reset();
+    clip(area);
+}
+
+bool GlPipeline::clip(const PixelRect& part) {
+    const PixelRect box = part.intersection(_area).moved(-_area.left, -_area.top);
+    if (!box.isEmpty()) {
+        glScissor(box.left, box.top, box.width(), box.height());
+    }
+    return !box.isEmpty();
+}
+
+void GlPipeline::clear(float alpha) {
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlPipeline::use(Shader shader) {
+    if (std::exchange(_aimedShader, shader) != shader) {
+        _programs.use(shader);
+        glUniform4f(uniform("view"), 2 / float(_area.width()), 2 / float(_area.height()), float(_area.left),
+                    float(_area.top));
+    }
+}
+
+void GlPipeline::setColorMatrix(const ColorMatrix& matrix) {
+    constexpr std::size_t CHANNELS = ColorMatrix::ROWS;
+    std::array<float, CHANNELS * CHANNELS> weights{};
+    std::array<float, CHANNELS> offsets{};
+    for (std::size_t row = 0; row < CHANNELS; ++row) {
+        for (std::size_t column = 0; column < CHANNELS; ++column) {
+            weights[column * CHANNELS + row] = float(matrix.at(row, column));
+        }
+        offsets[row] = float(matrix.at(row, CHANNELS) / 255);
+    }
+    glUniformMatrix4fv(uniform("weights"), 1, GL_FALSE, weights.data());
+    glUniform4fv(uniform("offsets"), 1, offsets.data());
+}
+
+void GlPipeline::bind(const GlTexture& texture, Smoothing smoothing, unsigned unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glBindSampler(unit, _samplers[static_cast<std::size_t>(smoothing)]);
+}
+
+void GlPipeline::blend(Blending blending) {
+    switch (blending) {
+    case Blending::Replace:
+        glDisable(GL_BLEND);
+        return;
+    case Blending::Over:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blending::Add:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case Blending::KeepCovered:
+        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        break;
+    }
+    glEnable(GL_BLEND);
+}
+
+void GlPipeline::load(std::span<const QuadVertices> quads) {
+    reserveIndices(quads.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+}
+
+void GlPipeline::draw(std::size_t firstQuad, std::size_t quadCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
+                   bufferOffset(firstQuad * sizeof QUAD_INDICES));
+    ++_statistics.drawCalls;
+}
+
+void GlPipeline::cover() {
+    const auto corner = [&](bool right, bool bottom) {
+        return Vertex{float(right ? _area.right : _area.left),
+                      float(bottom ? _area.bottom : _area.top),
+                      float(right),
+                      float(bottom),
+                      {0xFF, 0xFF, 0xFF, 0xFF}};
+    };
+    const QuadVertices quad{corner(false, false), corner(true, false), corner(false, true), corner(true, true)};
+    load({&quad, 1});
+    draw(0, 1);
+}
+
+void GlPipeline::copyToWindow(const GlTexture& texture) {
+    aimAt(texture, wholeOf(texture));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // A window counts its rows from the bottom.
+    glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, texture.height(), texture.width(), 0,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlPipeline::reserveIndices(std::size_t quadCount) {
+    if (quadCount <= _indexedQuads) {
+        return;
+    }
+    _indexedQuads = std::bit_ceil(quadCount);
+    std::vector<GLuint> indices;
+    indices.reserve(_indexedQuads * QUAD_INDICES.size());
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
+        for (const GLuint corner : QUAD_INDICES) {
+            indices.push_back(quad * std::tuple_size_v<QuadVertices> + corner);
+        }
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Pixels.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/RenderStatistics.h"
+#include "platform/render/private/GlPrograms.h"
+
+namespace quarrow::inline platform {
+
+enum class Blending { Replace, Over, Add, KeepCovered };
+
+/// The few things that the renderer asks of OpenGL: make textures, aim at one, draw quads. Every texture holds its top
+/// row first. The objects made here end with the context.
+class GlPipeline {
+public:
+    explicit GlPipeline(RenderStatistics& statistics);
+
+    /// Without pixels the content is undefined.
+    GlTexture createTexture(int width, int height, const std::uint8_t* rgba = nullptr);
+    void deleteDroppedTextures();
+    Pixels read(const GlTexture& texture);
+
+    /// Draws into `target` from now on, which then shows `area` of the drawing.
+    void aimAt(const GlTexture& target, const PixelRect& area);
+    /// Limits drawing and clearing to a part of the area. False when nothing is left.
+    bool clip(const PixelRect& part);
+    void clear(float alpha);
+
+    void use(Shader shader);
+    int uniform(const char* name) const { return _programs.uniform(name); }
+    void setColorMatrix(const ColorMatrix& matrix);
+    void bind(const GlTexture& texture, Smoothing smoothing, unsigned unit = 0);
+    void blend(Blending blending);
+
+    void load(std::span<const QuadVertices> quads);
+    void draw(std::size_t firstQuad, std::size_t quadCount);
+    /// Draws one quad over the whole target.
+    void cover();
+
+    void copyToWindow(const GlTexture& texture);
+
+private:
+    void reserveIndices(std::size_t quadCount);
+
+    RenderStatistics& _statistics;
+    GlPrograms _programs;
+    std::shared_ptr<GlTexture::Bin> _bin = std::make_shared<GlTexture::Bin>();
+    unsigned _framebuffer = 0;
+    /// In the order of `Smoothing`.
+    std::array<unsigned, 2> _samplers{};
+    std::size_t _indexedQuads = 0;
+    PixelRect _area;
+    /// The shader that has been told about the current area.
+    std::optional<Shader> _aimedShader;
+};
+
+}
