@@ -1,6 +1,7 @@
 #include "lumo/context/SettingsContext.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/display/Sprite.h"
 
 namespace quarrow::inline lumo {
 
@@ -9,7 +10,7 @@ SettingsContext& SettingsContext::instance() {
 }
 
 Ref<DisplayObject> SettingsContext::plainSprite() {
-    return nullptr; // TODO: Sprite
+    return make<Sprite>();
 }
 
 }

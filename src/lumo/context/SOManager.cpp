@@ -1,0 +1,40 @@
+#include "lumo/context/SOManager.h"
+
+#include "lumo/context/TamselConfig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow::inline lumo {
+
+Ref<LocalStore> SOManager::getLocal(std::string name, std::string path) {
+    try {
+        return LocalStore::open(std::move(name), std::move(path));
+    } catch (const StorageError&) {
+        showWarning();
+        return nullptr;
+    }
+}
+
+void SOManager::flush(const Ref<LocalStore>& store) {
+    if (store && !store->flush()) {
+        showWarning();
+    }
+}
+
+void SOManager::showWarning() {
+    TamselConfig::instance().triggerMemoryError();
+}
+
+StoredRecord::StoredRecord(std::string name, std::string path)
+    : _store(SOManager::getLocal(std::move(name), std::move(path))), _standIn(std::make_shared<Json>(Json::object())) {}
+
+Json& StoredRecord::data() const {
+    return _store ? _store->data() : *_standIn;
+}
+
+void StoredRecord::write(const std::string& field, Json value) {
+    data()[field] = std::move(value);
+    SOManager::flush(_store);
+}
+
+}

@@ -1,0 +1,62 @@
+#include "lumo/context/TamselConfig.h"
+
+#include "lumo/context/IConfigSource.h"
+#include "lumo/context/MainContext.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/TamselRandTest.h"
+#include "lumo/i18n/LocaleController.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+
+namespace quarrow::inline lumo {
+namespace {
+
+/// The locale is this many "/"-separated pieces from the end of a localised address.
+constexpr std::size_t LOCALE_PIECE_FROM_END = 3;
+
+std::string inChosenLanguage(const std::string& url) {
+    std::vector<std::string> pieces = split(url, "/");
+    if (LocaleController::lang() && pieces.size() >= LOCALE_PIECE_FROM_END) {
+        pieces[pieces.size() - LOCALE_PIECE_FROM_END] = MainContext::localeCode();
+    }
+    return join(pieces, "/");
+}
+
+}
+
+std::string TamselConfig::localizedImagesURL() const {
+    return inChosenLanguage(LumoasConfig::localizedImagesURL());
+}
+
+std::string TamselConfig::localizedCanvasImagesURL() const {
+    return inChosenLanguage(LumoasConfig::localizedCanvasImagesURL());
+}
+
+std::string TamselConfig::lang() const {
+    checkInit();
+    return MainContext::localeCode();
+}
+
+bool TamselConfig::isSmart() const {
+    return LaunchOptions::current().layout == LayoutKind::Phone;
+}
+
+std::optional<std::uint32_t> TamselConfig::stepLanding() const {
+    const auto found = _urlParams.find("step_id");
+    return found == _urlParams.end() ? std::nullopt : std::optional(stepIdFrom(found->second));
+}
+
+void TamselConfig::readConfig(const IConfigSource& source) {
+    LumoasConfig::readConfig(source);
+    _resourcesUrl = source.getString("ressources_url").value_or("");
+    settingsContext().F_FLAT_EPISODE = source.getBoolean("bonus_boxes", false);
+    TamselRandTest::instance().init(source.getJsonObject("randvalues", false));
+    settingsContext().G_IS_CHEAT_ENABLED = isCheatEnabled();
+}
+
+std::uint32_t TamselConfig::stepIdFrom(std::string_view text) {
+    return toUint32(parseNumber(text).value_or(0));
+}
+
+}
