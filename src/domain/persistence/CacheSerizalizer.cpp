@@ -1,0 +1,96 @@
+#include "domain/persistence/CacheSerizalizer.h"
+
+#include "lumo/context/SOManager.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/errors/Warning.h"
+#include "platform/storage/LocalStore.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace quarrow::inline domain {
+namespace {
+
+std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& models) {
+    std::vector<Ref<MobileCachable>> result;
+    std::ranges::copy_if(models, std::back_inserter(result), [](const auto& model) { return bool(model); });
+    return result;
+}
+
+}
+
+std::string CacheSerizalizer::dataFileName() {
+    // The two layouts record progress differently, so each keeps a save of its own.
+    return settingsContext().isSmartLayout ? "smart.current" : "current";
+}
+
+CacheSerizalizer::CacheSerizalizer() : _so(LocalStore::open(dataFileName(), "/")) {}
+
+void CacheSerizalizer::registerCache(const Ref<MobileCachable>& model) {
+    std::erase(_caches, nullptr);
+    if (!isRegistered(model)) {
+        _caches.emplace_back(model);
+    }
+}
+
+void CacheSerizalizer::saveCache(const Ref<MobileCachable>& model) {
+    if (!isRegistered(model)) {
+        throw std::logic_error("can't save cache, it doesn't belongs to serizalizer");
+    }
+    _pendingSaves.emplace_back(model);
+}
+
+void CacheSerizalizer::saveAllCaches(const std::optional<SyncParams>& params) {
+    if (!_pendingSaves.empty() || params) {
+        serializePendingCaches(alive(std::exchange(_pendingSaves, {})), params);
+    }
+}
+
+void CacheSerizalizer::finishCachesRegistration(const std::optional<SyncParams>&) {
+    dispatch(LOADED_EVENT);
+}
+
+void CacheSerizalizer::updateFromObject(const Json& record) {
+    for (const Ref<MobileCachable>& model : caches()) {
+        if (record.contains(model->key())) {
+            model->fromObject(record[model->key()]);
+        }
+    }
+}
+
+std::vector<Ref<MobileCachable>> CacheSerizalizer::caches() const {
+    return alive(_caches);
+}
+
+bool CacheSerizalizer::loadStored(const Ref<MobileCachable>& model) {
+    if (!isRegistered(model)) {
+        throw std::logic_error("can't load cache, it doesn't belongs to serizalizer");
+    }
+    const Json stored = json::field(_so->data(), model->key());
+    if (!json::truthy(stored)) {
+        return false;
+    }
+    try {
+        model->fromObject(stored);
+    } catch (const std::exception& error) {
+        // One unreadable value must not cost the player the rest of the save.
+        warning(fmt::format("Unreadable saved value \"{}\": {}", model->key(), error.what()));
+        model->init();
+    }
+    return true;
+}
+
+void CacheSerizalizer::store(const std::vector<Ref<MobileCachable>>& models) {
+    for (const Ref<MobileCachable>& model : models) {
+        if (Json value = model->toObject(); !value.is_null()) {
+            _so->data()[model->key()] = std::move(value);
+        }
+    }
+    SOManager::flush(_so);
+}
+
+bool CacheSerizalizer::isRegistered(const Ref<MobileCachable>& model) const {
+    return std::find(_caches.begin(), _caches.end(), model) != _caches.end();
+}
+
+}

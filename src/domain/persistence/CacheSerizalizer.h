@@ -1,0 +1,71 @@
+#pragma once
+
+#include "domain/persistence/MobileCachable.h"
+
+#include <vector>
+
+namespace quarrow::inline platform {
+class LocalStore;
+}
+
+namespace quarrow::inline domain {
+
+/// What a sync point says about itself. It describes the batch and is never stored.
+struct SyncParams {
+    /// Names from SessionModelDefs, such as "end_grid".
+    std::vector<std::string> state;
+    /// A read-only sync point leaves the values that already wait in the batch alone.
+    bool readOnly = false;
+};
+
+/// Keeps persisted models in the local store "current", each under its key.
+class CacheSerizalizer : public EventDispatcher {
+public:
+    static constexpr EventType<> LOADED_EVENT{"loaded_event"};
+    static constexpr EventType<> SAVED_EVENT{"saved_event"};
+    static constexpr EventType<> CLEARED_EVENT{"cleared_event"};
+
+    /// The store that both serializers share.
+    static std::string dataFileName();
+
+    /// A model does these two itself, when it is made.
+    void registerCache(const Ref<MobileCachable>& model);
+    virtual void loadCache(const Ref<MobileCachable>& model) = 0;
+
+    /// Marks the model as waiting to be written.
+    virtual void saveCache(const Ref<MobileCachable>& model);
+
+    /// A sync point. Without params it does nothing unless a model waits.
+    void saveAllCaches(const std::optional<SyncParams>& params = {});
+
+    /// Declares that all models exist, and sends LOADED_EVENT before it returns.
+    virtual void finishCachesRegistration(const std::optional<SyncParams>& params = {});
+
+    /// Asks for everything to be loaded again.
+    virtual void addSyncRequest() {}
+
+    /// Loads every model whose key the record holds.
+    void updateFromObject(const Json& record);
+
+    std::vector<Ref<MobileCachable>> caches() const;
+
+protected:
+    CacheSerizalizer();
+
+    virtual void serializePendingCaches(const std::vector<Ref<MobileCachable>>& models,
+                                        const std::optional<SyncParams>& params) = 0;
+
+    /// False when nothing is stored for the model; a stored 0, false or empty text counts as nothing.
+    bool loadStored(const Ref<MobileCachable>& model);
+    /// Writes the models and flushes the store.
+    void store(const std::vector<Ref<MobileCachable>>& models);
+
+private:
+    bool isRegistered(const Ref<MobileCachable>& model) const;
+
+    Ref<LocalStore> _so;
+    std::vector<Weak<MobileCachable>> _caches;
+    std::vector<Weak<MobileCachable>> _pendingSaves;
+};
+
+}
