@@ -6,7 +6,7 @@
 
 namespace quarrow::inline domain {
 
-struct MobileReward;
+class MobileReward;
 
 /// A persisted model that can apply a reward and undo it. Both answer whether the reward was one for this model.
 class ICacheRewardable {

@@ -1,0 +1,157 @@
+#include "domain/economy/MobileReward.h"
+#include "domain/notifications/MobileLocalNotificationManager.h"
+#include "domain/persistence/Mobile.h"
+#include "domain/persistence/MobileWsSerializer.h"
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/MobileGameModel.h"
+#include "domain/player/MobileHpModel.h"
+#include "domain/player/PpModel.h"
+#include "lumo/context/events/AppEvents.h"
+#include "lumo/context/events/BoosterEvents.h"
+#include "lumo/time/Time.h"
+#include "platform/device/Reachability.h"
+#include "platform/inject/Context.h"
+#include "platform/storage/LocalStore.h"
+#include "support/FirstUse.h"
+#include "support/FrameworkTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr HpModel::Rules LIVES{.moreInGD = 1800, .moreInIncGD = 1, .hpInitGD = 1, .hpMaxGD = 5, .startGameHpDecGD = 1};
+
+struct RecordedNotifications : NotificationService {
+    void subscribe(const std::string&, const std::vector<NotificationStyle>&) override {}
+    void notifyUser(const std::string& code, const Notification& notification) override {
+        pending[code] = notification;
+    }
+    void cancel(const std::string& code) override { pending.erase(code); }
+
+    std::map<std::string, Notification> pending;
+};
+
+class GameModelTest : public FrameworkTest {
+protected:
+    static Ref<LocalStore> current() { return LocalStore::open("current", "/"); }
+
+    void start(const Json& stored = Json::object()) {
+        current()->data() = stored;
+        const auto platform = make<Mobile>();
+        lives = make<MobileHpModel>(LIVES, platform);
+        model = make<MobileGameModel>(make<MobileWsSerializer>(), platform, lives);
+        BeanList beans;
+        beans.add("gameModel", model);
+        make<Context>(root, beans)->start();
+    }
+
+    void startWithLives(int hp, double secondsIntoPeriod) {
+        start({{"user_hp", {{"hp", hp}, {"more_in_at", Time::universal() - secondsIntoPeriod}}}});
+    }
+
+    Ref<EventDispatcher> root = make<EventDispatcher>();
+    Ref<HpModel> lives;
+    Ref<MobileGameModel> model;
+};
+
+TEST_F(GameModelTest, LivesComeBackOnePeriodAtATime) {
+    const struct {
+        int hp;
+        double elapsed;
+        int hpAfter, nextLife, untilFull;
+    } cases[]{{2, 4000, 4, 1400, 1400}, {3, 600, 3, 1200, 3000}, {2, 10'000, 5, 800, 800}, {1, -3600, 1, 1800, 7200}};
+
+    for (const auto& c : cases) {
+        startWithLives(c.hp, c.elapsed);
+        finishFirstUse();
+        EXPECT_EQ(lives->update(), c.hpAfter != c.hp) << c.elapsed;
+        EXPECT_EQ(current()->get("user_hp")["hp"], c.hpAfter);
+        EXPECT_EQ(lives->nextHpIncr(), c.nextLife);
+        EXPECT_EQ(lives->nextFullHp(), c.untilFull);
+    }
+}
+
+TEST_F(GameModelTest, NoLifeComesBackDuringTheFirstUsePeriod) {
+    startWithLives(2, 10'000);
+    EXPECT_FALSE(lives->update());
+    EXPECT_EQ(lives->nextHpIncr(), 1800);
+    lives->winHp(1);
+    EXPECT_EQ(current()->get("user_hp"), Json({{"hp", 3}, {"more_in_at", -1}}));
+}
+
+TEST_F(GameModelTest, AStartIsReservedOnceAndPaidLater) {
+    start();
+    EXPECT_TRUE(lives->creditGame());
+    EXPECT_FALSE(lives->creditGame());
+    EXPECT_TRUE(lives->startGame());
+    lives->confirmGame();
+
+    EXPECT_EQ(lives->hp(), 0);
+    EXPECT_FALSE(lives->creditGame());
+    EXPECT_FALSE(lives->startGame());
+}
+
+TEST_F(GameModelTest, TheFullLivesNotificationFollowsTheLives) {
+    auto& service = Runtime::emplace<NotificationService, RecordedNotifications>();
+    startWithLives(5, 9999);
+    finishFirstUse();
+    MobileLocalNotificationManager::instance().start();
+
+    lives->startGame();
+    lives->startGame();
+    EXPECT_EQ(service.pending.at("fullhp").fireDate, Clock::instance().wallMs() + 3'600'000);
+    EXPECT_FALSE(lives->update());
+
+    lives->doReward({MobileReward::TYPE_HP, 3});
+    EXPECT_EQ(lives->hp(), 5);
+    EXPECT_TRUE(service.pending.empty());
+}
+
+TEST_F(GameModelTest, StoredValuesAreBroughtWithinBounds) {
+    start(Json::parse(R"({"user": {"pp": 1e12}, "user_hp": {"hp": -4, "more_in_at": "soon"},
+                          "boosts": {"15": 150, "13": [], "x": 1}, "boosts_rewarded": 7})"));
+    EXPECT_EQ(model->ppCache()->pp(), 9999);
+    EXPECT_EQ(lives->hp(), 0);
+    EXPECT_EQ(model->boostersInventory()->toObject(), Json({{"13", 0}, {"15", 99}}));
+}
+
+TEST_F(GameModelTest, ARewardGoesToTheFirstModelThatTakesIt) {
+    start(Json::parse(R"({"user": {"pp": 9500}, "boosts": {"15": 0}, "boosts_rewarded": {"15": 1, "16": 0}})"));
+    Cache& registry = Cache::instance();
+    registry.registerModel(model->ppCache());
+    std::vector<int> changed;
+    root->on(GameEvent::BOOSTER_INVENTORY_CHANGED, owner(), [&](int id) { changed.push_back(id); });
+
+    EXPECT_TRUE(registry.reward({MobileReward::TYPE_PP, 1000}));
+    EXPECT_TRUE(registry.reward({MobileReward::TYPE_ITEM, 15}));
+    EXPECT_TRUE(registry.reward({MobileReward::TYPE_ITEM, 16}));
+    EXPECT_FALSE(registry.reward({MobileReward::TYPE_ITEM, 77}));
+    root->dispatch(GameEvent::BOOSTER_INVENTORY_REWARD, {.type = 13, .quantity = 3});
+    model->boostersInventory()->removeBooster(76);
+
+    EXPECT_EQ(current()->get("user")["pp"], 9999);
+    EXPECT_EQ(current()->get("boosts"), Json({{"13", 3}, {"15", 1}}));
+    EXPECT_THAT(model->rewardedBoostersInventory()->getBoosterIdsOwned(), ElementsAre(15, 16));
+    EXPECT_THAT(changed, ElementsAre(15, 16, 13));
+}
+
+TEST_F(GameModelTest, TheNetworksReturnAsksForASyncExceptOnAGrid) {
+    start();
+    int requests = 0;
+    model->globalSerializer()->on(GameEvent::SYNC_PROGRESS, owner(), [&] { ++requests; });
+
+    for (const bool onGrid : {true, false}) {
+        model->isGridScreenShown = [onGrid] { return onGrid; };
+        for (const bool connected : {false, true}) {
+            Reachability::instance().setConnected(connected);
+            settle();
+        }
+        EXPECT_EQ(requests, onGrid ? 0 : 1);
+    }
+}
+
+}
+}
