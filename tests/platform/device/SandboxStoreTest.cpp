@@ -1,0 +1,95 @@
+#include "platform/device/SandboxStore.h"
+
+#include "platform/core/Json.h"
+#include "support/RuntimeTest.h"
+
+namespace quarrow {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using Policy = SandboxStore::Policy;
+
+class SandboxStoreTest : public RuntimeTest {
+protected:
+    using Answers = std::vector<std::pair<std::string, std::string>>;
+
+    static StoreService& store() { return StoreService::instance(); }
+
+    Answers answers() {
+        Answers answers;
+        for (const auto& type :
+             {StoreEvent::PRODUCT_INFO_RECEIVED, StoreEvent::PURCHASE_SUCCESSFUL, StoreEvent::PURCHASE_ERROR,
+              StoreEvent::RESTORE_INFO_RECEIVED, StoreEvent::TRANSACTION_RESTORED}) {
+            store().on(type, owner(),
+                       [&, type](const StoreEvent::Text& text) { answers.emplace_back(type.name(), text.value()); });
+        }
+        time().idle(SandboxStore::ANSWER_MS + 1);
+        store().offAll(owner());
+        return answers;
+    }
+
+    Json buy(const std::string& id) {
+        store().makePurchase(id);
+        return Json::parse(answers().at(0).second);
+    }
+
+    static void confirm(const Json& purchase) {
+        store().removePurchaseFromQueue(purchase.at("productId"), purchase.at("receipt").dump());
+    }
+};
+
+TEST_F(SandboxStoreTest, DescribesTheProductsThatItKnows) {
+    store().getProductsInfo({"pp_500", "no_ads_1", "pp_7"});
+    const Json details = Json::parse(answers().at(0).second).at("details");
+    EXPECT_EQ(details.size(), 2U);
+    EXPECT_EQ(details.at("pp_500").at("value"), 42.99);
+    EXPECT_EQ(details.at("no_ads_1").at("price"), "$4.00");
+}
+
+TEST_F(SandboxStoreTest, ListsEachPurchaseAcrossRunsUntilItIsConfirmed) {
+    useDataFolder();
+    const Json first = buy("pp_10");
+    const Json second = buy("pp_10");
+    confirm(second);
+    restart();
+    store().fetchOwnedProducts();
+    EXPECT_THAT(answers(), ElementsAre(Pair("RESTORE_INFO_RECEIVED", R"({"purchases":[)" + first.dump() + "]}")));
+    EXPECT_NE(buy("pp_10"), first);
+
+    confirm(first);
+    restart();
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), ElementsAre("pp_10"));
+}
+
+TEST_F(SandboxStoreTest, RestoresOnlyWhatIsOwnedForEver) {
+    useDataFolder();
+    for (const char* id : {"pp_50", "no_ad_1", "no_ad_1"}) {
+        confirm(buy(id));
+    }
+    restart();
+    store().fetchOwnedProducts();
+    store().restoreWithStalledCheck();
+    EXPECT_THAT(answers(), ElementsAre(Pair("TRANSACTION_RESTORED", "no_ad_1"),
+                                       Pair("RESTORE_INFO_RECEIVED", R"({"purchases":[]})")));
+}
+
+TEST_F(SandboxStoreTest, AnswersAsItsPolicySays) {
+    const auto ask = [&](Policy policy, const char* id) {
+        SandboxStore::instance().setPolicy(policy);
+        store().makePurchase(id);
+        store().getProductsInfo({id});
+        return answers();
+    };
+    const auto details = Pair("PRODUCT_INFO_RECEIVED", _);
+    EXPECT_THAT(ask(Policy::Cancel, "pp_10"), ElementsAre(Pair("PURCHASE_ERROR", _), details));
+    EXPECT_THAT(ask(Policy::Approve, "pp_7"), ElementsAre(Pair("PURCHASE_ERROR", _), details));
+    EXPECT_THAT(ask(Policy::Ignore, "pp_10"), ElementsAre(details));
+    EXPECT_THAT(ask(Policy::Unreachable, "pp_10"), IsEmpty());
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), IsEmpty());
+}
+
+}
+}
