@@ -1,0 +1,163 @@
+#include "platform/host/CommandLine.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Version.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace quarrow::inline platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SMALLEST_WINDOW_SIDE = 200;
+constexpr int LARGEST_WINDOW_SIDE = 8192;
+constexpr int PHONE_WIDTH = 640;
+constexpr int PHONE_HEIGHT = 960;
+
+const std::map<std::string, DeviceKind> DEVICES{{"android", DeviceKind::Android},
+                                                {"ipad", DeviceKind::Ipad},
+                                                {"iphone", DeviceKind::Iphone},
+                                                {"desktop", DeviceKind::Desktop}};
+const std::map<std::string, LayoutKind> LAYOUTS{{"tablet", LayoutKind::Tablet}, {"phone", LayoutKind::Phone}};
+const std::map<std::string, std::string ServiceSettings::*> SETTINGS{
+    {"store_key", &ServiceSettings::storeKey},   {"android_ad_key", &ServiceSettings::androidAdKey},
+    {"ios_ad_key", &ServiceSettings::iosAdKey},  {"application_id", &ServiceSettings::applicationId},
+    {"review_url", &ServiceSettings::reviewUrl}, {"fan_page_url", &ServiceSettings::fanPageUrl},
+    {"forum_url", &ServiceSettings::forumUrl}};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool isLanguage(std::string_view text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+std::string systemLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string locale = environment(variable); !locale.empty()) {
+            const std::string language = locale.substr(0, locale.find_first_of("_.:@"));
+            return isLanguage(language) ? language : "en";
+        }
+    }
+    return "en";
+}
+
+fs::path userDataDir() {
+    const fs::path chosen = environment("XDG_DATA_HOME");
+    return (chosen.is_absolute() ? chosen : fs::path(environment("HOME")) / ".local/share") / "quarrow";
+}
+
+/// Beside bin/ in a build tree, and under share/ once installed.
+fs::path packageBesideProgram() {
+    std::error_code ignored;
+    const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    return fs::exists(prefix / "share/quarrow", ignored) ? prefix / "share/quarrow" : prefix / "package";
+}
+
+void readSize(const std::string& text, LaunchOptions& options) {
+    const std::vector<std::string> sides = split(text, "x");
+    const auto side = [&](std::size_t index) {
+        const double pixels = sides.size() == 2 ? parseNumber(sides[index]).value_or(0) : 0;
+        if (pixels < SMALLEST_WINDOW_SIDE || pixels > LARGEST_WINDOW_SIDE) {
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WxH, each from {} to {}", SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE));
+        }
+        return toInt32(pixels);
+    };
+    options.windowWidth = side(0);
+    options.windowHeight = side(1);
+}
+
+void readConfiguration(const std::string& file, ServiceSettings& settings) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    const std::optional<Json> record = json::parse(text.str());
+    if (!record || !record->is_object()) {
+        throw CLI::ValidationError("--config", file + " is not a readable JSON object");
+    }
+    for (const auto& [key, value] : record->items()) {
+        if (!SETTINGS.contains(key) || !value.is_string()) {
+            throw CLI::ValidationError("--config", fmt::format("\"{}\" is not a setting with a text value", key));
+        }
+        settings.*SETTINGS.at(key) = value.get<std::string>();
+    }
+}
+
+template <class Function>
+CLI::Option* addText(CLI::App& parser, const char* name, const char* form, const char* help, Function read) {
+    return parser.add_option_function<std::string>(name, read, help)->option_text(form);
+}
+
+void describe(CLI::App& parser, LaunchOptions& options) {
+    using Text = const std::string&;
+    parser.add_option("LINK", options.link, "A link to follow, such as step_id=1101");
+    addText(parser, "--device", "android|ipad|iphone|desktop", "The device to stand in for", [&](Text name) {
+        options.device = DEVICES.at(name);
+    })->check(CLI::IsMember(DEVICES));
+    addText(parser, "--layout", "tablet|phone", "Landscape or portrait", [&](Text name) {
+        options.layout = LAYOUTS.at(name);
+    })->check(CLI::IsMember(LAYOUTS));
+    parser.add_option("--language", options.language, "The device's language")->option_text("xx")->check([](Text code) {
+        return isLanguage(code) ? "" : "expected two lower-case letters";
+    });
+    addText(parser, "--size", "WxH", "The window's size", [&](Text size) { readSize(size, options); });
+    parser.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
+    parser.add_flag("--mute", options.mute, "Play no sound");
+    addText(parser, "--data-dir", "DIR", "Where progress is saved", [&](Text path) { options.dataDir = path; });
+    addText(parser, "--package", "DIR", "Where the content is", [&](Text path) { options.packageDir = path; });
+    parser.add_flag("--developer", options.developer, "Switch the developer tools on");
+    parser.add_flag("--store-simulator", options.storeSimulator, "Answer purchases by hand");
+    addText(parser, "--config", "FILE", "Keys and addresses, as JSON",
+            [&](Text file) { readConfiguration(file, options.services); });
+    parser.add_flag("--verbose", options.verbose, "Show the debug output");
+}
+
+}
+
+int CommandLine::EarlyExit::print() const {
+    fmt::print(status == 0 ? stdout : stderr, "{}\n", trimmed(text));
+    return status;
+}
+
+LaunchOptions CommandLine::playerDefaults() {
+    return {.language = systemLanguage(), .dataDir = userDataDir(), .packageDir = packageBesideProgram()};
+}
+
+std::optional<CommandLine::EarlyExit> CommandLine::parse(std::vector<std::string> arguments) {
+    CLI::App parser("Quarrow, a picture-logic treasure hunt.", _program);
+    describe(parser, _options);
+    for (const NumberOption& number : _numbers) {
+        parser.add_option(number.name, *number.value, number.help)->option_text("N");
+    }
+    parser.set_version_flag("--version", fmt::format("{} {}", _program, programVersion()));
+
+    try {
+        // The parser takes its arguments from the back.
+        std::ranges::reverse(arguments);
+        parser.parse(arguments);
+    } catch (const CLI::CallForHelp&) {
+        return EarlyExit{0, parser.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return EarlyExit{0, version.what()};
+    } catch (const CLI::ParseError& error) {
+        return EarlyExit{BAD_USAGE, fmt::format("{}: {}", _program, error.what())};
+    }
+
+    if (_options.layout == LayoutKind::Phone && parser.count("--size") == 0) {
+        _options.windowWidth = PHONE_WIDTH;
+        _options.windowHeight = PHONE_HEIGHT;
+    }
+    return std::nullopt;
+}
+
+}

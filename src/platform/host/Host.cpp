@@ -1,0 +1,151 @@
+#include "platform/host/Host.h"
+
+#include "platform/audio/SoundMixer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/FullScreen.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/Display.h"
+#include "platform/host/private/SdlCursor.h"
+#include "platform/host/private/SdlInput.h"
+#include "platform/input/InputRouter.h"
+#include "platform/render/Window.h"
+#include "platform/storage/Storage.h"
+
+#include <SDL.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr const char* TITLE = "Quarrow";
+constexpr int CANNOT_START = 1;
+/// Bounds a sleep in the background, so that a signal is noticed.
+constexpr double LONGEST_SLEEP_MS = 250;
+
+/// Feeds the window's events to the game and paces its frames.
+class EventPump {
+public:
+    int run() {
+        while (!_loop.exitStatus()) {
+            handleEvents();
+            _loop.runPending();
+            showFrame();
+        }
+        return *_loop.exitStatus();
+    }
+
+    static void followWindowSize() {
+        const Size size = Window::instance().sizeInPixels();
+        Display::instance().resize(toInt32(size.width), toInt32(size.height));
+    }
+
+private:
+    void handleEvents() {
+        const double untilFrame = _lifecycle.active() ? _nextFrameMs - Clock::instance().elapsedMs() : LONGEST_SLEEP_MS;
+        const double sleep = std::max(0.0, std::min(untilFrame, _loop.idleMs().value_or(untilFrame)));
+
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, ceilToInt(sleep)); got != 0; got = SDL_PollEvent(&event)) {
+            _loop.guard([&] { handle(event); });
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            _lifecycle.close();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handle(event.window);
+        } else {
+            _input.handle(event);
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            followWindowSize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Display::instance().invalidate();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _lifecycle.setActive(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            InputRouter::instance().leave();
+            break;
+        default:
+            break;
+        }
+    }
+
+    /// In the background nothing moves, but the picture is kept up to date; an unchanged one costs next to nothing.
+    void showFrame() {
+        const double now = Clock::instance().elapsedMs();
+        if (now < _nextFrameMs) {
+            return;
+        }
+        // A late frame is not made up for.
+        _nextFrameMs = std::max(_nextFrameMs + MainLoop::FRAME_MS, now);
+        if (_lifecycle.active()) {
+            _loop.runFrame();
+        }
+        _loop.guard([] { Display::instance().drawFrame(); });
+    }
+
+    MainLoop& _loop = MainLoop::instance();
+    Lifecycle& _lifecycle = Lifecycle::instance();
+    SdlInput _input;
+    double _nextFrameMs = 0;
+};
+
+void tellOfDamagedSave() {
+    if (const auto& file = Storage::instance().damagedFile()) {
+        const std::string text = "Your saved game was damaged. It has been kept as\n" + file->string();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), Window::instance().native());
+    }
+}
+
+void openDevices(const LaunchOptions& options) {
+    if (!std::filesystem::is_directory(options.packageDir)) {
+        throw std::runtime_error("there is no content package at " + options.packageDir.string());
+    }
+    // Takes the lock on the data folder before a window shows.
+    Storage::instance();
+
+    Window::instance().open({.title = TITLE,
+                             .width = options.windowWidth,
+                             .height = options.windowHeight,
+                             .fullScreen = options.fullScreen});
+    EventPump::followWindowSize();
+    FullScreen::instance().windowShouldFill.connect(
+        {Runtime::owner(), [](bool fill) { Window::instance().setFullScreen(fill); }});
+    Runtime::get<SdlCursor>();
+
+    if (!options.mute && !SoundMixer::instance().openSoundCard()) {
+        Log::debug("There is no sound card; playing without sound");
+    }
+    tellOfDamagedSave();
+}
+
+}
+
+int runInWindow(const LaunchOptions& options, const std::function<void()>& launch) {
+    const Runtime runtime;
+    LaunchOptions::current() = options;
+    try {
+        openDevices(options);
+    } catch (const std::exception& obstacle) {
+        Log::error(std::string("quarrow: ") + obstacle.what());
+        return CANNOT_START;
+    }
+
+    MainLoop::instance().guard(launch);
+    return EventPump().run();
+}
+
+}
