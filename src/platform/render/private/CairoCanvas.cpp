@@ -8,8 +8,7 @@
 namespace quarrow::inline platform {
 
 CairoCanvas::CairoCanvas(int width, int height)
-    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
-      _context(cairo_create(_surface.get()), cairo_destroy) {
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), _context(cairo_create(_surface.get())) {
     if (cairo_surface_status(_surface.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::bad_alloc();
     }

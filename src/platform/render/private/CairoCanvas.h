@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/core/Handle.h"
 #include "platform/core/Pixels.h"
 
 #include <cairo.h>
-
-#include <memory>
 
 namespace quarrow::inline platform {
 
@@ -17,8 +16,8 @@ public:
     Pixels pixels() const;
 
 private:
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> _surface;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> _context;
+    Handle<cairo_surface_t, cairo_surface_destroy> _surface;
+    Handle<cairo_t, cairo_destroy> _context;
 };
 
 }

@@ -1,0 +1,152 @@
+#include "platform/display/Filters.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Shape.h"
+#include "support/DisplayTest.h"
+
+#include <random>
+
+namespace quarrow {
+namespace {
+
+class RendererTest : public DisplayTest {
+protected:
+    RendererTest() { resizeWindow(100, 100); }
+
+    static RenderStatistics drawFrame() {
+        Display::instance().drawFrame();
+        return Display::instance().statistics();
+    }
+};
+
+TEST_F(RendererTest, ImagesOfOneAtlasTakeOneCallAndAnUnchangedFrameNone) {
+    const auto atlas = plainTexture(32, 32);
+    for (int index = 0; index < 2000; ++index) {
+        const auto holder = place<Sprite>(scene(), {double(index % 90), double(index % 77)});
+        holder->setAlpha(0.5 + index % 2);
+        holder->addChild(make<Image>(atlas->region({double(index % 16), 0, 8, 8})))->setColor(index);
+    }
+    const RenderStatistics first = drawFrame();
+    EXPECT_EQ(first.quads, 2000);
+    EXPECT_EQ(first.drawCalls, 1);
+    EXPECT_EQ(drawFrame().drawCalls, 0);
+
+    scene().childAt(0)->setX(2);
+    EXPECT_EQ(drawFrame().pixelsRedrawn, 10 * 8);
+}
+
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
+    std::mt19937 random(7);
+    const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto anyChild = [&] { return scene().childAt(upTo(scene().numChildren())); };
+    const auto addQuad = [&] {
+        scene().addChildAt(make<Quad>(5 + upTo(30), 5 + upTo(30), upTo(0xFFFFFF)), upTo(scene().numChildren() + 1));
+    };
+    const std::vector<std::function<void()>> changes{
+        addQuad,
+        [&] { anyChild()->removeFromParent(); },
+        [&] { scene().addChild(anyChild()); },
+        [&] { anyChild()->setPosition(upTo(900) / 10.0, upTo(900) / 10.0); },
+        [&] { anyChild()->setRotation(Angle::fromDegrees(upTo(360))); },
+        [&] { anyChild()->setAlpha(upTo(5) / 4.0); },
+        [&] {
+            anyChild()->setClipRect(Rect{2, 2, double(upTo(20)), 20});
+        },
+        [&] { anyChild()->setFilter(make<GlowFilter>(Glow{.color = Rgb(upTo(0xFFFFFF))})); },
+    };
+
+    for (int step = 0; step < 150; ++step) {
+        scene().numChildren() < 6 ? addQuad() : changes[upTo(int(changes.size()))]();
+        const Screenshot partial;
+        Display::instance().invalidate();
+        ASSERT_TRUE(partial.pixels() == Screenshot().pixels()) << "at step " << step;
+    }
+}
+
+TEST_F(RendererTest, AFilteredSubtreeIsDrawnAgainOnlyWhenItOrItsFilterChanges) {
+    const auto group = place<Sprite>(scene(), {30, 30});
+    const auto texture = plainTexture(10, 10);
+    const auto image = group->addChild(make<Image>(texture));
+    const auto glow = make<GlowFilter>();
+    group->setFilter(glow);
+    EXPECT_EQ(drawFrame().layersDrawn, 1);
+
+    group->moveBy(-33.3, 1.7);
+    group->setAlpha(0.5);
+    EXPECT_EQ(drawFrame().layersDrawn, 0);
+
+    const std::vector<std::function<void()>> changes{
+        [&] { glow->strength = 3; },
+        [&] { image->setColor(0xFF0000); },
+        [&] { texture->upload(*make<Bitmap>(10, 10, false)); },
+        [&] { scene().setScale(2); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(drawFrame().layersDrawn, 1);
+        EXPECT_EQ(drawFrame().layersDrawn, 0);
+    }
+}
+
+TEST_F(RendererTest, AFlattenedSubtreeKeepsItsLookUntilItIsUnflattened) {
+    const auto screen = place<Sprite>(scene(), {0, 0});
+    const auto quad = place<Quad>(*screen, {0, 0}, 10, 10, 0xFF0000);
+    screen->flatten();
+    drawFrame();
+
+    quad->setColor(0x00FF00);
+    EXPECT_EQ(Screenshot().at(5, 5), 0xFF0000);
+    screen->unflatten();
+    EXPECT_EQ(Screenshot().at(5, 5), 0x00FF00);
+}
+
+TEST_F(RendererTest, AShapeThatKeepsGrowingIsRasterisedOnlyNowAndThen) {
+    const auto shape = place<Shape>(scene(), {50, 50});
+    shape->graphics().beginFill(0xFFFFFF).drawCircle({}, 10);
+    int uploads = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        shape->setScale(1 + frame / 30.0);
+        uploads += drawFrame().uploads;
+    }
+    EXPECT_LE(uploads, 5);
+}
+
+TEST_F(RendererTest, AfterALostContextAllComesBackButWhatItsOwnerRecovers) {
+    const Pixels red = make<Bitmap>(10, 10, false, 0xFF0000)->pixels();
+    int decodings = 0;
+    place<Image>(scene(), {0, 0}, make<Bitmap>(10, 10, [&] { return ++decodings, red; }));
+    place<Quad>(scene(), {20, 20}, 10, 10)->setFilter(make<BlurFilter>());
+    const auto canvas = make<RenderTexture>(10, 10);
+    canvas->draw(*make<Quad>(10, 10, 0x00FF00));
+    place<Image>(scene(), {40, 0}, canvas);
+    const auto owned = Texture::fromPixels(red, 1, Recovery::ByOwner);
+    place<Image>(scene(), {60, 0}, owned)->flatten();
+    scene().on(DisplayEvent::CONTEXT_CREATED, owner(), [&] { owned->upload(*make<Bitmap>(red)); });
+    EXPECT_EQ(decodings, 0);
+    const Screenshot before;
+
+    Display::instance().loseContext();
+    EXPECT_EQ(Screenshot().at(65, 5), 0);
+    settle();
+    EXPECT_TRUE(Screenshot().pixels() == before.pixels());
+    EXPECT_EQ(before.at(65, 5), 0xFF0000);
+    EXPECT_EQ(decodings, 2);
+}
+
+TEST_F(RendererTest, TheFrameFollowsTheWindowAndCanShowStatistics) {
+    int resizes = 0;
+    scene().on(DisplayEvent::RESIZE, owner(), [&] { resizes += classic().stageWidth() == 200; });
+    drawFrame();
+    resizeWindow(200, 120);
+    resizeWindow(200, 120);
+    EXPECT_EQ(resizes, 1);
+
+    Display::instance().setShowsStatistics(true);
+    drawFrame();
+    advance(600);
+    const Screenshot shot;
+    EXPECT_EQ(shot.pixels().height, 120);
+    EXPECT_GT(shot.drawnArea().height, 30);
+}
+
+}
+}
