@@ -4,6 +4,10 @@
 #include "platform/render/GraphicsError.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 namespace quarrow::inline platform {
 namespace {
@@ -22,6 +26,20 @@ void askForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+/// SDL unloads the graphics driver with the last window. Drivers do not clean up after themselves then, and loading
+/// one again for the next launch in this process is slow, so every library now loaded is made to stay.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 
@@ -63,6 +81,7 @@ void Window::open(const WindowOptions& options) {
         fail("Cannot open an OpenGL ES 3 window");
     }
     requireContext();
+    keepDriverLoaded();
 }
 
 Size Window::sizeInPixels() const {
