@@ -32,3 +32,14 @@ Pixels CairoCanvas::pixels() const {
 }
 
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig, which Cairo brings in, links its patterns by offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
