@@ -2,22 +2,7 @@
 
 #include "platform/core/LaunchOptions.h"
 
-#include <cstdlib>
-
 namespace quarrow::inline tests {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quarrow-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("Cannot create a temporary folder");
-    }
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 std::filesystem::path builtPackageDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/VirtualTime.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace quarrow::inline tests {
-
-/// A folder that is removed, with all that it holds, at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// The content package that the build has put beside the test programs.
 std::filesystem::path builtPackageDir();
