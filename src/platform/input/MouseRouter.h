@@ -34,6 +34,8 @@ public:
     Point position() const { return _position; }
 
 private:
+    /// Finds the target and, for the mouse, sends the events for entering and leaving.
+    Ref<DisplayObject> pointAt(Point position, int finger);
     void hover(const Ref<DisplayObject>& target);
     /// True when a listener stopped the event.
     bool send(const Ref<DisplayObject>& target, const EventType<MouseData>& type, Point position, int finger = 0,

@@ -21,6 +21,7 @@ public:
 private:
     Touch* find(int id);
     Touch* findPressed(int id);
+    void forget(int id);
     void send(Touch& touch, TouchPhase phase, Point position);
     TouchData snapshot(std::optional<int> changedId) const;
 

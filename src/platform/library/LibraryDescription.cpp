@@ -12,11 +12,10 @@ namespace quarrow::inline platform {
 namespace {
 
 using Channel = KeyTrack::Channel;
-using Side = TextDescription::Side;
 
 void require(bool condition, const std::string& complaint) {
     if (!condition) {
-        throw LibraryError(complaint);
+        throw FormatError(complaint);
     }
 }
 
@@ -26,7 +25,7 @@ auto about(const std::string& subject, Step step) {
     try {
         return step();
     } catch (const std::exception& error) {
-        throw LibraryError(subject + ": " + error.what());
+        throw FormatError(subject + ": " + error.what());
     }
 }
 
@@ -79,22 +78,25 @@ PictureDescription readPicture(const Json& record, std::size_t pageCount) {
     return picture;
 }
 
-Side readSide(const Json& record, const char* key, const char* fallback) {
-    return choose<Side>(record.value(key, fallback),
-                        {{"none", Side::None}, {"left", Side::Left}, {"center", Side::Center}, {"right", Side::Right}});
+TextFormat readFormat(const Json& record) {
+    using enum TextAlign;
+    return {.font = json::text(json::field(record, "font")),
+            .size = record.value("size", 12.0),
+            .color = readColor(record, "color").value_or(0),
+            .bold = record.value("bold", false),
+            .align = choose<TextAlign>(record.value("align", "left"),
+                                       {{"left", Left}, {"center", Center}, {"right", Right}}),
+            .leading = record.value("leading", 0.0),
+            .letterSpacing = record.value("letterSpacing", 0.0)};
 }
 
 TextDescription readText(const Json& record) {
+    using enum AutoSize;
     return {.size = {record.value("width", 100.0), record.value("height", 100.0)},
             .text = record.value("text", ""),
-            .font = record.value("font", ""),
-            .fontSize = record.value("size", 12.0),
-            .color = readColor(record, "color").value_or(0),
-            .bold = record.value("bold", false),
-            .align = readSide(record, "align", "left"),
-            .autoSize = readSide(record, "autoSize", "none"),
-            .leading = record.value("leading", 0.0),
-            .letterSpacing = record.value("letterSpacing", 0.0),
+            .format = readFormat(record),
+            .autoSize = choose<AutoSize>(record.value("autoSize", "none"),
+                                         {{"none", None}, {"left", Left}, {"center", Center}, {"right", Right}}),
             .multiline = record.value("multiline", false),
             .wordWrap = record.value("wordWrap", false)};
 }
@@ -107,17 +109,35 @@ ShapeDescription readShape(const Json& record) {
             .ellipse = record.value("ellipse", false)};
 }
 
+template <class Settings>
+Settings readBlur(const Json& record) {
+    Settings settings;
+    settings.blurX = settings.blurY = record.value("blur", settings.blurX);
+    return settings;
+}
+
+template <class Settings>
+Settings readHalo(const Json& record) {
+    auto settings = readBlur<Settings>(record);
+    settings.color = readColor(record, "color").value_or(settings.color);
+    settings.alpha = record.value("alpha", settings.alpha);
+    settings.strength = record.value("strength", settings.strength);
+    return settings;
+}
+
 FilterDescription readFilter(const Json& record) {
-    using Kind = FilterDescription::Kind;
-    const Kind kind =
-        choose<Kind>(record.at("type"), {{"glow", Kind::Glow}, {"shadow", Kind::Shadow}, {"blur", Kind::Blur}});
-    return {.kind = kind,
-            .color = readColor(record, "color").value_or(0),
-            .alpha = record.value("alpha", 1.0),
-            .blur = record.value("blur", kind == Kind::Glow ? 6.0 : 4.0),
-            .strength = record.value("strength", kind == Kind::Glow ? 2.0 : 1.0),
-            .distance = record.value("distance", 4.0),
-            .angle = Angle::fromDegrees(record.value("angle", 45.0))};
+    const std::string type = record.at("type");
+    if (type == "glow") {
+        return readHalo<Glow>(record);
+    }
+    if (type == "shadow") {
+        auto shadow = readHalo<DropShadow>(record);
+        shadow.distance = record.value("distance", shadow.distance);
+        shadow.angleDegrees = record.value("angle", shadow.angleDegrees);
+        return shadow;
+    }
+    require(type == "blur", "unknown filter " + type);
+    return readBlur<Blur>(record);
 }
 
 std::optional<Ease> readEase(const Json& key) {

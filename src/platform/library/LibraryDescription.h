@@ -1,24 +1,21 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/display/Filters.h"
+#include "platform/files/Bytes.h"
+#include "platform/library/FrameLabel.h"
+#include "platform/text/TextField.h"
 #include "platform/tween/Ease.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 // What an asset library says about its content; see docs/formats.md.
 namespace quarrow::inline platform {
-
-/// The bytes are not a sound asset library.
-class LibraryError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct DataSpan {
     std::size_t offset = 0;
@@ -42,18 +39,10 @@ struct SymbolReference {
 };
 
 struct TextDescription {
-    enum class Side { None, Left, Center, Right };
-
     Size size;
     std::string text;
-    std::string font;
-    double fontSize = 0;
-    std::uint32_t color = 0;
-    bool bold = false;
-    Side align = Side::Left;
-    Side autoSize = Side::None;
-    double leading = 0;
-    double letterSpacing = 0;
+    TextFormat format;
+    AutoSize autoSize = AutoSize::None;
     bool multiline = false;
     bool wordWrap = false;
 };
@@ -66,17 +55,7 @@ struct ShapeDescription {
     bool ellipse = false;
 };
 
-struct FilterDescription {
-    enum class Kind { Glow, Shadow, Blur };
-
-    Kind kind = Kind::Glow;
-    std::uint32_t color = 0;
-    double alpha = 1;
-    double blur = 0;
-    double strength = 0;
-    double distance = 0;
-    Angle angle;
-};
+using FilterDescription = std::variant<Glow, DropShadow, Blur>;
 
 /// The keyframes of one property.
 struct KeyTrack {
@@ -118,11 +97,6 @@ struct ChildDescription {
     bool presentOn(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
-struct FrameLabel {
-    std::string name;
-    int frame = 1;
-};
-
 struct SymbolDescription {
     std::string name;
     int frames = 1;
@@ -138,7 +112,7 @@ struct LibraryDescription {
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    /// Throws LibraryError unless the text is well formed, all its references lead somewhere and no symbol contains
+    /// Throws FormatError unless the text is well formed, all its references lead somewhere and no symbol contains
     /// itself.
     static LibraryDescription parse(std::string_view text, std::size_t dataSize);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/GpuStage.h"
 #include "platform/tween/Timeline.h"
 
 #include <algorithm>
@@ -9,21 +10,35 @@
 namespace quarrow::inline platform {
 namespace {
 
-template <AnimationClock::Conflicts conflicts, int priority>
-struct FrameDrivenClock {
-    FrameDrivenClock() { MainLoop::instance().frame.connect({clock, &AnimationClock::advanceTime}, priority); }
+struct MainClock {
+    MainClock() {
+        const auto advance = [this](double seconds) {
+            if (GpuStage::instance().isRunning()) {
+                clock->advanceTime(seconds);
+            }
+        };
+        MainLoop::instance().frame.connect({clock, advance}, FramePriority::ANIMATION_CLOCK);
+    }
 
-    Ref<AnimationClock> clock = make<AnimationClock>(conflicts);
+    Ref<AnimationClock> clock = make<AnimationClock>();
+};
+
+struct ClassicClock {
+    ClassicClock() {
+        MainLoop::instance().frame.connect({clock, &AnimationClock::advanceTime}, FramePriority::CLASSIC_TWEENS);
+    }
+
+    Ref<AnimationClock> clock = make<AnimationClock>(AnimationClock::Conflicts::Overwrite);
 };
 
 }
 
 AnimationClock& AnimationClock::main() {
-    return *Runtime::get<FrameDrivenClock<Conflicts::Ignore, FramePriority::ANIMATION_CLOCK>>().clock;
+    return *Runtime::get<MainClock>().clock;
 }
 
 AnimationClock& AnimationClock::classic() {
-    return *Runtime::get<FrameDrivenClock<Conflicts::Overwrite, FramePriority::CLASSIC_TWEENS>>().clock;
+    return *Runtime::get<ClassicClock>().clock;
 }
 
 Ref<Tween> AnimationClock::delayedCall(double seconds, const Callback<>& callback) {

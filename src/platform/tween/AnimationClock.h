@@ -18,7 +18,7 @@ public:
         Overwrite
     };
 
-    /// The clock of the GPU scene.
+    /// The clock of the GPU scene, which stands still while that is stopped.
     static AnimationClock& main();
     /// The clock of tween(), delayedCall() and timelines: the only one that overwrites.
     static AnimationClock& classic();
