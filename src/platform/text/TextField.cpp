@@ -57,12 +57,7 @@ void TextField::setText(std::string_view text) {
         setHtmlText(text);
         return;
     }
-    std::vector<TextRun> runs(text.empty() ? 0 : 1, {std::string(text), _defaultFormat});
-    // Counters set their text every frame, mostly to what it already is.
-    if (std::exchange(_source, std::string(text)) != _source || runs != _runs) {
-        _runs = std::move(runs);
-        changed();
-    }
+    setContent(text, std::vector<TextRun>(text.empty() ? 0 : 1, {std::string(text), _defaultFormat}));
 }
 
 std::string TextField::htmlText() const {
@@ -70,11 +65,7 @@ std::string TextField::htmlText() const {
 }
 
 void TextField::setHtmlText(std::string_view markup) {
-    auto runs = parseMarkup(markup, _defaultFormat, _styleSheet.value_or(StyleSheet()));
-    if (std::exchange(_source, std::string(markup)) != _source || runs != _runs) {
-        _runs = std::move(runs);
-        changed();
-    }
+    setContent(markup, parseMarkup(markup, _defaultFormat, _styleSheet.value_or(StyleSheet())));
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
@@ -171,11 +162,21 @@ const TextLayout& TextField::layout() const {
     return *_layout;
 }
 
+void TextField::setContent(std::string_view source, std::vector<TextRun> runs) {
+    // Counters set their text every frame, mostly to what it already is.
+    if (source != _source || runs != _runs) {
+        _source = std::string(source);
+        _runs = std::move(runs);
+        changed();
+    }
+}
+
 void TextField::changed() {
     _layout.reset();
     fitBox();
+    // The old offset may lie inside a character of the new text.
     if (_caret) {
-        showCaret(std::min(*_caret, text().size()));
+        showCaret(text().size());
     }
 }
 

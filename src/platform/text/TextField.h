@@ -102,6 +102,7 @@ private:
 
     const TextLayout& layout() const;
     double roomWidth() const { return std::max(_box.width - 2 * GUTTER, 0.0); }
+    void setContent(std::string_view source, std::vector<TextRun> runs);
     void changed();
     void fitBox();
 
