@@ -1,6 +1,7 @@
 #include "domain/economy/CurrencyPrice.h"
 
 #include "domain/economy/CurrencyHelper.h"
+#include "lumo/context/TamselConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -35,7 +36,7 @@ double CurrencyPrice::valueFrom(std::string_view code) const {
     const std::string key = asciiLower(code);
     const auto found = _amounts.find(key);
     if (key != C_USD && (found == _amounts.end() || found->second == 0)) {
-        return valueFrom(C_USD); // TODO: TamselConfig exchangeInverse
+        return TamselConfig::instance().exchangeInverse() * valueFrom(C_USD);
     }
     return found == _amounts.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }

@@ -1,6 +1,7 @@
 #include "domain/gamedata/StaticGameData.h"
 
 #include "domain/gamedata/RecordFields.h"
+#include "lumo/context/TamselABTests.h"
 #include "platform/core/Numbers.h"
 
 #include <fmt/format.h>
@@ -61,7 +62,6 @@ void StaticGameData::readPlayValues() {
     _hpStartGameDec = integerAt("hp.start_game_dec");
     _hpMax = integerAt("hp.max");
     _hpMoreIn = integerAt("hp.more_in");
-    _hpInit = 1; // TODO: TamselABTests INIT_HP
     _dpHit = integerAt("grid_tuning.dp_hit");
     _bonusDpRatio = numberAt("grid_distrib.bonus_dp_ratio");
     _bonusTimeRatio = numberAt("grid_distrib.bonus_time_ratio");
@@ -117,6 +117,10 @@ int StaticGameData::integerAt(std::string_view key) const {
 
 double StaticGameData::numberAt(std::string_view key) const {
     return json::number(getProperty(key)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+int StaticGameData::hpInit() {
+    return TamselABTests::getAB(TamselABTests::INIT_HP)->intValue();
 }
 
 int StaticGameData::gridInitDp(int width, int height) {

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] int hpMoreInInc() const { return _hpMoreInInc; }
     [[nodiscard]] int hpMax() const { return _hpMax; }
     [[nodiscard]] int hpStartGameDec() const { return _hpStartGameDec; }
-    [[nodiscard]] int hpInit() const { return _hpInit; }
+    /// The lives of a new player, which an A/B test decides.
+    [[nodiscard]] static int hpInit();
 
     [[nodiscard]] int dpHit() const { return _dpHit; }
     [[nodiscard]] double trapDensity() const { return _trapDensity; }
@@ -104,7 +105,6 @@ private:
     int _hpMoreInInc = 0;
     int _hpMax = 0;
     int _hpStartGameDec = 0;
-    int _hpInit = 0;
     int _dpHit = 0;
     double _trapDensity = 0;
     double _trapRatio = 0;
