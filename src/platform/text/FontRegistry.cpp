@@ -119,6 +119,11 @@ FontFace FontRegistry::resolve(std::string_view name, bool bold) const {
     return face;
 }
 
+double FontRegistry::baselineShift(std::string_view name) const {
+    const auto shift = _baselineShifts.find(resolve(name, false).family);
+    return shift == _baselineShifts.end() ? 0 : shift->second;
+}
+
 _PangoContext* FontRegistry::context() {
     if (!_engine->context) {
         const Handle<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));

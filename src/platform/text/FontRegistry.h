@@ -33,6 +33,8 @@ public:
     void addAlias(std::string name, FontFace face);
     /// The family of every name that is not registered; the system's sans-serif until set.
     void setDefaultFamily(std::string family) { _defaultFamily = std::move(family); }
+    /// Moves a family down within its lines by a share of its size, for a face whose capitals touch the line's top.
+    void setBaselineShift(const std::string& family, double share) { _baselineShifts[family] = share; }
 
     /// Whether the name is a registered family or an alias of one.
     bool contains(std::string_view name) const;
@@ -42,6 +44,7 @@ public:
     FontFace resolve(std::string_view name, bool bold) const;
 
     /// For the platform's own text layout.
+    double baselineShift(std::string_view name) const;
     _PangoContext* context();
 
 private:
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<Engine> _engine;
     std::map<std::string, FontFace, std::less<>> _aliases;
+    std::map<std::string, double> _baselineShifts;
     std::string _defaultFamily = "sans-serif";
 };
 

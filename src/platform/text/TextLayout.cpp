@@ -117,6 +117,7 @@ void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat
         PangoRectangle box;
         pango_layout_line_get_extents(line, &ink, &box);
         const TextFormat& format = formatAt(runs, offset, blank);
+        box.y -= toUnits(FontRegistry::instance().baselineShift(format.font.value()) * format.size.value());
         _lines.push_back(
             {.offset = offset,
              .length = end - offset,

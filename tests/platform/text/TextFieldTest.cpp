@@ -138,6 +138,16 @@ TEST_F(TextFieldTest, DrawsAlignedAndColouredPixels) {
     EXPECT_THAT(centred.at(100, 25), IsColor(0x00FF00));
 }
 
+TEST_F(TextFieldTest, ABaselineShiftMovesTheLettersAndNotTheLines) {
+    const auto text = field("H");
+    const double height = text->textHeight();
+    const Rect before = Screenshot().drawnArea();
+    FontRegistry::instance().setBaselineShift("sans-serif", 0.25);
+    text->setTextFormat({});
+    EXPECT_EQ(Screenshot().drawnArea(), before.movedBy({0, 5}));
+    EXPECT_NEAR(text->textHeight(), height, 1e-9);
+}
+
 TEST_F(TextFieldTest, DrawsNothingFarOutsideItsBox) {
     const auto text = field("████████████\n█\n█");
     text->setSize(60, 2 * text->lineHeight(0) + 4);
