@@ -34,8 +34,6 @@ void DisplayObject::removeAndDispose() {
 
 void DisplayObject::dispose() {
     if (_extras) {
-        setMask(nullptr);
-        _extras->filters.clear();
         _extras->layer = {};
     }
     EventDispatcher::dispose();

@@ -170,7 +170,7 @@ public:
     /// Draws the object whatever its placement and visibility; the painter is in the object's own space.
     void paintInOwnSpace(const Painter& painter);
 
-    /// Drops the listeners, filters, mask and cached pictures. The object stays in its parent.
+    /// Drops the listeners and the cached picture. The object stays in its parent, and looks as it did.
     void dispose() override;
 
 protected:

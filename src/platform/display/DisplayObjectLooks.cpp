@@ -172,7 +172,8 @@ void DisplayObject::paintClipped(Painter painter) {
     std::optional<NineSlice> slicing;
     if (_extras->scale9Grid && _placement.scale != Point{1, 1}) {
         const Rect whole = measure({}).value_or(Rect{});
-        painter.slice(slicing.emplace(whole, *_extras->scale9Grid, _placement.scale, painter.matrix()));
+        painter.slice(
+            slicing.emplace(whole, *_extras->scale9Grid, _placement.scale, painter.matrix(), painter.slicing()));
     }
     paintAll(painter);
 }

@@ -28,47 +28,57 @@ QuadVertices partOf(const QuadVertices& quad, const Rect& fractions) {
             at(fractions.right(), fractions.bottom())};
 }
 
-NineSlice::Axis::Axis(double start, double gridStart, double gridEnd, double end, double stretch) {
-    gridStart = std::clamp(gridStart, start, end);
-    gridEnd = std::clamp(gridEnd, gridStart, end);
+NineSlice::Axis::Axis(double first, double firstLine, double lastLine, double last, double stretch)
+    : start(first),
+      gridStart(std::clamp(firstLine, first, last)),
+      gridEnd(std::clamp(lastLine, gridStart, last)),
+      end(last) {
     const double borders = (gridStart - start) + (end - gridEnd);
     // Borders that would overlap share the room that there is.
-    const double factor = borders > 0 ? std::min(1 / stretch, (end - start) / borders) : 1;
-    from = {start, gridStart, gridEnd, end};
-    to = {start, start + (gridStart - start) * factor, end - (end - gridEnd) * factor, end};
+    borderScale = borders > 0 ? std::min(1 / stretch, (end - start) / borders) : 1 / stretch;
 }
 
 double NineSlice::Axis::map(double position) const {
-    for (std::size_t piece = 0; piece + 1 < from.size(); ++piece) {
-        if (position > from[piece] && position <= from[piece + 1]) {
-            return std::lerp(to[piece], to[piece + 1], (position - from[piece]) / (from[piece + 1] - from[piece]));
-        }
+    if (position <= gridStart) {
+        return start + (position - start) * borderScale;
     }
-    return position;
+    if (position >= gridEnd) {
+        return end - (end - position) * borderScale;
+    }
+    return std::lerp(map(gridStart), map(gridEnd), (position - gridStart) / (gridEnd - gridStart));
 }
 
 std::array<double, 4> NineSlice::Axis::cuts(double first, double last) const {
     const auto fraction = [&](double line) {
         return first == last ? 0 : std::clamp((line - first) / (last - first), 0.0, 1.0);
     };
-    const double one = fraction(from[1]);
-    const double other = fraction(from[2]);
+    const double one = fraction(gridStart);
+    const double other = fraction(gridEnd);
     return {0, std::min(one, other), std::max(one, other), 1};
 }
 
-NineSlice::NineSlice(const Rect& bounds, const Rect& grid, Point stretch, const Matrix& toPixels)
+NineSlice::NineSlice(const Rect& bounds, const Rect& grid, Point stretch, const Matrix& toPixels,
+                     const NineSlice* outer)
     : _horizontal(bounds.x, grid.x, grid.right(), bounds.right(), std::abs(stretch.x)),
       _vertical(bounds.y, grid.y, grid.bottom(), bounds.bottom(), std::abs(stretch.y)),
       _stretch{std::abs(stretch.x), std::abs(stretch.y)},
       _toPixels(toPixels),
-      _fromPixels(toPixels.inverted()) {}
+      _fromPixels(toPixels.inverted()),
+      _outer(outer) {
+    if (outer) {
+        _stretch = {_stretch.x * outer->_stretch.x, _stretch.y * outer->_stretch.y};
+    }
+}
 
 void NineSlice::cut(const QuadVertices& quad, const std::function<void(const QuadVertices&)>& emit) const {
+    const auto place = [&](const QuadVertices& piece) {
+        _outer ? _outer->cut(moved(piece), emit) : emit(moved(piece));
+    };
     const Point origin = _fromPixels.apply(positionOf(quad[0]));
     const Point across = _fromPixels.apply(positionOf(quad[1]));
     const Point down = _fromPixels.apply(positionOf(quad[2]));
     if (std::abs(across.y - origin.y) > UPRIGHT_TOLERANCE || std::abs(down.x - origin.x) > UPRIGHT_TOLERANCE) {
-        emit(moved(quad));
+        place(quad);
         return;
     }
     const auto columns = _horizontal.cuts(origin.x, across.x);
@@ -77,7 +87,7 @@ void NineSlice::cut(const QuadVertices& quad, const std::function<void(const Qua
         for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
             const Rect piece = Rect::fromEdges(columns[column], rows[row], columns[column + 1], rows[row + 1]);
             if (!piece.empty()) {
-                emit(moved(partOf(quad, piece)));
+                place(partOf(quad, piece));
             }
         }
     }

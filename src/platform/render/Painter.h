@@ -44,6 +44,7 @@ public:
     void beginMask() { _masking = true; }
     /// Under a rotation the clip is the upright box around the rectangle.
     void clip(const Rect& rect);
+    const NineSlice* slicing() const { return _slicing; }
     /// `slicing` must outlive the painter.
     void slice(const NineSlice& slicing) { _slicing = &slicing; }
     /// The same painter, taking pixels for its units.

@@ -1,5 +1,6 @@
 #include "platform/display/Filters.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/display/TextureStore.h"
 #include "platform/render/Renderer.h"
 #include "support/DisplayTest.h"
 
@@ -103,6 +104,22 @@ TEST_F(BitmapTest, ARenderTextureGathersDrawingsUntilItIsCleared) {
 
     canvas->clear();
     EXPECT_EQ(Screenshot().at(2, 2), 0);
+}
+
+TEST_F(BitmapTest, TheStoreFindsPicturesInItsAtlasesAndReleasesWhatItRemoves) {
+    TextureStore store;
+    const auto whole = plainTexture(8, 8);
+    store.addTexture("pack", whole);
+    const auto atlas = make<TextureAtlas>(store.takeTexture("pack"));
+    atlas->addRegion("gem", {0, 0, 4, 4});
+    store.addAtlas("pack", atlas);
+
+    EXPECT_FALSE(store.texture("pack"));
+    EXPECT_EQ(store.nameOf(store.texture("gem")), "gem");
+    EXPECT_FALSE(whole->disposed());
+    store.removeAtlas("pack");
+    EXPECT_FALSE(store.texture("gem"));
+    EXPECT_TRUE(whole->disposed());
 }
 
 TEST_F(BitmapTest, UploadsAndDisposalReachTheRegionsOfATexture) {

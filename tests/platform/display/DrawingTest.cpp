@@ -85,6 +85,21 @@ TEST_F(DrawingTest, NineSliceCornersKeepTheirSize) {
     }
 }
 
+TEST_F(DrawingTest, ASlicedShapeInASlicedSpriteKeepsTheWidthOfItsBorder) {
+    const auto holder = place<Sprite>(scene(), {10, 10});
+    const auto frame = holder->addChild(make<Shape>());
+    frame->graphics().beginFill(WHITE).drawRect({0, 0, 12, 12}).drawRect({2, 2, 8, 8});
+    frame->setScale9Grid(Rect{4, 4, 4, 4});
+    frame->setScale(2);
+    holder->setScale9Grid(Rect{4, 4, 16, 16});
+    holder->setScale(3);
+
+    const Screenshot shot;
+    EXPECT_EQ(shot.drawnArea(), (Rect{10, 10, 72, 72}));
+    EXPECT_THAT(shot.at(11, 40), IsColor(WHITE));
+    EXPECT_THAT(shot.at(12, 40), IsColor(BLACK));
+}
+
 TEST_F(DrawingTest, ClipsNestAndScrollRectanglesShift) {
     const auto outer = place<Sprite>(scene(), {10, 10});
     outer->setClipRect(Rect{0, 0, 30, 15});
