@@ -8,6 +8,7 @@
 #include "lumo/errors/TamselErrorsManager.h"
 #include "lumo/i18n/Units.h"
 #include "lumo/i18n/ZprintfCustomArgs.h"
+#include "lumo/sounds/SoundManager.h"
 #include "lumo/time/Time.h"
 
 namespace quarrow::inline tests {
@@ -33,6 +34,7 @@ void FrameworkTest::startFramework() {
     TamselABTests::init();
     Units::initialize(make<BookUnits>());
     AbstractzprintfCustomArgs::build(make<zprintfCustomArgs>());
+    SoundManager::build();
     Time::init();
     settingsContext().localSettings = make<LocalSettings>();
 }

@@ -45,8 +45,7 @@ void ErrorsManager::handleError(const BaseError& error, ErrorHandling handling) 
     }
     const bool display = !handling.isWarning && error.showDPanel() && error.claimDisplay();
     if (display && _view) {
-        // A popup that cannot be built must not cost the log line of the error that it was for.
-        MainLoop::instance().guard([&] { _view->DisplayError(error); });
+        show(error);
         LoadingTracker::track(&LoadingTracker::STEP_BLOCKING_ERROR);
     } else if (display) {
         LoadingTracker::track(&LoadingTracker::STEP_ERROR);
@@ -83,6 +82,14 @@ void ErrorsManager::catchErrror(UncaughtError& uncaught) {
         logUncaught("ERROR OBJECT THROWN:" + uncaught.message);
     }
     uncaught.handled = true;
+}
+
+void ErrorsManager::show(const BaseError& error) {
+    // A popup that cannot be built must neither cost the error its log line nor ask for a popup of its own.
+    if (!std::exchange(_showing, true)) {
+        MainLoop::instance().guard([&] { _view->DisplayError(error); });
+        _showing = false;
+    }
 }
 
 void ErrorsManager::displayJsErrorPopup() {

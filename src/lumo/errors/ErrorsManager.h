@@ -59,11 +59,13 @@ protected:
     virtual void catchErrror(UncaughtError& uncaught);
 
 private:
+    void show(const BaseError& error);
     void displayJsErrorPopup();
     void catchGeneralError(const Error& error);
     static void logUncaught(const std::string& message, bool isWarning = false);
 
     Ref<IErrorDisplayer> _view;
+    bool _showing = false;
 };
 
 }
