@@ -128,6 +128,11 @@ void Expander::expandOnce(const Node& element, const Scope& scope, std::vector<N
         if (_slots.empty())
             element.fail("belongs inside a part");
         out.insert(out.end(), _slots.back().begin(), _slots.back().end());
+    } else if (element.name == "call") {
+        Node named = element;
+        named.name = interpolate(element.get("part"), scope).text();
+        std::erase_if(named.attributes, [](const auto& entry) { return entry.first == "part"; });
+        expandOnce(named, scope, out);
     } else if (const auto part = _parts.find(element.name); part != _parts.end()) {
         use(part->second, element, scope, out);
     } else {
@@ -163,6 +168,9 @@ void Expander::use(const Part& part, const Node& element, const Scope& scope, st
 
     // A default sees the parameters before it and the user's names, so that w="{w}" fills the drawing.
     Scope arguments(part.home), defaults(&scope);
+    for (const char* side : {"w", "h"})
+        if (const Value* length = scope.find(side))
+            arguments.bind(side, *length);
     std::string known;
     for (const auto& [name, fallback] : part.definition->attributes) {
         if (name == "name")

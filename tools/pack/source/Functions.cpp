@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <fmt/format.h>
 #include <numbers>
 
@@ -51,6 +52,13 @@ Value wordAt(Arguments a) {
     return words[static_cast<std::size_t>((static_cast<long>(std::floor(a[1])) % count + count) % count)];
 }
 
+/// What follows the first occurrence of a mark, or the whole text if there is none.
+Value textAfter(Arguments a) {
+    const std::string text = a.text(0), mark = a.text(1);
+    const auto at = text.find(mark);
+    return at == std::string::npos ? text : text.substr(at + mark.size());
+}
+
 std::string point(double x, double y) {
     return numberText(x) + " " + numberText(y);
 }
@@ -94,6 +102,22 @@ Value ridgePath(Arguments a) {
     return path;
 }
 
+/// How far a point is from the nearest of some lines, "x y x y ...; x y ...". Infinite if there are none.
+Value distanceToLines(Arguments a) {
+    using Point = std::complex<double>;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const std::string& line : split(a.text(2), ";")) {
+        const auto words = split(line, " ,");
+        const auto point = [&](std::size_t i) { return Point(Value(words[i]).number(), Value(words[i + 1]).number()); };
+        for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
+            const Point start = point(i == 0 ? 0 : i - 2), along = point(i) - start, away = Point(a[0], a[1]) - start;
+            const double share = along == Point() ? 0 : std::clamp((away / along).real(), 0., 1.);
+            nearest = std::min(nearest, std::abs(away - along * share));
+        }
+    }
+    return nearest;
+}
+
 // clang-format off
 const std::map<std::string, Function> FUNCTIONS = {
     {"min",   {2, 2, [](Arguments a) -> Value { return std::min(a[0], a[1]); }}},
@@ -110,6 +134,7 @@ const std::map<std::string, Function> FUNCTIONS = {
     {"at",    {2, 2, wordAt}},
     {"count", {1, 1, [](Arguments a) -> Value { return static_cast<double>(split(a.text(0)).size()); }}},
     {"among", {2, 2, [](Arguments a) -> Value { return isAmong(a.text(0), a.text(1)); }}},
+    {"after", {2, 2, textAfter}},
     {"pad",   {2, 2, [](Arguments a) -> Value { return fmt::format("{:0>{}}", a.text(0), static_cast<int>(a[1])); }}},
 
     {"mix",        {3, 3, [](Arguments a) -> Value { return a.color(0).mixed(a.color(1), a[2]).text(); }}},
@@ -123,6 +148,8 @@ const std::map<std::string, Function> FUNCTIONS = {
     {"disc",  {3, 4, discPath}},
     {"star",  {4, 5, starPath}},
     {"ridge", {6, 6, ridgePath}},
+
+    {"distance", {3, 3, distanceToLines}},
 };
 // clang-format on
 
