@@ -32,6 +32,11 @@ std::optional<Number> take(std::string_view& text, Format... format) {
     return value;
 }
 
+std::string shortestText(double value, std::chars_format format) {
+    std::array<char, 48> buffer{};
+    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format).ptr};
+}
+
 }
 
 std::uint32_t toUint32(double value) {
@@ -101,10 +106,19 @@ std::string numberToText(double value) {
         return "0";
     }
     const bool plain = std::abs(value) >= SMALLEST_PLAIN && std::abs(value) < LARGEST_PLAIN;
-    std::array<char, 48> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    return {buffer.data(), written.ptr};
+    const std::string scientific = shortestText(value, std::chars_format::scientific);
+    if (!plain) {
+        return scientific;
+    }
+    std::string fixed = shortestText(value, std::chars_format::fixed);
+    if (fixed.find('.') != std::string::npos) {
+        return fixed;
+    }
+    // The fixed form of a huge whole number spells out digits that it does not need; those become zeros.
+    std::string digits = scientific.substr(0, scientific.find('e'));
+    std::erase(digits, '.');
+    digits.resize(fixed.size(), '0');
+    return digits;
 }
 
 }

@@ -29,6 +29,7 @@ TEST(Numbers, ReadsAndWritesTexts) {
     }
     EXPECT_EQ(parseLeadingInteger("-12.9px"), -12);
     EXPECT_EQ(numberToText(1e20), "100000000000000000000");
+    EXPECT_EQ(numberToText(-955282973525019392.0), "-955282973525019400");
     EXPECT_EQ(numberToText(0.1 + 0.2), "0.30000000000000004");
 }
 
