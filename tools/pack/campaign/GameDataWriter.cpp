@@ -6,6 +6,7 @@
 #include "pack/base/Bytes.h"
 #include "pack/campaign/GridRecords.h"
 #include "pack/campaign/Pictures.h"
+#include "pack/campaign/Tracer.h"
 #include "pack/campaign/description/MapLayout.h"
 
 #include <nlohmann/json.hpp>
@@ -226,7 +227,7 @@ private:
         for (const std::string& name : pool.illustrations) {
             for (const int side : TRACED_SIDES) {
                 const auto picture =
-                    blaming(pool.where, [&] { return trace(_illustrations, name, side, TraceStyle::Colours); });
+                    blaming(pool.where, [&] { return trace(_illustrations, name, side, TraceStyle::Solid); });
                 ++id;
                 if (solvesBothWays(picture)) {
                     ids.push_back(_grids.addPicture(id, picture).id);

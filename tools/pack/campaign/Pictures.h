@@ -9,9 +9,6 @@ namespace quarrow::pack {
 
 ReferenceGrid gridOf(const Drawing& drawing);
 
-/// The illustration at `side` cells along its longer side, without blank outer lines.
-ReferenceGrid trace(const Illustrations& illustrations, const std::string& name, int side, TraceStyle style);
-
 /// The number of cells that line logic leaves undecided.
 int undecidedCells(const ReferenceGrid& solution);
 

@@ -19,7 +19,7 @@ constexpr Point ROUTE_PITCH{100, 102};
 const std::map<std::string, GridPlan::Role> ROLES{
     {"small", GridPlan::Small}, {"usual", GridPlan::Usual}, {"large", GridPlan::Large}, {"picture", GridPlan::Picture}};
 const std::map<std::string, TraceStyle> STYLES{
-    {"solid", TraceStyle::Solid}, {"dark", TraceStyle::Dark}, {"light", TraceStyle::Light}};
+    {"main", TraceStyle::Main}, {"solid", TraceStyle::Solid}, {"dark", TraceStyle::Dark}, {"light", TraceStyle::Light}};
 
 template <class Value>
 const Value& lookUp(const std::map<std::string, Value>& table, const std::string& name, const Statement& statement) {
@@ -103,7 +103,7 @@ void addToMap(MapPlan& map, const Statement& statement, const Rhythms& rhythms) 
     } else if (statement.keyword == "treasure") {
         const bool styled = statement.arguments.size() > 2;
         map.treasures.push_back({statement.where, statement.word(0), statement.word(1),
-                                 styled ? lookUp(STYLES, statement.word(2), statement) : TraceStyle::Colours});
+                                 styled ? lookUp(STYLES, statement.word(2), statement) : TraceStyle::Seams});
     } else {
         rejectKeyword(statement);
     }

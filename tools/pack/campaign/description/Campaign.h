@@ -38,19 +38,20 @@ struct GridPlan {
     bool timed = false;
 };
 
-/// How an illustration becomes a puzzle.
+/// What is filled inside the outline when an illustration becomes a puzzle.
 enum class TraceStyle {
-    Colours, ///< The outline and the main colour are filled.
-    Solid,   ///< The whole shape is filled.
-    Dark,    ///< The outline and the darker colours are filled.
-    Light,   ///< The outline and the lighter colours are filled.
+    Seams, ///< All but the lines where two colours meet.
+    Main,  ///< The commonest colour.
+    Dark,  ///< The darker colours.
+    Light, ///< The lighter colours.
+    Solid, ///< Everything.
 };
 
 struct Treasure {
     Location where;
     std::string illustration;
     std::string label;
-    TraceStyle style = TraceStyle::Colours;
+    TraceStyle style = TraceStyle::Seams;
 
     /// The item's name, which is also that of its picture file.
     std::string itemName() const { return "treasure_" + illustration; }
