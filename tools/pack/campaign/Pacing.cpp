@@ -24,8 +24,11 @@ constexpr Range LEGENDARY_HARDNESS{0.4, 1};
 constexpr Range SMALL_GRID_FEATURES{3.0, 1.7};
 constexpr Range LARGE_GRID_FEATURES{5.6, 3.0};
 constexpr Range GRID_SIDES{5, 20};
-constexpr std::array DENSITIES{0.58, 0.60, 0.62};
+/// The share of filled cells: the fewer there are, the less the runs overlap.
+constexpr Range DENSITY{0.63, 0.54};
+constexpr std::array DENSITY_VARIANTS{-0.02, 0.0, 0.02};
 
+constexpr int HARDNESS_GRADES = 12;
 constexpr int MEASURED_GRIDS = 15;
 constexpr int MAX_MEASURING_TRIES = 90;
 
@@ -64,9 +67,11 @@ double hardnessOf(const MapPlan& map, std::size_t stepIndex) {
 }
 
 const RandomRecipe& RecipeBook::recipe(GridShape shape, double hardness, int variant) {
+    hardness = std::round(hardness * HARDNESS_GRADES) / HARDNESS_GRADES;
     const double largeness = (shape.width - GRID_SIDES.first) / (GRID_SIDES.last - GRID_SIDES.first);
     const double features = Range{SMALL_GRID_FEATURES.at(hardness), LARGE_GRID_FEATURES.at(hardness)}.at(largeness);
-    const double density = DENSITIES[static_cast<std::size_t>(variant) % DENSITIES.size()];
+    const double density =
+        DENSITY.at(hardness) + DENSITY_VARIANTS[static_cast<std::size_t>(variant) % DENSITY_VARIANTS.size()];
     const int scalePercent = static_cast<int>(std::lround(100 * features / shape.width));
     const int filledCells = static_cast<int>(std::lround(density * shape.width * shape.height));
 

@@ -16,8 +16,8 @@ struct RandomRecipe {
 /// From 0 at the start of the main quest to 1 at the end of the legendary one.
 double hardnessOf(const MapPlan& map, std::size_t stepIndex);
 
-/// A harder grid is cut from finer noise, so that it has more and shorter runs. Its target is whatever such grids
-/// typically score, which is measured once for each kind.
+/// A harder grid is sparser and cut from finer noise, so that it has more and shorter runs. Its target is whatever such
+/// grids typically score, which is measured once for each kind.
 class RecipeBook {
 public:
     /// `variant` is any number; neighbouring ones give grids of slightly different density.

@@ -17,7 +17,7 @@ constexpr double TILE_ROOM = MapLayout::TILE_SIDE / 2 + 6;
 constexpr int TILE_SEARCH_RADIUS = 180;
 constexpr int TILE_SEARCH_STEP = 12;
 /// A pixel of overlap is as bad as this many pixels of distance from the pin.
-constexpr double OVERLAP_COST = 8;
+constexpr double OVERLAP_COST = 30;
 
 /// A place on a chain of curves: the curve's index plus the parameter within it.
 using Place = double;

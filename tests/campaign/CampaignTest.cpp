@@ -43,7 +43,8 @@ TEST(CampaignChecks, FindBrokenMapsAndSteps) {
     expectFindings(file, CheckDepth::WithoutGrids,
                    {"map 203 needs both dates", "map 204: \"moon_map_99\"", "map 205 needs one tile",
                     "map 206: the first path of pin 1", "quest 3 does not have 24 maps", "MOBILE quest",
-                    "step 20701: the star times", "step 20706 needs a treasure", "has no distrib model"});
+                    "every world needs a map", "step 20701: the star times", "step 20706 needs a treasure",
+                    "has no distrib model"});
 }
 
 TEST(CampaignChecks, FindBrokenLessonsAndGoods) {
