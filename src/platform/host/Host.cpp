@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/FullScreen.h"
 #include "platform/device/Lifecycle.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/display/Display.h"
 #include "platform/host/private/SdlCursor.h"
 #include "platform/host/private/SdlInput.h"
@@ -125,6 +126,7 @@ void openDevices(const LaunchOptions& options) {
     FullScreen::instance().windowShouldFill.connect(
         {Runtime::owner(), [](bool fill) { Window::instance().setFullScreen(fill); }});
     Runtime::get<SdlCursor>();
+    Runtime::emplace<UrlOpener, DesktopUrlOpener>();
 
     if (!options.mute && !SoundMixer::instance().openSoundCard()) {
         Log::debug("There is no sound card; playing without sound");

@@ -1,0 +1,105 @@
+#include "app/launch/StartupGuard.h"
+
+#include "lumo/context/LowLevelContext.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/errors/ErrorClient.h"
+#include "lumo/errors/ErrorsManager.h"
+#include "lumo/errors/Warning.h"
+#include "platform/core/MainLoop.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/text/TextField.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline app {
+namespace {
+
+constexpr int MOST_RETRIES = 35;
+constexpr int LOG_EVERY = 10;
+constexpr double RETRY_STEP_MS = 1000;
+constexpr double HELD_RETRY_MS = 500;
+
+constexpr double TEXT_MARGIN = 5;
+constexpr double TEXT_HEIGHT = 300;
+
+struct Diagnosis {
+    std::string trace;
+    bool isWarning = false;
+};
+
+Diagnosis diagnose(const UncaughtError& uncaught) {
+    try {
+        std::rethrow_exception(uncaught.exception);
+    } catch (const Warning& warning) {
+        return {warning.stackTrace(), true};
+    } catch (const Error& error) {
+        return {error.stackTrace()};
+    } catch (...) {
+        return {uncaught.message};
+    }
+}
+
+}
+
+void StartupGuard::construct() {
+    MainLoop::instance().uncaughtError.connect({this, &StartupGuard::onUncaughtError});
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &StartupGuard::onActivate);
+}
+
+void StartupGuard::end() {
+    MainLoop::instance().uncaughtError.disconnectAll(this);
+}
+
+void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
+    const auto [trace, isWarning] = diagnose(uncaught);
+    if (isWarning) {
+        // A warning is no failure. It only needs logging, which the error manager does once there is one.
+        if (!ErrorsManager::isInitialized()) {
+            MiniErrorClient::logError("[Non blocking] " + trace, true);
+            uncaught.handled = true;
+        }
+        return;
+    }
+
+    if (_retryCount == 0) {
+        MiniErrorClient::logError(fmt::format("{} - preloader first catch\n{}", status, trace));
+        uncaught.handled = true;
+    }
+    if (!Lifecycle::instance().active()) {
+        _heldError = trace;
+        return;
+    }
+    show(trace);
+    retry(trace, false);
+}
+
+void StartupGuard::onActivate() {
+    if (const auto held = _heldError) {
+        retry(*held, true);
+    }
+}
+
+void StartupGuard::show(const std::string& trace) {
+    if (!_errorText) {
+        _errorText = make<TextField>();
+        _errorText->setSize(settingsContext().WIDTH - 2 * TEXT_MARGIN, TEXT_HEIGHT);
+        _errorText->setPosition(TEXT_MARGIN, TEXT_MARGIN);
+        _errorText->setText("Launcher unhandled error: " + status);
+    }
+    _launcher->addChild(_errorText);
+    _errorText->setText(
+        fmt::format("{}\n{}\nPlease kill the application and launch it again.", _errorText->text(), trace));
+}
+
+void StartupGuard::retry(const std::string& trace, bool wasHeld) {
+    if (++_retryCount <= MOST_RETRIES) {
+        if (_retryCount % LOG_EVERY == 0) {
+            MiniErrorClient::logError(fmt::format("{} - preloader new attempt {}\n{}", status, _retryCount, trace));
+        }
+        MainLoop::instance().after(wasHeld ? HELD_RETRY_MS : _retryCount * RETRY_STEP_MS,
+                                   {this, [] { LowLevelContext::instance().refreshScreen(); }});
+    }
+    _heldError.reset();
+}
+
+}

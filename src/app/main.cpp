@@ -1,0 +1,11 @@
+#include "app/launch/Launch.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/Host.h"
+
+int main(int argc, char** argv) {
+    quarrow::CommandLine commandLine("quarrow", quarrow::CommandLine::playerDefaults());
+    if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
+        return exit->print();
+    }
+    return quarrow::runInWindow(commandLine.options(), quarrow::launchApplication);
+}

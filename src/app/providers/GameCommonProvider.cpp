@@ -1,0 +1,39 @@
+#include "app/providers/GameCommonProvider.h"
+
+#include "domain/persistence/CacheSerizalizer.h"
+#include "lumo/sounds/MusicMediator.h"
+
+namespace quarrow::inline app {
+
+BeanList GameCommonProvider::provide() {
+    const Ref<CacheSerizalizer> cacheSerializer = getSerializer();
+
+    BeanList beans;
+    // TODO: command "generate_bcontent" BonusContentUpdateCommand
+    // TODO: ScreenController
+    // TODO: "progressController" ProgressController (cacheSerializer)
+    // TODO: TuningController
+    // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
+    // TODO: "gameplaySessionController" GameplaySessionController
+    // TODO: "sessionModel" SessionModel (cacheSerializer)
+    // TODO: "progressModel" MapListSession (cacheSerializer)
+    // TODO: "bonusProgressModel" BonusBoxListSession (cacheSerializer)
+    // TODO: IntroScreenMediator
+    // TODO: GridBoostersScreenMediator
+    // TODO: InGameScreenMediator
+    // TODO: StepScreenMediator
+    // TODO: LowResolutionScreenMediator
+    // TODO: LeaderboardMediator
+    // TODO: BuyMediator
+    // TODO: MapScreenFirstLandingMediator
+    beans.add(make<MusicMediator>());
+    // TODO: "mapLogProcessor" MapLogProcessor
+    // TODO: "bonusLogProcessor" BonusLogProcessor
+    // TODO: TutorialController (its singleton)
+    // TODO: CheatMediator, only when cheats are enabled
+
+    addEditionBeans(beans, cacheSerializer);
+    return beans;
+}
+
+}

@@ -1,0 +1,70 @@
+#include "app/providers/GameMobileProvider.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/Mobile.h"
+#include "domain/persistence/MobileWsSerializer.h"
+#include "domain/player/MobileGameModel.h"
+#include "domain/player/MobileHpModel.h"
+#include "domain/player/PpModel.h"
+#include "lumo/context/SettingsContext.h"
+
+namespace quarrow::inline app {
+namespace {
+
+Ref<MobileGameModel> createGameModel(const Ref<CacheSerizalizer>& cacheSerializer) {
+    const StaticGameData& global = StaticData::instance().global();
+    const HpModel::Rules lives{.moreInGD = global.hpMoreIn(),
+                               .moreInIncGD = global.hpMoreInInc(),
+                               .hpInitGD = global.hpInit(),
+                               .hpMaxGD = global.hpMax(),
+                               .startGameHpDecGD = global.hpStartGameDec()};
+    const auto platformSerializer = make<Mobile>();
+    const auto model =
+        make<MobileGameModel>(cacheSerializer, platformSerializer, make<MobileHpModel>(lives, platformSerializer));
+    // TODO: model->isGridScreenShown asks the ScreenController for a GridScreen.
+    return model;
+}
+
+}
+
+GameMobileProvider::GameMobileProvider() {
+    settingsContext().F_MOBILE_PAYMENT = false;
+}
+
+Ref<CacheSerizalizer> GameMobileProvider::getSerializer() {
+    // TODO: ServerEventTypes::init.
+    return make<MobileWsSerializer>();
+}
+
+void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizalizer>& cacheSerializer) {
+    const Ref<MobileGameModel> gameModel = createGameModel(cacheSerializer);
+
+    // TODO: command "admin_console" MobileAdminConsoleCommand, once
+    // TODO: command "start" MobileStartupCommand, once
+    // TODO: command "refresh_view" LocaleCommand
+    // TODO: command "reset_game" ResetCommand
+
+    // TODO: "mobileGatingNotifHelper" MobileGatingNotifHelper
+    // TODO: FullScreenController (toggling off)
+    // TODO: "gameController" GameController (RatingManager)
+    beans.add("gameModel", gameModel);
+    beans.add("hpModel", gameModel->hpCache());
+    beans.add("ppModel", gameModel->ppCache());
+    // TODO: "logModel" LogModel (cacheSerializer)
+    // TODO: "bonusContentFactory" BonusContentFactory
+    // TODO: MobileStartScreenMediator
+    // TODO: MobileRatingMediator
+    // TODO: ReengageMediator
+    // TODO: AdMediator
+    // TODO: MapSelectorScreenMediator
+    // TODO: MobileGridScreenMediator
+    // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
+    // TODO: MapScreenMediator
+    // TODO: GalleryMediator
+    // TODO: MobileRetrieveProductsMediator
+    // TODO: TamselLogController
+    // TODO: LocalNotificationMediator
+    // TODO: MobileActionsMediator (not on iOS)
+}
+
+}

@@ -1,0 +1,92 @@
+#include "app/root/MobileMain.h"
+
+#include "app/root/MobileGame.h"
+#include "lumo/context/GameContext.h"
+#include "lumo/context/LocalSettings.h"
+#include "lumo/context/MainContext.h"
+#include "lumo/context/MobileConfig.h"
+#include "lumo/context/MobileIds.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/AppEvents.h"
+#include "lumo/errors/TamselErrorsManager.h"
+#include "lumo/i18n/Locales.h"
+#include "lumo/loader/LoaderManager.h"
+#include "lumo/loader/NetworkInfoProxy.h"
+#include "lumo/sounds/SoundManager.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Lifecycle.h"
+
+namespace quarrow::inline app {
+namespace {
+
+constexpr int TABLET_WIDTH = 1024;
+constexpr int TABLET_HEIGHT = 768;
+
+}
+
+void MobileMain::construct() {
+    settingsContext().WIDTH = TABLET_WIDTH;
+    settingsContext().HEIGHT = TABLET_HEIGHT;
+    Main::construct();
+    settingsContext().LAYOUT_MODE = Settings::MOBILE_LAYOUT;
+}
+
+Ref<ErrorsManager> MobileMain::errorsManager() const {
+    // TODO: pass the diagnostic panel (IErrorPanel).
+    return make<TamselErrorsManager>();
+}
+
+Ref<Sprite> MobileMain::createGame() const {
+    return make<MobileGame>();
+}
+
+void MobileMain::onAddedToStage() {
+    MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
+    config.init();
+    MobileIds::init();
+    config.initMobileABTest();
+    // TODO: CheatMediator::initPersistantCheats.
+
+    const Callback<> ignore{this, [] {}};
+    setLocale(TRANSLATION_DOMAIN, config.localesUrl(), MainContext::localeCode(), ignore, ignore);
+    // TODO: RatingManager is created and initialised here.
+
+    Main::onAddedToStage();
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &MobileMain::onActivate);
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &MobileMain::onDeactivate);
+}
+
+void MobileMain::init() {
+    Main::init();
+    // TODO: MobileSettingsView becomes the local settings' layout.
+    LoaderManager::instance().netStateObserverCollection = &NetworkInfoProxy::networkInfo();
+    // TODO: MobileButtonDataProvider and MobileContentFormat are installed here.
+}
+
+void MobileMain::onActivate() {
+    settingsContext().APP_FG = true;
+    if (const auto& settings = settingsContext().localSettings) {
+        if (settings->soundOn()) {
+            SoundManager::instance().UnMuteSound(true);
+        }
+        if (settings->musicOn()) {
+            SoundManager::instance().unMuteMusic(true);
+        }
+    }
+    if (Clock::instance().processMs() - _lastDeactivationMs > IDLE_SYNCHRO) {
+        // TODO: IBuyableModule::getPurchasesFromStore.
+    }
+    if (const auto& root = GameContext::instance().root) {
+        root->bubble(GameEvent::UI_FOREGROUND);
+    }
+    // TODO: "display_promo_mb" on BuyController's dispatcher.
+}
+
+void MobileMain::onDeactivate() {
+    settingsContext().APP_FG = false;
+    _lastDeactivationMs = std::max(Clock::instance().processMs(), EARLIEST_DEACTIVATION_MS);
+    SoundManager::instance().MuteSound();
+    SoundManager::instance().muteMusic();
+}
+
+}

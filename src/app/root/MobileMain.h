@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/root/Main.h"
+
+namespace quarrow::inline app {
+
+/// The main object of the mobile edition. It also answers the application going to the background and coming back.
+class MobileMain : public Main {
+public:
+    /// After a longer absence the store is asked again for owned purchases. Milliseconds.
+    static constexpr std::int64_t IDLE_SYNCHRO = 1'800'000;
+
+private:
+    static constexpr std::int64_t EARLIEST_DEACTIVATION_MS = 10'000;
+
+    void construct() override;
+    Ref<ErrorsManager> errorsManager() const override;
+    Ref<Sprite> createGame() const override;
+    void onAddedToStage() override;
+    void init() override;
+
+    void onActivate();
+    void onDeactivate();
+
+    std::int64_t _lastDeactivationMs = EARLIEST_DEACTIVATION_MS;
+};
+
+}

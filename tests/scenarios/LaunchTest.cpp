@@ -1,0 +1,102 @@
+#include "app/launch/MobilePreloader.h"
+#include "drive/Protocol.h"
+#include "lumo/context/LowLevelContext.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/errors/Warning.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/GpuStage.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LaunchTest : public Scenario {
+protected:
+    void launchUntilTheContextExists() {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return Runtime::find<Context>() != nullptr; }));
+    }
+
+    static void fail() {
+        MainLoop::instance().guard([] { throw Error("broken"); });
+    }
+};
+
+TEST_F(LaunchTest, BothLayersFitAnyWindowCentredAndAtTheTop) {
+    launchUntilTheContextExists();
+    const struct {
+        int width, height;
+        Rect viewport;
+    } cases[]{{1280, 800, {107, 0, 1066, 800}}, {2732, 2048, {1, 0, 2730, 2048}}, {1536, 2048, {0, 0, 1536, 1152}}};
+
+    for (const auto& [width, height, viewport] : cases) {
+        game().resize(width, height);
+        game().advance(600);
+
+        const GpuStage& scene = GpuStage::instance();
+        const Point corner{1024, 768};
+        const Point expected{viewport.right(), viewport.bottom()};
+        EXPECT_EQ(scene.viewport(), viewport);
+        EXPECT_LT(scene.toWindow().apply(scene.sceneRoot()->localToGlobal(corner)).distanceTo(expected), 1);
+        EXPECT_LT(settingsContext().nativeStage->localToGlobal(corner).distanceTo(expected), 1);
+    }
+}
+
+TEST_F(LaunchTest, TheGuardRebuildsTheScreensAfterErrorsButNotAfterWarnings) {
+    // No frame is run, so the launch gets no further and the guard stays up.
+    game().launch();
+    int rebuilds = 0;
+    LowLevelContext::instance().refreshScreen = {Runtime::owner(), [&] { ++rebuilds; }};
+    const auto wait = [&](double ms) {
+        game().background();
+        game().advance(ms);
+        game().foreground();
+    };
+
+    warning("harmless");
+    wait(5000);
+    EXPECT_EQ(rebuilds, 0);
+
+    fail();
+    fail();
+    wait(1500);
+    EXPECT_EQ(rebuilds, 1);
+
+    game().background();
+    fail();
+    wait(5000);
+    EXPECT_EQ(rebuilds, 2);
+    wait(500);
+    EXPECT_EQ(rebuilds, 3);
+
+    const Journal journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, Contains(HasSubstr("harmless")));
+    EXPECT_THAT(journal.errors, Contains(HasSubstr("2_preloader_attached - preloader first catch")));
+}
+
+TEST_F(LaunchTest, AndroidHidesItsBarsFromVersionFourFour) {
+    for (const auto& [version, capable] : {std::pair{"4.3.1", false}, {"4.4", true}, {"5.0", true}, {"5", false}}) {
+        EXPECT_EQ(MobilePreloader::isImmersiveCapable(version), capable) << version;
+    }
+}
+
+TEST_F(LaunchTest, TheProtocolAnswersEveryLineWithOneRecord) {
+    const auto ask = [&](std::string_view line) { return Json::parse(answer(game(), line)); };
+
+    EXPECT_EQ(ask(R"(put current user {"pp": 12})"), Json({{"ok", true}}));
+    EXPECT_EQ(ask("store current")["data"]["user"]["pp"], 12);
+    ask("launch");
+    for (const char* wrong : {"", "dance", "tap 1", "advance soon", "launch", "put current user 1", "key ctrl"}) {
+        EXPECT_EQ(ask(wrong)["ok"], false) << wrong;
+    }
+    EXPECT_EQ(ask("frames 3")["totalMs"].size(), 3);
+}
+
+}
+}

@@ -1,0 +1,221 @@
+#include "drive/Driver.h"
+
+#include "app/launch/Launch.h"
+#include "lumo/context/SettingsContext.h"
+#include "platform/audio/SoundMixer.h"
+#include "platform/core/Heap.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Utf8.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/device/Reachability.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
+#include "platform/files/FileIo.h"
+#include "platform/files/ImageCodec.h"
+#include "platform/host/CommandLine.h"
+#include "platform/input/InputRouter.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
+#include "platform/tween/Tweens.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <chrono>
+
+namespace quarrow::inline drive {
+namespace {
+
+/// How long a finger stays down in a tap.
+constexpr double TAP_MS = 50;
+
+/// The game keeps these stores at the root path and the others at the default one.
+StoreKey keyOf(const std::string& store) {
+    return {store, store.ends_with("current") || store == "localSettings" || store == "videoCountdown" ? "/" : ""};
+}
+
+double realMsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}
+
+DriverOptions Driver::defaults() {
+    return {.game = {.packageDir = CommandLine::playerDefaults().packageDir}};
+}
+
+Driver::Driver(DriverOptions options) : _options(std::move(options)) {
+    if (_options.game.dataDir.empty()) {
+        _options.game.dataDir = _dataFolder.emplace().path();
+    }
+    boot();
+}
+
+Driver::~Driver() = default;
+
+void Driver::boot() {
+    _time.reset();
+    _runtime.emplace();
+    _launched = false;
+    LaunchOptions::current() = _options.game;
+    Log::redirect([this](LogLevel level, std::string_view line) { _journal.add(level, line); });
+    _time.emplace(_options.epochSeconds, _options.seed);
+
+    Storage::instance();
+    Display::instance().resize(_options.game.windowWidth, _options.game.windowHeight);
+    SoundMixer::instance().played.connect({Runtime::owner(), [this](const std::string& name, double volume) {
+                                               if (volume > 0) {
+                                                   _journal.sounds.push_back(name);
+                                               }
+                                           }});
+}
+
+void Driver::put(const std::string& store, const std::string& key, const Json& value) {
+    if (_launched) {
+        throw DriveError("stored values can only be preset before the launch");
+    }
+    const auto record = LocalStore::open(store, keyOf(store).path);
+    record->set(key, value);
+    if (!record->flush()) {
+        throw DriveError("cannot write the store " + store);
+    }
+}
+
+void Driver::launch() {
+    if (std::exchange(_launched, true)) {
+        throw DriveError("the game has been launched already");
+    }
+    deliver(launchApplication);
+}
+
+void Driver::quit() {
+    if (!hasEnded()) {
+        Lifecycle::instance().close();
+    }
+}
+
+void Driver::reboot(std::int64_t secondsLater) {
+    _options.epochSeconds = _time->clock().wallMs() / 1000 + secondsLater;
+    boot();
+}
+
+bool Driver::hasEnded() const {
+    return MainLoop::instance().exitStatus().has_value();
+}
+
+void Driver::advance(double ms) {
+    Lifecycle::instance().active() ? _time->advance(ms) : _time->idle(ms);
+}
+
+bool Driver::advanceUntil(const std::function<bool()>& condition, double mostMs) {
+    for (double waited = 0; !condition(); waited += MainLoop::FRAME_MS) {
+        if (waited >= mostMs) {
+            return false;
+        }
+        advance(MainLoop::FRAME_MS);
+    }
+    return true;
+}
+
+FrameTimings Driver::frames(int count) {
+    FrameTimings timings;
+    Display& display = Display::instance();
+    for (int i = 0; i < count; ++i) {
+        const double script = realMsOf([&] {
+            advance(MainLoop::FRAME_MS);
+            display.recordFrame();
+        });
+        timings.scriptMs.push_back(script);
+        timings.totalMs.push_back(script + realMsOf([&] { display.presentFrame(); }));
+        timings.mostDrawCalls = std::max(timings.mostDrawCalls, display.statistics().drawCalls);
+    }
+    return timings;
+}
+
+void Driver::tap(Point position) {
+    press(position);
+    advance(TAP_MS);
+    release(position);
+    advance(MainLoop::FRAME_MS);
+}
+
+void Driver::press(Point position, int finger) {
+    deliver([&] { InputRouter::instance().press(referenceToWindow().apply(position), finger); });
+}
+
+void Driver::move(Point position, int finger) {
+    deliver([&] { InputRouter::instance().move(referenceToWindow().apply(position), finger); });
+}
+
+void Driver::release(Point position, int finger) {
+    deliver([&] { InputRouter::instance().release(referenceToWindow().apply(position), finger); });
+}
+
+void Driver::key(const KeyData& key) {
+    deliver([&] { InputRouter::instance().keyDown(key); });
+    if (key.character >= U' ') {
+        deliver([&] { InputRouter::instance().type(utf8::encode(key.character)); });
+    }
+    deliver([&] { InputRouter::instance().keyUp(key); });
+}
+
+void Driver::background() {
+    deliver([] { Lifecycle::instance().setActive(false); });
+}
+
+void Driver::foreground() {
+    deliver([] { Lifecycle::instance().setActive(true); });
+}
+
+void Driver::resize(int width, int height) {
+    deliver([&] { Display::instance().resize(width, height); });
+}
+
+void Driver::invoke(const std::string& link) {
+    Lifecycle::instance().invoke(link.empty() ? Lifecycle::Arguments{} : Lifecycle::Arguments{link});
+}
+
+void Driver::setNetwork(bool connected) {
+    deliver([&] { Reachability::instance().setConnected(connected); });
+}
+
+void Driver::loseContext() {
+    Display::instance().loseContext();
+}
+
+Json Driver::stored(const std::string& store) const {
+    return Json::parse(Storage::instance().backend().read(keyOf(store)).value_or("{}"));
+}
+
+void Driver::screenshot(const std::filesystem::path& file) const {
+    writeFile(file, encodePng(Display::instance().capture()));
+}
+
+Stats Driver::stats() const {
+    Heap& heap = Runtime::heap();
+    heap.collect();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {.objects = heap.count<DisplayObject>() + heap.count<Animation>() + heap.count<Timer>(),
+            .textureBytes = Display::instance().textureBytes(),
+            .peakRssKb = usage.ru_maxrss};
+}
+
+Matrix Driver::referenceToWindow() {
+    const ClassicStage& window = ClassicStage::instance();
+    const double width = settingsContext().WIDTH;
+    const double scale = std::min(window.stageWidth() / width, window.stageHeight() / settingsContext().HEIGHT);
+    const double leftBar = std::trunc((window.stageWidth() - std::trunc(width * scale)) / 2);
+    return Matrix::scaling(scale, scale).then(Matrix::translation(leftBar, 0));
+}
+
+void Driver::deliver(const std::function<void()>& event) {
+    MainLoop& loop = MainLoop::instance();
+    if (!loop.exitStatus()) {
+        loop.guard(event);
+    }
+}
+
+}

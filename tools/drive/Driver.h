@@ -1,0 +1,104 @@
+#pragma once
+
+#include "drive/Journal.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/VirtualTime.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/input/KeyEvents.h"
+
+#include <optional>
+
+namespace quarrow::inline drive {
+
+/// A command that cannot be carried out.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    /// An empty data folder stands for a temporary one.
+    LaunchOptions game;
+    std::int64_t epochSeconds = VirtualTime::DEFAULT_EPOCH;
+    std::int64_t seed = VirtualTime::DEFAULT_SEED;
+};
+
+struct FrameTimings {
+    std::vector<double> scriptMs;
+    std::vector<double> totalMs;
+    int mostDrawCalls = 0;
+};
+
+struct Stats {
+    /// Live display objects, tweens and timers.
+    std::size_t objects = 0;
+    std::size_t textureBytes = 0;
+    long peakRssKb = 0;
+};
+
+/// The whole game, off screen and on a virtual clock. The same options and calls give the same run. Positions are in
+/// the reference frame.
+class Driver {
+public:
+    /// The built package, English and an Android tablet.
+    static DriverOptions defaults();
+
+    explicit Driver(DriverOptions options = defaults());
+    ~Driver();
+
+    /// Presets a stored value; before launch().
+    void put(const std::string& store, const std::string& key, const Json& value);
+    void launch();
+    /// Closes as the window's close button does.
+    void quit();
+    /// Drops the running game as a kill would, and prepares another launch on the same data folder.
+    void reboot(std::int64_t secondsLater = 0);
+    bool hasEnded() const;
+
+    /// Runs frames; in the background it only lets the time pass.
+    void advance(double ms);
+    /// Advances until the condition holds. False when it still does not after that long.
+    bool advanceUntil(const std::function<bool()>& condition, double mostMs = 30'000);
+    /// Runs and draws frames.
+    FrameTimings frames(int count);
+
+    void tap(Point position);
+    void press(Point position, int finger = 0);
+    void move(Point position, int finger = 0);
+    void release(Point position, int finger = 0);
+    void key(const KeyData& key);
+
+    void background();
+    void foreground();
+    void resize(int width, int height);
+    void invoke(const std::string& link);
+    void setNetwork(bool connected);
+    void loseContext();
+
+    /// The store as it is on disk.
+    Json stored(const std::string& store) const;
+    Journal takeJournal() { return std::exchange(_journal, {}); }
+    const Journal& journal() const { return _journal; }
+    void screenshot(const std::filesystem::path& file) const;
+    Stats stats() const;
+
+    /// From the reference frame to the window's pixels.
+    static Matrix referenceToWindow();
+
+private:
+    void boot();
+    /// Runs something as the main loop runs an event of the window.
+    static void deliver(const std::function<void()>& event);
+
+    DriverOptions _options;
+    std::optional<TemporaryFolder> _dataFolder;
+    Journal _journal;
+    std::optional<Runtime> _runtime;
+    std::optional<VirtualTime> _time;
+    bool _launched = false;
+};
+
+}

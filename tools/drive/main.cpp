@@ -1,0 +1,35 @@
+#include "drive/Protocol.h"
+#include "platform/core/Strings.h"
+#include "platform/host/CommandLine.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace quarrow;
+
+    setenv("TZ", "UTC", 1);
+    DriverOptions options = Driver::defaults();
+    CommandLine commandLine("quarrow-drive", options.game);
+    commandLine.addNumber("--epoch", options.epochSeconds, "The date at the launch, in seconds since the epoch");
+    commandLine.addNumber("--seed", options.seed, "The seed of all random draws");
+    if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
+        return exit->print();
+    }
+    options.game = commandLine.options();
+
+    try {
+        Driver driver(options);
+        for (std::string line; std::getline(std::cin, line) && trimmed(line) != "quit";) {
+            std::cout << answer(driver, line) << std::endl;
+        }
+        if (std::cin) {
+            std::cout << answer(driver, "quit") << std::endl;
+        }
+        driver.quit();
+        return 0;
+    } catch (const std::exception& obstacle) {
+        std::cerr << "quarrow-drive: " << obstacle.what() << '\n';
+        return 1;
+    }
+}
