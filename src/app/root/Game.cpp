@@ -17,13 +17,14 @@
 #include "platform/display/GpuStage.h"
 #include "platform/inject/ViewManager.h"
 #include "platform/inject/ViewWatcher.h"
+#include "platform/library/AssetLibrary.h"
 
 namespace quarrow::inline app {
 namespace {
 
 std::string localizedLibraryUrl() {
     const char* name = settingsContext().isSmartLayout ? "localized_assets_smart" : "localized_assets";
-    return TamselConfig::instance().localizedImagesURL() + name + std::string(ExtendedLoader::LIBRARY_EXTENSION);
+    return TamselConfig::instance().localizedImagesURL() + name + std::string(AssetLibrary::EXTENSION);
 }
 
 }

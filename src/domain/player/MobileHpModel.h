@@ -14,6 +14,7 @@ public:
 private:
     void incHpMobile(int change) override;
     void onRegeneratedFully() override;
+    static void cancelNotification();
 };
 
 }

@@ -3,15 +3,25 @@
 #include "lumo/i18n/Locales.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
-#include "platform/display/Sprite.h"
 #include "platform/files/UrlLoader.h"
 #include "platform/locale/CatalogueReader.h"
-#include "platform/locale/LocaleText.h"
+#include "platform/locale/LetterCase.h"
 #include "platform/text/FontRegistry.h"
 
 #include <algorithm>
 
 namespace quarrow::inline lumo {
+namespace {
+
+Sprite::Children partsOf(const Ref<DisplayObject>& object) {
+    if (const auto button = object.as<SimpleButton>()) {
+        const auto& [up, over, down] = button->states();
+        return {up, down, over};
+    }
+    return object.is<Sprite>() ? object.as<Sprite>()->children() : Sprite::Children{};
+}
+
+}
 
 TextFieldManager& TextFieldManager::instance() {
     return Runtime::get<TextFieldManager>();
@@ -19,20 +29,21 @@ TextFieldManager& TextFieldManager::instance() {
 
 std::vector<Ref<TextField>> TextFieldManager::getTextFieldsFromContainer(const Ref<DisplayObject>& container) {
     std::vector<Ref<TextField>> fields;
-    const auto sprite = container.as<Sprite>();
-    for (const Ref<DisplayObject>& child : sprite ? sprite->children() : Sprite::Children{}) {
-        if (const auto field = child.as<TextField>()) {
+    for (const Ref<DisplayObject>& part : partsOf(container)) {
+        if (const auto field = part.as<TextField>()) {
             fields.push_back(field);
         }
-        std::ranges::copy(getTextFieldsFromContainer(child), std::back_inserter(fields));
+        std::ranges::copy(getTextFieldsFromContainer(part), std::back_inserter(fields));
     }
     return fields;
 }
 
-void TextFieldManager::setSimpleButtonlabel(const Ref<DisplayObject>& button, std::string_view text) {
-    if (const auto fields = getTextFieldsFromContainer(button); !fields.empty()) {
-        fields.back()->setText(text);
-        fields.back()->setAutoSize(AutoSize::Center);
+void TextFieldManager::setSimpleButtonlabel(const SimpleButton& button, std::string_view text) {
+    for (const Ref<DisplayObject>& state : button.states()) {
+        if (const auto fields = getTextFieldsFromContainer(state); !fields.empty()) {
+            fields.back()->setText(text);
+            fields.back()->setAutoSize(AutoSize::Center);
+        }
     }
 }
 
@@ -99,7 +110,7 @@ void TextFieldManager::init(const Ref<DisplayObject>& root, std::string_view loc
 
 void TextFieldManager::onAdded(Event& event) {
     const auto field = event.targetAs<TextField>();
-    if (field && (field->name().starts_with(STATIC_TEXTFIELD_PREFIX) || field->parent()->buttonMode())) {
+    if (field && (field->name().starts_with(STATIC_TEXTFIELD_PREFIX) || field->parent()->parent().is<SimpleButton>())) {
         getDelegate(field);
         if (!_pending) {
             translate(field);

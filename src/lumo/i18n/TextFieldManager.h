@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/i18n/TextFieldDelegate.h"
+#include "platform/input/SimpleButton.h"
 
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     static TextFieldManager& instance();
 
     static std::vector<Ref<TextField>> getTextFieldsFromContainer(const Ref<DisplayObject>& container);
-    /// Sets and centres the topmost field of a button.
-    static void setSimpleButtonlabel(const Ref<DisplayObject>& button, std::string_view text);
+    /// Sets and centres the topmost field in each of a button's states.
+    static void setSimpleButtonlabel(const SimpleButton& button, std::string_view text);
     static void decorateHyperLinks(TextField& field, std::string_view markup);
     /// Changes to the system's face when the field's own lacks a character of its text.
     static void checkGlyphs(TextField& field);

@@ -17,6 +17,9 @@ public:
     SimpleButton(Ref<DisplayObject> up, Ref<DisplayObject> over, Ref<DisplayObject> down,
                  const Ref<DisplayObject>& hit = nullptr);
 
+    /// In the order of ButtonState.
+    const std::array<Ref<DisplayObject>, 3>& states() const { return _states; }
+
 protected:
     void construct() override;
 
