@@ -1,3 +1,4 @@
+#include "pack/MapTable.h"
 #include "pack/draw/Codecs.h"
 #include "pack/output/ContactSheet.h"
 #include "pack/output/Delivery.h"
@@ -47,7 +48,7 @@ void writeStamp(const std::string& stamp, const std::vector<std::filesystem::pat
 
 void build(const Options& options) {
     const Cache cache;
-    const Package package(options.content, cache);
+    const Package package(options.content, cache, mapTable(options.content));
     const std::size_t written = deliver(package, cache, options.package, options.builtin, showProgress);
     if (!options.stamp.empty())
         writeStamp(options.stamp, package.watched());
@@ -56,7 +57,7 @@ void build(const Options& options) {
 
 void sheet(const Options& options) {
     const Cache cache;
-    const Package package(options.content, cache);
+    const Package package(options.content, cache, mapTable(options.content));
     writeFile(options.output, encodePng(ContactSheet(package, options.subject, options.sheet).draw(cache)));
     fmt::print("{}\n", options.output);
 }
@@ -68,7 +69,7 @@ void listIllustrations(const Options& options) {
 }
 
 void listTexts(const Options& options) {
-    fmt::print("{}", extractTexts(Sources::load(options.content).declarations));
+    fmt::print("{}", extractTexts(Sources::load(options.content, Cache(), mapTable(options.content)).declarations));
 }
 
 }

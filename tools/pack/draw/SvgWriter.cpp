@@ -105,7 +105,8 @@ void SvgWriter::writeShape(const Node& element) {
         _out += fmt::format(R"( {}="{}")", name, isPaint ? paint(value) : escapeXml(value));
     }
     _out += ">";
-    for (const Node& child : element.children)
+    const std::vector<Node> unfolded = element.unfold ? (*element.unfold)() : std::vector<Node>();
+    for (const Node& child : element.unfold ? unfolded : element.children)
         writeElement(child);
     _out += "</" + element.name + ">";
 }

@@ -39,9 +39,9 @@ void refuseTranslation(const Node& element) {
 
 }
 
-Package::Package(const std::filesystem::path& contentDirectory, const Cache& cache)
+Package::Package(const std::filesystem::path& contentDirectory, const Cache& cache, const Given& given)
     : _directory(contentDirectory),
-      _sources(Sources::load(contentDirectory)),
+      _sources(Sources::load(contentDirectory, cache, given)),
       _studio(contentDirectory),
       _catalogues(contentDirectory, cache) {
     for (const Node& declaration : _sources.declarations)

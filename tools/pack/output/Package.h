@@ -12,7 +12,7 @@ public:
     /// Files below this folder go into the program instead of the package.
     static constexpr std::string_view BUILTIN = "builtin/";
 
-    Package(const std::filesystem::path& contentDirectory, const Cache& cache);
+    Package(const std::filesystem::path& contentDirectory, const Cache& cache, const Given& given = {});
     Package(const Package&) = delete;
 
     /// By path within the package.

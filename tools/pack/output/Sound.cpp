@@ -116,7 +116,8 @@ private:
         if (const auto log = _bench.run({"abc2midi", "score.abc", "-o", "score.mid"}); log.find("Error") != log.npos)
             throw std::runtime_error("the score is faulty:\n" + log);
 
-        _bench.run(split(fmt::format("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -C 0 -r {} -g 0.5 "
+        _bench.run(split(fmt::format("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -o "
+                                     "synth.default-soundfont= -C 0 -r {} -g 0.5 "
                                      "-T raw -O float -F out.f32 {} score.mid",
                                      RATE, SOUND_FONT)));
         return load("out.f32");

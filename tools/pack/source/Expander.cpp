@@ -8,6 +8,8 @@
 namespace quarrow::pack {
 namespace {
 
+/// To be raised when the same sources start to expand differently.
+constexpr int EXPANDER_VERSION = 1;
 constexpr std::size_t DEEPEST_NESTING = 64;
 constexpr double LONGEST_RANGE = 100'000;
 
@@ -133,7 +135,7 @@ void Expander::expandOnce(const Node& element, const Scope& scope, std::vector<N
         named.name = interpolate(element.get("part"), scope).text();
         std::erase_if(named.attributes, [](const auto& entry) { return entry.first == "part"; });
         expandOnce(named, scope, out);
-    } else if (const auto part = _parts.find(element.name); part != _parts.end()) {
+    } else if (const auto part = _definitions->parts.find(element.name); part != _definitions->parts.end()) {
         use(part->second, element, scope, out);
     } else {
         copy(element, scope, out);
@@ -173,7 +175,7 @@ void Expander::use(const Part& part, const Node& element, const Scope& scope, st
             arguments.bind(side, *length);
     std::string known;
     for (const auto& [name, fallback] : part.definition->attributes) {
-        if (name == "name")
+        if (name == "name" || name == "heavy")
             continue;
         const std::string* given = element.find(name);
         const Value value = given ? interpolate(*given, scope) : interpolate(fallback, defaults);
@@ -190,15 +192,36 @@ void Expander::use(const Part& part, const Node& element, const Scope& scope, st
 
     std::vector<Node> slot;
     expandChildren(element, scope, slot);
-    _slots.push_back(std::move(slot));
+    std::vector<Node>& target = group.attributes.empty() ? out : group.children;
     try {
-        expandChildren(*part.definition, arguments, group.attributes.empty() ? out : group.children);
+        if (part.heavy && slot.empty())
+            target.push_back(standIn(part, arguments, element.where));
+        else
+            expandBody(part, arguments, std::move(slot), target);
     } catch (const SourceError& fault) {
         throw SourceError(fault, element.where, fmt::format("in this use of <{}>", element.name));
     }
-    _slots.pop_back();
     if (!group.attributes.empty())
         out.push_back(std::move(group));
+}
+
+void Expander::expandBody(const Part& part, const Scope& arguments, std::vector<Node> slot, std::vector<Node>& out) {
+    _slots.push_back(std::move(slot));
+    expandChildren(*part.definition, arguments, out);
+    _slots.pop_back();
+}
+
+Node Expander::standIn(const Part& part, const Scope& arguments, const Location& where) const {
+    const auto unfold = [definitions = _definitions, &part, arguments] {
+        std::vector<Node> elements;
+        Expander(definitions).expandBody(part, arguments, {}, elements);
+        return elements;
+    };
+    // Named by what it unfolds to, so that a change elsewhere in the kit does not have it drawn again.
+    const Hash key = hashOf(fmt::format("expansion {} {} {} {}", EXPANDER_VERSION, _definitions->kitHash,
+                                        part.definition->get("name"), arguments.fingerprint()));
+    const Hash result = _definitions->cache.get(key, [&] { return hashOf(Node{"g", {}, unfold()}.fingerprint()); });
+    return {"g", {}, {}, result, where, std::make_shared<std::function<std::vector<Node>()>>(unfold)};
 }
 
 }

@@ -102,20 +102,53 @@ Value ridgePath(Arguments a) {
     return path;
 }
 
-/// How far a point is from the nearest of some lines, "x y x y ...; x y ...". Infinite if there are none.
-Value distanceToLines(Arguments a) {
-    using Point = std::complex<double>;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const std::string& line : split(a.text(2), ";")) {
+using Point = std::complex<double>;
+using Segments = std::vector<std::pair<Point, Point>>;
+
+/// From lines written "x y x y ...; x y ...". A line may be a single point.
+const Segments& segmentsOf(const std::string& lines) {
+    // A landscape asks about the same long road for each of its trees.
+    thread_local std::map<std::string, Segments> known;
+    if (const auto found = known.find(lines); found != known.end())
+        return found->second;
+
+    Segments segments;
+    for (const std::string& line : split(lines, ";")) {
         const auto words = split(line, " ,");
         const auto point = [&](std::size_t i) { return Point(Value(words[i]).number(), Value(words[i + 1]).number()); };
-        for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-            const Point start = point(i == 0 ? 0 : i - 2), along = point(i) - start, away = Point(a[0], a[1]) - start;
-            const double share = along == Point() ? 0 : std::clamp((away / along).real(), 0., 1.);
-            nearest = std::min(nearest, std::abs(away - along * share));
-        }
+        for (std::size_t i = 0; i + 1 < words.size(); i += 2)
+            segments.emplace_back(point(i == 0 ? 0 : i - 2), point(i));
     }
-    return nearest;
+    return known[lines] = std::move(segments);
+}
+
+double dot(Point a, Point b) {
+    return a.real() * b.real() + a.imag() * b.imag();
+}
+
+/// Infinite if there are no segments.
+double distanceTo(const Segments& segments, Point point) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& [start, end] : segments) {
+        const Point along = end - start, away = point - start;
+        const double share = along == Point() ? 0 : std::clamp(dot(away, along) / dot(along, along), 0., 1.);
+        nearest = std::min(nearest, dot(away - along * share, away - along * share));
+    }
+    return std::sqrt(nearest);
+}
+
+/// The place within a box that is furthest from some lines, and how far that is: "x y distance".
+Value roomiestPlace(Arguments a) {
+    constexpr double STEP = 16;
+    const Segments& segments = segmentsOf(a.text(4));
+    const double left = a[0], top = a[1], right = a[2], bottom = a[3];
+    Point best(left, top);
+    double room = 0;
+    for (double y = top; y <= bottom; y += STEP)
+        for (double x = left; x <= right; x += STEP)
+            if (const double distance = distanceTo(segments, {x, y}); distance > room)
+                std::tie(best, room) = std::pair(Point(x, y), distance);
+    return point(best.real(), best.imag()) + " " + numberText(room);
 }
 
 // clang-format off
@@ -149,7 +182,8 @@ const std::map<std::string, Function> FUNCTIONS = {
     {"star",  {4, 5, starPath}},
     {"ridge", {6, 6, ridgePath}},
 
-    {"distance", {3, 3, distanceToLines}},
+    {"distance", {3, 3, [](Arguments a) -> Value { return distanceTo(segmentsOf(a.text(2)), {a[0], a[1]}); }}},
+    {"roomiest", {5, 5, roomiestPlace}},
 };
 // clang-format on
 

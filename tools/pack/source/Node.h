@@ -3,6 +3,7 @@
 #include "pack/base/SourceError.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ struct Node {
     std::vector<Node> children;
     std::string text;
     Location where;
+    /// Only on the stand-in for a heavy part, whose text is the hash of what this gives: the part's elements.
+    std::shared_ptr<const std::function<std::vector<Node>()>> unfold;
 };
 
 /// Whether `word` is one of the space-separated `words`.

@@ -51,6 +51,26 @@ Value Value::member(const std::string& name) const {
     throw std::runtime_error(fmt::format("\"{}\" has no member {}", text(), name));
 }
 
+std::string Value::fingerprint() const {
+    if (const auto* number = std::get_if<double>(&_data))
+        return fmt::format("{}\1", *number);
+    std::string all = text() + '\1';
+    if (const auto* row = std::get_if<std::shared_ptr<const Row>>(&_data))
+        for (const auto& [name, value] : (*row)->fields)
+            all += name + '\2' + value.fingerprint();
+    if (const Table* rows = table())
+        for (const auto& row : *rows)
+            all += Value(row).fingerprint();
+    return all;
+}
+
+std::string Scope::fingerprint() const {
+    std::string all;
+    for (const auto& [name, value] : _values)
+        all += name + '\2' + value.fingerprint();
+    return all;
+}
+
 const Value* Scope::find(std::string_view name) const {
     for (auto entry = _values.rbegin(); entry != _values.rend(); ++entry)
         if (entry->first == name)
