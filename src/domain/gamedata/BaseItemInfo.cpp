@@ -3,7 +3,12 @@
 #include "domain/economy/ProductId.h"
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/RecordFields.h"
+#include "lumo/context/TamselConfig.h"
+#include "lumo/display/LoaderDisplayObject.h"
+#include "lumo/loader/ExtendedLoader.h"
+#include "lumo/loader/LoaderManager.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Image.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,6 +52,30 @@ BaseItemInfo::BaseItemInfo(std::string_view type, const Json& record, int virtua
     _path.clear();
     _amount = amount;
     _productId = createProductId(virtualGoodType, _id);
+}
+
+Ref<LoaderDisplayObject> BaseItemInfo::getPictureLoader(double width, double height, const Ref<DisplayObject>& throbber,
+                                                        std::string_view specificName, std::string_view suffix) {
+    const TamselConfig& config = TamselConfig::instance();
+    const std::string_view name = specificName.empty() ? _name : specificName.substr(0, specificName.find(".png"));
+    const std::string url = fmt::format("{}jxr{}/{}{}", config.itemsUrl(), suffix, name, config.itemsExtension());
+    // A loader that has failed will never tell a new holder anything.
+    if (!_pictureLoader || _pictureLoader->url() != url || _pictureLoader->hasError()) {
+        _pictureLoader = make<ExtendedLoader>(url);
+        LoaderManager::instance().addLoaderWithPreset(_pictureLoader, LoaderPreset::getSkippableAllowError());
+    }
+
+    Ref<LoaderDisplayObject> holder = make<LoaderDisplayObject>(width, height);
+    if (const Ref<Image> picture = _pictureLoader->content()) {
+        holder->setContent(picture);
+        return holder;
+    }
+    if (throbber) {
+        holder->setContent(throbber);
+    }
+    _pictureLoader->on(LoadingEvent::LOADER_SUCCESS, holder, &LoaderDisplayObject::handleLoadingEvent);
+    _pictureLoader->on(LoadingEvent::LOADER_FAIL, holder, &LoaderDisplayObject::handleFail);
+    return holder;
 }
 
 BoBooster::BoBooster(const Json& record)

@@ -64,7 +64,6 @@ private:
     std::string _path;
     int _amount;
     std::string _productId;
-    std::string _pictureUrl;
     Ref<ExtendedLoader> _pictureLoader;
 };
 

@@ -1,6 +1,10 @@
 #include "domain/gamedata/BoRandomGrid.h"
 #include "domain/puzzle/Grid.h"
+#include "lumo/display/LoaderDisplayObject.h"
+#include "lumo/loader/ILoader.h"
 #include "lumo/time/Time.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/display/Image.h"
 #include "support/FrameworkTest.h"
 #include "support/GameDataFixture.h"
 
@@ -251,6 +255,27 @@ TEST_F(RecordsTest, ItemsAreFoundByTypeAndById) {
     EXPECT_EQ(items.getItemById(0)->name(), "odd");
     EXPECT_EQ(items.getItemsByType("ODD_ITEM").at(0)->amount(), 2);
     EXPECT_TRUE(items.getItemsByType(ItemInfoTypes::TREASURE_ITEM).empty());
+}
+
+TEST_F(RecordsTest, AnItemLoadsItsPictureOnceAndReportsEveryFailure) {
+    Runtime::get<LaunchOptions>().packageDir = builtPackageDir();
+    const auto owl = make<BaseItemInfo>(ItemInfoTypes::TREASURE_ITEM, Json{{"name", "treasure_owl"}});
+    const Ref<Sprite> throbber = make<Sprite>();
+    const auto first = owl->getPictureLoader(50, 50, throbber);
+    EXPECT_EQ(first->content(), throbber);
+    settle();
+    EXPECT_TRUE(first->content().is<Image>());
+    EXPECT_TRUE(owl->getPictureLoader(80, 80, nullptr, "treasure_owl.png")->content().is<Image>());
+
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto missing = owl->getPictureLoader(50, 50, nullptr, "", "_large");
+        missing->on(LoadingEvent::LOADER_FAIL, owner(), [&] { ++failures; });
+        settle();
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_THAT(takeProblems(), testing::Each(HasSubstr("items/jxr_large/treasure_owl.jxr")));
+    EXPECT_TRUE(shownErrors().empty());
 }
 
 TEST_F(RecordsTest, PacksSurviveBadPricesAndEmptyRewards) {
