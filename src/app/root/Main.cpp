@@ -22,6 +22,7 @@
 #include "platform/files/AppDirectory.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/GraphicsError.h"
+#include "ui/popups/TamselMessageBoxManager.h"
 #include "ui/resources/Builtins.h"
 
 namespace quarrow::inline app {
@@ -99,7 +100,9 @@ void Main::init() {
 }
 
 void Main::initMBMan() {
-    // TODO: TamselMessageBoxManager is initialised here, with a locked MessageBoxSequencer and its queues.
+    if (!MessageBoxManager::initialized()) {
+        TamselMessageBoxManager::instance().initializeGameQueues(MainContext::instance().mbRoot);
+    }
 }
 
 void Main::launchGpuScene() {
