@@ -37,3 +37,17 @@ function(quarrow_layer name)
         set_source_files_properties(${hot} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
 endfunction()
+
+# quarrow_embed_text(LAYER FUNCTION FILE): defines `std::string_view FUNCTION()` in the layer as the text of the file.
+function(quarrow_embed_text layer function file)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(READ ${file} text)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/embedded/${function}.cpp)
+    file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [[
+#include <string_view>
+namespace quarrow::inline @layer@ {
+std::string_view @function@() { return R"embedded(@text@)embedded"; }
+}
+]])
+    target_sources(${layer} PRIVATE ${source})
+endfunction()

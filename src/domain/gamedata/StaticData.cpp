@@ -1,6 +1,7 @@
 #include "domain/gamedata/StaticData.h"
 
 #include "domain/gamedata/MapSelection.h"
+#include "domain/store/PromoDataModel.h"
 #include "lumo/errors/BaseError.h"
 #include "lumo/errors/Warning.h"
 #include "platform/core/Runtime.h"
@@ -20,7 +21,8 @@ StaticData::StaticData() {
 
 void StaticData::createModules() {
     _modules = {};
-    // TODO: PromoDataModel, OnceChanceOfferDataModel and BonusContentContext are each to be made anew here.
+    _promoData = make<PromoDataModel>();
+    // TODO: OnceChanceOfferDataModel and BonusContentContext are each to be made anew here.
 }
 
 void StaticData::load(const Ref<StaticDataLoader>& loader) {

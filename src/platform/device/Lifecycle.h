@@ -30,6 +30,9 @@ public:
     /// Ends it as the window's close button does: goes to the background, announces the end and exits.
     void close();
 
+    /// Asks the system to keep the application running in the background, as a desktop does anyway.
+    bool executeInBackground = false;
+
 private:
     friend Maker;
 

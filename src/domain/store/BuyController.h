@@ -1,0 +1,120 @@
+#pragma once
+
+#include "domain/store/BuyableProduct.h"
+#include "domain/store/IInAppPurchase.h"
+
+#include <deque>
+
+namespace quarrow::inline lumo {
+class OneShotTimer;
+}
+
+namespace quarrow::inline domain {
+
+class PpModel;
+
+/// The purchase queue over one store backend: it fetches the products' details, buys one product at a time, hands each
+/// of the store's answers to the product that it is about, and restores what the store still holds.
+///
+/// It also sends TriggerPpShopEvent::EVENT_PP_SHOP.
+class BuyController : public EventDispatcher {
+public:
+    static constexpr EventType<> PRODUCTS_INFO_RECEIVED{"products_info_received"};
+    static constexpr EventType<> PRODUCTS_INFO_ERROR{"products_info_error"};
+
+    struct Statics {
+        /// The injection context's, through which the rest of the game is told.
+        Weak<EventDispatcher> dispatcher;
+        /// A developer switch: while it is off, delivered purchases are neither credited nor confirmed.
+        bool ProcessPayments = true;
+    };
+    static Statics& statics();
+
+    /// Installs the one controller. A second call throws, and so does instance() before the first.
+    static void init(const Ref<BuyController>& controller);
+    static BuyController& instance();
+    static bool ready();
+
+    /// Sends a bubbling event on the context's dispatcher, once there is one.
+    template <class Payload>
+    static void announce(const EventType<Payload>& type, const std::type_identity_t<Payload>& payload) {
+        if (const auto& dispatcher = statics().dispatcher) {
+            dispatcher->bubble(type, payload);
+        }
+    }
+
+    explicit BuyController(const Ref<IInAppPurchase>& backend) : _backend(backend) {}
+
+    void initWithKey(const std::string& key) { _backend->init(key); }
+    /// Throws the second time.
+    void initPpBalance(const Ref<PpModel>& balance);
+    const Ref<PpModel>& currentPpBalance() const { return _ppBalance; }
+    void setCurrentPpBalance(const Ref<PpModel>& balance) { _ppBalance = balance; }
+
+    void registerProduct(const Ref<BuyableProduct>& product);
+    /// Fetches the details, unless a request is pending. The first calls of a run are put off for a while.
+    void getInfos(const ProductList& products);
+    /// Ends the pending request for details as failed.
+    void triggerTimeout() { _backend->triggerTimeout(); }
+
+    /// The product's events tell the outcome.
+    void buy(const Ref<BuyableProduct>& product);
+    virtual void confirmBuy(const BuyableProduct& product);
+
+    /// Asks for the purchases that the store still holds, once the first screen is up.
+    void getPurchases(const ProductList& products);
+    void restorePurchasesFromStore(bool askedByPlayer);
+    void fetchStalledProducts() { _backend->fetchOwnedProducts(); }
+    void forceGetPurchase(const std::string& productId) { _backend->getPurchases({productId}, {}); }
+
+protected:
+    void construct() override;
+
+    IInAppPurchase& backend() const { return *_backend; }
+    /// Starts the purchase of the head of the queue. An override that settles it at once calls next().
+    virtual void start(const Ref<BuyableProduct>& product);
+    /// Takes the current product off the queue and starts the one behind it.
+    void next();
+
+private:
+    /// Puts a call off by half a second, a limited number of times in a run. A later call replaces one that waits.
+    class Deferral {
+    public:
+        explicit Deferral(int times) : _timesLeft(times) {}
+
+        /// True when the call has been put off, false when the caller is to go ahead.
+        bool defer(bool wanted, const Callback<>& call);
+
+    private:
+        int _timesLeft;
+        Ref<OneShotTimer> _timer;
+    };
+
+    static constexpr int INFO_DEFERRALS = 11;
+    static constexpr int PURCHASE_DEFERRALS = 10;
+
+    void onProductInfo(const StoreEvent::Text& text);
+    void onProductInfoError();
+    void onPurchaseSuccessful(const StoreEvent::Text& text);
+    void onPurchaseError();
+    void onPurchaseInitiated();
+    void onRestoreInfo(const StoreEvent::Text& text);
+
+    Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front(); }
+    void restoreOnceDetailed(const std::vector<StorePurchase>& purchases);
+    void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
+
+    Ref<IInAppPurchase> _backend;
+    Ref<PpModel> _ppBalance;
+    /// The head is being bought.
+    std::deque<Ref<BuyableProduct>> _queue;
+    ProductList _products;
+    /// While a request is pending, the products whose details are still missing.
+    std::optional<ProductList> _awaitingInfo;
+    /// Restored purchases that wait for the details, each once.
+    std::vector<StorePurchase> _awaitingRestore;
+    Deferral _infoDeferral{INFO_DEFERRALS};
+    Deferral _purchasesDeferral{PURCHASE_DEFERRALS};
+};
+
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "domain/analytics/PurchaseContext.h"
+#include "domain/store/StorePurchase.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <limits>
+#include <map>
+
+namespace quarrow::inline domain {
+
+/// One product as the store knows it. Its events tell how a purchase of it goes.
+class BuyableProduct : public EventDispatcher {
+public:
+    static constexpr EventType<> PENDING_BUY{"pending_buy"};
+    static constexpr EventType<> BUY_INITIATED{"buy_initiated"};
+    static constexpr EventType<> BUY_SUCCESSFUL{"buy_successful"};
+    static constexpr EventType<> BUY_FAILED{"buy_failed"};
+    static constexpr EventType<> INFO_RECEIVED{"info_received"};
+
+    explicit BuyableProduct(std::string productId, bool consumable = false)
+        : _productId(std::move(productId)), _consumable(consumable) {}
+
+    const std::string& productId() const { return _productId; }
+    bool consumable() const { return _consumable; }
+    bool infoReceived() const { return _infoReceived; }
+    /// The number that ends the id. Throws for an id that has none.
+    int baseItemId() const;
+    bool hasBaseItemId() const;
+    int displayAmountInt() const;
+    /// The JSON text and the value of the receipt, from the delivery of a store purchase until its confirmation.
+    const std::optional<std::string>& receipt() const { return _receipt; }
+    Json receiptObj() const;
+
+    /// Goes straight to the purchase queue. The game sends "buy_event" instead, which also shows the outcome.
+    void buy();
+    /// Delivers the purchase.
+    void buyVerified();
+    /// Confirms a delivered purchase with the store, once.
+    void buyProcessed();
+
+    // For the purchase controller.
+    void buyInitiated();
+    void buySuccessful(const std::optional<StorePurchase>& purchase);
+    void buyFailed();
+    /// Takes this product's entry from the store's details; false when there is none.
+    bool productInfoReceived(const Json& answer);
+
+    // From the store.
+    std::string title;
+    std::string description;
+    /// The price as the player reads it.
+    std::optional<std::string> price;
+    double priceValue = std::numeric_limits<double>::quiet_NaN();
+    std::string currencyCode;
+    bool owned = false;
+
+    // From the catalogue.
+    double usdPrice = std::numeric_limits<double>::quiet_NaN();
+    std::optional<std::string> originalPrice;
+    /// How much one purchase gives, such as the gems of a pack.
+    std::optional<std::string> displayAmount;
+    std::map<std::string, bool> vgProps;
+
+    // From the requester.
+    /// Which item is meant, when the product stands for a whole family.
+    std::optional<std::string> familyItemId;
+    std::map<std::string, std::string> customParams;
+    PurchaseContext context;
+
+private:
+    std::string _productId;
+    bool _consumable;
+    bool _infoReceived = false;
+    std::optional<std::string> _receipt;
+};
+
+using ProductList = std::vector<Ref<BuyableProduct>>;
+
+}

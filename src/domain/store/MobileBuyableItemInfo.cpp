@@ -1,0 +1,120 @@
+#include "domain/store/MobileBuyableItemInfo.h"
+
+#include "domain/analytics/AppEventManager.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/Cache.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/PromoDataModel.h"
+#include "lumo/errors/Warning.h"
+#include "lumo/time/Time.h"
+#include "platform/core/Numbers.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow::inline domain {
+namespace {
+
+/// The rewards are credited before anyone else hears of the delivery.
+constexpr int CREDIT_PRIORITY = 100;
+
+MobileReward readReward(const Json& reward) {
+    return MobileReward::fromObject(reward, json::text(json::field(reward, MobileReward::FIELD_TYPE)).value_or(""));
+}
+
+bool raisesAmount(const Ref<PromoData>& promo) {
+    return promo && promo->contentData && promo->contentData->type != PromoContentData::TYPE_NONE &&
+           promo->contentData->priceRatio > 1;
+}
+
+}
+
+MobileBuyableItemInfo::MobileBuyableItemInfo(Terms terms)
+    : _product(make<BuyableProduct>(std::move(terms.productId), terms.consumable)),
+      _rewards(std::move(terms.rewards)),
+      _type(terms.type),
+      _pricing(terms.pricing),
+      _pricingLabel(std::move(terms.pricingLabel)),
+      _bypassInGameCurrency(terms.bypassInGameCurrency) {
+    _product->displayAmount = std::move(terms.displayAmount);
+}
+
+void MobileBuyableItemInfo::construct() {
+    _product->on(BuyableProduct::BUY_SUCCESSFUL, this, &MobileBuyableItemInfo::credit, {.priority = CREDIT_PRIORITY});
+}
+
+std::vector<MobileReward> MobileBuyableItemInfo::mainRewardOf(const Json& row) {
+    if (!json::has(row, FIELD_REWARD)) {
+        return {};
+    }
+    return {readReward(json::field(row, FIELD_REWARD))};
+}
+
+Ref<MobileBuyableItemInfo> MobileBuyableItemInfo::fromObject(const Json& row) {
+    std::vector<MobileReward> rewards = mainRewardOf(row);
+    if (json::has(row, FIELD_REWARDS)) {
+        rewards.clear();
+        std::ranges::transform(json::field(row, FIELD_REWARDS), std::back_inserter(rewards), readReward);
+    }
+    const auto record = make<MobileBuyableItemInfo>(
+        Terms{.type = json::integer(json::field(row, FIELD_TYPE)).value_or(0),
+              .productId = json::text(json::field(row, FIELD_PRODUCT_ID)).value_or(""),
+              .consumable = !json::has(row, FIELD_CONSUMABLE) || json::truthy(json::field(row, FIELD_CONSUMABLE)),
+              .rewards = std::move(rewards),
+              .displayAmount = json::text(json::field(row, FIELD_DISPLAY_AMOUNT))});
+    record->bill = json::number(json::field(row, FIELD_BILL)).value_or(1);
+    return record;
+}
+
+std::optional<MobileReward> MobileBuyableItemInfo::reward() const {
+    return _rewards.empty() ? std::nullopt : std::optional(_rewards.front());
+}
+
+void MobileBuyableItemInfo::credit() {
+    if (!_rewards.empty() && BuyController::statics().ProcessPayments) {
+        for (const MobileReward& reward : std::vector(_rewards)) {
+            Cache::instance().reward(reward);
+        }
+        _product->buyProcessed();
+    }
+    AppEventManager::instance().logProductSale(_product->priceValue, _product->currencyCode, _product->productId());
+}
+
+std::vector<Ref<PromoData>> MobileBuyableItemInfo::runningPromos() const {
+    return StaticData::instance().promoData()->filter(
+        type(), {.itemType = _product->hasBaseItemId() ? _product->baseItemId() : PromoFilter::ANY_ITEM,
+                 .now = Time::universal(),
+                 .isNotDisplayType = PromoDisplayData::TYPE_MB});
+}
+
+const Ref<PromoData>& MobileBuyableItemInfo::promoData() {
+    if (!_promoAttached || !_promoData) {
+        const auto promos = runningPromos();
+        if (promos.size() > 1) {
+            warning("More than one promo is available for product " + _product->productId());
+        }
+        _promoData = promos.empty() ? nullptr : promos.front();
+    }
+    return _promoData;
+}
+
+void MobileBuyableItemInfo::attachPromo(const Ref<PromoData>& promo) {
+    _promoData = promo;
+    _promoAttached = true;
+    if (raisesAmount(promo)) {
+        if (_mobileBaseAmount == NO_BASE_AMOUNT) {
+            _mobileBaseAmount = _product->displayAmountInt();
+        }
+        setAmount(ceilToInt(_mobileBaseAmount * promo->contentData->priceRatio));
+    } else if (_mobileBaseAmount != NO_BASE_AMOUNT) {
+        setAmount(std::exchange(_mobileBaseAmount, NO_BASE_AMOUNT));
+    }
+}
+
+void MobileBuyableItemInfo::setAmount(int amount) {
+    _product->displayAmount = std::to_string(amount);
+    if (!_rewards.empty()) {
+        _rewards.front().overrideValue(amount);
+    }
+}
+
+}

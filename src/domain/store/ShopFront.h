@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace quarrow::inline domain {
+
+class MobileBuyableItemInfo;
+
+/// What the purchase queue needs of the screens, popups and offers. This class shows nothing; the shop puts its own
+/// in its place with `Runtime::install<ShopFront>`.
+class ShopFront : public Object {
+public:
+    static ShopFront& instance();
+
+    /// The "tthrobber" popup, which hides by itself after the time-out.
+    virtual void showThrobber(double /*timeoutMs*/) {}
+    virtual void hideAllThrobbers() {}
+    /// The "tpsuccess" popup for a good, the same without a good for a purchase that is paid later, and "tpfailed".
+    virtual void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& /*good*/) {}
+    virtual void showPurchaseInitiated(bool /*pending*/) {}
+    virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/) {}
+
+    /// BuyMediatorItem's context code of what is in front. The first that applies counts: the map, the episode
+    /// selector, the step intro, the grid under the lose popup, the grid, anything else.
+    virtual int screenContext() const;
+    virtual bool isStartGemsAvailable() const { return false; }
+
+    /// Makes the player ad-free for good, and sends "remove_ads_bought".
+    virtual void validateNoAdsVG();
+};
+
+}

@@ -1,0 +1,13 @@
+#include "domain/store/StorePurchase.h"
+
+namespace quarrow::inline domain {
+
+std::optional<StorePurchase> StorePurchase::fromObject(const Json& record) {
+    const std::string productId = json::text(json::field(record, "productId")).value_or("");
+    if (productId.empty()) {
+        return std::nullopt;
+    }
+    return StorePurchase{productId, json::write(json::field(record, "receipt"))};
+}
+
+}
