@@ -40,7 +40,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     const Ref<MobileGameModel> gameModel = createGameModel(cacheSerializer);
 
     // TODO: command "admin_console" MobileAdminConsoleCommand, once
-    // TODO: command "start" MobileStartupCommand, once
+    // TODO: command "start" MobileStartupCommand, once (it calls installPopupFactory)
     // TODO: command "refresh_view" LocaleCommand
     // TODO: command "reset_game" ResetCommand
 

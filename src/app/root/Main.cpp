@@ -23,6 +23,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/render/GraphicsError.h"
 #include "ui/popups/TamselMessageBoxManager.h"
+#include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/resources/Builtins.h"
 
 namespace quarrow::inline app {
@@ -90,7 +91,7 @@ void Main::init() {
 
     initMBMan();
     ClassicStage::instance().addChild(settingsContext().nativeStage);
-    // TODO: ErrorDisplayerProxy becomes the error manager's view here.
+    ErrorsManager::instance().setView(make<ErrorDisplayerProxy>());
 
     SoundManager::build();
     BasePath::instance().basePath = TamselConfig::instance().engineUrl();

@@ -15,6 +15,9 @@
 #include "lumo/sounds/SoundManager.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Lifecycle.h"
+#include "ui/popups/buttons/ButtonDataProviders.h"
+#include "ui/popups/formaters/MobileContentFormater.h"
+#include "ui/popups/system/WMemoryMessageBox.h"
 
 namespace quarrow::inline app {
 namespace {
@@ -43,6 +46,7 @@ Ref<Sprite> MobileMain::createGame() const {
 void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
+    config.setMemoryErrorHandler({this, &WMemoryMessageBox::request});
     MobileIds::init();
     config.initMobileABTest();
     // TODO: CheatMediator::initPersistantCheats.
@@ -57,10 +61,12 @@ void MobileMain::onAddedToStage() {
 }
 
 void MobileMain::init() {
+    // First, since a storage failure during the rest already calls for a popup.
+    Mb::setDataProvider(make<MobileButtonDataProvider>());
+    MobileContentFormater::formatProvider() = make<MobileContentFormat>();
     Main::init();
     // TODO: MobileSettingsView becomes the local settings' layout.
     LoaderManager::instance().netStateObserverCollection = &NetworkInfoProxy::networkInfo();
-    // TODO: MobileButtonDataProvider and MobileContentFormat are installed here.
 }
 
 void MobileMain::onActivate() {

@@ -20,7 +20,8 @@ void ClassicInfoMessageBox::addButton(std::string caption, const Callback<>& cal
                                       std::optional<ButtonParams> params) {
     const ButtonParams previous = _buttonRequests.empty() ? ButtonParams{} : _buttonRequests.back().params;
     const bool foreign = callback.owner() != static_cast<Object*>(this);
-    _buttonRequests.push_back({std::move(caption), foreign ? callback.retained() : callback, params.value_or(previous)});
+    _buttonRequests.push_back(
+        {std::move(caption), foreign ? callback.retained() : callback, params.value_or(previous)});
 }
 
 void ClassicInfoMessageBox::onBuildMb() {

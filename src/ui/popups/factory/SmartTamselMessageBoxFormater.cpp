@@ -21,8 +21,8 @@ SmartTamselMessageBoxFormater::SmartTamselMessageBoxFormater(SmartPopupContent c
 
 Ref<DisplayObject> SmartTamselMessageBoxFormater::picture() {
     if (!_picture && !_pictoFullPath.empty()) {
-        const auto holder =
-            LoaderDisplayObjectHelper(_pictoFullPath).createLoaderDisplayObject(_pictureSize.width, _pictureSize.height);
+        const auto holder = LoaderDisplayObjectHelper(_pictoFullPath)
+                                .createLoaderDisplayObject(_pictureSize.width, _pictureSize.height);
         holder->onFinishLoading = {this, [this] { onPictoLoadedCallback(); }};
         _picture = holder;
     }

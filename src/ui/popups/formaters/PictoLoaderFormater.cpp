@@ -12,9 +12,9 @@ namespace quarrow::inline ui {
 
 Ref<DisplayObject> PictoLoaderFormater::picture() {
     if (!_content.picture) {
-        const auto holder = LoaderDisplayObjectHelper(pictoPath())
-                                .createLoaderDisplayObject(_picto.width, _picto.height,
-                                                           settingsContext().genThrobberClass());
+        const auto holder =
+            LoaderDisplayObjectHelper(pictoPath())
+                .createLoaderDisplayObject(_picto.width, _picto.height, settingsContext().genThrobberClass());
         holder->onFinishLoading = {this, [this] { onPictoLoadedCallback(); }};
         _content.picture = holder;
     }
