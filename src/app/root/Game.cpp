@@ -18,6 +18,7 @@
 #include "platform/inject/ViewManager.h"
 #include "platform/inject/ViewWatcher.h"
 #include "platform/library/AssetLibrary.h"
+#include "ui/resources/ResX.h"
 
 namespace quarrow::inline app {
 namespace {
@@ -62,7 +63,7 @@ void Game::onStaticDataLoaded() {
     if (!std::exchange(loader, nullptr)) {
         LoadingTracker::track(&LoadingTracker::STEP_SYNCDATA_LOADING);
     }
-    // TODO: ResX::clearLocalisationCache.
+    ResX::instance().clearLocalisationCache();
     if (Classes::matches(MainContext::localeCode())) {
         return;
     }
