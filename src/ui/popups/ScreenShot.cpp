@@ -2,11 +2,12 @@
 
 #include "lumo/context/events/ScreenEvents.h"
 #include "platform/display/Texture.h"
+#include "ui/resources/ResX.h"
 
 namespace quarrow::inline ui {
 
 void ScreenShot::construct() {
-    image = make<Image>(Texture::empty(1, 1));
+    image = make<Image>(ResX::createEmptyTexture());
     if (_screens) {
         _screens->dispatcher()->on(GameEvent::LEAVE_SCREEN, this, &ScreenShot::markDirty);
         _screens->dispatcher()->on(GameEvent::DISPLAY_SCREEN, this, &ScreenShot::refreshIfDirty);
@@ -44,7 +45,10 @@ void ScreenShot::updateFrom(const Ref<Texture>& capture, double width, double he
 }
 
 void ScreenShot::releaseTexture() {
-    disposeAndReset(texture);
+    if (texture && texture != ResX::createEmptyTexture()) {
+        texture->dispose();
+    }
+    texture = nullptr;
 }
 
 void ScreenShot::clear() {

@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "ui/effects/GpuCapture.h"
 #include "ui/popups/TamselViewsStateHelper.h"
+#include "ui/resources/ResX.h"
 
 #include <algorithm>
 
@@ -156,7 +157,7 @@ void TamselMessageBoxManager::checkScreenBlurredTextureAvailable() {
 
 void TamselMessageBoxManager::onBlurReset() {
     if (_assignedScreenBlurredBgTex) {
-        _screenshot->image->setTexture(Texture::empty(1, 1));
+        _screenshot->image->setTexture(ResX::createEmptyTexture());
     }
 }
 
