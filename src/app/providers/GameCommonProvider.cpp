@@ -1,6 +1,7 @@
 #include "app/providers/GameCommonProvider.h"
 
 #include "domain/persistence/CacheSerizalizer.h"
+#include "domain/store/BuyMediator.h"
 #include "lumo/sounds/MusicMediator.h"
 
 namespace quarrow::inline app {
@@ -24,7 +25,7 @@ BeanList GameCommonProvider::provide() {
     // TODO: StepScreenMediator
     // TODO: LowResolutionScreenMediator
     // TODO: LeaderboardMediator
-    // TODO: BuyMediator
+    beans.add(make<BuyMediator>());
     // TODO: MapScreenFirstLandingMediator
     beans.add(make<MusicMediator>());
     // TODO: "mapLogProcessor" MapLogProcessor

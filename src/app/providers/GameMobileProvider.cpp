@@ -1,5 +1,7 @@
 #include "app/providers/GameMobileProvider.h"
 
+#include "domain/analytics/LogModel.h"
+#include "domain/analytics/server/ServerEventTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/Mobile.h"
 #include "domain/persistence/MobileWsSerializer.h"
@@ -32,7 +34,7 @@ GameMobileProvider::GameMobileProvider() {
 }
 
 Ref<CacheSerizalizer> GameMobileProvider::getSerializer() {
-    // TODO: ServerEventTypes::init.
+    ServerEventTypes::init();
     return make<MobileWsSerializer>();
 }
 
@@ -50,7 +52,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add("gameModel", gameModel);
     beans.add("hpModel", gameModel->hpCache());
     beans.add("ppModel", gameModel->ppCache());
-    // TODO: "logModel" LogModel (cacheSerializer)
+    beans.add("logModel", make<LogModel>(cacheSerializer));
     // TODO: "bonusContentFactory" BonusContentFactory
     // TODO: MobileStartScreenMediator
     // TODO: MobileRatingMediator

@@ -5,11 +5,26 @@
 #include "domain/economy/SimplePrice.h"
 #include "domain/gamedata/MobileStaticDataLoader.h"
 #include "domain/notifications/MobileLocalNotificationManager.h"
+#include "domain/store/MobileInAppPurchase.h"
+#include "domain/store/StoreSetUp.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/display/GpuStage.h"
 
 namespace quarrow::inline app {
+namespace {
+
+constexpr int BEFORE_COMMANDS = 1;
+
+Ref<IInAppPurchase> createStoreBackend() {
+    // TODO: FakeInAppPurchase over the classic stage, without a key, when MobileConfig::fakeBuyController says so.
+    const auto backend = make<MobileInAppPurchase>();
+    backend->init(LaunchOptions::current().services.storeKey);
+    return backend;
+}
+
+}
 
 void MobileGame::construct() {
     Game::construct();
@@ -33,7 +48,9 @@ BeanList MobileGame::provideBeans() {
 }
 
 void MobileGame::onContextCreated() {
-    // TODO: the store objects: MobileInAppPurchase, MobileBuyController, the catalogues and the promotions.
+    StoreSetUp::install(createStoreBackend(), this);
+    // A change of language empties the promotions. They are back before the screens are rebuilt.
+    on(GameEvent::REFRESH_VIEW, this, [] { StoreSetUp::loadPromotions(); }, {.priority = BEFORE_COMMANDS});
 }
 
 }

@@ -1,6 +1,9 @@
 #include "app/root/MobileMain.h"
 
 #include "app/root/MobileGame.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/IBuyableModule.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/MainContext.h"
@@ -8,6 +11,7 @@
 #include "lumo/context/MobileIds.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
+#include "lumo/context/events/StoreEvents.h"
 #include "lumo/errors/TamselErrorsManager.h"
 #include "lumo/i18n/Locales.h"
 #include "lumo/loader/LoaderManager.h"
@@ -79,13 +83,13 @@ void MobileMain::onActivate() {
             SoundManager::instance().unMuteMusic(true);
         }
     }
-    if (Clock::instance().processMs() - _lastDeactivationMs > IDLE_SYNCHRO) {
-        // TODO: IBuyableModule::getPurchasesFromStore.
+    if (Clock::instance().processMs() - _lastDeactivationMs > IDLE_SYNCHRO && BuyController::ready()) {
+        StaticData::instance().buyableModule()->getPurchasesFromStore();
     }
     if (const auto& root = GameContext::instance().root) {
         root->bubble(GameEvent::UI_FOREGROUND);
     }
-    // TODO: "display_promo_mb" on BuyController's dispatcher.
+    BuyController::announce(GameEvent::DISPLAY_PROMO_MB, {});
 }
 
 void MobileMain::onDeactivate() {

@@ -54,6 +54,8 @@ public:
     virtual int nbGridRetries() const { return 0; }
     virtual PurchaseContext currentGridInfoStruct() const { return {}; }
     virtual PurchaseContext currentStepStruct() const { return {}; }
+    /// Adds the tuning, and whether a bonus page is being played.
+    virtual void completeContext(PurchaseContext& /*context*/) const {}
     virtual void setFirstTry(bool /*firstTry*/) {}
 
     /// A lazy queue waits for a few actions; an eager one sends each at once.

@@ -1,0 +1,184 @@
+#include "domain/store/BuyMediator.h"
+
+#include "domain/analytics/AppEventManager.h"
+#include "domain/analytics/LogController.h"
+#include "domain/economy/GenericVirtualGood.h"
+#include "domain/economy/ItemPrice.h"
+#include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/player/PpModel.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/store/ShopFront.h"
+#include "lumo/context/events/StoreEvents.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Wiring.h"
+
+namespace quarrow::inline domain {
+namespace {
+
+using namespace VirtualGoodTypes;
+
+constexpr double THROBBER_TIMEOUT_MS = 10'000;
+/// An initiated purchase of this item is shown as pending.
+constexpr int PENDING_ITEM_ID = 3;
+
+bool isOneOf(int type, std::initializer_list<int> types) {
+    return std::ranges::count(types, type) > 0;
+}
+
+bool isLogged(int type) {
+    return isOneOf(type,
+                   {PP_OFFER, VG_CURRENCY, P_PACK, PP_OFFER_PROMO_5, PP_OFFER_PROMO_10, PP_OFFER_PROMO_12, NO_ADS});
+}
+
+bool showsFailure(int type) {
+    return isOneOf(type, {PP_OFFER, P_PACK, VG_CURRENCY}) || StaticData::instance().global().isPpOfferPromoVg(type);
+}
+
+bool showsSuccess(int type) {
+    return showsFailure(type) || isOneOf(type, {HK, INVENTORY_ITEM});
+}
+
+Ref<MobileBuyableItemInfo> goodOf(const BuyableProduct& product) {
+    return StaticData::instance().buyableModule()->getBuyableInfoByProductId(product.productId());
+}
+
+/// What follows every delivery, asked for or not.
+void reportDelivery(const BuyMediatorItem& request) {
+    BuyableProduct& product = *request.mInfo->buyableProduct();
+    const int type = request.mInfo->type();
+    if (const auto log = LogController::instance(); log && isLogged(type)) {
+        log->logVirtualGoodBuy(request);
+        log->mobilePurchase(request);
+    }
+    if (showsSuccess(type)) {
+        ShopFront::instance().showPurchaseSuccess(request.mInfo);
+        product.buyProcessed();
+    }
+    if (isOneOf(type, {PP_OFFER, P_PACK})) {
+        TamselDataStore& store = TamselDataStore::instance();
+        store.setIpadPpBought(store.ipadPpBought() + std::max(0, product.displayAmountInt()));
+        AppEventManager::instance().logPurchasedCredits(product);
+    }
+    if (type == NO_ADS) {
+        product.buyProcessed();
+        ShopFront::instance().validateNoAdsVG();
+    }
+}
+
+}
+
+void ItemOfferHelper::attach(const Ref<MobileBuyableItemInfo>& good) {
+    if (isOneOf(good->type(), {HK, CONTINUE, INVENTORY_ITEM})) {
+        item = good;
+    }
+}
+
+ItemOfferHelper& BuyMediator::itemOffer() {
+    return Runtime::get<ItemOfferHelper>();
+}
+
+void BuyMediator::wire(Wiring& wiring) {
+    wiring.injectDispatcher(_dispatcher);
+    wiring.inject(_ppModel, "ppModel");
+    wiring.handle(GameEvent::BUY_EVENT, &BuyMediator::request);
+    wiring.handle(GameEvent::RESTORE_EVENT, &BuyMediator::watchRestored);
+    wiring.handle(GameEvent::REGISTER_CURRENT_PURCHASE, &BuyMediator::adoptPurchase);
+}
+
+void BuyMediator::request(const Ref<BuyMediatorItem>& item) {
+    if (ShopFront::instance().isStartGemsAvailable()) {
+        itemOffer().attach(item->mInfo);
+    }
+    if (const auto log = LogController::instance()) {
+        log->completeContext(item->context());
+    }
+    // The controller is made after the beans.
+    BuyController::instance().on(TriggerPpShopEvent::EVENT_PP_SHOP, this, &BuyMediator::openBank);
+
+    _requests.push_back(item);
+    if (_requests.size() == 1) {
+        launchHead();
+    }
+}
+
+void BuyMediator::launchHead() {
+    const Ref<MobileBuyableItemInfo> good = _requests.front()->mInfo;
+    BuyController::instance().setCurrentPpBalance(_ppModel);
+    watch(*good->buyableProduct());
+    if (good->pricing()) {
+        good->pricing()->setAmountToBuy(1);
+    }
+    ShopFront::instance().showThrobber(THROBBER_TIMEOUT_MS);
+    BuyController::instance().buy(good->buyableProduct());
+}
+
+void BuyMediator::watch(BuyableProduct& product) {
+    product.on(BuyableProduct::BUY_FAILED, this, &BuyMediator::onFailed);
+    product.on(BuyableProduct::BUY_SUCCESSFUL, this, &BuyMediator::onDelivered);
+    product.on(BuyableProduct::BUY_INITIATED, this, &BuyMediator::onInitiated);
+}
+
+Ref<BuyMediatorItem> BuyMediator::finishHead(const Callback<>& callback) {
+    const Ref<BuyMediatorItem> head = _requests.front();
+    head->mInfo->buyableProduct()->offAll(this);
+    callback();
+    _requests.pop_front();
+    if (!_requests.empty()) {
+        launchHead();
+    }
+    return head;
+}
+
+void BuyMediator::onDelivered() {
+    if (itemOffer().item == _requests.front()->mInfo) {
+        itemOffer().item.reset();
+    }
+    reportDelivery(*finishHead(_requests.front()->buyCallback));
+    ShopFront::instance().hideAllThrobbers();
+}
+
+void BuyMediator::onFailed() {
+    const auto good = finishHead(_requests.front()->errorCallback)->mInfo;
+    if (showsFailure(good->type())) {
+        ShopFront::instance().showPurchaseFailed(good);
+    }
+    ShopFront::instance().hideAllThrobbers();
+}
+
+void BuyMediator::onInitiated() {
+    const auto good = finishHead({})->mInfo;
+    if (showsSuccess(good->type())) {
+        ShopFront::instance().showPurchaseInitiated(good->buyableProduct()->baseItemId() == PENDING_ITEM_ID);
+    }
+    ShopFront::instance().hideAllThrobbers();
+}
+
+void BuyMediator::watchRestored(const Ref<BuyableProduct>& product) {
+    product->once(BuyableProduct::BUY_SUCCESSFUL, this, &BuyMediator::onRestored);
+}
+
+void BuyMediator::onRestored(Event& event) {
+    const auto restored = make<BuyMediatorItem>(goodOf(*event.targetAs<BuyableProduct>()));
+    restored->context().during_grid = BuyMediatorItem::RESTORE_CONTEXT;
+    reportDelivery(*restored);
+}
+
+void BuyMediator::adoptPurchase(const Ref<BuyableProduct>& product) {
+    const auto good = goodOf(*product);
+    if (good && std::ranges::none_of(_requests, [&](const auto& queued) { return queued->mInfo == good; })) {
+        watch(*product);
+        _requests.push_front(make<BuyMediatorItem>(good));
+    }
+}
+
+void BuyMediator::openBank(const Ref<GenericVirtualGood>& good) {
+    const int screen = ShopFront::instance().screenContext();
+    _dispatcher->dispatch(GameEvent::DISPLAY_PP_SHOP, {.isGridMode = isOneOf(screen, {BuyMediatorItem::GRID_CONTEXT,
+                                                                                      BuyMediatorItem::LOSE_CONTEXT}),
+                                                       .requiredPp = good->itemPriceClone()->price()->value()});
+}
+
+}

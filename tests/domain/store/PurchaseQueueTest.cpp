@@ -1,0 +1,272 @@
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/player/PpModel.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/BuyMediator.h"
+#include "domain/store/ProductRestoreCheckHelper.h"
+#include "lumo/context/events/StoreEvents.h"
+#include "platform/core/LaunchOptions.h"
+#include "support/StoreTest.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace quarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PurchaseQueueTest = StoreTest;
+
+TEST_F(PurchaseQueueTest, ServesRequestsOneAtATime) {
+    buy("pp_10");
+    buy("pp_50");
+    buy("7_15");
+    EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10"));
+    EXPECT_TRUE(shop().throbbing);
+
+    store().report(store().charge("pp_10"));
+    EXPECT_EQ(gems().pp(), 10);
+    store().reportError();
+
+    EXPECT_THAT(outcomes, ElementsAre("bought pp_10", "failed pp_50", "bought 7_15"));
+    EXPECT_THAT(shop().shown, ElementsAre("success pp_10", "failed pp_50", "success 7_15"));
+    EXPECT_EQ(gems().pp(), 6);
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+    EXPECT_FALSE(shop().throbbing);
+}
+
+TEST_F(PurchaseQueueTest, TooFewGemsOpenTheBankAndLeaveTheGoodOnOffer) {
+    std::vector<SmartMorePpAdapter> banks;
+    dispatcher().on(GameEvent::DISPLAY_PP_SHOP, owner(),
+                    [&](const SmartMorePpAdapter& bank) { banks.push_back(bank); });
+    shop().screen = BuyMediatorItem::LOSE_CONTEXT;
+    gems().updatePpTo(5);
+
+    buy("26_58");
+    ASSERT_EQ(banks.size(), 1);
+    EXPECT_EQ(banks[0].requiredPp, 6);
+    EXPECT_TRUE(banks[0].isGridMode);
+    EXPECT_EQ(gems().pp(), 5);
+    EXPECT_EQ(BuyMediator::itemOffer().item, good("26_58"));
+
+    gems().updatePpTo(6);
+    buy("26_58");
+    EXPECT_THAT(outcomes, ElementsAre("failed 26_58", "bought 26_58"));
+    EXPECT_THAT(shop().shown, IsEmpty());
+    EXPECT_FALSE(BuyMediator::itemOffer().item);
+    relaunch();
+    EXPECT_EQ(gems().pp(), 0);
+}
+
+TEST_F(PurchaseQueueTest, AStalledPurchaseIsNotTakenForTheOneBeingMade) {
+    buy("pp_1000");
+    store().report(store().charge("pp_10"));
+    store().report({"sold_elsewhere", "1"});
+    EXPECT_EQ(gems().pp(), 10);
+    EXPECT_THAT(shop().shown, ElementsAre("success pp_10"));
+    EXPECT_EQ(good("pp_10")->buyableProduct()->context.during_grid, BuyMediatorItem::RESTORE_CONTEXT);
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+
+    store().reportError();
+    EXPECT_THAT(outcomes, ElementsAre("failed pp_1000"));
+}
+
+TEST_F(PurchaseQueueTest, AnUnreadableSuccessFailsThePurchase) {
+    for (const StoreEvent::Text& text : {StoreEvent::Text(), {""}, {"{oops"}, {R"({"receipt": 1})"}}) {
+        outcomes.clear();
+        buy("pp_10");
+        store().dispatch(StoreEvent::PURCHASE_SUCCESSFUL, text);
+        EXPECT_THAT(outcomes, ElementsAre("failed pp_10")) << text.value_or("no data");
+    }
+    EXPECT_EQ(gems().pp(), 0);
+}
+
+TEST_F(PurchaseQueueTest, ABackgroundRestoreKeepsTheCurrentPurchase) {
+    buy("pp_10");
+    BuyController::instance().restorePurchasesFromStore(false);
+    store().reportUnconfirmed();
+    store().reportError();
+    buy("pp_50");
+    EXPECT_THAT(outcomes, ElementsAre("failed pp_10"));
+    EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_50"));
+}
+
+TEST_F(PurchaseQueueTest, RestoresThatWaitForTheDetailsAreMerged) {
+    store().charge("pp_10");
+    store().reportUnconfirmed();
+    store().charge("pp_10");
+    const StorePurchase reportedMeanwhile = store().charge("pp_50");
+    store().reportUnconfirmed();
+    store().report(reportedMeanwhile);
+    EXPECT_EQ(gems().pp(), 50);
+
+    advance(5400);
+    EXPECT_THAT(store().detailsAsked, testing::SizeIs(13));
+    store().reportDetails();
+    EXPECT_EQ(gems().pp(), 70);
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 70);
+}
+
+TEST_F(PurchaseQueueTest, ARestoreAnswersAPurchaseWhoseSuccessWasLost) {
+    fetchDetails();
+    buy("pp_10");
+    buy("7_15");
+    store().charge("pp_10");
+    store().reportUnconfirmed();
+    EXPECT_THAT(outcomes, ElementsAre("bought pp_10", "bought 7_15"));
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
+}
+
+TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
+    buy("no_ad_1");
+    store().report(store().charge("no_ad_1"));
+    EXPECT_TRUE(TamselDataStore::instance().boughtVGNoAds());
+    EXPECT_EQ(ledger.unconfirmed.size(), 1);
+    relaunch();
+    EXPECT_FALSE(good("no_ad_1"));
+
+    LaunchOptions::current().device = DeviceKind::Ipad;
+    relaunch();
+    fetchDetails();
+    store().reportUnconfirmed();
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+}
+
+TEST_F(PurchaseQueueTest, BackgroundRestoresAreFiveMinutesApart) {
+    EXPECT_TRUE(ProductRestoreCheckHelper::checkRestoreIsAllowed());
+    ProductRestoreCheckHelper::resetRestoreCheck();
+    advance(300'500);
+    EXPECT_FALSE(ProductRestoreCheckHelper::checkRestoreIsAllowed());
+    EXPECT_TRUE(ProductRestoreCheckHelper::checkFetchingIsAllowed());
+    advance(1000);
+    EXPECT_TRUE(ProductRestoreCheckHelper::checkRestoreIsAllowed());
+}
+
+/// Plays random sequences of requests, answers and restarts against a store that may lose or delay any answer.
+class AnyOrderTest : public StoreTest, public testing::WithParamInterface<unsigned> {
+protected:
+    static constexpr int BOOSTER_PRICE = 4;
+
+    void takeRandomStep() {
+        switch (_random() % 12) {
+        case 0:
+        case 1:
+        case 2:
+            return request(std::array{"pp_10", "pp_50", "7_15"}[_random() % 3]);
+        case 3:
+        case 4:
+            return answer(true);
+        case 5:
+            return answer(false);
+        case 6:
+            return paySilently();
+        case 7:
+            return reportStalled();
+        case 8:
+            BuyController::instance().restorePurchasesFromStore(false);
+            return store().reportUnconfirmed();
+        case 9:
+            return BuyController::instance().triggerTimeout();
+        case 10:
+            return fetchDetails();
+        default:
+            return restartSometimes();
+        }
+    }
+
+    /// Every request has an outcome, unless the store has been asked something that it has not answered.
+    void expectNotBlocked() {
+        if (outcomes.size() < _requests) {
+            EXPECT_GT(store().purchasesAsked.size(), _answered) << "a request waits for nothing";
+        }
+    }
+
+    void answer(bool approve) {
+        if (const auto productId = takeOpenRequest()) {
+            approve ? store().report(pay(*productId)) : store().reportError();
+        }
+    }
+
+    void answerEverything() {
+        while (store().purchasesAsked.size() > _answered) {
+            answer(false);
+        }
+        EXPECT_EQ(outcomes.size(), _requests);
+    }
+
+    int gemsSpent() const { return BOOSTER_PRICE * static_cast<int>(std::ranges::count(outcomes, "bought 7_15")); }
+
+    int gemsPaidFor = 0;
+
+private:
+    void request(const char* productId) {
+        ++_requests;
+        buy(productId);
+    }
+
+    std::optional<std::string> takeOpenRequest() {
+        const auto& asked = store().purchasesAsked;
+        return _answered < asked.size() ? std::optional(asked[_answered++]) : std::nullopt;
+    }
+
+    StorePurchase pay(const std::string& productId) {
+        gemsPaidFor += good(productId)->buyableProduct()->baseItemId();
+        return store().charge(productId);
+    }
+
+    /// The money is taken, but the game hears of an error.
+    void paySilently() {
+        if (const auto productId = takeOpenRequest()) {
+            pay(*productId);
+            store().reportError();
+        }
+    }
+
+    void reportStalled() {
+        if (!ledger.unconfirmed.empty()) {
+            store().report(StorePurchase(ledger.unconfirmed.front()));
+        }
+    }
+
+    /// A purchase that is open when the run ends has been paid.
+    void restartSometimes() {
+        if (_random() % 3 != 0) {
+            return;
+        }
+        if (const auto productId = takeOpenRequest()) {
+            pay(*productId);
+        }
+        relaunch();
+        _requests = outcomes.size();
+        _answered = 0;
+    }
+
+    std::mt19937 _random{GetParam()};
+    std::size_t _requests = 0;
+    std::size_t _answered = 0;
+};
+
+TEST_P(AnyOrderTest, EachPaidPackIsCreditedOnceAndNoAnswerLeavesTheQueueBlocked) {
+    for (int step = 0; step < 150 && !HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        takeRandomStep();
+        expectNotBlocked();
+        EXPECT_LE(gems().pp() + gemsSpent(), gemsPaidFor);
+    }
+    answerEverything();
+    fetchDetails();
+    store().reportUnconfirmed();
+
+    EXPECT_GT(gemsPaidFor, 0);
+    EXPECT_EQ(gems().pp() + gemsSpent(), gemsPaidFor);
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), gemsPaidFor);
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderTest, testing::Range(0u, 12u));
+
+}
+}

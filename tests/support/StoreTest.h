@@ -1,0 +1,105 @@
+#pragma once
+
+#include "domain/store/BuyMediatorItem.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/store/IInAppPurchase.h"
+#include "domain/store/ShopFront.h"
+#include "platform/inject/Context.h"
+#include "support/FrameworkTest.h"
+
+namespace quarrow::inline domain {
+class PpModel;
+}
+
+namespace quarrow::inline tests {
+
+/// A device store that answers only when the test does, and keeps what has been paid until it is confirmed.
+class ScriptedStore final : public StoreService {
+public:
+    /// What a real store remembers across runs of the game.
+    struct Ledger {
+        std::vector<StorePurchase> unconfirmed;
+        int orders = 0;
+    };
+
+    explicit ScriptedStore(Ledger& ledger) : _ledger(ledger) {}
+
+    /// Takes the money, and tells nobody yet.
+    StorePurchase charge(const std::string& productId);
+    void report(const StorePurchase& purchase);
+    void reportError() { dispatch(StoreEvent::PURCHASE_ERROR, std::nullopt); }
+    void reportUnconfirmed();
+    /// Answers the request for details, if there is one, with the reference prices in dollars.
+    void reportDetails();
+
+    void init(const std::string&, bool) override {}
+    void getProductsInfo(const std::vector<std::string>& productIds) override { detailsAsked = productIds; }
+    void makePurchase(const std::string& productId) override { purchasesAsked.push_back(productId); }
+    void removePurchaseFromQueue(const std::string& productId, const std::string& receipt) override;
+    void restoreTransactions() override { ++restoresAsked; }
+    void restoreWithStalledCheck() override { ++restoresAsked; }
+    void fetchOwnedProducts() override {}
+
+    std::vector<std::string> detailsAsked;
+    std::vector<std::string> purchasesAsked;
+    int restoresAsked = 0;
+
+private:
+    Ledger& _ledger;
+};
+
+/// Writes down what the shop is asked to show, such as "success pp_10".
+class RecordingShop final : public ShopFront {
+public:
+    void showThrobber(double) override { throbbing = true; }
+    void hideAllThrobbers() override { throbbing = false; }
+    void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override { note("success ", *good); }
+    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) override { note("failed ", *good); }
+    int screenContext() const override { return screen; }
+    bool isStartGemsAvailable() const override { return true; }
+
+    std::vector<std::string> shown;
+    bool throbbing = false;
+    int screen = BuyMediatorItem::MAP_CONTEXT;
+
+private:
+    void note(const std::string& what, const MobileBuyableItemInfo& good) {
+        shown.push_back(what + good.buyableProduct()->productId());
+    }
+};
+
+/// The store as start-up leaves it, over a ScriptedStore and a RecordingShop, with the small game data and no gems.
+class StoreTest : public FrameworkTest {
+protected:
+    /// Long enough for a request for details to have reached the store.
+    static constexpr double DEFERRALS_MS = 6000;
+
+    StoreTest();
+
+    /// Ends the run and starts another on the same data, `secondsLater` by the wall clock.
+    void relaunch(std::int64_t secondsLater = 0);
+
+    static IBuyableModule& catalogue();
+    static Ref<MobileBuyableItemInfo> good(std::string_view productId);
+    ScriptedStore& store() const { return *_store; }
+    RecordingShop& shop() const { return *_shop; }
+    PpModel& gems() const { return *_gems; }
+    EventDispatcher& dispatcher() const { return *_context->dispatcher(); }
+
+    /// Sends "buy_event". Its outcome is added to `outcomes`, as "bought ID" or "failed ID".
+    void buy(const std::string& productId);
+    void fetchDetails();
+
+    ScriptedStore::Ledger ledger;
+    std::vector<std::string> outcomes;
+
+private:
+    void launch();
+
+    Weak<Context> _context;
+    Weak<ScriptedStore> _store;
+    Weak<RecordingShop> _shop;
+    Weak<PpModel> _gems;
+};
+
+}
