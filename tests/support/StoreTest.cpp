@@ -2,7 +2,6 @@
 
 #include "domain/economy/PriceFactory.h"
 #include "domain/economy/SimplePrice.h"
-#include "domain/persistence/Cache.h"
 #include "domain/persistence/Mobile.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/PpModel.h"
@@ -78,7 +77,6 @@ void StoreTest::launch() {
     _context = &Runtime::emplace<Context>(make<EventDispatcher>(), std::move(beans));
     _context->start();
     _gems = _context->bean<PpModel>("ppModel");
-    Cache::instance().registerModel(_gems);
     StoreSetUp::install(make<MobileInAppPurchase>(), _context->dispatcher());
 }
 

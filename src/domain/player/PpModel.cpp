@@ -13,6 +13,11 @@ constexpr const char* FIELD_PP = "pp";
 
 }
 
+void PpModel::construct() {
+    MobileCachable::construct();
+    Cache::instance().registerModel(this);
+}
+
 void PpModel::updatePpTo(int gems) {
     Log::debug("PpModel updated to - " + std::to_string(gems));
     _initialValue = gems;

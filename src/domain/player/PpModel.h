@@ -28,6 +28,8 @@ public:
     Json toObject() const override;
 
 private:
+    void construct() override;
+
     Bindable<int> _pp;
     int _initialValue;
     int _ppMaxGD;

@@ -69,6 +69,7 @@ void LumoasConfig::readConfig(const IConfigSource& source) {
     for (const auto& parameter : source.getJsonObject("url_params", OPTIONAL).items()) {
         _urlParams[parameter.key()] = json::text(parameter.value()).value_or("");
     }
+    _sessionId = toInt32(parseLeadingNumber(source.getString("session_id", OPTIONAL).value_or("")).value_or(0));
     _bookID = source.getUnsigned("book_id");
     _fbPayerPromotion = source.getBoolean("npp", OPTIONAL);
     readCurrency(source);

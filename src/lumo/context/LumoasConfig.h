@@ -37,6 +37,8 @@ public:
     const std::string& userID() const { return guarded(_userID); }
     std::uint32_t bookID() const { return guarded(_bookID); }
     const std::string& browser() const { return _browser; }
+    /// 0 for a player who has had no session before.
+    int sessionId() const { return _sessionId; }
     bool runnigFromEngine() const { return _runnigFromEngine; }
     bool isNotification() const { return _fbSource == "notification"; }
     /// Seconds since the epoch; NaN when unknown.
@@ -91,6 +93,7 @@ private:
     std::string _signedRequest;
     std::string _userID;
     std::string _browser;
+    int _sessionId = 0;
     std::string _fbSource;
     std::string _isoCode;
     std::string _currencySymbol;

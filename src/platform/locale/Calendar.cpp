@@ -1,10 +1,13 @@
 #include "platform/locale/Calendar.h"
 
+#include "platform/core/Runtime.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <memory>
 
 namespace quarrow::inline platform {
@@ -27,10 +30,17 @@ std::tm fieldsOf(const CalendarDate& date) {
     return fields;
 }
 
+/// Making a formatter takes far longer than using it.
+struct Formatters {
+    std::map<std::tuple<int, int, std::string>, std::unique_ptr<icu::DateFormat>> byStylesAndLocale;
+};
+
 std::string format(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time, double moment, const std::string& locale,
                    TimeZone zone) {
-    const std::unique_ptr<icu::DateFormat> formatter(
-        icu::DateFormat::createDateTimeInstance(date, time, icu::Locale(locale.c_str())));
+    auto& formatter = Runtime::get<Formatters>().byStylesAndLocale[{date, time, locale}];
+    if (!formatter) {
+        formatter.reset(icu::DateFormat::createDateTimeInstance(date, time, icu::Locale(locale.c_str())));
+    }
     if (!formatter) {
         return {};
     }

@@ -121,7 +121,6 @@ TEST_F(GameModelTest, StoredValuesAreBroughtWithinBounds) {
 TEST_F(GameModelTest, ARewardGoesToTheFirstModelThatTakesIt) {
     start(Json::parse(R"({"user": {"pp": 9500}, "boosts": {"15": 0}, "boosts_rewarded": {"15": 1, "16": 0}})"));
     Cache& registry = Cache::instance();
-    registry.registerModel(model->ppCache());
     std::vector<int> changed;
     root->on(GameEvent::BOOSTER_INVENTORY_CHANGED, owner(), [&](int id) { changed.push_back(id); });
 

@@ -1,0 +1,59 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/PpModel.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/BuyMediatorItem.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/store/PromoDataModel.h"
+#include "lumo/context/events/StoreEvents.h"
+#include "lumo/i18n/LocaleController.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/SandboxStore.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+
+namespace quarrow {
+namespace {
+
+class StoreScenarioTest : public Scenario {
+protected:
+    void launch() {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil(&BuyController::ready));
+    }
+
+    void buy(std::string_view productId) {
+        const auto good = StaticData::instance().buyableModule()->getBuyableInfoByProductId(productId);
+        Runtime::find<Context>()->dispatcher()->bubble(GameEvent::BUY_EVENT, make<BuyMediatorItem>(good));
+        game().advance(2 * SandboxStore::ANSWER_MS);
+    }
+
+    static int gems() { return Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(); }
+};
+
+TEST_F(StoreScenarioTest, APurchaseThatWasPaidButNotDeliveredArrivesOnceAtTheNextLaunch) {
+    launch();
+    buy("pp_10");
+    BuyController::statics().ProcessPayments = false;
+    buy("pp_50");
+    EXPECT_EQ(gems(), 10);
+
+    game().reboot();
+    launch();
+    EXPECT_TRUE(game().advanceUntil([] { return gems() != 10; }));
+    EXPECT_EQ(gems(), 60);
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), testing::IsEmpty());
+}
+
+TEST_F(StoreScenarioTest, TheSalesComeBackInTheNewLanguage) {
+    launch();
+    StaticData& data = StaticData::instance();
+    const std::size_t count = data.promoData()->promotions().size();
+
+    make<LocaleController>(&data, Callback<>(&data, &StaticData::invalidate))->query("fr");
+    ASSERT_TRUE(game().advanceUntil([&] { return !data.promoData()->promotions().empty(); }));
+    EXPECT_EQ(data.promoData()->promotions().size(), count);
+    EXPECT_THAT(data.promoData()->byId(0)->displayData->description, testing::HasSubstr("30 janv. 2016"));
+}
+
+}
+}
