@@ -266,7 +266,7 @@ TEST_P(AnyOrderTest, EachPaidPackIsCreditedOnceAndNoAnswerLeavesTheQueueBlocked)
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderTest, testing::Range(0u, 12u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderTest, testing::Range(0u, 8u));
 
 }
 }

@@ -72,7 +72,7 @@ TEST(LetterCaseTest, MapsBeyondAscii) {
     EXPECT_EQ(toLowerCase("¡AÑO I"), "¡año i");
 }
 
-class CalendarTest : public testing::Test {
+class CalendarTest : public RuntimeTest {
 protected:
     CalendarTest() { setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1); }
     ~CalendarTest() override { setenv("TZ", "UTC", 1); }
