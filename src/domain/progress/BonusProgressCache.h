@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/progress/IProgressCache.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace quarrow::inline domain {
+
+class BonusBoxListSession;
+class BonusBoxModel;
+
+/// The star totals of one bonus box. Its pages hold no treasures.
+class BonusProgressCache : public IProgressCache {
+public:
+    BonusProgressCache(const Ref<BonusBoxModel>& box, const Ref<BonusBoxListSession>& records,
+                       const Ref<EventDispatcher>& dispatcher)
+        : _box(box), _records(records), _dispatcher(dispatcher) {}
+
+    int bonusBoxId() const;
+
+    void init() override;
+    /// Makes the page's record if need be, and sends "just_completed_all_bonus_stars" with a complete page's last star.
+    void addScore(int score, int pageIndex, int spotIndex) override;
+    /// Records a win with a score of 0.
+    void addStars(int stars, int pageIndex, int spotIndex) { addResult(0, stars, pageIndex, spotIndex); }
+    int getLevel(int pageIndex) const override;
+
+private:
+    void addResult(int score, int stars, int pageIndex, int spotIndex);
+
+    Ref<BonusBoxModel> _box;
+    Weak<BonusBoxListSession> _records;
+    Weak<EventDispatcher> _dispatcher;
+};
+
+}
