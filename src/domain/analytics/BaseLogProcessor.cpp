@@ -7,6 +7,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/PromoData.h"
+#include "domain/tuning/TuningController.h"
 #include "lumo/errors/Warning.h"
 #include "platform/core/Numbers.h"
 #include "platform/inject/Wiring.h"
@@ -84,6 +85,14 @@ void BaseLogProcessor::increaseExtraTimeCounter() {
 void BaseLogProcessor::increaseMedikitCounter() {
     ++step().used_medikit;
     ++_logModel->nbMedikit;
+}
+
+void BaseLogProcessor::setTuning(const Ref<TuningController>& tuning) {
+    const DpTuning& health = tuning->playerDpTuning();
+    grid().tuning_dp_lose = health.trapValue();
+    grid().tuning_dp_win = health.dooberValue();
+    grid().tuning_dp_win_density = health.dooberDensity();
+    grid().tuning_code = _logModel->virtualGoodBuy.tuning_code = tuning->tuningCode();
 }
 
 void BaseLogProcessor::buyBoosterEndGridLogSession(int boosterId) {
