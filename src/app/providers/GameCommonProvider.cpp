@@ -3,6 +3,7 @@
 #include "domain/persistence/CacheSerizalizer.h"
 #include "domain/store/BuyMediator.h"
 #include "lumo/sounds/MusicMediator.h"
+#include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline app {
 
@@ -11,7 +12,7 @@ BeanList GameCommonProvider::provide() {
 
     BeanList beans;
     // TODO: command "generate_bcontent" BonusContentUpdateCommand
-    // TODO: ScreenController
+    beans.add(make<ScreenController>());
     // TODO: "progressController" ProgressController (cacheSerializer)
     // TODO: TuningController
     // TODO: "specialOffersConditionsController" SpecialOffersConditionsController

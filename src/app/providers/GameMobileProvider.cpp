@@ -9,6 +9,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "lumo/context/SettingsContext.h"
+#include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline app {
 namespace {
@@ -23,7 +24,10 @@ Ref<MobileGameModel> createGameModel(const Ref<CacheSerizalizer>& cacheSerialize
     const auto platformSerializer = make<Mobile>();
     const auto model =
         make<MobileGameModel>(cacheSerializer, platformSerializer, make<MobileHpModel>(lives, platformSerializer));
-    // TODO: model->isGridScreenShown asks the ScreenController for a GridScreen.
+    model->isGridScreenShown = [] {
+        const Ref<ScreenController> screens = ScreenController::current();
+        return screens && screens->isScreenOfTypeName("GridScreen");
+    };
     return model;
 }
 
