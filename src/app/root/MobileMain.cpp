@@ -17,6 +17,7 @@
 #include "lumo/loader/LoaderManager.h"
 #include "lumo/loader/NetworkInfoProxy.h"
 #include "lumo/sounds/SoundManager.h"
+#include "lumo/widgets/DiagnosticPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Lifecycle.h"
 #include "ui/popups/buttons/ButtonDataProviders.h"
@@ -39,8 +40,7 @@ void MobileMain::construct() {
 }
 
 Ref<ErrorsManager> MobileMain::errorsManager() const {
-    // TODO: pass the diagnostic panel (IErrorPanel).
-    return make<TamselErrorsManager>();
+    return make<TamselErrorsManager>(make<DiagnosticPanel>());
 }
 
 Ref<Sprite> MobileMain::createGame() const {
