@@ -1,0 +1,86 @@
+#include "features/settings/MenuSettingsMediatorHelper.h"
+
+#include "lumo/context/ISettingsView.h"
+#include "lumo/context/LocalSettings.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/AppEvents.h"
+#include "lumo/context/events/StoreEvents.h"
+#include "lumo/sounds/SoundManager.h"
+#include "ui/widgets/ButtonEvent.h"
+#include "ui/widgets/PictoButton.h"
+
+namespace quarrow::inline features {
+namespace {
+
+LocalSettings& settings() {
+    return *settingsContext().localSettings;
+}
+
+}
+
+MenuSettingsMediatorHelper::MenuSettingsMediatorHelper() {
+    if (!settings().soundOn()) {
+        SoundManager::instance().MuteSound();
+    }
+    if (!settings().musicOn()) {
+        SoundManager::instance().muteMusic();
+    }
+}
+
+void MenuSettingsMediatorHelper::registerMenuSettings(const Ref<MenuSettingsGroup>& group,
+                                                      const Ref<EventDispatcher>& dispatcher) {
+    if (!_menuSettings) {
+        _menuSettings = group;
+        registerMenuSettingsView(dispatcher);
+    }
+}
+
+void MenuSettingsMediatorHelper::registerMenuSettingsView(const Ref<EventDispatcher>& dispatcher) {
+    const Ref<ISettingsView> panel = settingsView();
+    if (_dispatcher || !panel) {
+        return;
+    }
+    _dispatcher = dispatcher;
+    _eventMap.on(panel->soundButton(), ButtonEvent::TRIGGERED, this, [this] { setSoundOn(false); });
+    _eventMap.on(panel->soundDisabledButton(), ButtonEvent::TRIGGERED, this, [this] { setSoundOn(true); });
+    _eventMap.on(panel->musicButton(), ButtonEvent::TRIGGERED, this, [this] { setMusicOn(false); });
+    _eventMap.on(panel->musicDisabledButton(), ButtonEvent::TRIGGERED, this, [this] { setMusicOn(true); });
+    // TODO: the panel's noadsButton and restorePurchasesButton call RemoveAdsVGHelper.
+    _eventMap.on(dispatcher, GameEvent::RADS_BOUGHT_EVENT, this, &MenuSettingsMediatorHelper::applyLayout);
+
+    dispatcher->bubble(GameEvent::REGISTER_FS_BUTTON, panel->fscreenButton());
+    applyLayout();
+}
+
+void MenuSettingsMediatorHelper::clear() {
+    if (const auto dispatcher = std::exchange(_dispatcher, nullptr)) {
+        dispatcher->bubble(GameEvent::UNREGISTER_FS_BUTTON, settingsView()->fscreenButton());
+    }
+    _eventMap.clear();
+    if (const auto group = std::exchange(_menuSettings, nullptr)) {
+        group->clear();
+    }
+}
+
+void MenuSettingsMediatorHelper::setSoundOn(bool on) {
+    settings().setSoundOn(on);
+    on ? SoundManager::instance().UnMuteSound() : SoundManager::instance().MuteSound();
+    applyLayout();
+}
+
+void MenuSettingsMediatorHelper::setMusicOn(bool on) {
+    settings().setMusicOn(on);
+    on ? SoundManager::instance().unMuteMusic() : SoundManager::instance().muteMusic();
+    applyLayout();
+}
+
+void MenuSettingsMediatorHelper::applyLayout() {
+    const Ref<ISettingsView> panel = settingsView();
+    panel->soundButton()->setVisible(settings().soundOn());
+    panel->soundDisabledButton()->setVisible(!settings().soundOn());
+    panel->musicButton()->setVisible(settings().musicOn());
+    panel->musicDisabledButton()->setVisible(!settings().musicOn());
+    // TODO: RemoveAdsVGHelper decides whether noadsButton and restorePurchasesButton show.
+}
+
+}
