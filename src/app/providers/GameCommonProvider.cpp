@@ -1,7 +1,16 @@
 #include "app/providers/GameCommonProvider.h"
 
 #include "domain/persistence/CacheSerizalizer.h"
+#include "domain/progress/BonusBoxListSession.h"
+#include "domain/progress/MapListSession.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentUpdateCommand.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediator.h"
+#include "domain/tuning/TuningController.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
 #include "ui/screens/ScreenController.h"
 
@@ -11,15 +20,17 @@ BeanList GameCommonProvider::provide() {
     const Ref<CacheSerizalizer> cacheSerializer = getSerializer();
 
     BeanList beans;
-    // TODO: command "generate_bcontent" BonusContentUpdateCommand
+    beans.addCommand<BonusContentUpdateCommand>(GameEvent::CMD_GENERATE_BONUS_CONTENT);
     beans.add(make<ScreenController>());
-    // TODO: "progressController" ProgressController (cacheSerializer)
-    // TODO: TuningController
+    beans.add("progressController", make<ProgressController>(cacheSerializer));
+    beans.add(make<TuningController>());
     // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
-    // TODO: "gameplaySessionController" GameplaySessionController
-    // TODO: "sessionModel" SessionModel (cacheSerializer)
-    // TODO: "progressModel" MapListSession (cacheSerializer)
-    // TODO: "bonusProgressModel" BonusBoxListSession (cacheSerializer)
+    beans.add("gameplaySessionController", make<GameplaySessionController>());
+    beans.add("sessionModel", make<SessionModel>(cacheSerializer));
+    // TODO: the session model's isGalleryShown asks the ScreenController for a GalleryScreen.
+    // TODO: StarterPackController, which watches popups for the whole run
+    beans.add("progressModel", make<MapListSession>(cacheSerializer));
+    beans.add("bonusProgressModel", make<BonusBoxListSession>(cacheSerializer));
     // TODO: IntroScreenMediator
     // TODO: GridBoostersScreenMediator
     // TODO: InGameScreenMediator
@@ -31,7 +42,7 @@ BeanList GameCommonProvider::provide() {
     beans.add(make<MusicMediator>());
     // TODO: "mapLogProcessor" MapLogProcessor
     // TODO: "bonusLogProcessor" BonusLogProcessor
-    // TODO: TutorialController (its singleton)
+    beans.add(&TutorialGate::instance()); // TODO: the GPU root installs TutorialController as this instance.
     // TODO: CheatMediator, only when cheats are enabled
 
     addEditionBeans(beans, cacheSerializer);

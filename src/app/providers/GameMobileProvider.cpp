@@ -8,6 +8,7 @@
 #include "domain/player/MobileGameModel.h"
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
 #include "lumo/context/SettingsContext.h"
 #include "ui/screens/ScreenController.h"
 
@@ -57,7 +58,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add("hpModel", gameModel->hpCache());
     beans.add("ppModel", gameModel->ppCache());
     beans.add("logModel", make<LogModel>(cacheSerializer));
-    // TODO: "bonusContentFactory" BonusContentFactory
+    beans.add("bonusContentFactory", make<BonusContentFactory>());
     // TODO: MobileStartScreenMediator
     // TODO: MobileRatingMediator
     // TODO: ReengageMediator

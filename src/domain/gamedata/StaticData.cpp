@@ -1,6 +1,7 @@
 #include "domain/gamedata/StaticData.h"
 
 #include "domain/gamedata/MapSelection.h"
+#include "domain/progress/bonus/BonusContentContext.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/errors/BaseError.h"
 #include "lumo/errors/Warning.h"
@@ -21,8 +22,9 @@ StaticData::StaticData() {
 
 void StaticData::createModules() {
     _modules = {};
+    _bonusContentContext = make<BonusContentContext>();
     _promoData = make<PromoDataModel>();
-    // TODO: OnceChanceOfferDataModel and BonusContentContext are each to be made anew here.
+    // TODO: OnceChanceOfferDataModel is to be made anew here.
 }
 
 void StaticData::load(const Ref<StaticDataLoader>& loader) {

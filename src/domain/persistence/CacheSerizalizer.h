@@ -2,6 +2,7 @@
 
 #include "domain/persistence/MobileCachable.h"
 
+#include <memory>
 #include <vector>
 
 namespace quarrow::inline platform {
@@ -16,6 +17,8 @@ struct SyncParams {
     std::vector<std::string> state;
     /// A read-only sync point leaves the values that already wait in the batch alone.
     bool readOnly = false;
+    /// More fields for the batch, such as how a grid ended.
+    std::shared_ptr<const Json> record = nullptr;
 };
 
 /// Keeps persisted models in the local store "current", each under its key.

@@ -38,6 +38,9 @@ void WsSerializer::serializePendingCaches(const std::vector<Ref<MobileCachable>>
     if (params) {
         mergeInto(batch[FIELD_STATE], params->state);
     }
+    if (params && params->record) {
+        batch.update(*params->record);
+    }
     for (const Ref<MobileCachable>& model : models) {
         const bool isProtected = params && params->readOnly && batch.contains(model->key());
         if (const Json value = model->toObject(); !value.is_null() && !isProtected) {

@@ -7,6 +7,7 @@ namespace quarrow::inline domain {
 
 class BonusBoxListSession;
 class BonusBoxModel;
+class BonusPageProgressSession;
 
 /// The star totals of one bonus box. Its pages hold no treasures.
 class BonusProgressCache : public IProgressCache {
@@ -26,6 +27,7 @@ public:
 
 private:
     void addResult(int score, int stars, int pageIndex, int spotIndex);
+    Ref<BonusPageProgressSession> recordOf(int pageIndex) const;
 
     Ref<BonusBoxModel> _box;
     Weak<BonusBoxListSession> _records;

@@ -40,7 +40,7 @@ public:
 
 private:
     LastMap countMaps(const std::vector<Ref<BoMap>>& maps);
-    void countRecord(const BoMap& map, MapProgressSession& record);
+    void countRecord(const Ref<BoMap>& map, MapProgressSession& record);
     void checkBoosterUnlock(const Ref<BoStep>& step, const Ref<BoMap>& map);
 
     Weak<MapListSession> _records;

@@ -41,7 +41,7 @@ private:
     std::string_view typeName() const override { return "map"; }
     Json dump() const override;
     /// The field when it is a list, else null.
-    const Json& checkedList(const Json& stored, std::string_view field, std::string_view what) const;
+    Json checkedList(const Json& stored, std::string_view field, std::string_view what) const;
     void mergeKeys(const Json& storedKeys);
 
     SparseList _gridIndexes;

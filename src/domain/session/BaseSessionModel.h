@@ -124,7 +124,7 @@ private:
     void loadMap(Ref<BoMap> map, bool force);
     void locateCurrentMap();
 
-    Ref<DataSession> buildMapSession(int stepIdx, int gridIdx, bool usePixelArtSubstitution);
+    Ref<DataSession> buildSession(int stepIdx, int gridIdx, bool usePixelArtSubstitution);
     TuningRequest tuningRequestFor(const DataSession& session) const;
     void announceStart(int gridIdx, bool retry);
     void recordGridReached(int stepIdx, int gridIdx, bool retry);

@@ -58,8 +58,9 @@ Ref<BoGrid> DataSession::getBoGrid() const {
         return _substituteGrid;
     }
     if (gridScopeIdx() >= gridsCount()) {
-        throw Warning(fmt::format("data session's requires grid index {} out of range {}", gridScopeIdx(), gridsCount()),
-                      {}, std::source_location::current());
+        throw Warning(
+            fmt::format("data session's requires grid index {} out of range {}", gridScopeIdx(), gridsCount()), {},
+            std::source_location::current());
     }
     return allGrids()[static_cast<std::size_t>(gridScopeIdx())];
 }
@@ -124,7 +125,8 @@ void DataSession::fromObject(const Json& record) {
 }
 
 Json DataSession::toObject() const {
-    Json record{{FIELD_MAP_ID, globalScopeIdx()}, {FIELD_STEP_IDX, localScopeIdx()}, {FIELD_GRID_INDEX, gridScopeIdx()}};
+    Json record{
+        {FIELD_MAP_ID, globalScopeIdx()}, {FIELD_STEP_IDX, localScopeIdx()}, {FIELD_GRID_INDEX, gridScopeIdx()}};
     if (_refGrid) {
         record[FIELD_REF_GRID] = _refGrid->toObject();
     }

@@ -32,7 +32,7 @@ public:
     void reset();
 
     /// The time that counts: without pauses and freezes.
-    std::int64_t gameTime() const { return actualGameTime() - accumulatedFreezeTime(); }
+    std::int64_t gameTime() const;
     int gameTimeSeconds() const;
     std::string formatedGameTimeSeconds() const { return formatTime(gameTimeSeconds()); }
     /// Without pauses, but with freezes.
@@ -53,7 +53,7 @@ public:
     void clearFreeze();
     /// Stays true past the end of a freeze until the remaining time is next read.
     bool isFrozen() const { return _freezeEnd.has_value(); }
-    std::int64_t remainingFreezeTime() const;
+    std::int64_t remainingFreezeTime() const { return remainingFreezeTimeAt(actualGameTime()); }
     /// To the nearest second.
     int remainingFreezeTimeSeconds() const;
     /// The frozen time that has gone by.
@@ -71,6 +71,7 @@ public:
 private:
     /// The tuned limit in seconds; 0 for none.
     int timeLimit() const;
+    std::int64_t remainingFreezeTimeAt(std::int64_t reading) const;
     void armFreezeTimer();
     void endFreeze();
 

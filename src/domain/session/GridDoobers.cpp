@@ -79,7 +79,8 @@ void GridDoobers::placeHealth(Placement& placement) {
             _avgDP = MIN_HEALTH;
             _nbBonusDP = roundToInt(total / MIN_HEALTH);
         }
-        placement.scatter(_dpValues, _nbBonusDP, MIN_HEALTH, [&] { return _avgDP + jitter() * HEALTH_SPREAD * _avgDP; });
+        placement.scatter(_dpValues, _nbBonusDP, MIN_HEALTH,
+                          [&] { return _avgDP + jitter() * HEALTH_SPREAD * _avgDP; });
     }
 }
 

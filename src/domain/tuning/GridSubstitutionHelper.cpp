@@ -25,7 +25,7 @@ constexpr std::array<SeasonProba, 4> BOX_PROBA{{
     {true, 2, {0.41, 0.45, 0.54, 0.63}, {0.23, 0.25, 0.3, 0.35}, {0.12, 0.13, 0.14, 0.16}},
 }};
 
-std::optional<double> lookUp(Row SeasonProba::* row, int gridSize, int seasonId, bool isLegendary) {
+std::optional<double> lookUp(Row SeasonProba::*row, int gridSize, int seasonId, bool isLegendary) {
     const auto column = static_cast<std::size_t>(gridSize / WIDTH_STEP - 1);
     if (gridSize % WIDTH_STEP != 0 || column >= Row().size()) {
         return std::nullopt;

@@ -11,6 +11,7 @@ class DisplayObject;
 
 namespace quarrow::inline domain {
 
+class BoGrid;
 class GameplaySessionController;
 class IRProgressController;
 class SessionModel;
@@ -133,6 +134,7 @@ private:
     /// On the tutorial map, and before that grid of that step.
     bool isBefore(int stepIndex, int gridIndex = 0) const;
     bool deservesIntro() const;
+    Ref<BoGrid> gridInPlay() const;
 };
 
 }

@@ -6,7 +6,7 @@
 #include "domain/progress/bonus/BonusContentContext.h"
 #include "domain/progress/bonus/BonusGridSizeProba.h"
 #include "platform/core/Numbers.h"
-#include "platform/events/CommonEvent.h"
+#include "platform/events/CommonEvents.h"
 #include "platform/inject/Wiring.h"
 
 namespace quarrow::inline domain {
@@ -32,7 +32,8 @@ Ref<BoDataGrid> drawRecord(BonusBoxModel& box, int gridIndex) {
     BoGridsByGroup& groups = StaticData::instance().gridsByGroup();
     Random& rng = box.randomNumberGenerator();
 
-    int size = (rng.weightedRandom(BonusGridSizeProba::getValue(*box.saga(), *box.season(), gridIndex)) + 1) * SIZE_STEP;
+    int size =
+        (rng.weightedRandom(BonusGridSizeProba::getValue(*box.saga(), *box.season(), gridIndex)) + 1) * SIZE_STEP;
     if (groups.getGridCountOfGroup(GROUP, size) == 0) {
         size = GridsPerSize::ANY_SIZE;
     }
