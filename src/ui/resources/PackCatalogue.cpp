@@ -67,9 +67,4 @@ bool isEmbeddedAtlas(std::string_view packId) {
     return std::ranges::find(EMBEDDED_ATLASES, packId) != EMBEDDED_ATLASES.end();
 }
 
-std::string mapPackageToGridPackage(std::string_view packageId) {
-    const std::size_t mark = packageId.find("_map_");
-    return mark == std::string_view::npos ? std::string(packageId) : std::string(packageId.substr(0, mark)) + "_grid";
-}
-
 }

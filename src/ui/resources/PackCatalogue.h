@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/gamedata/GridPackage.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -33,8 +34,5 @@ private:
 
 /// Whether the pack is an atlas that is built into the program, and so loads at once.
 bool isEmbeddedAtlas(std::string_view packId);
-
-/// "egypt_grid" for "egypt_map_57". An id that is not a map's stays as it is.
-std::string mapPackageToGridPackage(std::string_view packageId);
 
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/BasePictoButton.h"
 
+#include "domain/tutorial/TutorialGate.h"
 #include "platform/core/MainLoop.h"
 #include "ui/screens/ScreenController.h"
 
@@ -45,8 +46,7 @@ void BasePictoButton::showState(State state) {
 }
 
 bool BasePictoButton::isAllowed() {
-    // TODO: TutorialGate::isButtonAllowed, unless alwaysAllowed.
-    return true;
+    return alwaysAllowed || TutorialGate::instance().isButtonAllowed(this);
 }
 
 bool BasePictoButton::isHit(const Touch& touch, const Ref<DisplayObject>& space) {

@@ -1,5 +1,6 @@
 #include "domain/progress/bonus/BonusBoxModel.h"
 
+#include "domain/gamedata/GridPackage.h"
 #include "domain/gamedata/StaticData.h"
 #include "lumo/errors/Error.h"
 #include "lumo/i18n/Translate.h"
@@ -36,7 +37,7 @@ constexpr std::array<WorldLabel, 11> PHONE_WORLDS{{
 std::vector<std::string> backgroundsOf(const BoSaga& saga, const BoSeason& season) {
     std::set<std::string> packs;
     for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga.id(), season.id())) {
-        packs.insert(BonusBoxModel::mapPackageToGridPackage(map->pack()));
+        packs.insert(mapPackageToGridPackage(map->pack()));
     }
     return {packs.begin(), packs.end()};
 }
@@ -59,11 +60,6 @@ std::uint32_t BonusBoxModel::generateSeed(const BoSaga& saga, const BoSeason& se
 std::string BonusBoxModel::worldNameToLabel(std::string_view name) {
     const auto world = std::ranges::find(PHONE_WORLDS, name, &WorldLabel::name);
     return world == PHONE_WORLDS.end() ? "" : toUpperCase(_(world->label));
-}
-
-std::string BonusBoxModel::mapPackageToGridPackage(std::string_view mapPackage) {
-    const std::size_t mark = mapPackage.find("_map_");
-    return std::string(mapPackage.substr(0, mark)) + (mark == std::string_view::npos ? "" : "_grid");
 }
 
 std::string BonusBoxModel::uniqueId(int pageIdx) const {

@@ -20,8 +20,6 @@ public:
     static std::uint32_t generateSeed(const BoSaga& saga, const BoSeason& season);
     /// The translated name, in capitals, of one of the phone layout's worlds; empty for any other.
     static std::string worldNameToLabel(std::string_view name);
-    /// The pack behind the grids of a map that uses `mapPackage`.
-    static std::string mapPackageToGridPackage(std::string_view mapPackage);
 
     const Ref<BoSaga>& saga() const { return _saga; }
     const Ref<BoSeason>& season() const { return _season; }
