@@ -188,8 +188,8 @@ bool ScreenController::hasLockedScreen() const {
 }
 
 void ScreenController::lockScreensForPopup() {
-    const bool inGemsTutorial = TutorialState::ppTutoStarted() && !TutorialState::ppTutoDone();
-    if (!TamselDataStore::instance().initialized() || inGemsTutorial) {
+    // The gems tutorial leads the player through the screens and the bank together.
+    if (!TamselDataStore::ready() || (TutorialState::ppTutoStarted() && !TutorialState::ppTutoDone())) {
         return;
     }
     for (const Ref<Screen>& screen : _current.screens) {
