@@ -1,5 +1,6 @@
 #include "domain/persistence/MobileWsSerializer.h"
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "platform/input/InputRouter.h"
 #include "support/ScreenTest.h"
@@ -100,6 +101,20 @@ TEST_F(ButtonTest, UnevenMarginsGrowEachSideByItsOwn) {
     };
     EXPECT_TRUE(hits({-8, 20}) && hits({41, 20}) && hits({20, -15}));
     EXPECT_FALSE(hits({-9, 20}) || hits({43, 20}) || hits({20, -16}));
+}
+
+TEST_F(ButtonTest, TheTutorialSilencesAllButTheAlwaysAllowed) {
+    struct ClosedGate : TutorialGate {
+        bool isButtonAllowed(const Ref<DisplayObject>&) const override { return false; }
+    };
+    Runtime::emplace<TutorialGate, ClosedGate>();
+    const auto button = addButton({100, 100});
+    tap(button);
+    EXPECT_EQ(triggers, 0);
+    EXPECT_THAT(takeSounds(), ElementsAre());
+    button->alwaysAllowed = true;
+    tap(button);
+    EXPECT_EQ(triggers, 1);
 }
 
 TEST_F(ButtonTest, TextButtonsFireWhereverTheyAreReleased) {
