@@ -1,5 +1,7 @@
 #include "app/providers/GameCommonProvider.h"
 
+#include "domain/analytics/BonusLogProcessor.h"
+#include "domain/analytics/MapLogProcessor.h"
 #include "domain/persistence/CacheSerizalizer.h"
 #include "domain/progress/BonusBoxListSession.h"
 #include "domain/progress/MapListSession.h"
@@ -40,8 +42,8 @@ BeanList GameCommonProvider::provide() {
     beans.add(make<BuyMediator>());
     // TODO: MapScreenFirstLandingMediator
     beans.add(make<MusicMediator>());
-    // TODO: "mapLogProcessor" MapLogProcessor
-    // TODO: "bonusLogProcessor" BonusLogProcessor
+    beans.add("mapLogProcessor", make<MapLogProcessor>());
+    beans.add("bonusLogProcessor", make<BonusLogProcessor>());
     beans.add(&TutorialGate::instance()); // TODO: the GPU root installs TutorialController as this instance.
     // TODO: CheatMediator, only when cheats are enabled
 

@@ -1,6 +1,7 @@
 #include "app/providers/GameMobileProvider.h"
 
 #include "domain/analytics/LogModel.h"
+#include "domain/analytics/TamselLogController.h"
 #include "domain/analytics/server/ServerEventTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/Mobile.h"
@@ -69,7 +70,8 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: MapScreenMediator
     // TODO: GalleryMediator
     // TODO: MobileRetrieveProductsMediator
-    // TODO: TamselLogController
+    // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
+    beans.add(make<TamselLogController>());
     // TODO: LocalNotificationMediator
     // TODO: MobileActionsMediator (not on iOS)
 }
