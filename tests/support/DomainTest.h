@@ -29,7 +29,12 @@ protected:
     /// A fixture's own beans, which come after the domain's.
     virtual void addBeans(BeanList& /*beans*/) {}
 
-    /// Quits in an orderly way and restarts, without game data or beans. useDataFolder() makes the save last.
+    /// Makes the save outlast quit(). It comes first in a test.
+    void keepSave() {
+        useDataFolder();
+        restart();
+    }
+    /// Quits in an orderly way and restarts, without game data or beans.
     void quit(std::int64_t secondsLater = 0);
     /// What the local store holds under a key, and a way to put it there before startDomain().
     static Json& saved(const std::string& key);

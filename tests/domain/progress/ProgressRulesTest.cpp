@@ -1,0 +1,79 @@
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/time/Time.h"
+#include "support/DomainTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ProgressRulesTest = DomainTest;
+
+TEST_F(ProgressRulesTest, LevelsBoostersAndTheLegendaryQuestFollowTheStepsWon) {
+    startDomain();
+    EXPECT_EQ(progress->season().sagaLevel(11), 0);
+    winSteps(14);
+    EXPECT_FALSE(progress->season().hardcoreUnlocked());
+    EXPECT_THAT(progress->unlockedBoosters(), ElementsAre(15, 16));
+
+    winSteps(19);
+    EXPECT_TRUE(progress->season().hardcoreUnlocked());
+    EXPECT_THAT(progress->unlockedBoosters(), ElementsAre(15, 16, 78));
+    EXPECT_EQ(progress->season().sagaLevel(11), 20);
+    EXPECT_EQ(progress->map().globalStepIndex(mapOf(31), 3), 18);
+    EXPECT_EQ(progress->season().firstNonCompleteMap(SeasonState::mainSaga()), mapOf(31));
+    EXPECT_EQ(progress->season().starsCount(SeasonState::mainSaga(), SeasonState::seasonIndexToSeason(0)), 39);
+    EXPECT_EQ(progress->mapTreasureProgress().getGlobalCount(30), 5);
+}
+
+TEST_F(ProgressRulesTest, TheLastStarOfACompleteMapIsAnnouncedOnce) {
+    startDomain();
+    int announced = 0;
+    dispatcher->on(GameEvent::JUST_COMPLETED_ALL_STARS, owner(), [&] { ++announced; });
+    presetStepsWon(*progress, 15, 11, 331);
+    EXPECT_EQ(progress->mapStarProgress().getGlobalCount(30), 20);
+    EXPECT_EQ(announced, 0);
+
+    presetStepsWon(*progress, 15, 11, 330);
+    presetStepsWon(*progress, 15, 11, 601);
+    EXPECT_EQ(progress->mapStarProgress().getGlobalCount(30), 30);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ProgressRulesTest, StoredScoresWithoutStarsEarnThemAtStartUp) {
+    saved("maps") = Json::parse(R"({"30": {"score": [450, 700, 10]}, "999": {"score": [1]}})");
+    startDomain();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("stars/score length issue")));
+    EXPECT_EQ(progress->mapProgressFromId(30)->stars().toObject(), Json({2, 0, 0}));
+    EXPECT_FALSE(progress->mapProgressFromId(999));
+    EXPECT_EQ(progress->lastMapBySagaId().at(11).map, mapOf(32));
+}
+
+TEST_F(ProgressRulesTest, AMapWaitsForThePreviousOneAndForItsStartDate) {
+    Json file = smallGameData();
+    file["maps"]["107"]["start_date"] = Time::universal() + 60;
+    loadGameData(file);
+    startDomain();
+
+    session->setCurrentMap(mapOf(31));
+    session->setCurrentMap(nullptr);
+    EXPECT_EQ(session->currentMapId(), 30);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("a locked map"), HasSubstr("a null current map")));
+
+    for (int step = 0; step < 15; ++step) {
+        progress->mapProgressCache()->addScore(FAST_SCORE, 30, step);
+    }
+    session->setCurrentMap(mapOf(31));
+    EXPECT_TRUE(progress->map().isEarlyUnlockable(mapOf(31)));
+    EXPECT_EQ(progress->season().firstNonCompleteMap(SeasonState::mainSaga()), mapOf(30));
+    advance(62'000);
+    EXPECT_EQ(progress->season().firstNonCompleteMap(SeasonState::mainSaga()), mapOf(31));
+    EXPECT_TRUE(session->progress());
+}
+
+}
+
+}
