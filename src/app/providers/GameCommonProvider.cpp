@@ -23,13 +23,15 @@ BeanList GameCommonProvider::provide() {
 
     BeanList beans;
     beans.addCommand<BonusContentUpdateCommand>(GameEvent::CMD_GENERATE_BONUS_CONTENT);
-    beans.add(make<ScreenController>());
+    const auto screens = make<ScreenController>();
+    beans.add(screens);
     beans.add("progressController", make<ProgressController>(cacheSerializer));
     beans.add(make<TuningController>());
     // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
     beans.add("gameplaySessionController", make<GameplaySessionController>());
-    beans.add("sessionModel", make<SessionModel>(cacheSerializer));
-    // TODO: the session model's isGalleryShown asks the ScreenController for a GalleryScreen.
+    const auto sessionModel = make<SessionModel>(cacheSerializer);
+    sessionModel->isGalleryShown = [screens] { return screens->isScreenOfTypeName("GalleryScreen"); };
+    beans.add("sessionModel", sessionModel);
     // TODO: StarterPackController, which watches popups for the whole run
     beans.add("progressModel", make<MapListSession>(cacheSerializer));
     beans.add("bonusProgressModel", make<BonusBoxListSession>(cacheSerializer));
