@@ -60,9 +60,13 @@ void StaticData::onLoaded() {
         }
         selectMaps(file);
         _modules.initialize(file);
-    } catch (const GameDataError&) {
+    } catch (const GameDataError& error) {
         dispatch(StaticDataLoader::LOADING_FAIL, "gamedata.json");
-        throw;
+        if (!_loadedBefore) {
+            throw;
+        }
+        warning(error.what());
+        return;
     }
     _loadedBefore = true;
     dispatch(CommonEvent::COMPLETE);
