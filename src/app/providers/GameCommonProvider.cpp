@@ -12,6 +12,7 @@
 #include "domain/store/BuyMediator.h"
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/settings/LowResolutionScreenMediator.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
 #include "ui/screens/ScreenController.h"
@@ -39,7 +40,7 @@ BeanList GameCommonProvider::provide() {
     // TODO: GridBoostersScreenMediator
     // TODO: InGameScreenMediator
     // TODO: StepScreenMediator
-    // TODO: LowResolutionScreenMediator
+    beans.add(make<LowResolutionScreenMediator>());
     // TODO: LeaderboardMediator
     beans.add(make<BuyMediator>());
     // TODO: MapScreenFirstLandingMediator

@@ -10,6 +10,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/settings/FullScreenController.h"
 #include "lumo/context/SettingsContext.h"
 #include "ui/screens/ScreenController.h"
 
@@ -53,7 +54,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: command "reset_game" ResetCommand
 
     // TODO: "mobileGatingNotifHelper" MobileGatingNotifHelper
-    // TODO: FullScreenController (toggling off)
+    beans.add(make<FullScreenController>(false));
     // TODO: "gameController" GameController (RatingManager)
     beans.add("gameModel", gameModel);
     beans.add("hpModel", gameModel->hpCache());

@@ -4,6 +4,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/IBuyableModule.h"
+#include "features/settings/MobileSettingsView.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/MainContext.h"
@@ -69,7 +70,7 @@ void MobileMain::init() {
     Mb::setDataProvider(make<MobileButtonDataProvider>());
     MobileContentFormater::formatProvider() = make<MobileContentFormat>();
     Main::init();
-    // TODO: MobileSettingsView becomes the local settings' layout.
+    settingsContext().localSettings->layout = make<MobileSettingsView>();
     LoaderManager::instance().netStateObserverCollection = &NetworkInfoProxy::networkInfo();
 }
 

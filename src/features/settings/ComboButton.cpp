@@ -47,7 +47,8 @@ void ComboButton::setSelected(bool selected) {
 
 void ComboButton::setText(std::string_view text) {
     removeChild(_label);
-    const Rect box{LABEL_X, _body->height() * LABEL_TOP, _body->width() * LABEL_SIZE.width, _body->height() * LABEL_SIZE.height};
+    const Rect box{LABEL_X, _body->height() * LABEL_TOP, _body->width() * LABEL_SIZE.width,
+                   _body->height() * LABEL_SIZE.height};
     _label = addChild(Text::autoSizeCreate(FontDefs::BDCS_WK, 14, box, text));
 }
 

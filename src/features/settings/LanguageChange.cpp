@@ -59,8 +59,10 @@ void LanguageChange::finishIfLoaded() {
     _onTranslated = {};
     _onDone.consume();
     if (_unusableFile) {
-        const ErrorOptions dismissible{.userMessage = ResourceLoadError(*_unusableFile).userMessage(), .showReloadButton = false};
-        ErrorsManager::instance().handleError(BaseError("Unusable game data: " + *_unusableFile, dismissible), {.throws = false});
+        const ErrorOptions dismissible{.userMessage = ResourceLoadError(*_unusableFile).userMessage(),
+                                       .showReloadButton = false};
+        ErrorsManager::instance().handleError(BaseError("Unusable game data: " + *_unusableFile, dismissible),
+                                              {.throws = false});
     }
 }
 

@@ -16,7 +16,8 @@ void LowResolutionScreenMediator::wire(Wiring& wiring) {
 
 void LowResolutionScreenMediator::popupAdded(const Ref<ClassicLowResolutionMessageBox>& popup) {
     popup->once(MessageBoxEvent::EVENT_MSGBOX_DISPLAYED, this, [this](const MessageBoxEvent& event) {
-        _fullScreenController->registerClassicFullScreenButton(event.msgbox.as<ClassicLowResolutionMessageBox>()->okBtn());
+        _fullScreenController->registerClassicFullScreenButton(
+            event.msgbox.as<ClassicLowResolutionMessageBox>()->okBtn());
     });
 }
 

@@ -27,7 +27,9 @@ double NoticeDockContent::addNotice(std::string_view picture, const std::string&
     const double titleY = addCentered(toGpuImage(picture), PICTURE_Y)->bounds().bottom();
     addChild(Text::autoSizeCreate(FontDefs::BDCS_WLB, fontSize, {metricX, titleY, metricW, TITLE_HEIGHT}, title));
     const Rect box{metricX, titleY + TITLE_HEIGHT, metricW, TEXT_HEIGHT};
-    return addChild(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, fontSize, box, text, {.vAlign = Text::TOP}))->bounds().bottom();
+    return addChild(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, fontSize, box, text, {.vAlign = Text::TOP}))
+        ->bounds()
+        .bottom();
 }
 
 void ResetDockContent::construct() {
@@ -42,8 +44,10 @@ void ResetDockContent::construct() {
 
 void ResetConfirmDockContent::construct() {
     addNotice(RESET_PICTURE, _("Progress reinitialization"), _("Are you sure you want to reinitialize?"), 20);
-    const auto no = addButton(_("No Thanks!"), OptionButton::GENERIC, HIGHEST_BUTTON_Y, {this, &MobileDockContent::unstack});
-    addButton(_("Reinitialize"), OptionButton::RED, no->bounds().bottom() + ROW_GAP, {this, &ResetConfirmDockContent::reset});
+    const auto no =
+        addButton(_("No Thanks!"), OptionButton::GENERIC, HIGHEST_BUTTON_Y, {this, &MobileDockContent::unstack});
+    addButton(_("Reinitialize"), OptionButton::RED, no->bounds().bottom() + ROW_GAP,
+              {this, &ResetConfirmDockContent::reset});
 }
 
 void ResetConfirmDockContent::reset() {

@@ -110,24 +110,30 @@ void OptionDockContent::buildMenuEntries() {
     const bool onStartScreen = isOn("StartScreen");
     const int resetRow = onStartScreen ? 0 : 1;
     if (DISPLAY_REINIT_BTN) {
-        addEntry(_("Reinitialize"), OptionButton::GENERIC, resetRow, {this, [this] { stackPage(make<ResetDockContent>()); }});
+        addEntry(_("Reinitialize"), OptionButton::GENERIC, resetRow,
+                 {this, [this] { stackPage(make<ResetDockContent>()); }});
     }
     addEntry(_("main menu"), OptionButton::GENERIC, 1, {this, goToMainMenu})->setVisible(!onStartScreen);
-    addEntry(_("language"), OptionButton::GENERIC, resetRow + 1, {this, [this] { stackPage(make<LocaleDockContent>()); }});
+    addEntry(_("language"), OptionButton::GENERIC, resetRow + 1,
+             {this, [this] { stackPage(make<LocaleDockContent>()); }});
 }
 
 void OptionDockContent::buildPauseEntries() {
     _current.as<EventDispatcher>()->once(DisplayEvent::ADDED_TO_STAGE, this, &OptionDockContent::buildMission);
     GameContext::instance().root->on(GameEvent::GAME_HIDE, this, &OptionDockContent::onPause);
 
-    const Callback<> askToRetry{this, [this] {
-        confirm(_("Are you sure you want to retry?\nWarning: you’ll lose a Life in the process."), {this, &OptionDockContent::retry});
-    }};
-    const Callback<> askToQuit{this, [this] {
-        confirm(TutorialState::EoFUE() ? _("Are you sure you want to quit?\nWarning: you’ll lose a Life in the process.")
-                                       : _("Are you sure you want to quit?"),
-                {this, &OptionDockContent::quit});
-    }};
+    const Callback<> askToRetry{
+        this, [this] {
+            confirm(_("Are you sure you want to retry?\nWarning: you’ll lose a Life in the process."),
+                    {this, &OptionDockContent::retry});
+        }};
+    const Callback<> askToQuit{
+        this, [this] {
+            confirm(TutorialState::EoFUE()
+                        ? _("Are you sure you want to quit?\nWarning: you’ll lose a Life in the process.")
+                        : _("Are you sure you want to quit?"),
+                    {this, &OptionDockContent::quit});
+        }};
     const bool canRetry = HpModel::statics().staticHp >= 1 && TutorialState::EoFUE();
     addEntry(_("Resume"), OptionButton::GREEN, 0, {this, [] { settingsView()->setCollapsed(); }});
     addEntry(_("Retry"), OptionButton::GENERIC, 1, canRetry ? askToRetry : nullptr);
@@ -145,8 +151,10 @@ void OptionDockContent::buildMission() {
         mission.picture->setScale(MISSION_PICTURE_SCALE);
         addCentered(mission.picture, MISSION_TITLE_Y + MISSION_TITLE_HEIGHT);
     }
-    addChildAt(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, 20, {metricX, MISSION_TEXT_Y, metricW, FIRST_ROW_Y - MISSION_TEXT_Y},
-                                    mission.missionDescription), 0);
+    addChildAt(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, 20,
+                                    {metricX, MISSION_TEXT_Y, metricW, FIRST_ROW_Y - MISSION_TEXT_Y},
+                                    mission.missionDescription),
+               0);
 
     const Rect subtitle{HEADER_TITLE.x, HEADER_TITLE.bottom(), HEADER_TITLE.width, HEADER_SUBTITLE_HEIGHT};
     _header = make<Sprite>();
@@ -185,7 +193,8 @@ void OptionDockContent::unstack() {
 }
 
 void OptionDockContent::confirm(const std::string& question, const Callback<>& action) {
-    make<ClassicConfirmMessageBox>(action, nullptr, make<ConfirmContentFormater>(question, _("Ok"), _("Cancel")))->display();
+    make<ClassicConfirmMessageBox>(action, nullptr, make<ConfirmContentFormater>(question, _("Ok"), _("Cancel")))
+        ->display();
 }
 
 void OptionDockContent::retry() {
