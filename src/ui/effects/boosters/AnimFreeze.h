@@ -32,7 +32,8 @@ public:
 
 private:
     void construct() override;
-    bool thaw();
+    void thaw();
+    void finish();
     void flashTarget();
     void clearFilters();
 

@@ -55,6 +55,7 @@ private:
     Ref<TimedClipParams> _params;
     Ref<OneShotTimer> _delayedStart;
     bool _playing = false;
+    bool _ending = false;
     Chrono _chrono;
     /// The frames that lay before the playhead when the stopwatch was last reset.
     int _frameOffset = 0;

@@ -10,6 +10,8 @@ class EndStepTreasureFx final : public FlareBurst {
 public:
     explicit EndStepTreasureFx(const Callback<>& callback);
 
+    double flareRatio() const override;
+
     /// The frames counted so far, once the last one has been reached.
     int overflow = -1;
 

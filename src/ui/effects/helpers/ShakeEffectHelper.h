@@ -23,6 +23,7 @@ protected:
 private:
     void construct() override;
     void step();
+    void halt();
 
     const EventType<double>& _frameEvent;
     Weak<DisplayObject> _target;
@@ -32,8 +33,8 @@ private:
     int _shakeInterval;
     Callback<> _endCallback;
     bool _autoStart;
-    bool _negative = true;
-    int _counter = 0;
+    /// The frames shaken so far; none while it rests.
+    std::optional<int> _counter;
 };
 
 /// For an object of the GPU scene. The interval is in frames.
