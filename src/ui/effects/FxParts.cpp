@@ -58,6 +58,7 @@ Ref<Sprite> FxParts::valueText(std::string_view text, Rgb color, Point center) {
         Text::create(FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20",
                      {center.x, center.y, VALUE_BOX.width, VALUE_BOX.height}, text, {.color = color});
     result->setPivot(VALUE_BOX.width / 2, VALUE_BOX.height / 2);
+    result->setTouchable(false);
     return result;
 }
 
