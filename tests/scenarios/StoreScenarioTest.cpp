@@ -1,6 +1,5 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/PpModel.h"
-#include "domain/progress/ProgressController.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
@@ -20,8 +19,6 @@ protected:
     void launch() {
         game().launch();
         ASSERT_TRUE(game().advanceUntil(&BuyController::ready));
-        // TODO: drop this once MobileStartupCommand does it.
-        Runtime::find<Context>()->bean<ProgressController>("progressController")->init();
     }
 
     void buy(std::string_view productId) {

@@ -31,7 +31,6 @@ BeanList GameCommonProvider::provide() {
     // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
     beans.add("gameplaySessionController", make<GameplaySessionController>());
     const auto sessionModel = make<SessionModel>(cacheSerializer);
-    sessionModel->isGalleryShown = [screens] { return screens->isScreenOfTypeName("GalleryScreen"); };
     beans.add("sessionModel", sessionModel);
     // TODO: StarterPackController, which watches popups for the whole run
     beans.add("progressModel", make<MapListSession>(cacheSerializer));

@@ -1,5 +1,8 @@
 #include "app/providers/GameMobileProvider.h"
 
+#include "app/commands/LocaleCommand.h"
+#include "app/commands/MobileStartupCommand.h"
+#include "app/commands/ResetCommand.h"
 #include "domain/analytics/LogModel.h"
 #include "domain/analytics/TamselLogController.h"
 #include "domain/analytics/server/ServerEventTypes.h"
@@ -10,8 +13,11 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/play/GameController.h"
 #include "features/settings/FullScreenController.h"
+#include "features/start/StartScreenMediator.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/AppEvents.h"
 #include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline app {
@@ -49,19 +55,19 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     const Ref<MobileGameModel> gameModel = createGameModel(cacheSerializer);
 
     // TODO: command "admin_console" MobileAdminConsoleCommand, once
-    // TODO: command "start" MobileStartupCommand, once (it calls installPopupFactory)
-    // TODO: command "refresh_view" LocaleCommand
-    // TODO: command "reset_game" ResetCommand
+    beans.addCommand<MobileStartupCommand>(GameEvent::START, BeanList::Runs::Once);
+    beans.addCommand<LocaleCommand>(GameEvent::REFRESH_VIEW);
+    beans.addCommand<ResetCommand>(GameEvent::RESET_GAME);
 
     // TODO: "mobileGatingNotifHelper" MobileGatingNotifHelper
     beans.add(make<FullScreenController>(false));
-    // TODO: "gameController" GameController (RatingManager)
+    beans.add("gameController", make<GameController>());
     beans.add("gameModel", gameModel);
     beans.add("hpModel", gameModel->hpCache());
     beans.add("ppModel", gameModel->ppCache());
     beans.add("logModel", make<LogModel>(cacheSerializer));
     beans.add("bonusContentFactory", make<BonusContentFactory>());
-    // TODO: MobileStartScreenMediator
+    beans.add(make<MobileStartScreenMediator>());
     // TODO: MobileRatingMediator
     // TODO: ReengageMediator
     // TODO: AdMediator

@@ -136,17 +136,19 @@ std::string SessionModel::getSagaSeasonLabel(const Ref<BoMap>& map) const {
 }
 
 std::string SessionModel::getTooltipText(int type) const {
-    const auto ofSeason = [this](const char* text) {
-        return Z_(text, sagaOf(*currentMap())->displayName(), seasonOf(*currentMap())->order());
-    };
     switch (type) {
     case TOOLTIP_MAP_STARS:
         return _("Episode's number of stars");
     case TOOLTIP_SEASON_STARS:
-        return ofSeason(N_("%1 Quest Season %2 number of stars"));
+        return Z_("%1 Quest Season %2 number of stars", sagaOf(*currentMap())->displayName(),
+                  seasonOf(*currentMap())->order());
     case TOOLTIP_TREASURES:
-        return isGalleryShown() ? ofSeason(N_("%1 Quest Season %2 number of treasures"))
-                                : _("Episode's number of treasures");
+        if (!shownInGallery) {
+            return _("Episode's number of treasures");
+        }
+        return Z_("%1 Quest Season %2 number of treasures",
+                  SeasonState::sagaIdToSaga(shownInGallery->sagaId)->displayName(),
+                  SeasonState::seasonIdToSeason(shownInGallery->seasonId)->order());
     default:
         return "";
     }

@@ -43,8 +43,12 @@ public:
     const Ref<BuiltInTypeCache<bool>>& hpNotifAvailable() const { return _hpNotifAvailable; }
     bool hasLiked() const { return false; }
 
-    /// The bean provider plugs the screen controller in here.
-    std::function<bool()> isGalleryShown = [] { return false; };
+    struct QuestSeason {
+        int sagaId;
+        int seasonId;
+    };
+    /// Set by the gallery while it is up, for its counter's tooltip.
+    std::optional<QuestSeason> shownInGallery;
 
 private:
     void construct() override;

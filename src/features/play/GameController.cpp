@@ -1,0 +1,89 @@
+#include "features/play/GameController.h"
+
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "domain/session/SessionModelDefs.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "lumo/context/TamselRandTest.h"
+#include "lumo/context/events/AppEvents.h"
+#include "lumo/context/events/GridEvents.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/time/FPSCounter.h"
+#include "platform/inject/Wiring.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr int SLOWMODE_FLOOR = 25;
+constexpr int NO_RECORD = -1;
+
+}
+
+void GameController::wire(Wiring& wiring) {
+    wiring.injectDispatcher(_dispatcher);
+    wiring.inject(_screenController);
+    wiring.inject(_gameModel, "gameModel");
+    wiring.inject(_progressController, "progressController");
+    wiring.inject(_sessionModel, "sessionModel");
+    wiring.inject(_scope, "gameplaySessionController");
+    wiring.inject(_bonusContentFactory, "bonusContentFactory");
+    wiring.handle(GameEvent::GO_TO_CURRENT_MAP, [this] { goToCurrentMap(); });
+    wiring.handle(GameEvent::NO_HP_GIVE_UP, [this](bool fromRetry) {
+        if (fromRetry) {
+            gotoMapOrPage();
+        }
+    });
+    // TODO: NEW_MAP_FINISHED queues ClassicMapCompletedMessageBox; pitchLegendary queues ClassicPitchSagaMessageBox.
+    // TODO: the end of a grid (gameReady, checkWin, lose, retry, pause, "hk_bought") comes with GridScreen.
+    wiring.postConstruct(&GameController::onPostConstruct);
+}
+
+void GameController::onPostConstruct() {
+    _dispatcher->once(Context::INITIALIZED, this, [this] { _dispatcher->bubble(GameEvent::START); });
+    _fpsCounter = make<FPSCounter>();
+    _fpsCounter->start();
+}
+
+bool GameController::inSlowMode() const {
+    return _fpsCounter->averageFps() < SLOWMODE_FLOOR;
+}
+
+bool GameController::startGame(GridStart start) {
+    HpModel& lives = *_gameModel->hpCache();
+    if (!start.fromTutoButton && !lives.startGame() && !start.fromTuto && _sessionModel->isMapAllowed() &&
+        TutorialState::EoFUE()) {
+        // TODO: ClassicMoreHpMessageBox opens here.
+        lives.cancelGame();
+        return false;
+    }
+
+    _scope->init(_scope->globalScopeIdx(), _scope->localScopeIdx(), _scope->gridScopeIdx(), start.isRetry, true);
+    drawSharingTests(start.isRetry);
+    if (start.fromStartStep) {
+        _progressController->incrementStepTries(_sessionModel->current()->globalScopeIdx(), _scope->localScopeIdx());
+        _progressController->save();
+    }
+    _sessionModel->saveProgress({SessionModelDefs::STATE_START_GRID});
+    _sessionModel->pauseTime(true);
+    // TODO: GridScreen, and GridBoostersScreen when the tutorial shows the boosters.
+    return true;
+}
+
+void GameController::drawSharingTests(bool isRetry) const {
+    TamselRandTest& tests = TamselRandTest::instance();
+    if (isRetry || _scope->currentScore() != NO_RECORD) {
+        tests.force(TamselRandTest::SHARE_FIND_TREASURE, "d");
+    } else if (TutorialGate::instance().currentGridHasNonEmptyTuto()) {
+        tests.force(TamselRandTest::SHARE_FIND_TREASURE, "a");
+    } else {
+        tests.shuffle({TamselRandTest::SHARE_FIND_TREASURE});
+    }
+    tests.shuffle({TamselRandTest::SHARE_MAP_COMPLETED, TamselRandTest::SHARE_SPOT_BOOSTER});
+}
+
+}

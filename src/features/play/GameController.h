@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/inject/Injected.h"
+
+#include <limits>
+
+namespace quarrow::inline lumo {
+class FPSCounter;
+}
+
+namespace quarrow::inline domain {
+class BoMap;
+class BoSaga;
+class BoSeason;
+class BonusContentFactory;
+class BonusSpotModel;
+class GameModel;
+class GameplaySessionController;
+class ProgressController;
+class SessionModel;
+}
+
+namespace quarrow::inline ui {
+class ScreenController;
+}
+
+namespace quarrow::inline features {
+
+/// Why a grid is being started.
+struct GridStart {
+    bool isRetry = false;
+    /// The grid starts even when no life is left.
+    bool fromTuto = false;
+    /// Counts as a try of the step.
+    bool fromStartStep = false;
+    /// Costs no life.
+    bool fromTutoButton = false;
+};
+
+/// The game's flow (bean "gameController"): the routes between the sets of screens, and the life of a grid. A route
+/// moves the play scope at once; its screens follow later, and read the scope as it left it.
+class GameController : public Object {
+public:
+    static constexpr int NO_PREFERRED_MAP = std::numeric_limits<int>::max();
+    /// For a season, page or step: wherever the player has got to.
+    static constexpr int CURRENT = -1;
+
+    void wire(Wiring& wiring) override;
+
+    // Routes
+
+    void goToStartScreen();
+    void goToGallery();
+    void goToMapSelector(bool isHardSaga, int seasonId = CURRENT, bool withNew = false,
+                         int preferredMapId = NO_PREFERRED_MAP);
+    /// The quest and the season default to the current ones.
+    void goToPage(Ref<BoSaga> saga = {}, Ref<BoSeason> season = {}, int pageIndex = 0, bool unlockMode = false);
+    /// A player who has not won a step yet gets the grid instead of the map.
+    void goToCurrentMap(bool unlockedStep = false, int step = CURRENT);
+    /// Shows the map, which starts that step once its intro is over.
+    void landToStep(const Ref<BoMap>& map, int lvl);
+    void goToMap(const Ref<BoMap>& map);
+    void goToSaga(int sagaId, int seasonId = CURRENT);
+    void gotoMapOrPage();
+    /// False, and changes nothing, when the player has no saved map.
+    bool goToLastPosition();
+    void goToStep(int lvl);
+    void goToSpot(const BonusSpotModel& spot);
+    void goToTutoGrid();
+    /// Forgets the current screens without a transition.
+    void removeAllScreens();
+
+    /// A map that has opened since the player's last visit. There never is one unless the configuration dates that.
+    Ref<BoMap> checkNewAvailableMaps();
+
+    // The grid
+
+    /// Starts the grid of the play scope. False when the out-of-lives popup has opened instead.
+    bool startGame(GridStart start = {});
+    /// The device is too slow for the longer animations, or has not been measured yet.
+    bool inSlowMode() const;
+
+private:
+    void onPostConstruct();
+    void drawSharingTests(bool isRetry) const;
+
+    Injected<EventDispatcher> _dispatcher;
+    Injected<ScreenController> _screenController;
+    Injected<GameModel> _gameModel;
+    Injected<ProgressController> _progressController;
+    Injected<SessionModel> _sessionModel;
+    Injected<GameplaySessionController> _scope;
+    Injected<BonusContentFactory> _bonusContentFactory;
+    Ref<FPSCounter> _fpsCounter;
+};
+
+}

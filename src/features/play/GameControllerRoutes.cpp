@@ -1,0 +1,163 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "features/play/GameController.h"
+#include "features/start/StartScreen.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/TamselConfig.h"
+#include "lumo/errors/Warning.h"
+#include "ui/screens/ScreenController.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr int FIRST_SEASON_ID = 1;
+constexpr int UNCHANGED = GameplaySessionController::UNCHANGED;
+
+}
+
+void GameController::goToStartScreen() {
+    _screenController->setScreens<StartScreen>();
+}
+
+void GameController::goToGallery() {
+    // TODO: GalleryScreen.
+}
+
+void GameController::goToMapSelector(bool isHardSaga, int /*seasonId*/, bool /*withNew*/, int /*preferredMapId*/) {
+    _gameModel->setSagaId(isHardSaga ? BoSaga::HARD_SAGA_ID : BoSaga::MAIN_SAGA_ID);
+    if (_scope->isBonusContext()) {
+        _scope->switchToMapContext();
+    }
+    // TODO: MapSelectorScreen, with the season and the preferred map worked out for its MapSelectorScreenParams.
+}
+
+void GameController::goToPage(Ref<BoSaga> saga, Ref<BoSeason> season, int /*pageIndex*/, bool /*unlockMode*/) {
+    if (!saga) {
+        saga = _gameModel->currentSaga();
+    }
+    if (!season) {
+        season = SeasonState::seasonIdToSeason(_sessionModel->currentMap()->seasonId());
+    }
+    _scope->switchToBonusContext(_bonusContentFactory->getBonusBoxBySagaAndSeason(saga, season));
+    // TODO: PageScreen and MapMenuScreen, with the page worked out for their PageScreenParams.
+}
+
+void GameController::goToCurrentMap(bool /*unlockedStep*/, int step) {
+    _scope->switchToMapContext();
+    const Ref<BoMap> map = _sessionModel->currentMap();
+    if (!map) {
+        warning("GameController::GotoCurrentMap(): SessionModel has not current map!");
+        return;
+    }
+    if (!_sessionModel->isMapAllowed()) {
+        _scope->preInit(map->id(), step == CURRENT ? _progressController->getMapLevel(map->id()) : step, 0);
+        startGame();
+        return;
+    }
+    _sessionModel->pauseTime(true);
+    _scope->preInit(map->id(), step == CURRENT ? UNCHANGED : step, 0);
+    // TODO: MapScreen and MapMenuScreen.
+}
+
+void GameController::landToStep(const Ref<BoMap>& map, int /*lvl*/) {
+    _gameModel->setSagaId(map->sagaId());
+    _sessionModel->setCurrentMap(map);
+    _sessionModel->pauseTime(true);
+    // TODO: MapScreen and MapMenuScreen, with the landing step.
+}
+
+void GameController::goToMap(const Ref<BoMap>& map) {
+    if (!map) {
+        warning("GameController: Attempting to set a null current map!");
+        return;
+    }
+    _sessionModel->setCurrentMap(map);
+    _scope->preInit(map->id(), _progressController->map().lastStepIndex(map));
+    goToCurrentMap();
+}
+
+void GameController::goToSaga(int sagaId, int seasonId) {
+    _gameModel->setSagaId(sagaId);
+    goToMapSelector(_gameModel->isCurrentSagaHardcore(), seasonId);
+}
+
+void GameController::gotoMapOrPage() {
+    if (_scope->isMapContext()) {
+        goToCurrentMap();
+        return;
+    }
+    const Ref<BonusPageModel> page = _scope->currentPage();
+    goToPage(page->bbox()->saga(), page->bbox()->season(), page->pageIdx());
+}
+
+bool GameController::goToLastPosition() {
+    Ref<BoMap> map = checkNewAvailableMaps();
+    if (!map) {
+        map = MapState::mapIdToMap(_sessionModel->currentMapId());
+    }
+    if (!map) {
+        return false;
+    }
+    _gameModel->setSagaId(map->sagaId());
+    const MapState& maps = _progressController->map();
+    if (maps.isComplete(map) || !maps.isUnlocked(map)) {
+        goToMapSelector(_gameModel->isCurrentSagaHardcore(), map->seasonId());
+    } else {
+        goToMap(map);
+    }
+    return true;
+}
+
+void GameController::goToStep(int lvl) {
+    if (!_sessionModel->currentMap()) {
+        warning("GameController: Attempting to set a current step without a current map!");
+    } else if (lvl < 0) {
+        warning(fmt::format("GameController: Invalid step index [ {} ] packid [ {}]", lvl,
+                            settingsContext().D_CURRENT_PACKAGE_NAME));
+    } else {
+        _scope->preInit(UNCHANGED, lvl, 0);
+        startGame({.fromTuto = true});
+    }
+}
+
+void GameController::goToSpot(const BonusSpotModel& spot) {
+    _scope->preInit(spot.page()->pageIdx(), spot.spotIdx(), 0);
+    startGame({.fromTuto = true});
+}
+
+void GameController::goToTutoGrid() {
+    const StaticData& data = StaticData::instance();
+    const int sagaId = data.sagas().getSagaFromIndex(0)->id();
+    const Ref<BoMap> map = data.maps().getMapsBy(sagaId, FIRST_SEASON_ID).at(0);
+    const int lastStep = static_cast<int>(map->positions().steps().size()) - 1;
+
+    _gameModel->setSagaId(sagaId);
+    _sessionModel->firstSession = true;
+    _sessionModel->setCurrentMap(map);
+    _scope->preInit(map->id(), std::min(_progressController->getMapLevel(map->id()), lastStep), 0);
+    _sessionModel->current()->init();
+    startGame({.fromTuto = true});
+}
+
+void GameController::removeAllScreens() {
+    _screenController->empty();
+}
+
+Ref<BoMap> GameController::checkNewAvailableMaps() {
+    // TODO: "landing_new_episode" announces the map with ClassicNewEpisodeMessageBox.
+    const double lastVisit = TamselConfig::instance().lastVisit();
+    for (const auto& [sagaId, last] : _progressController->lastMapBySagaId()) {
+        if (last.map && last.map->startDateTs() > lastVisit && _progressController->map().isUnlocked(last.map)) {
+            return last.map;
+        }
+    }
+    return nullptr;
+}
+
+}
