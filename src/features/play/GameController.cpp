@@ -1,5 +1,6 @@
 #include "features/play/GameController.h"
 
+#include "domain/analytics/LogModel.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
@@ -32,6 +33,7 @@ void GameController::wire(Wiring& wiring) {
     wiring.inject(_sessionModel, "sessionModel");
     wiring.inject(_scope, "gameplaySessionController");
     wiring.inject(_bonusContentFactory, "bonusContentFactory");
+    wiring.inject(_logModel, "logModel");
     wiring.handle(GameEvent::GO_TO_CURRENT_MAP, [this] { goToCurrentMap(); });
     wiring.handle(GameEvent::NO_HP_GIVE_UP, [this](bool fromRetry) {
         if (fromRetry) {
@@ -39,7 +41,8 @@ void GameController::wire(Wiring& wiring) {
         }
     });
     // TODO: NEW_MAP_FINISHED queues ClassicMapCompletedMessageBox; pitchLegendary queues ClassicPitchSagaMessageBox.
-    // TODO: the end of a grid (gameReady, checkWin, lose, retry, pause, "hk_bought") comes with GridScreen.
+    wiring.handle(GameEvent::HK_BOUGHT, &GameController::hkBought);
+    wiring.handle(GameEvent::CONTINUE_EVENT, [this] { _gameState = STATE_PLAYING; });
     wiring.postConstruct(&GameController::onPostConstruct);
 }
 
@@ -50,7 +53,7 @@ void GameController::onPostConstruct() {
 }
 
 bool GameController::inSlowMode() const {
-    return _fpsCounter->averageFps() < SLOWMODE_FLOOR;
+    return FORCE_SLOW_MODE || _fpsCounter->averageFps() < SLOWMODE_FLOOR;
 }
 
 bool GameController::startGame(GridStart start) {
@@ -62,6 +65,7 @@ bool GameController::startGame(GridStart start) {
         return false;
     }
 
+    _gameState = STATE_IDLE;
     _scope->init(_scope->globalScopeIdx(), _scope->localScopeIdx(), _scope->gridScopeIdx(), start.isRetry, true);
     drawSharingTests(start.isRetry);
     if (start.fromStartStep) {
@@ -70,8 +74,12 @@ bool GameController::startGame(GridStart start) {
     }
     _sessionModel->saveProgress({SessionModelDefs::STATE_START_GRID});
     _sessionModel->pauseTime(true);
-    // TODO: GridScreen, and GridBoostersScreen when the tutorial shows the boosters.
+    showGrid(start);
     return true;
+}
+
+void GameController::showGrid(GridStart /*start*/) {
+    // TODO: GridScreen, and GridBoostersScreen when the tutorial shows the boosters.
 }
 
 void GameController::drawSharingTests(bool isRetry) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/context/events/GridEvents.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Injected.h"
 
@@ -17,6 +18,7 @@ class BonusContentFactory;
 class BonusSpotModel;
 class GameModel;
 class GameplaySessionController;
+class LogModel;
 class ProgressController;
 class SessionModel;
 }
@@ -45,6 +47,9 @@ public:
     static constexpr int NO_PREFERRED_MAP = std::numeric_limits<int>::max();
     /// For a season, page or step: wherever the player has got to.
     static constexpr int CURRENT = -1;
+
+    enum GameState { STATE_IDLE, STATE_PLAYING };
+    static constexpr bool FORCE_SLOW_MODE = false;
 
     void wire(Wiring& wiring) override;
 
@@ -78,12 +83,42 @@ public:
 
     /// Starts the grid of the play scope. False when the out-of-lives popup has opened instead.
     bool startGame(GridStart start = {});
+    /// The grid's intro is over.
+    void gameReady();
+    GameState gameState() const { return _gameState; }
+    bool isPlaying() const { return _gameState == STATE_PLAYING; }
+
+    /// These end the grid if it is solved, if its time is up, and in any case. They do nothing unless it is being
+    /// played.
+    void checkWin();
+    void checkTimeout();
+    void lose(LoseType loseType);
+
+    /// "Retry" and "Quit" of the settings panel.
+    void retryCallback();
+    void quitCallback();
+    /// Starts a tutorial grid again, at no cost.
+    void restartTuto(bool forced);
+    void forceRestartTuto() { restartTuto(true); }
+
+    /// Both return whether the tutorial permits pausing; the clocks stop and start regardless.
+    bool pause(bool displayPauseMsgBox = true);
+    bool resumeGame();
+
     /// The device is too slow for the longer animations, or has not been measured yet.
     bool inSlowMode() const;
 
 private:
     void onPostConstruct();
     void drawSharingTests(bool isRetry) const;
+    void showGrid(GridStart start);
+
+    void completeStep();
+    void logNewProgress();
+    void saveEndOfGrid(bool won, LoseType loseType = LoseType::None);
+    void refundFirstUseLife();
+    void hkBought(const HealthKitBought& kit);
+    void onHpPurchasedForRetry();
 
     Injected<EventDispatcher> _dispatcher;
     Injected<ScreenController> _screenController;
@@ -92,7 +127,9 @@ private:
     Injected<SessionModel> _sessionModel;
     Injected<GameplaySessionController> _scope;
     Injected<BonusContentFactory> _bonusContentFactory;
+    Injected<LogModel> _logModel;
     Ref<FPSCounter> _fpsCounter;
+    GameState _gameState = STATE_IDLE;
 };
 
 }
