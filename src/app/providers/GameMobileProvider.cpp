@@ -13,6 +13,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/map/MapScreenMediator.h"
 #include "features/play/GameController.h"
 #include "features/settings/FullScreenController.h"
 #include "features/start/StartScreenMediator.h"
@@ -74,7 +75,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: MapSelectorScreenMediator
     // TODO: MobileGridScreenMediator
     // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
-    // TODO: MapScreenMediator
+    beans.add(make<MapScreenMediator>());
     // TODO: GalleryMediator
     // TODO: MobileRetrieveProductsMediator
     // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.

@@ -76,6 +76,9 @@ public:
     /// Forgets the current screens without a transition.
     void removeAllScreens();
 
+    /// Invites the player to the legendary quest, with a type of pitch that the tutorial has chosen.
+    void pitchLegendary(int type);
+
     /// A map that has opened since the player's last visit. There never is one unless the configuration dates that.
     Ref<BoMap> checkNewAvailableMaps();
 

@@ -4,6 +4,8 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/map/MapMenuScreen.h"
+#include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/SettingsContext.h"
@@ -18,6 +20,12 @@ namespace {
 
 constexpr int FIRST_SEASON_ID = 1;
 constexpr int UNCHANGED = GameplaySessionController::UNCHANGED;
+
+void showMap(ScreenController& screens, const BoMap& map, bool unlockedStep, int landingStep) {
+    const bool fromGrid = screens.isScreenOfTypeName("GridScreen");
+    screens.setScreens<MapScreen, MapMenuScreen>(
+        make<MapScreenParams>(map.pack(), unlockedStep, map.sagaId(), landingStep, fromGrid));
+}
 
 }
 
@@ -48,7 +56,7 @@ void GameController::goToPage(Ref<BoSaga> saga, Ref<BoSeason> season, int /*page
     // TODO: PageScreen and MapMenuScreen, with the page worked out for their PageScreenParams.
 }
 
-void GameController::goToCurrentMap(bool /*unlockedStep*/, int step) {
+void GameController::goToCurrentMap(bool unlockedStep, int step) {
     _scope->switchToMapContext();
     const Ref<BoMap> map = _sessionModel->currentMap();
     if (!map) {
@@ -62,14 +70,14 @@ void GameController::goToCurrentMap(bool /*unlockedStep*/, int step) {
     }
     _sessionModel->pauseTime(true);
     _scope->preInit(map->id(), step == CURRENT ? UNCHANGED : step, 0);
-    // TODO: MapScreen and MapMenuScreen.
+    showMap(*_screenController, *map, unlockedStep, MapScreenParams::NO_STEP);
 }
 
-void GameController::landToStep(const Ref<BoMap>& map, int /*lvl*/) {
+void GameController::landToStep(const Ref<BoMap>& map, int lvl) {
     _gameModel->setSagaId(map->sagaId());
     _sessionModel->setCurrentMap(map);
     _sessionModel->pauseTime(true);
-    // TODO: MapScreen and MapMenuScreen, with the landing step.
+    showMap(*_screenController, *map, false, lvl);
 }
 
 void GameController::goToMap(const Ref<BoMap>& map) {
@@ -147,6 +155,10 @@ void GameController::goToTutoGrid() {
 
 void GameController::removeAllScreens() {
     _screenController->empty();
+}
+
+void GameController::pitchLegendary(int /*type*/) {
+    // TODO: ClassicPitchSagaMessageBox.
 }
 
 Ref<BoMap> GameController::checkNewAvailableMaps() {
