@@ -10,29 +10,30 @@ namespace quarrow::inline features {
 /// One cell of the board.
 class Bloc final : public Sprite, public IBoardCell {
 public:
-Bloc(int column, int row, CellCode state, int sizeModel) : _c(column), _r(row), _state(state), _sizeModel(sizeModel) {}
+    Bloc(int column, int row, CellCode state, int sizeModel)
+        : _c(column), _r(row), _state(state), _sizeModel(sizeModel) {}
 
-int column() const { return _c; }
-int row() const { return _r; }
-CellCode state() const { return _state; }
-/// Pops the picture of the new state in. A child named "mistake" stays above it.
-void setState(CellCode state);
-const Ref<Sprite>& content() const { return _content; }
+    int column() const { return _c; }
+    int row() const { return _r; }
+    CellCode state() const { return _state; }
+    /// Pops the picture of the new state in. A child named "mistake" stays above it.
+    void setState(CellCode state);
+    const Ref<Sprite>& content() const { return _content; }
 
-bool isPlayable() const { return _state == Grid::UNKNOWN || _state == Grid::FLAG; }
-bool isTrap() const override { return _state == Grid::ERROR || _state == Grid::ERROR_TRAP; }
-/// Dims a cell that lies outside a booster's selection.
-void setBoosterSelectorMode(bool on);
+    bool isPlayable() const { return _state == Grid::UNKNOWN || _state == Grid::FLAG; }
+    bool isTrap() const override { return _state == Grid::ERROR || _state == Grid::ERROR_TRAP; }
+    /// Dims a cell that lies outside a booster's selection.
+    void setBoosterSelectorMode(bool on);
 
 private:
-void construct() override;
-void showState(bool animate);
+    void construct() override;
+    void showState(bool animate);
 
-int _c;
-int _r;
-CellCode _state;
-int _sizeModel;
-Ref<Sprite> _content;
+    int _c;
+    int _r;
+    CellCode _state;
+    int _sizeModel;
+    Ref<Sprite> _content;
 };
 
 }

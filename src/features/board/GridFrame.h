@@ -13,12 +13,14 @@ namespace quarrow::inline features {
 /// A line between the clues of two rows or columns, which keeps its thickness in pixels whatever the window's size.
 class ClueLine final : public Image {
 public:
-ClueLine(const Ref<Texture>& texture, Orientation orientation) : Image(texture), _orientation(orientation) {}
+    ClueLine(const Ref<Texture>& texture, Orientation orientation) : Image(texture), _orientation(orientation) {}
 
-void rescale(double stageScale) { _orientation == VERTICAL ? setScaleX(1 / stageScale) : setScaleY(1 / stageScale); }
+    void rescale(double stageScale) {
+        _orientation == VERTICAL ? setScaleX(1 / stageScale) : setScaleY(1 / stageScale);
+    }
 
 private:
-Orientation _orientation;
+    Orientation _orientation;
 };
 
 /// What is drawn around a board of a size class.

@@ -9,10 +9,10 @@ namespace quarrow::inline features {
 /// The health gauge as the grid screen and the tutorial see it. It is on the classic layer, and draws nothing there.
 class BaseHeartAnimator : public Sprite {
 public:
-virtual std::optional<Point> globalCenter() const { return std::nullopt; }
-virtual Ref<Sprite> baseGpuContent() const { return nullptr; }
-/// Of the amount, in the space of the GPU content.
-virtual std::optional<Rect> textBounds() const { return std::nullopt; }
+    virtual std::optional<Point> globalCenter() const { return std::nullopt; }
+    virtual Ref<Sprite> baseGpuContent() const { return nullptr; }
+    /// Of the amount, in the space of the GPU content.
+    virtual std::optional<Rect> textBounds() const { return std::nullopt; }
 };
 
 }

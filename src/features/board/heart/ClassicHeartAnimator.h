@@ -14,57 +14,57 @@ namespace quarrow::inline features {
 /// Drives the health heart: turns ratios of health into the level of its fill, its animations and its texts.
 class ClassicHeartAnimator final : public BaseHeartAnimator {
 public:
-static constexpr int FILL_MAX = 60;
-static constexpr int FILL_MIN = 175;
+    static constexpr int FILL_MAX = 60;
+    static constexpr int FILL_MIN = 175;
 
-void autoSetPosition(int gridMode);
-/// The first ratio shows at once. Those that come during an animation collapse into the last.
-void setFillAmount(double ratio);
-void displayMaxHp();
-/// `baseValue` is the number of shields before the change.
-void displayShieldDelta(int baseValue, int delta = 1);
+    void autoSetPosition(int gridMode);
+    /// The first ratio shows at once. Those that come during an animation collapse into the last.
+    void setFillAmount(double ratio);
+    void displayMaxHp();
+    /// `baseValue` is the number of shields before the change.
+    void displayShieldDelta(int baseValue, int delta = 1);
 
-/// The ratio on show; below 0 until the first.
-double curHp() const { return _curHp; }
-bool isLowHp() const { return _isLowHp; }
+    /// The ratio on show; below 0 until the first.
+    double curHp() const { return _curHp; }
+    bool isLowHp() const { return _isLowHp; }
 
-std::optional<Point> globalCenter() const override;
-Ref<Sprite> baseGpuContent() const override { return gpuContent; }
-std::optional<Rect> textBounds() const override { return gpuContent->amountTf->bounds(); }
-void setVisible(bool visible) override;
-void setAlpha(double alpha) override;
-void dispose() override;
+    std::optional<Point> globalCenter() const override;
+    Ref<Sprite> baseGpuContent() const override { return gpuContent; }
+    std::optional<Rect> textBounds() const override { return gpuContent->amountTf->bounds(); }
+    void setVisible(bool visible) override;
+    void setAlpha(double alpha) override;
+    void dispose() override;
 
-Ref<GpuHeart> gpuContent;
-/// The grid's full health; set it before the ratio.
-int maxFill = 0;
+    Ref<GpuHeart> gpuContent;
+    /// The grid's full health; set it before the ratio.
+    int maxFill = 0;
 
 private:
-void construct() override;
-void decrease();
-void shake();
-void showLoss();
-void increase();
-void showGain();
-void placeBand(double alpha);
-void finishChange();
-void bumpShieldCount(bool tinted, bool fading);
-void tintShield(bool fading, double amount);
+    void construct() override;
+    void decrease();
+    void shake();
+    void showLoss();
+    void increase();
+    void showGain();
+    void placeBand(double alpha);
+    void finishChange();
+    void bumpShieldCount(bool tinted, bool fading);
+    void tintShield(bool fading, double amount);
 
-double _curHp = -1;
-bool _isLowHp = false;
-double _pendingHp = 0;
-std::string _pendingText;
+    double _curHp = -1;
+    bool _isLowHp = false;
+    double _pendingHp = 0;
+    std::string _pendingText;
 
-/// Where the running animation leads; none while the heart rests.
-std::optional<double> _targetHp;
-int _delta = 0;
-int _shakenFrames = 0;
-Ref<OneShotTimer> _decreaseTimer;
+    /// Where the running animation leads; none while the heart rests.
+    std::optional<double> _targetHp;
+    int _delta = 0;
+    int _shakenFrames = 0;
+    Ref<OneShotTimer> _decreaseTimer;
 
-Ref<OneShotTimer> _shieldTimer;
-Ref<BumpAndTint> _shieldTinter;
-Ref<BumpAndTint> _shieldCountBumper;
+    Ref<OneShotTimer> _shieldTimer;
+    Ref<BumpAndTint> _shieldTinter;
+    Ref<BumpAndTint> _shieldCountBumper;
 };
 
 }

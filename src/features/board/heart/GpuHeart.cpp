@@ -1,5 +1,6 @@
 #include "features/board/heart/GpuHeart.h"
 
+#include "features/board/effects/GpuGridShine.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
@@ -26,171 +27,175 @@ constexpr int GAIN_ARRIVAL_FRAME = 35;
 constexpr double AMOUNT_SCALE = 1.2;
 
 struct GlowPlace {
-int start;
-double x, y, inY, outY;
+    int start;
+    double x, y, inY, outY;
 };
-constexpr GlowPlace GLOWS[] = {{1, -41, -47, -0.05, 0}, {17, 40, 20, 0, 0.1}, {28, 15, -44, 0.05, 0.05}, {37, -41, 27, 0, 0.05}, {45, -4, -48, 0.05, -0.1}, {56, -2, 5, 0.05, 0.05}, {64, 34, -48, -0.05, 0.05}};
+constexpr GlowPlace GLOWS[] = {{1, -41, -47, -0.05, 0},   {17, 40, 20, 0, 0.1},      {28, 15, -44, 0.05, 0.05},
+                               {37, -41, 27, 0, 0.05},    {45, -4, -48, 0.05, -0.1}, {56, -2, 5, 0.05, 0.05},
+                               {64, 34, -48, -0.05, 0.05}};
 
 struct ShinePlace {
-int start;
-double x, y, scale;
+    int start;
+    double x, y, scale;
 };
 constexpr ShinePlace LOOP_SHINES[] = {{11, -15, -44, 1}, {36, 32, -16, 1}, {58, -32, -8, 1}};
 constexpr ShinePlace GAIN_SHINES[] = {{1, 17, -9.6, 0.7}, {6, 106.1, -7.3, 0.5}, {12, 63.5, -7.7, 0.8}};
 
 struct Spark {
-int start;
-double x, y, angle;
-int fade;
+    int start;
+    double x, y, angle;
+    int fade;
 };
-constexpr Spark LOSS_SPARKS[] = {{0, 22.7, 8.6, -1.7, 31}, {16, 49.7, 12, -1.6, 28}, {5, 74.1, 6, -1.55, 33}, {10, 87.3, 17, -1.58, 27}, {5, 113.8, 6.9, -1.45, 25}, {11, 120.9, 15.1, -1.62, 20}, {0, 103.2, 8.6, -1.7, 31}};
+constexpr Spark LOSS_SPARKS[] = {{0, 22.7, 8.6, -1.7, 31},  {16, 49.7, 12, -1.6, 28},   {5, 74.1, 6, -1.55, 33},
+                                 {10, 87.3, 17, -1.58, 27}, {5, 113.8, 6.9, -1.45, 25}, {11, 120.9, 15.1, -1.62, 20},
+                                 {0, 103.2, 8.6, -1.7, 31}};
 
 /// The glow of low health, which rises and falls once a cycle.
 class HeartBlink final : public Sprite, public ITimelineSpriteItem {
 public:
-void turn() override {
-const double rise = 2 * PEAK * TimelineSprite::of(*this).ratio();
-setAlpha(std::min(rise, 2 * PEAK - rise));
-}
-void reset() override { setAlpha(0); }
+    void turn() override {
+        const double rise = 2 * PEAK * TimelineSprite::of(*this).ratio();
+        setAlpha(std::min(rise, 2 * PEAK - rise));
+    }
+    void reset() override { setAlpha(0); }
 
 private:
-static constexpr double PEAK = 0.6;
+    static constexpr double PEAK = 0.6;
 };
 
 /// The shield, which swells a little once a cycle.
 class HeartShield final : public Sprite, public ITimelineSpriteItem {
 public:
-void turn() override {
-const double share = TimelineSprite::of(*this).ratio();
-setScale(1 + std::min(share, 1 - share) / 10);
-}
-void reset() override { setScale(1); }
+    void turn() override {
+        const double share = TimelineSprite::of(*this).ratio();
+        setScale(1 + std::min(share, 1 - share) / 10);
+    }
+    void reset() override { setScale(1); }
 };
 
 void addShines(Sprite& timeline, const auto& places) {
-for (const ShinePlace& place : places) {
-timeline.addChild(make<HeartShine>(place.start, place.x, place.y, place.scale));
-}
+    for (const ShinePlace& place : places) {
+        timeline.addChild(make<HeartShine>(place.start, place.x, place.y, place.scale));
+    }
 }
 
 }
 
 void GpuHeart::construct() {
-Sprite::construct();
-const Ref<Clip> clip = Classes::getClip("grid.ui.HeartAnim");
-midX = clip->child("_fill")->x();
-midY = clip->child("_fill")->y();
-addChild(imageOf(*clip->childAt(0)));
-buildFill(*clip);
-buildOverlays(*clip);
-buildTexts(*clip);
+    Sprite::construct();
+    const Ref<Clip> clip = Classes::getClip("grid.ui.HeartAnim");
+    midX = clip->child("_fill")->x();
+    midY = clip->child("_fill")->y();
+    addChild(imageOf(*clip->childAt(0)));
+    buildFill(*clip);
+    buildOverlays(*clip);
+    buildTexts(*clip);
 }
 
 Ref<Image> GpuHeart::imageOf(DisplayObject& clipPart) {
-const auto image = toPlacedImage(clipPart);
-_textures.push_back(image->texture());
-return image;
+    const auto image = toPlacedImage(clipPart);
+    _textures.push_back(image->texture());
+    return image;
 }
 
 void GpuHeart::buildFill(const Clip& clip) {
-const auto masked = addChild(make<Sprite>());
-const auto shape = imageOf(*clip.child("_mask"));
-masked->setMask(shape);
-masked->setClipRect(shape->bounds());
-part = masked->addChild(imageOf(*clip.child("_removedPart")));
-bar = masked->addChild(make<Sprite>());
-body = bar->addChild(imageOf(*clip.child("_fill")));
+    const auto masked = addChild(make<Sprite>());
+    const auto shape = imageOf(*clip.child("_mask"));
+    masked->setMask(shape);
+    masked->setClipRect(shape->bounds());
+    part = masked->addChild(imageOf(*clip.child("_removedPart")));
+    bar = masked->addChild(make<Sprite>());
+    body = bar->addChild(imageOf(*clip.child("_fill")));
 
-loop = bar->addChild(make<TimelineSprite>(100));
-loop->setPosition(midX, midY);
-for (const GlowPlace& glow : GLOWS) {
-loop->addChild(make<HeartGlow>(glow.start, glow.x, glow.y, glow.inY, glow.outY));
-}
-addShines(*loop, LOOP_SHINES);
-_loss = masked->addChild(make<TimelineSprite>(44, ON_DEMAND));
-shine = masked->addChild(make<TimelineSprite>(48, ONCE));
-addShines(*shine, GAIN_SHINES);
+    loop = bar->addChild(make<TimelineSprite>(100));
+    loop->setPosition(midX, midY);
+    for (const GlowPlace& glow : GLOWS) {
+        loop->addChild(make<HeartGlow>(glow.start, glow.x, glow.y, glow.inY, glow.outY));
+    }
+    addShines(*loop, LOOP_SHINES);
+    _loss = masked->addChild(make<TimelineSprite>(44, ON_DEMAND));
+    shine = masked->addChild(make<TimelineSprite>(48, ONCE));
+    addShines(*shine, GAIN_SHINES);
 }
 
 void GpuHeart::buildOverlays(Clip& clip) {
-const auto glow = clip.child<Sprite>("_blink");
-glow->childAt(0)->setAlpha(1);
-_blink = addChild(make<TimelineSprite>(72, ON_DEMAND));
-_blink->addChild(make<HeartBlink>())->addChild(imageOf(*glow));
-setBlink(false);
+    const auto glow = clip.child<Sprite>("_blink");
+    glow->childAt(0)->setAlpha(1);
+    _blink = addChild(make<TimelineSprite>(72, ON_DEMAND));
+    _blink->addChild(make<HeartBlink>())->addChild(imageOf(*glow));
+    setBlink(false);
 
-const auto overlay = make<Sprite>();
-for (int taken = 0; taken < 2; ++taken) {
-overlay->addChild(clip.childAt(clip.childIndex(glow) + 1));
-}
-addChild(imageOf(*overlay));
+    const auto overlay = make<Sprite>();
+    for (int taken = 0; taken < 2; ++taken) {
+        overlay->addChild(clip.childAt(clip.childIndex(glow) + 1));
+    }
+    addChild(imageOf(*overlay));
 
-_add = addChild(make<TimelineSprite>(53, TimelineOptions{.autorun = false, .once = true, .sync = true}));
-_add->addFrameScript(GAIN_ARRIVAL_FRAME, _onGainArrived);
+    _add = addChild(make<TimelineSprite>(53, TimelineOptions{.autorun = false, .once = true, .sync = true}));
+    _add->addFrameScript(GAIN_ARRIVAL_FRAME, _onGainArrived);
 
-shield = addChild(make<TimelineSprite>(60, ON_DEMAND));
-shield->setPosition(midX, midY);
-shield->setAlpha(0);
-const auto picture = shield->addChild(make<HeartShield>())->addChild(imageOf(*clip.child("_shield")));
-picture->setPosition(-picture->width() / 2, -picture->height() / 2);
+    shield = addChild(make<TimelineSprite>(60, ON_DEMAND));
+    shield->setPosition(midX, midY);
+    shield->setAlpha(0);
+    const auto picture = shield->addChild(make<HeartShield>())->addChild(imageOf(*clip.child("_shield")));
+    picture->setPosition(-picture->width() / 2, -picture->height() / 2);
 }
 
 void GpuHeart::buildTexts(const Clip& clip) {
-const auto amount = clip.child<TextField>("_hpAmountTf");
-amountTf = addChild(make<HeartText>(*amount, "bdcs_wk_20", amount->position() + Point{-0.1 * amount->width(), 5}));
-amountTf->setScale(AMOUNT_SCALE);
+    const auto amount = clip.child<TextField>("_hpAmountTf");
+    amountTf = addChild(make<HeartText>(*amount, "bdcs_wk_20", amount->position() + Point{-0.1 * amount->width(), 5}));
+    amountTf->setScale(AMOUNT_SCALE);
 
-const std::string font = FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
-const auto counter = clip.child<Sprite>("_centeredShieldCounter");
-shieldCounter = addChild(make<TimelineSprite>(1, ON_DEMAND));
-shieldCounter->setPosition(roundHalfUp(counter->x()), roundHalfUp(counter->y()));
-shieldTf = shieldCounter->addChild(make<HeartText>(*counter->childAt(0).as<TextField>(), font));
-shieldTf->setAlpha(0);
+    const std::string font = FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
+    const auto counter = clip.child<Sprite>("_centeredShieldCounter");
+    shieldCounter = addChild(make<TimelineSprite>(1, ON_DEMAND));
+    shieldCounter->setPosition(roundHalfUp(counter->x()), roundHalfUp(counter->y()));
+    shieldTf = shieldCounter->addChild(make<HeartText>(*counter->childAt(0).as<TextField>(), font));
+    shieldTf->setAlpha(0);
 
-const auto addHidden = [&](const char* field) {
-const auto text = addChild(make<HeartText>(*clip.child<TextField>(field), font));
-text->setVisible(false);
-return text;
-};
-addTf = addHidden("_dpDeltaTf");
-subTf = addHidden("_dpNegDeltaTf");
-fullTf = addHidden("_fullHealthTf");
-fullTf->write(_("Already at full Health!"));
+    const auto addHidden = [&](const char* field) {
+        const auto text = addChild(make<HeartText>(*clip.child<TextField>(field), font));
+        text->setVisible(false);
+        return text;
+    };
+    addTf = addHidden("_dpDeltaTf");
+    subTf = addHidden("_dpNegDeltaTf");
+    fullTf = addHidden("_fullHealthTf");
+    fullTf->write(_("Already at full Health!"));
 }
 
 void GpuHeart::triggerAdd(double py) {
-_add->setCurrentFrame(0);
-_add->addChild(make<HpAddFx>(4, -6.3, 107.2));
-_add->addChild(make<HpAddFx>(0, 125.3, 107.2))->setScaleX(-1);
-_add->setY(py);
-_add->play();
+    _add->setCurrentFrame(0);
+    _add->addChild(make<HpAddFx>(4, -6.3, 107.2));
+    _add->addChild(make<HpAddFx>(0, 125.3, 107.2))->setScaleX(-1);
+    _add->setY(py);
+    _add->play();
 }
 
 void GpuHeart::triggerLoss(double py) {
-for (const Spark& spark : LOSS_SPARKS) {
-_loss->addChild(make<HpLossFx>(spark.start, spark.x, spark.y, spark.angle, spark.fade));
-}
-_loss->setY(py);
-_loss->play();
+    for (const Spark& spark : LOSS_SPARKS) {
+        _loss->addChild(make<HpLossFx>(spark.start, spark.x, spark.y, spark.angle, spark.fade));
+    }
+    _loss->setY(py);
+    _loss->play();
 }
 
 void GpuHeart::setBlink(bool on) {
-if (on) {
-_blink->play();
-} else {
-_blink->stop();
-_blink->setCurrentFrame(0);
-_blink->childAt(0)->setAlpha(0);
-}
+    if (on) {
+        _blink->play();
+    } else {
+        _blink->stop();
+        _blink->setCurrentFrame(0);
+        _blink->childAt(0)->setAlpha(0);
+    }
 }
 
 void GpuHeart::dispose() {
-removeFromParent();
-for (const Ref<Texture>& texture : std::exchange(_textures, {})) {
-texture->dispose();
-}
-Sprite::dispose();
+    removeFromParent();
+    for (const Ref<Texture>& texture : std::exchange(_textures, {})) {
+        texture->dispose();
+    }
+    Sprite::dispose();
 }
 
 }

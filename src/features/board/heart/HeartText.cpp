@@ -14,25 +14,29 @@ constexpr double FONT_SIZE = 20;
 
 }
 
-HeartText::HeartText(const TextField& field, std::string font, std::optional<Point> corner) : _color(field.defaultTextFormat().color.value_or(0xFFFFFF)), _font(std::move(font)) {
-const Point place = corner.value_or(field.position());
-_box = {std::floor(place.x - MARGIN), std::ceil(place.y - MARGIN), field.width() + 2 * MARGIN, field.height() + 2 * MARGIN};
-setPosition(_box.topLeft());
+HeartText::HeartText(const TextField& field, std::string font, std::optional<Point> corner)
+    : _color(field.defaultTextFormat().color.value_or(0xFFFFFF)), _font(std::move(font)) {
+    const Point place = corner.value_or(field.position());
+    _box = {std::floor(place.x - MARGIN), std::ceil(place.y - MARGIN), field.width() + 2 * MARGIN,
+            field.height() + 2 * MARGIN};
+    setPosition(_box.topLeft());
 }
 
 void HeartText::write(std::string_view text) {
-removeChildren();
-addChild(Text::create(_font, {0, 0, _box.width, _box.height}, text, {.vAlign = Text::TOP, .color = _color, .fontSize = FONT_SIZE}));
+    removeChildren();
+    addChild(Text::create(_font, {0, 0, _box.width, _box.height}, text,
+                          {.vAlign = Text::TOP, .color = _color, .fontSize = FONT_SIZE}));
 }
 
 void HeartText::drift(double delay, bool downward) {
-const double direction = downward ? 1 : -1;
-disposeAndReset(_drift);
-setY(_box.y);
-setVisible(true);
-setAlpha(0);
-_drift = make<Timeline>();
-_drift->append(tween(this).to(prop::alpha, 1).by(prop::y, 41 * direction).over(0.2), delay).append(tween(this).to(prop::alpha, 0).by(prop::y, 10 * direction).over(0.3), 0.6);
+    const double direction = downward ? 1 : -1;
+    disposeAndReset(_drift);
+    setY(_box.y);
+    setVisible(true);
+    setAlpha(0);
+    _drift = make<Timeline>();
+    _drift->append(tween(this).to(prop::alpha, 1).by(prop::y, 41 * direction).over(0.2), delay)
+        .append(tween(this).to(prop::alpha, 0).by(prop::y, 10 * direction).over(0.3), 0.6);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "features/board/hud/GpuStarClock.h"
 
+#include "features/board/effects/GpuGridShine.h"
 #include "lumo/loader/Classes.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/library/Clip.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr double RADIUS = 27;
 constexpr double QUARTER = std::numbers::pi / 2;
 /// Where each quarter's sweep begins: at twelve, three, six and nine o'clock.
-constexpr std::array<Point, 4> QUARTILE_POSITIONS{{{RADIUS, 0}, {2 * RADIUS, RADIUS}, {RADIUS, 2 * RADIUS}, {0, RADIUS}}};
+constexpr std::array<Point, 4> QUARTILE_POSITIONS{
+    {{RADIUS, 0}, {2 * RADIUS, RADIUS}, {RADIUS, 2 * RADIUS}, {0, RADIUS}}};
 
 // The frames of the loss.
 constexpr int SWELL_START = 8;
@@ -29,82 +31,82 @@ constexpr int LOSS_FRAMES = 52;
 }
 
 void GpuStarClock::construct() {
-Sprite::construct();
-addChild(imageOf("EmptyStar"));
-_box = addChild(imageOf("StarFull"))->bounds();
-_maskedContent = addChild(make<Sprite>());
-_maskedContent->addChild(imageOf("EmptyStar"));
-_lost = _maskedContent->addChild(imageOf("StarLost"));
-_lost->setAlpha(0);
-_halo = FxParts::centeredImage("starHalo");
-_halo->setPosition(_box.center());
+    Sprite::construct();
+    addChild(imageOf("EmptyStar"));
+    _box = addChild(imageOf("StarFull"))->bounds();
+    _maskedContent = addChild(make<Sprite>());
+    _maskedContent->addChild(imageOf("EmptyStar"));
+    _lost = _maskedContent->addChild(imageOf("StarLost"));
+    _lost->setAlpha(0);
+    _halo = FxParts::centeredImage("starHalo");
+    _halo->setPosition(_box.center());
 
-const auto clock = make<Sprite>();
-for (std::size_t i = 0; i < _quartiles.size(); ++i) {
-_quartiles[i] = clock->addChild(make<Quad>(RADIUS, RADIUS, 0));
-_quartiles[i]->setPosition(QUARTILE_POSITIONS[i]);
-_quartiles[i]->setRotation(Angle::fromRadians(QUARTER * double(i)));
-}
-_maskedContent->setMask(clock);
-setProgress(1);
+    const auto clock = make<Sprite>();
+    for (std::size_t i = 0; i < _quartiles.size(); ++i) {
+        _quartiles[i] = clock->addChild(make<Quad>(RADIUS, RADIUS, 0));
+        _quartiles[i]->setPosition(QUARTILE_POSITIONS[i]);
+        _quartiles[i]->setRotation(Angle::fromRadians(QUARTER * double(i)));
+    }
+    _maskedContent->setMask(clock);
+    setProgress(1);
 }
 
 Ref<Image> GpuStarClock::imageOf(const std::string& symbol) {
-const Ref<Clip> clip = Classes::getClip("grid.ui." + symbol);
-const auto image = toPlacedImage(*clip);
-_textures.push_back(image->texture());
-return image;
+    const Ref<Clip> clip = Classes::getClip("grid.ui." + symbol);
+    const auto image = toPlacedImage(*clip);
+    _textures.push_back(image->texture());
+    return image;
 }
 
 void GpuStarClock::paintContent(const Painter& painter) {
-// A filter, such as the flash of a freeze, shows the star whole.
-_maskedContent->setVisible(filters().empty());
-Sprite::paintContent(painter);
+    // A filter, such as the flash of a freeze, shows the star whole.
+    _maskedContent->setVisible(filters().empty());
+    Sprite::paintContent(painter);
 }
 
 void GpuStarClock::setProgress(double ratio) {
-double angle = (1 - ratio) * 4 * QUARTER;
-for (const Ref<Quad>& quartile : _quartiles) {
-const double sweep = std::clamp(angle, 0.0, QUARTER);
-quartile->setVertexPosition(1, {RADIUS * std::sin(sweep), 0});
-quartile->setVertexPosition(3, {RADIUS * std::sin(sweep), RADIUS - RADIUS * std::cos(sweep)});
-angle -= QUARTER;
-}
+    double angle = (1 - ratio) * 4 * QUARTER;
+    for (const Ref<Quad>& quartile : _quartiles) {
+        const double sweep = std::clamp(angle, 0.0, QUARTER);
+        quartile->setVertexPosition(1, {RADIUS * std::sin(sweep), 0});
+        quartile->setVertexPosition(3, {RADIUS * std::sin(sweep), RADIUS - RADIUS * std::cos(sweep)});
+        angle -= QUARTER;
+    }
 }
 
 void GpuStarClock::exhaust() {
-if (!std::exchange(_exhausted, true)) {
-_maskedContent->setMask(nullptr);
-on(DisplayEvent::GPU_FRAME, this, &GpuStarClock::stepLoss);
-}
+    if (!std::exchange(_exhausted, true)) {
+        _maskedContent->setMask(nullptr);
+        on(DisplayEvent::GPU_FRAME, this, &GpuStarClock::stepLoss);
+    }
 }
 
 void GpuStarClock::stepLoss() {
-const int frame = _frame++;
-const double swell = frame <= SWELL_END ? 1 + (frame - SWELL_START) / 15.0 : 1.8 - (frame - 22) / 10.0;
-const double scale = std::max(1.0, swell);
-const double shift = _box.width * (scale - 1) / 2;
-const double shake = frame <= SHAKE_END && frame / 2 % 2 == 0 ? -1.3 : 0;
-_maskedContent->setScale(scale);
-_maskedContent->setPosition(_box.x - shift, _box.y - shift + shake);
-_lost->setAlpha((frame - SWELL_START) / 12.0);
-if (frame == HALO_START) {
-addChildAt(_halo, 0);
-}
-if (frame >= HALO_START) {
-_halo->setScale((frame - 12) / 40.0);
-_halo->setAlpha(1 - (frame - 40) / 12.0);
-}
-if (_frame == LOSS_FRAMES) {
-off(DisplayEvent::GPU_FRAME, this);
-}
+    const int frame = _frame++;
+    const double swell = frame <= SWELL_END ? 1 + (frame - SWELL_START) / 15.0 : 1.8 - (frame - 22) / 10.0;
+    const double scale = std::max(1.0, swell);
+    const double shift = _box.width * (scale - 1) / 2;
+    const double shake = frame <= SHAKE_END && frame / 2 % 2 == 0 ? -1.3 : 0;
+    _maskedContent->setScale(scale);
+    _maskedContent->setPosition(_box.x - shift, _box.y - shift + shake);
+    _lost->setAlpha((frame - SWELL_START) / 12.0);
+    if (frame == HALO_START) {
+        addChildAt(_halo, 0);
+    }
+    if (frame >= HALO_START) {
+        _halo->setScale((frame - 12) / 40.0);
+        _halo->setAlpha(1 - (frame - 40) / 12.0);
+    }
+    if (_frame == LOSS_FRAMES) {
+        off(DisplayEvent::GPU_FRAME, this);
+    }
 }
 
 void GpuStarClock::dispose() {
-for (const Ref<Texture>& texture : std::exchange(_textures, {})) {
-texture->dispose();
-}
-Sprite::dispose();
+    for (const Ref<Texture>& texture : std::exchange(_textures, {})) {
+        texture->dispose();
+    }
+    Sprite::dispose();
 }
 
 }

@@ -10,11 +10,12 @@ namespace quarrow::inline features {
 /// A world's cursors and trap sounds, with the tutorial's gentle sound while mistakes cost nothing.
 class WorldToClassicAsset final : public AutoWorldAssets {
 public:
-using AutoWorldAssets::AutoWorldAssets;
+    using AutoWorldAssets::AutoWorldAssets;
 
-Ref<Sound> getTrapSoundClass(bool trap) const override {
-return TutorialGate::instance().mistakes() ? AutoWorldAssets::getTrapSoundClass(trap) : SoundManager::GetSound("TrapTuto");
-}
+    Ref<Sound> getTrapSoundClass(bool trap) const override {
+        return TutorialGate::instance().mistakes() ? AutoWorldAssets::getTrapSoundClass(trap)
+                                                   : SoundManager::GetSound("TrapTuto");
+    }
 };
 
 }

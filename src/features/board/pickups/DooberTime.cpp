@@ -18,61 +18,67 @@ namespace {
 constexpr Rgb ICE = 0xABFAF7;
 
 struct FlightTarget {
-Point point{-100, -100};
+    Point point{-100, -100};
 };
 
 }
 
 Point& DooberTime::target() {
-return Runtime::get<FlightTarget>().point;
+    return Runtime::get<FlightTarget>().point;
 }
 
 void DooberTime::construct() {
-BaseDoober::construct();
-once(DisplayEvent::ADDED_TO_STAGE, this, &DooberTime::showAmount);
+    BaseDoober::construct();
+    once(DisplayEvent::ADDED_TO_STAGE, this, &DooberTime::showAmount);
 }
 
 void DooberTime::wire(Wiring& wiring) {
-BaseDoober::wire(wiring);
-wiring.postConstruct(&DooberTime::consume);
+    BaseDoober::wire(wiring);
+    wiring.postConstruct(&DooberTime::consume);
 }
 
 Ref<Sprite> DooberTime::createContent(int sizeClass, int /*kind*/) {
-return GridAssetProvider::createTimeDooberSprite(sizeClass);
+    return GridAssetProvider::createTimeDooberSprite(sizeClass);
 }
 
 void DooberTime::consume() {
-if (!std::exchange(_consumed, true)) {
-_sessionModel->addFreezeTime(value(), false);
-_dispatcher->bubble(LogEvent::END_GRID_INC_BONUS_TIME_USED);
-}
+    if (!std::exchange(_consumed, true)) {
+        _sessionModel->addFreezeTime(value(), false);
+        _dispatcher->bubble(LogEvent::END_GRID_INC_BONUS_TIME_USED);
+    }
 }
 
 void DooberTime::showAmount() {
-parent()->addChild(make<FreezeFx>())->setPosition(bounds().center());
-_amount = FxParts::sceneRoot(this)->addChild(FxParts::valueText(std::to_string(value()), ICE, FxParts::globalCenter(this)));
-_amount->setAlpha(0);
+    parent()->addChild(make<FreezeFx>())->setPosition(bounds().center());
+    _amount = FxParts::sceneRoot(this)->addChild(
+        FxParts::valueText(std::to_string(value()), ICE, FxParts::globalCenter(this)));
+    _amount->setAlpha(0);
 }
 
 void DooberTime::onHalfIntro() {
-if (_amount) {
-make<TextUpFx>(_amount, Callback<>{this, &DooberTime::removeAmount}, TextUpOptions{.yDelta = 40, .bounceDelta = 5, .stayDelay = 0.5, .disappearCallback = {this, &DooberTime::shrink}, .target = target()});
-}
+    if (_amount) {
+        make<TextUpFx>(_amount, Callback<>{this, &DooberTime::removeAmount},
+                       TextUpOptions{.yDelta = 40,
+                                     .bounceDelta = 5,
+                                     .stayDelay = 0.5,
+                                     .disappearCallback = {this, &DooberTime::shrink},
+                                     .target = target()});
+    }
 }
 
 void DooberTime::shrink() {
-tween(_content).to(prop::scale, 0.1).to(prop::alpha, 0).over(0.2).ease(Ease::CubicInOut);
+    tween(_content).to(prop::scale, 0.1).to(prop::alpha, 0).over(0.2).ease(Ease::CubicInOut);
 }
 
 void DooberTime::removeAmount() {
-if (const auto amount = std::exchange(_amount, nullptr)) {
-amount->removeAndDispose();
-}
+    if (const auto amount = std::exchange(_amount, nullptr)) {
+        amount->removeAndDispose();
+    }
 }
 
 void DooberTime::dispose() {
-removeAmount();
-BaseDoober::dispose();
+    removeAmount();
+    BaseDoober::dispose();
 }
 
 }
