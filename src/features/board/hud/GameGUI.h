@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/board/hud/GpuStarClock.h"
 #include "features/board/heart/ClassicHeartAnimator.h"
+#include "features/board/hud/GpuStarClock.h"
 #include "features/board/hud/TimeRemain.h"
 #include "features/board/hud/TimeUpContainer.h"
 #include "features/board/input/ToolButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/board/hud/GpuStarClock.h"
 #include "features/board/hud/GpuFreezeHelper.h"
+#include "features/board/hud/GpuStarClock.h"
 #include "features/board/hud/TimeRemain.h"
 #include "lumo/context/events/GridEvents.h"
 #include "platform/display/Image.h"

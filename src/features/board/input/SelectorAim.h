@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/input/TouchEvents.h"
 #include "features/board/Bloc.h"
 #include "features/board/Board.h"
+#include "platform/input/TouchEvents.h"
 
 #include <vector>
 
