@@ -25,6 +25,11 @@ public:
     /// Dims a cell that lies outside a booster's selection.
     void setBoosterSelectorMode(bool on);
 
+    /// The cell itself takes a touch: a dig replaces its picture, and the drag has to outlast that.
+    Ref<DisplayObject> hitTest(Point local, bool forTouch) override {
+        return Sprite::hitTest(local, forTouch) ? this : nullptr;
+    }
+
 private:
     void construct() override;
     void showState(bool animate);

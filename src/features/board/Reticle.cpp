@@ -46,7 +46,7 @@ void Reticle::layOut() {
     const double f = fade->height();
 
     _row = addChild(make<Sprite>());
-    const double rowStrip = reach + 2 - 1.25 * f;
+    const double rowStrip = reach - 1.25 * f;
     addBand(*_row, line, true, 1, 0, _board->boardWidth());
     addBand(*_row, strip, true, 0, -rowStrip - 2, rowStrip);
     addBand(*_row, fade, true, 0, -reach - 2 + f / 4, f);

@@ -25,9 +25,11 @@ constexpr double TEXT_TO_BUTTON = 12;
 double NoticeDockContent::addNotice(std::string_view picture, const std::string& title, const std::string& text,
                                     int fontSize) {
     const double titleY = addCentered(toGpuImage(picture), PICTURE_Y)->bounds().bottom();
-    addChild(Text::autoSizeCreate(FontDefs::BDCS_WLB, fontSize, {metricX, titleY, metricW, TITLE_HEIGHT}, title));
+    addChild(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), fontSize,
+                                  {metricX, titleY, metricW, TITLE_HEIGHT}, title));
     const Rect box{metricX, titleY + TITLE_HEIGHT, metricW, TEXT_HEIGHT};
-    return addChild(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, fontSize, box, text, {.vAlign = Text::TOP}))
+    return addChild(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::TMS_20_B_BROWN), fontSize, box, text,
+                                         {.vAlign = Text::TOP}))
         ->bounds()
         .bottom();
 }

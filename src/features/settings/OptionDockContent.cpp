@@ -145,13 +145,13 @@ void OptionDockContent::buildMission() {
         return;
     }
     const PauseMission mission = _current.as<IPausableGrid>()->pauseMission();
-    addChild(Text::autoSizeCreate(FontDefs::BDCS_WLB, 24, {metricX, MISSION_TITLE_Y, metricW, MISSION_TITLE_HEIGHT},
-                                  mission.missionTitle));
+    addChild(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), 24,
+                                  {metricX, MISSION_TITLE_Y, metricW, MISSION_TITLE_HEIGHT}, mission.missionTitle));
     if (mission.picture) {
         mission.picture->setScale(MISSION_PICTURE_SCALE);
         addCentered(mission.picture, MISSION_TITLE_Y + MISSION_TITLE_HEIGHT);
     }
-    addChildAt(Text::autoSizeCreate(FontDefs::TMS_20_B_BROWN, 20,
+    addChildAt(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::TMS_20_B_BROWN), 20,
                                     {metricX, MISSION_TEXT_Y, metricW, FIRST_ROW_Y - MISSION_TEXT_Y},
                                     mission.missionDescription),
                0);
@@ -159,8 +159,10 @@ void OptionDockContent::buildMission() {
     const Rect subtitle{HEADER_TITLE.x, HEADER_TITLE.bottom(), HEADER_TITLE.width, HEADER_SUBTITLE_HEIGHT};
     _header = make<Sprite>();
     _header->addChild(toGpuImage("settings/frame_top_bar"));
-    _header->addChild(Text::autoSizeCreate(FontDefs::BDCS_WLB, 25, HEADER_TITLE, mission.mainTitle));
-    _header->addChild(Text::autoSizeCreate(FontDefs::BDCS_WLB, 18, subtitle, mission.mainSubtitle));
+    _header->addChild(
+        Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), 25, HEADER_TITLE, mission.mainTitle));
+    _header->addChild(
+        Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), 18, subtitle, mission.mainSubtitle));
     _header->setTouchable(false);
     _header->setY(MobileSettingsView::HIDDEN_X_OFFSET);
     onPause();

@@ -1,6 +1,5 @@
 #include "features/board/hud/GpuStarClock.h"
 
-#include "features/board/effects/GpuGridShine.h"
 #include "lumo/loader/Classes.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/library/Clip.h"
@@ -28,6 +27,11 @@ constexpr int SWELL_END = 20;
 constexpr int HALO_START = 30;
 constexpr int LOSS_FRAMES = 52;
 
+/// The three looks share a page of the library, so that the stars are drawn together.
+Ref<Clip> imageOf(const std::string& symbol) {
+    return Classes::getClip("grid.ui." + symbol);
+}
+
 }
 
 void GpuStarClock::construct() {
@@ -51,20 +55,14 @@ void GpuStarClock::construct() {
     setProgress(1);
 }
 
-Ref<Image> GpuStarClock::imageOf(const std::string& symbol) {
-    const Ref<Clip> clip = Classes::getClip("grid.ui." + symbol);
-    const auto image = toPlacedImage(*clip);
-    _textures.push_back(image->texture());
-    return image;
-}
-
 void GpuStarClock::paintContent(const Painter& painter) {
     // A filter, such as the flash of a freeze, shows the star whole.
-    _maskedContent->setVisible(filters().empty());
+    _maskedContent->setVisible(filters().empty() && (_exhausted || _draining));
     Sprite::paintContent(painter);
 }
 
 void GpuStarClock::setProgress(double ratio) {
+    _draining = ratio < 1;
     double angle = (1 - ratio) * 4 * QUARTER;
     for (const Ref<Quad>& quartile : _quartiles) {
         const double sweep = std::clamp(angle, 0.0, QUARTER);
@@ -100,13 +98,6 @@ void GpuStarClock::stepLoss() {
     if (_frame == LOSS_FRAMES) {
         off(DisplayEvent::GPU_FRAME, this);
     }
-}
-
-void GpuStarClock::dispose() {
-    for (const Ref<Texture>& texture : std::exchange(_textures, {})) {
-        texture->dispose();
-    }
-    Sprite::dispose();
 }
 
 }

@@ -3,7 +3,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Texture.h"
 #include "platform/render/Painter.h"
 
 #include <array>
@@ -34,22 +33,20 @@ public:
     /// Those of the full star, whatever the loss animation does.
     double width() const override { return _box.width; }
     double height() const override { return _box.height; }
-    void dispose() override;
 
 private:
     void construct() override;
     void paintContent(const Painter& painter) override;
-    Ref<Image> imageOf(const std::string& symbol);
     void stepLoss();
 
     Rect _box;
     /// The empty star over the full one.
     Ref<Sprite> _maskedContent;
     std::array<Ref<Quad>, 4> _quartiles;
-    Ref<Image> _lost;
+    Ref<DisplayObject> _lost;
     Ref<Image> _halo;
-    std::vector<Ref<Texture>> _textures;
     int _frame = 0;
+    bool _draining = false;
     bool _exhausted = false;
 };
 

@@ -49,10 +49,13 @@ void DooberTime::consume() {
 }
 
 void DooberTime::showAmount() {
-    parent()->addChild(make<FreezeFx>())->setPosition(bounds().center());
+    const auto burst = parent()->addChild(make<FreezeFx>());
+    burst->setPosition(bounds().center());
+    burst->setTouchable(false);
     _amount = FxParts::sceneRoot(this)->addChild(
         FxParts::valueText(std::to_string(value()), ICE, FxParts::globalCenter(this)));
     _amount->setAlpha(0);
+    _amount->setTouchable(false);
 }
 
 void DooberTime::onHalfIntro() {
