@@ -3,6 +3,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "features/play/GameController.h"
+#include "features/selector/MapSelectorScreen.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/loader/ExtendedLoader.h"
 #include "lumo/loader/LoaderManager.h"
@@ -38,8 +39,10 @@ void LocaleCommand::refreshScreen() {
     if (resetStartScreen()) {
         return;
     }
-    // TODO: a MapSelectorScreen is shown again with its own params.
-    if (shows("MapScreen")) {
+    if (const auto selector = _screenController->getScreenOfType<MapSelectorScreen>()) {
+        _gameController->removeAllScreens();
+        _screenController->setScreens<MapSelectorScreen>(selector->params());
+    } else if (shows("MapScreen")) {
         _gameController->removeAllScreens();
         gotoStep();
     } else if (shows("GridScreen")) {

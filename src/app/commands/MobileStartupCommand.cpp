@@ -8,6 +8,7 @@
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"
 #include "features/play/GameController.h"
+#include "features/selector/MapSelectorScreen.h"
 #include "lumo/context/LoadingTracker.h"
 #include "lumo/context/MobileConfig.h"
 #include "lumo/context/events/AppEvents.h"
@@ -92,7 +93,29 @@ void MobileStartupCommand::landAgain(const AdvanceStatus& before) {
     if (_screenController->isScreenOfTypeName("MapScreen") && instantStatus() != before) {
         landOnMapAgain(before);
     }
-    // TODO: a MapSelectorScreen is rebuilt on its current card, with MapSelectorScreenSwapParams if that is launching.
+    if (const auto selector = _screenController->getScreenOfType<MapSelectorScreen>();
+        selector && selector->currentCard()) {
+        rebuildSelector(*selector);
+    }
+}
+
+void MobileStartupCommand::rebuildSelector(const MapSelectorScreen& selector) {
+    const bool isHard = _gameModel->isCurrentSagaHardcore();
+    const int seasonId = selector.currentCard()->seasonId();
+    const int cardId = CardContainer::cardToMapId(selector.currentCard());
+    _gameController->removeAllScreens();
+    if (!selector.launching()) {
+        _screenController->setScreens<MapSelectorScreen>(
+            make<MapSelectorScreenParams>(isHard, seasonId, false, cardId));
+        return;
+    }
+    const Callback<> resume{this, [this, cardId] {
+                                if (const auto rebuilt = _screenController->getScreenOfType<MapSelectorScreen>()) {
+                                    rebuilt->resumeActivate({}, cardId);
+                                }
+                            }};
+    _screenController->setScreens<MapSelectorScreen>(
+        make<MapSelectorScreenSwapParams>(isHard, seasonId, false, cardId, resume));
 }
 
 void MobileStartupCommand::landOnMapAgain(const AdvanceStatus& before) {

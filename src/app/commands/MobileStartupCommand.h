@@ -2,6 +2,10 @@
 
 #include "app/commands/StartupCommand.h"
 
+namespace quarrow::inline features {
+class MapSelectorScreen;
+}
+
 namespace quarrow::inline app {
 
 /// Lands every player on the start screen. It then stays for the whole run, to follow deep links and to land the
@@ -29,6 +33,7 @@ private:
     AdvanceStatus instantStatus() const;
     bool hasAdvancedSince(const AdvanceStatus& before) const;
     void landAgain(const AdvanceStatus& before);
+    void rebuildSelector(const MapSelectorScreen& selector);
     void landOnMapAgain(const AdvanceStatus& before);
 
     bool _finishedInit = false;

@@ -15,6 +15,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "features/map/MapScreenMediator.h"
 #include "features/play/GameController.h"
+#include "features/selector/MapSelectorScreenMediator.h"
 #include "features/settings/FullScreenController.h"
 #include "features/start/StartScreenMediator.h"
 #include "lumo/context/SettingsContext.h"
@@ -72,7 +73,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: MobileRatingMediator
     // TODO: ReengageMediator
     // TODO: AdMediator
-    // TODO: MapSelectorScreenMediator
+    beans.add(make<MapSelectorScreenMediator>());
     // TODO: MobileGridScreenMediator
     // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
     beans.add(make<MapScreenMediator>());

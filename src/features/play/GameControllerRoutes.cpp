@@ -7,6 +7,8 @@
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/selector/MapSelectorScreen.h"
+#include "features/selector/cards/SpecialCards.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
@@ -37,12 +39,19 @@ void GameController::goToGallery() {
     // TODO: GalleryScreen.
 }
 
-void GameController::goToMapSelector(bool isHardSaga, int /*seasonId*/, bool /*withNew*/, int /*preferredMapId*/) {
+void GameController::goToMapSelector(bool isHardSaga, int seasonId, bool withNew, int preferredMapId) {
     _gameModel->setSagaId(isHardSaga ? BoSaga::HARD_SAGA_ID : BoSaga::MAIN_SAGA_ID);
+    if (seasonId == CURRENT) {
+        const Ref<BoMap> last =
+            _progressController->season().lastUnlockedMapOfSagaFromAllSeasons(_gameModel->currentSaga());
+        seasonId = last ? last->seasonId() : SeasonState::seasonIndexToSeason(0)->id();
+    }
     if (_scope->isBonusContext()) {
         _scope->switchToMapContext();
+        preferredMapId = BonusCard::FAKE_MAP_ID;
     }
-    // TODO: MapSelectorScreen, with the season and the preferred map worked out for its MapSelectorScreenParams.
+    _screenController->setScreens<MapSelectorScreen>(
+        make<MapSelectorScreenParams>(isHardSaga, seasonId, withNew, preferredMapId));
 }
 
 void GameController::goToPage(Ref<BoSaga> saga, Ref<BoSeason> season, int /*pageIndex*/, bool /*unlockMode*/) {
