@@ -11,6 +11,7 @@
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/utils/Strings.h"
 #include "ui/resources/FontDefs.h"
+#include "ui/resources/ResX.h"
 #include "ui/resources/Text.h"
 
 namespace quarrow::inline features {
@@ -18,6 +19,10 @@ namespace {
 
 constexpr double CURRENT_CARD_X = 338;
 constexpr double CONTAINER_Y = 164;
+constexpr double FRIEND_TAB_Y = 543;
+constexpr double FRIEND_TAB_INSET = 36;
+constexpr double FRIEND_TAB_MIDDLE = 189;
+constexpr double FRIEND_TAB_HEIGHT = 84;
 constexpr Rect TITLE_RECT{171, 69, 757, 32};
 constexpr double TITLE_FADE_SECONDS = 0.5;
 
@@ -38,9 +43,21 @@ std::string titleOf(const Ref<BaseCard>& card) {
 
 void CardContainer::construct() {
     EventDispatcher::construct();
+    createFriendTab();
     _content->addChild(_strip)->setX(settingsContext().WIDTH);
     _content->addChild(_title)->setY(settingsContext().platformHeightOffet());
     _slots->on(SlotSelector::SLOT_CHANGED, this, &CardContainer::onSlotChanged);
+}
+
+void CardContainer::createFriendTab() {
+    const Ref<Image> left = _friendTab->addChild(createImage("cards/friend_frame_l"));
+    const Ref<Image> middle = _friendTab->addChild(createImage("cards/frame_friend_m"));
+    middle->setX(left->width());
+    middle->setWidth(FRIEND_TAB_MIDDLE);
+    _friendTab->addChild(createImage("cards/friend_frame_r"))->setX(middle->x() + FRIEND_TAB_MIDDLE);
+    _friendTab->setAlpha(0);
+    _friendTab->setScaleY(0);
+    _content->addChild(_friendTab)->setTouchable(false);
 }
 
 void CardContainer::addCard(const Ref<BaseCard>& card) {
@@ -117,6 +134,7 @@ void CardContainer::onSlotChanged() {
 }
 
 void CardContainer::onSlideComplete() {
+    _friendTab->setX(CURRENT_CARD_X + FRIEND_TAB_INSET);
     displayBadges();
     _moveSeconds = MOVE_SECONDS;
     bubble(EVENT_CARD_DISPLAYED);
@@ -155,10 +173,16 @@ void CardContainer::hideBadges(const Callback<>& done) {
 }
 
 void CardContainer::displayBadges() {
-    // No card has badges to show, for there are no friends; only the pause of hiding them remains.
-    if (!_hidingBadges && !TutorialGate::instance().allowsMapSelectorScrolling()) {
-        hideBadgesOfCurrentCard({});
+    const Ref<BaseCard> card = currentCard();
+    if (_hidingBadges || !card) {
+        return;
     }
+    if (!TutorialGate::instance().allowsMapSelectorScrolling()) {
+        hideBadgesOfCurrentCard({});
+        return;
+    }
+    _friendTab->setY(FRIEND_TAB_Y + settingsContext().platformHeightOffet() + card->friendTabYDelta());
+    card->displayUserBadges({_friendTab->x(), _friendTab->y(), _friendTab->width(), FRIEND_TAB_HEIGHT});
 }
 
 void CardContainer::hideBadgesOfCurrentCard(const Callback<>& done) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void construct() override;
+    void createFriendTab();
     void onSlotChanged();
     void onSlideComplete();
     void hideBadgesOfCurrentCard(const Callback<>& done);
@@ -60,6 +61,8 @@ private:
     Ref<AnimationClock> _juggler;
     Point _slotBarPosition;
     const Ref<Sprite> _content = make<Sprite>();
+    /// Holds the badges of friends, and so stays folded away.
+    const Ref<Sprite> _friendTab = make<Sprite>();
     const Ref<HSlide> _strip = make<HSlide>();
     const Ref<Sprite> _title = make<Sprite>();
     const Ref<SlotSelector> _slots = make<SlotSelector>();

@@ -49,6 +49,9 @@ public:
     virtual void unlock(const Callback<>& done) { done(); }
     /// Opens what was bought.
     virtual void decoratorUnlock(const Callback<>& done) { done(); }
+    /// Lays the badges of the player's friends out in the tab's box. No card is given any friends.
+    virtual void displayUserBadges(const Rect& /*tab*/) {}
+    virtual double friendTabYDelta() const { return 0; }
     virtual void hideBadges(const Callback<>& done) { done(); }
 
 protected:
