@@ -1,5 +1,7 @@
 #include "drive/Protocol.h"
 
+#include "drive/GridLook.h"
+
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"
@@ -158,6 +160,7 @@ const std::map<std::string, Handler> COMMANDS{
     {"log", log},
     {"screenshot", [](Driver& driver, Request& request) { driver.screenshot(request.rest()); }},
     {"frames", frames},
+    {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
     {"stats", stats},
     {"quit", plain<&Driver::quit>},
 };

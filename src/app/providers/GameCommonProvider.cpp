@@ -12,6 +12,7 @@
 #include "domain/store/BuyMediator.h"
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/boosters/GridBoostersScreenMediator.h"
 #include "features/settings/LowResolutionScreenMediator.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
@@ -36,8 +37,7 @@ BeanList GameCommonProvider::provide() {
     beans.add("progressModel", make<MapListSession>(cacheSerializer));
     beans.add("bonusProgressModel", make<BonusBoxListSession>(cacheSerializer));
     // TODO: IntroScreenMediator
-    // TODO: GridBoostersScreenMediator
-    // TODO: InGameScreenMediator
+    beans.add(make<GridBoostersScreenMediator>());
     // TODO: StepScreenMediator
     beans.add(make<LowResolutionScreenMediator>());
     // TODO: LeaderboardMediator

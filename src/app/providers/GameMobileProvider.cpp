@@ -15,6 +15,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "features/map/MapScreenMediator.h"
 #include "features/play/GameController.h"
+#include "features/play/GridScreenMediator.h"
 #include "features/selector/MapSelectorScreenMediator.h"
 #include "features/settings/FullScreenController.h"
 #include "features/start/StartScreenMediator.h"
@@ -74,7 +75,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: ReengageMediator
     // TODO: AdMediator
     beans.add(make<MapSelectorScreenMediator>());
-    // TODO: MobileGridScreenMediator
+    make<MobileGridScreenMediator>()->addTo(beans);
     // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
     beans.add(make<MapScreenMediator>());
     // TODO: GalleryMediator

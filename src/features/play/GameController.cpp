@@ -1,6 +1,8 @@
 #include "features/play/GameController.h"
 
 #include "domain/analytics/LogModel.h"
+#include "domain/gamedata/BoMap.h"
+#include "domain/gamedata/BoStep.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
@@ -8,7 +10,10 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"
+#include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/board/GridScreen.h"
+#include "features/boosters/GridBoostersScreen.h"
 #include "lumo/context/TamselRandTest.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/GridEvents.h"
@@ -40,7 +45,7 @@ void GameController::wire(Wiring& wiring) {
             gotoMapOrPage();
         }
     });
-    // TODO: NEW_MAP_FINISHED queues ClassicMapCompletedMessageBox; pitchLegendary queues ClassicPitchSagaMessageBox.
+    wiring.handle(GameEvent::NEW_MAP_FINISHED, &GameController::onNewMapFinished);
     wiring.handle(GameEvent::HK_BOUGHT, &GameController::hkBought);
     wiring.handle(GameEvent::CONTINUE_EVENT, [this] { _gameState = STATE_PLAYING; });
     wiring.postConstruct(&GameController::onPostConstruct);
@@ -78,8 +83,16 @@ bool GameController::startGame(GridStart start) {
     return true;
 }
 
-void GameController::showGrid(GridStart /*start*/) {
-    // TODO: GridScreen, and GridBoostersScreen when the tutorial shows the boosters.
+void GameController::showGrid(GridStart start) {
+    const bool onMap = _scope->isMapContext();
+    const std::string pack = onMap ? _sessionModel->currentMap()->pack() : _scope->currentPage()->background();
+    // TODO: the params also take a GridTransitionFormater.
+    const auto params = make<GridScreenParams>(pack, _sessionModel, _scope, true, start.isRetry, start.fromTutoButton);
+    if (TutorialGate::instance().showBoosters()) {
+        _screenController->setScreens<GridScreen, GridBoostersScreen>(params);
+    } else {
+        _screenController->setScreens<GridScreen>(params);
+    }
 }
 
 void GameController::drawSharingTests(bool isRetry) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/board/IGridFlow.h"
 #include "lumo/context/events/GridEvents.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Injected.h"
@@ -42,7 +43,7 @@ struct GridStart {
 
 /// The game's flow (bean "gameController"): the routes between the sets of screens, and the life of a grid. A route
 /// moves the play scope at once; its screens follow later, and read the scope as it left it.
-class GameController : public Object {
+class GameController : public Object, public IGridFlow {
 public:
     static constexpr int NO_PREFERRED_MAP = std::numeric_limits<int>::max();
     /// For a season, page or step: wherever the player has got to.
@@ -89,7 +90,7 @@ public:
     /// The grid's intro is over.
     void gameReady();
     GameState gameState() const { return _gameState; }
-    bool isPlaying() const { return _gameState == STATE_PLAYING; }
+    bool isPlaying() const override { return _gameState == STATE_PLAYING; }
 
     /// These end the grid if it is solved, if its time is up, and in any case. They do nothing unless it is being
     /// played.
@@ -100,9 +101,11 @@ public:
     /// "Retry" and "Quit" of the settings panel.
     void retryCallback();
     void quitCallback();
+    void retryGrid() override { retryCallback(); }
+    void quitGrid() override { quitCallback(); }
     /// Starts a tutorial grid again, at no cost.
     void restartTuto(bool forced);
-    void forceRestartTuto() { restartTuto(true); }
+    void forceRestartTuto() override { restartTuto(true); }
 
     /// Both return whether the tutorial permits pausing; the clocks stop and start regardless.
     bool pause(bool displayPauseMsgBox = true);
@@ -113,6 +116,8 @@ public:
 
 private:
     void onPostConstruct();
+    void onNewMapFinished();
+    void gotoCurrentMapSelector();
     void drawSharingTests(bool isRetry) const;
     void showGrid(GridStart start);
 

@@ -166,10 +166,6 @@ void GameController::removeAllScreens() {
     _screenController->empty();
 }
 
-void GameController::pitchLegendary(int /*type*/) {
-    // TODO: ClassicPitchSagaMessageBox.
-}
-
 Ref<BoMap> GameController::checkNewAvailableMaps() {
     // TODO: "landing_new_episode" announces the map with ClassicNewEpisodeMessageBox.
     const double lastVisit = TamselConfig::instance().lastVisit();

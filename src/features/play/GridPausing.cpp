@@ -1,0 +1,98 @@
+#include "features/play/GridPausing.h"
+
+#include "features/board/heart/ClassicHeartAnimator.h"
+#include "lumo/context/ISettingsView.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/time/OneShotTimer.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/GpuStage.h"
+#include "platform/inject/Wiring.h"
+#include "ui/resources/ResX.h"
+
+namespace quarrow::inline features {
+namespace {
+
+/// Ahead of the application's own handler, which mutes the sound.
+constexpr int DEACTIVATION_PRIORITY = 100;
+
+bool isQueued(std::string_view popupClass) {
+    return MessageBoxManager::instance().hasMessageBoxOfTypeName(popupClass);
+}
+
+}
+
+void GridPausing::wire(Wiring& wiring) {
+    wiring.handle(GameEvent::GAME_HIDE, &GridPausing::onGameHide);
+    wiring.handle(GameEvent::GAME_SHOW, &GridPausing::onGameShow);
+    // TODO: ClassicCrossHintMessageBox pauses the grid while it shows.
+    // TODO: ClassicMorePpMessageBox and ClassicPurchaseSuccessMessageBox pause the grid too, until both have gone; the
+    // removal of a ClassicBuyBoosterMessageBox sets the bank's context to 2.
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::onBackground,
+                             {.priority = DEACTIVATION_PRIORITY});
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &GridPausing::onForeground);
+}
+
+void GridPausing::triggerViewPause() {
+    if (_play->view) {
+        _play->gameController->pause(false);
+        _play->view->setPauseMode(true);
+    }
+}
+
+void GridPausing::triggerViewResume() {
+    const auto panel = settingsView();
+    const bool panelOpen = panel && panel->isExpended();
+    if (_play->view && _play->view->paused() && !panelOpen && !isQueued("ClassicBuyBoosterMessageBox")) {
+        _play->gameController->resumeGame();
+    }
+}
+
+void GridPausing::onGameHide() {
+    if (_play->view && !_play->view->paused() && _play->gameController->isPlaying() &&
+        _play->gameController->pause(false)) {
+        _play->view->setPauseMode(true);
+        setContentHidden(true);
+    }
+}
+
+void GridPausing::onGameShow() {
+    if (_play->view && !isQueued("ClassicPauseMessageBox")) {
+        _play->gameController->resumeGame();
+        setContentHidden(false);
+    }
+    settingsContext().CLASSIC_HAS_FOCUS = true;
+}
+
+void GridPausing::setContentHidden(bool hidden) {
+    _play->view->immediateSetContentHidden(hidden);
+    if (const auto& heart = _play->hud().heartAnimator()) {
+        heart->setVisible(!hidden);
+    }
+}
+
+void GridPausing::pauseForBackground() {
+    const auto panel = settingsView();
+    if (_play->view && (_play->clocksRun || (panel && panel->closing()))) {
+        _play->gameController->pause(true);
+        _play->view->setPauseMode(true);
+    }
+}
+
+void GridPausing::onBackground() {
+    pauseForBackground();
+    AnimationClock::classic().pauseAll();
+    OneShotTimer::pauseAll();
+    GpuStage::instance().stop();
+}
+
+void GridPausing::onForeground() {
+    GpuStage::instance().start();
+    AnimationClock::classic().resumeAll();
+    OneShotTimer::resumeAll();
+    ResX::instance().resumeLoadings();
+    _play->dispatcher->bubble(GameEvent::MOBILE_CHECK_GATE_AUTO_UNLOCK);
+}
+
+}

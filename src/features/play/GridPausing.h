@@ -1,0 +1,30 @@
+#pragma once
+
+#include "features/play/GridPlay.h"
+
+namespace quarrow::inline features {
+
+/// Pauses the grid under popups and behind the settings panel, and freezes the whole game in the background.
+class GridPausing final : public Object {
+public:
+    explicit GridPausing(const Ref<GridPlay>& play) : _play(play) {}
+
+    void wire(Wiring& wiring) override;
+
+    /// For the popups under which the grid rests.
+    void triggerViewPause();
+    void triggerViewResume();
+    /// Opens the pause screen, if the grid is running or about to.
+    void pauseForBackground();
+
+private:
+    void onGameHide();
+    void onGameShow();
+    void setContentHidden(bool hidden);
+    void onBackground();
+    void onForeground();
+
+    Ref<GridPlay> _play;
+};
+
+}

@@ -1,0 +1,193 @@
+#include "features/play/GridScreenMediator.h"
+
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "features/boosters/GridBoostersScreen.h"
+#include "features/play/GridBoosterEffects.h"
+#include "features/play/GridFrameFeed.h"
+#include "features/play/GridPausing.h"
+#include "features/play/GridTools.h"
+#include "features/play/GridTransitions.h"
+#include "features/settings/MenuSettingsMediatorHelper.h"
+#include "lumo/context/MainContext.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/TutorialEvents.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/GpuStage.h"
+#include "platform/inject/BeanList.h"
+#include "platform/inject/Wiring.h"
+#include "ui/widgets/ButtonEvent.h"
+#include "ui/widgets/counters/MenuPpCounter.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr double CLUES_DELAY = 0.5;
+
+}
+
+GridScreenMediator::GridScreenMediator()
+    : _play(make<GridPlay>()),
+      _pausing(make<GridPausing>(_play)),
+      _digging(make<GridDigging>(_play)),
+      _tools(make<GridTools>(_play)),
+      _boosterEffects(make<GridBoosterEffects>(_play, _digging)),
+      _transitions(make<GridTransitions>(_play)) {}
+
+GridScreenMediator::~GridScreenMediator() = default;
+
+void GridScreenMediator::addTo(BeanList& beans) {
+    beans.add(_play);
+    beans.add(Ref<GridScreenMediator>(this));
+    beans.add(_digging);
+    beans.add(_tools);
+    beans.add(_boosterEffects);
+    beans.add(_transitions);
+    beans.add(_pausing);
+}
+
+void GridScreenMediator::wire(Wiring& wiring) {
+    wiring.onViewAdded(&GridScreenMediator::viewAdded);
+    wiring.onViewRemoved(&GridScreenMediator::viewRemoved);
+    wiring.onViewAdded(&GridScreenMediator::viewBoostersAdded);
+    wiring.onViewRemoved(&GridScreenMediator::viewBoostersRemoved);
+    wiring.bind(wiring.bean<PpModel>("ppModel").ppBinding(), &GridScreenMediator::viewPp);
+}
+
+void GridScreenMediator::viewAdded(const Ref<GridScreen>& screen) {
+    if (const Ref<GridScreen> previous = _play->view) {
+        viewRemoved(previous);
+    }
+    TutorialGate::instance().setGrid(screen);
+    // TODO: the opening context of ClassicMorePpMessageBox becomes 2.
+    screen->focus();
+    MainContext::instance().hideSplash(_play->dispatcher);
+
+    AnimationClock::main().add(screen);
+    _play->view = screen;
+    _play->gameModel->hpCache()->confirmGame();
+    _feed = make<GridFrameFeed>(_play);
+    AnimationClock::main().add(_feed);
+
+    GameGUI& hud = _play->hud();
+    _eventMap.on(screen, TouchEvent::TOUCH, this, &GridScreenMediator::onTouch);
+    _eventMap.on(hud.missionButton(), ButtonEvent::TRIGGERED, this, &GridScreenMediator::onMissionButton);
+    _eventMap.on(&GpuStage::instance(), KeyEvent::KEY_UP, this, &GridScreenMediator::onKeyUp);
+    hud.updateDpsValue(_play->sessionModel->dps());
+    _feed->showTime();
+    _tools->setUp(_eventMap);
+    _play->touchMode = make<TouchModeHandler>(screen->board(), _play->gameModel->currentPlayerInfo(), _play->dispatcher,
+                                              screen->worldId());
+    _digging->checkAllStates();
+    _play->gameController->checkWin();
+    _play->showLives(true);
+
+    if (!_menuSettingsMediatorHelper) {
+        _menuSettingsMediatorHelper = make<MenuSettingsMediatorHelper>();
+    }
+    _menuSettingsMediatorHelper->registerMenuSettings(hud.menuSettingsGroup(), _play->dispatcher);
+    hud.setTimeupContainer(_play->clocks().timeHurryUp1());
+    playIntro();
+    viewPp(_play->gameModel->ppCache()->pp());
+}
+
+void GridScreenMediator::viewRemoved(const Ref<GridScreen>& screen) {
+    if (screen != _play->view) {
+        return;
+    }
+    _eventMap.clear();
+    _menuSettingsMediatorHelper->clear();
+    AnimationClock::main().remove(std::exchange(_feed, nullptr));
+    _play->view = nullptr;
+    _play->clocksRun = false;
+    std::exchange(_play->touchMode, nullptr)->dispose();
+    AnimationClock::main().remove(screen);
+}
+
+void GridScreenMediator::viewBoostersAdded(const Ref<GridBoostersScreen>& panel) {
+    _play->boosterPanel = panel;
+}
+
+void GridScreenMediator::viewBoostersRemoved(const Ref<GridBoostersScreen>& panel) {
+    if (_play->boosterPanel == panel) {
+        _play->boosterPanel = nullptr;
+    }
+}
+
+void GridScreenMediator::playIntro() {
+    // TODO: ClassicReadyGoMessageBox opens the grids for which the tutorial asks for a banner.
+    _play->view->appear({this, &GridScreenMediator::dispatchReady}, !_play->view->isRetryTutoMode());
+    appearClues(CLUES_DELAY);
+}
+
+void GridScreenMediator::appearClues(double delay) {
+    _play->board().appearClues(delay);
+    if (_play->boosterPanel) {
+        _play->boosterPanel->setVisible(true);
+    }
+}
+
+void GridScreenMediator::dispatchReady() {
+    if (_play->view) {
+        _play->gameController->gameReady();
+    }
+}
+
+void GridScreenMediator::onTouch(Event& event) {
+    if (_play->gameController->isPlaying()) {
+        _play->touchMode->onTouch(_play->view, event);
+    }
+}
+
+void GridScreenMediator::onKeyUp(const KeyData& key) {
+    if (!_play->view->paused() && MessageBoxManager::instance().messageBoxCount() == 0) {
+        _boosterEffects->onKey(key.key);
+        _tools->onKey(key.key);
+    }
+}
+
+void GridScreenMediator::onMissionButton() {
+    // TODO: ClassicMissionMessageBox.
+}
+
+void GridScreenMediator::viewPp(int gems) {
+    if (_play->view) {
+        _play->hud().menuPpCounter()->setValue(gems);
+    }
+}
+
+void MobileGridScreenMediator::wire(Wiring& wiring) {
+    GridScreenMediator::wire(wiring);
+    wiring.handle(GameEvent::TUTO_SETUP, &MobileGridScreenMediator::onTutoSetup);
+    wiring.handle(GameEvent::TUTO_START, &MobileGridScreenMediator::onCheckBlurredBgDisplay);
+    wiring.handle(GameEvent::TUTO_CLOSE, &MobileGridScreenMediator::onCheckBlurredBgHide);
+}
+
+void MobileGridScreenMediator::dispatchReady() {
+    GridScreenMediator::dispatchReady();
+    if (!settingsContext().APP_FG) {
+        _pausing->pauseForBackground();
+    }
+}
+
+void MobileGridScreenMediator::onTutoSetup() {
+    if (const Ref<DisplayObject> overlay = TutorialGate::instance().tutoLayerBase(); overlay && _play->view) {
+        overlay->setPosition(overlay->position() + _play->view->boardOffset());
+    }
+}
+
+void MobileGridScreenMediator::onCheckBlurredBgDisplay() {
+    if (_play->view && TutorialGate::instance().isCurrentStepFree()) {
+        _play->view->displayBlurredBg();
+    }
+}
+
+void MobileGridScreenMediator::onCheckBlurredBgHide() {
+    if (_play->view) {
+        _play->view->hideBlurredBg();
+    }
+}
+
+}

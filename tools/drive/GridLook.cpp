@@ -1,0 +1,100 @@
+#include "drive/GridLook.h"
+
+#include "drive/Driver.h"
+#include "features/board/GridScreen.h"
+#include "features/board/input/ToolButton.h"
+#include "ui/screens/ScreenController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow::inline drive {
+namespace {
+
+constexpr double BETWEEN_TAPS_MS = 50;
+/// A cell may take a tap to uncross and one to collect a pick-up over it, before the one that fills it.
+constexpr std::size_t MOST_TAPS_A_CELL = 3;
+
+Ref<GridScreen> gridScreen() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<GridScreen>() : nullptr;
+}
+
+}
+
+std::optional<GridLook> GridLook::take() {
+    const Ref<GridScreen> screen = gridScreen();
+    if (!screen || !screen->stage() || ScreenController::current()->isInTransition()) {
+        return std::nullopt;
+    }
+    const Board& board = *screen->board();
+    const DataSession& session = *screen->params()->currentDataSession();
+    GridLook look;
+    look.width = board.nbColumns();
+    look.height = board.nbRows();
+    look.pitch = board.blocWidth();
+    const double half = board.getBlocSize() / 2.0;
+    for (const Ref<Bloc>& bloc : board.blocs()) {
+        look.centers.push_back(
+            board.localToGlobal({board.blocPositionX(bloc->column()) + half, board.blocPositionY(bloc->row()) + half}));
+    }
+    std::ranges::copy(session.refGrid().states(), std::back_inserter(look.solution));
+    std::ranges::copy(session.currentGrid().states(), std::back_inserter(look.cells));
+    look.health = session.dps();
+    look.maxHealth = session.maxDps();
+    look.playable = screen->takesPlay();
+    return look;
+}
+
+std::vector<std::size_t> GridLook::unsolved() const {
+    std::vector<std::size_t> found;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (Grid::isPlain(solution[cell]) && (cells[cell] == Grid::UNKNOWN || cells[cell] == Grid::FLAG)) {
+            found.push_back(cell);
+        }
+    }
+    return found;
+}
+
+std::vector<std::size_t> GridLook::traps() const {
+    std::vector<std::size_t> found;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (solution[cell] == Grid::EMPTY && cells[cell] == Grid::UNKNOWN) {
+            found.push_back(cell);
+        }
+    }
+    return found;
+}
+
+Json GridLook::toJson() const {
+    return {{"width", width},         {"height", height}, {"x", centers.front().x},
+            {"y", centers.front().y}, {"pitch", pitch},   {"solution", solution},
+            {"cells", cells},         {"health", health}, {"maxHealth", maxHealth}};
+}
+
+void solveGrid(Driver& driver) {
+    std::optional<GridLook> look;
+    const auto isPlayable = [&look] {
+        look = GridLook::take();
+        return look && look->playable;
+    };
+    if (!driver.advanceUntil(isPlayable)) {
+        throw DriveError("no grid is in play");
+    }
+    if (const Ref<ToolButton> fill = gridScreen()->gameGUI()->buttonSelection(); !fill->selected()) {
+        driver.tap(fill->globalBounds().center());
+        driver.advance(BETWEEN_TAPS_MS);
+    }
+    for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {
+        if (taps == 0) {
+            throw DriveError("the grid does not take the touches");
+        }
+        driver.tap(look->centers.at(look->unsolved().front()));
+        driver.advance(BETWEEN_TAPS_MS);
+        look = GridLook::take();
+        if (!look) {
+            throw DriveError("the grid has gone before it was solved");
+        }
+    }
+}
+
+}
