@@ -27,6 +27,7 @@
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicInfoNotification.h"
 #include "ui/screens/ScreenController.h"
+#include "ui/widgets/dropdown/DropDownWidget.h"
 
 namespace quarrow {
 namespace {
@@ -126,6 +127,22 @@ TEST_F(SelectorScenarioTest, AFinishedSeasonUnlocksTheDeckOfTheNextAndTheChooser
     EXPECT_TRUE(game().advanceUntil([] { return screen()->params()->seasonId == 1; }));
 }
 
+TEST_F(SelectorScenarioTest, TheLastDeckListsWhereStarsAreLeftAndTheQuestButtonSwitchesQuest) {
+    enterSelector(24 * STEPS, 23);
+    swipe(-33);
+    ASSERT_TRUE(screen()->currentCard().is<SeasonComingSoonCard>());
+    game().tap(MIDDLE);
+    game().advance(2500);
+    EXPECT_EQ(popup<ClassicBonusDeckMessageBox>()->dropdown()->elementCount(), 2);
+    popup<ClassicBonusDeckMessageBox>()->hide();
+    game().advance(2000);
+
+    game().tap(screen()->sagaButton()->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil([] { return screen()->params()->isHardSaga; }));
+    game().advance(1500);
+    EXPECT_EQ(screen()->currentCard()->tag()->sagaId(), BoSaga::HARD_SAGA_ID);
+}
+
 TEST_F(SelectorScenarioTest, WhatIsBoughtGetsASavedRecord) {
     enterSelector(6 * STEPS, 6);
     gems()->updatePpTo(100);
@@ -167,7 +184,10 @@ TEST_F(SelectorScenarioTest, TheFirstBonusBoxAndAPitchCanBeLeftOnlyByTheirButton
 
 TEST_F(SelectorScenarioTest, QueuedPopupsComeByPriorityWithAllTheirArt) {
     enterSelector(6 * STEPS, 6);
+    const auto booster =
+        StaticData::instance().itemInfos().getItemById(progress()->unlockedBoosters().at(0)).as<BoBooster>();
     const MessageBoxes inOrder{
+        make<ClassicBoosterUnlockMessageBox>(make<UnlockBoosterFormater>(booster)),
         make<ClassicNewBonusPageAvailableMessageBox>(std::vector{box()->pageAt(0)}),
         make<ClassicMapCompletedMessageBox>(make<FullMapCompletedContentFormater>(mainMap(0))),
         make<ClassicSeasonCompleteMessageBox>(make<SeasonCompleteFormater>(mainMap(11))),

@@ -31,7 +31,7 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double BUTTON_Y = 680;
-constexpr double LABEL_Y = 685;
+constexpr double LABEL_Y = 680;
 constexpr double BUTTON_SIZE = 85;
 constexpr double BUTTON_GAP = 10;
 constexpr double SAGA_BUTTON_X = 80;
