@@ -240,6 +240,27 @@ TEST_F(GridPlayTest, ARetryKeepsTheClocksStoppedUntilTheNewGridIsReady) {
     EXPECT_EQ(bean<HpModel>("hpModel")->hp(), lives - 1);
 }
 
+TEST_F(GridPlayTest, TheKeysSwitchToolsAndACrossIsTakenBackBeforeItIsFilled) {
+    const std::size_t cell = grid().unsolved().front();
+    game().key({.key = Key::Left});
+    dig(cell);
+    EXPECT_EQ(grid().cells.at(cell), Grid::FLAG);
+    game().key({.key = Key::Space});
+    for (const CellCode expected : {Grid::UNKNOWN, Grid::PLAIN}) {
+        dig(cell);
+        EXPECT_EQ(grid().cells.at(cell), expected);
+    }
+}
+
+TEST_F(GridPlayTest, LivesBoughtForARetryStartItOnce) {
+    const int lives = bean<HpModel>("hpModel")->hp();
+    const Ref<DataSession> first = session()->current();
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::HK_BOUGHT, {.hpGain = 2, .fromRetry = true});
+    awaitPlay();
+    EXPECT_NE(session()->current(), first);
+    EXPECT_EQ(bean<HpModel>("hpModel")->hp(), lives + 1);
+}
+
 TEST_F(GridPlayTest, AnIdlePlayerIsOfferedABooster) {
     game().advance(17'000);
     EXPECT_FALSE(panel()->prompter()->shown());

@@ -65,8 +65,9 @@ bool GameController::startGame(GridStart start) {
     HpModel& lives = *_gameModel->hpCache();
     if (!start.fromTutoButton && !lives.startGame() && !start.fromTuto && _sessionModel->isMapAllowed() &&
         TutorialState::EoFUE()) {
-        // TODO: ClassicMoreHpMessageBox opens here.
+        // TODO: ClassicMoreHpMessageBox opens here; until then the player is taken to have declined it.
         lives.cancelGame();
+        _dispatcher->bubble(GameEvent::NO_HP_GIVE_UP, start.isRetry);
         return false;
     }
 
