@@ -3,11 +3,18 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
+#include "features/intro/IntroController.h"
+#include "features/intro/StepIntroScreen.h"
+#include "features/intro/WelcomeController.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/map/pins/PinButton.h"
+#include "features/notifications/BaseGatingNotifHelper.h"
 #include "features/play/GameController.h"
+#include "features/progression/ClassicBonusUnlockMessageBox.h"
+#include "features/progression/ClassicBoosterUnlockMessageBox.h"
 #include "features/start/StartScreen.h"
+#include "lumo/display/LoaderDisplayObject.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
@@ -19,6 +26,11 @@
 
 namespace quarrow {
 namespace {
+
+template <class Popup>
+bool isShowing() {
+    return MessageBoxManager::instance().hasMessageBoxOfType<Popup>();
+}
 
 class MapScenarioTest : public Scenario {
 protected:
@@ -39,6 +51,8 @@ protected:
     static Ref<IPinGroup> pin(std::size_t index) { return screen<MapScreen>()->pins().at(index); }
     static bool isCurrent(std::size_t index) { return pin(index)->pin()->id().ends_with("_cur"); }
 
+    bool hasSeenBoosters = true;
+
     /// Stops at the moment the map is in place.
     void enterMap(int stepsWon, int sagaId = BoSaga::MAIN_SAGA_ID) {
         game().launch();
@@ -49,7 +63,9 @@ protected:
         presetStepsWon(*progress, stepsWon, sagaId);
         const auto gameModel = bean<GameModel>("gameModel");
         for (const int booster : progress->unlockedBoosters()) {
-            gameModel->rewardedBoostersInventory()->addBooster(booster);
+            if (hasSeenBoosters) {
+                gameModel->rewardedBoostersInventory()->addBooster(booster);
+            }
         }
         gameModel->setSagaId(sagaId);
         bean<GameController>("gameController")
@@ -57,10 +73,10 @@ protected:
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
     }
 
-    void returnFromWin() {
+    void returnFromWin(int score = FAST_SCORE) {
         const Ref<MapScreen> former = screen<MapScreen>();
         scope()->init(scope()->globalScopeIdx(), scope()->localScopeIdx(), 0, false);
-        scope()->addScore(FAST_SCORE);
+        scope()->addScore(score);
         bean<GameController>("gameController")->goToCurrentMap();
         ASSERT_TRUE(game().advanceUntil([&] { return screen<MapScreen>() != former; }));
     }
@@ -115,6 +131,121 @@ TEST_F(MapScenarioTest, TheMarkerMovesOnAfterAWinButWaitsForTheLastPopup) {
     game().advance(700);
     EXPECT_TRUE(isCurrent(2));
     EXPECT_FALSE(isCurrent(1));
+}
+
+TEST_F(MapScenarioTest, AReplayedStepFillsItsStarsAndKeepsThemInTheirSlots) {
+    enterMap(4);
+    game().advance(2000);
+    scope()->preInit(GameplaySessionController::UNCHANGED, 3);
+    returnFromWin(FAST_SCORE / 2);
+    const auto shownStars = [] {
+        return std::ranges::count_if(pin(3)->children(), [](const Ref<DisplayObject>& child) {
+            return child.is<Image>() && child->visible() && child->position().distanceTo(pin(3)->stepPosition()) < 40;
+        });
+    };
+    EXPECT_EQ(shownStars(), 0);
+    game().advance(4000);
+    EXPECT_EQ(shownStars(), 3);
+}
+
+TEST_F(MapScenarioTest, APinTakesThreeDifferentFriends) {
+    enterMap(4);
+    const auto portrait = [] { return make<LoaderDisplayObject>(50, 50); };
+    pin(1)->setFriendAvatar(portrait(), "a");
+    EXPECT_FALSE(pin(1)->addSideFriend(portrait(), "a"));
+    EXPECT_TRUE(pin(1)->addSideFriend(portrait(), "b"));
+    EXPECT_TRUE(pin(1)->addSideFriend(portrait(), "c"));
+    EXPECT_FALSE(pin(1)->addSideFriend(portrait(), "d"));
+    game().advance(500);
+    pin(1)->flushFriends();
+    EXPECT_THAT(pin(1)->friendIds(), testing::IsEmpty());
+}
+
+TEST_F(MapScenarioTest, ATapOnACounterShowsItsTooltipAndTheNextHidesIt) {
+    enterMap(4);
+    game().advance(2000);
+    for (const int tooltips : {1, 0}) {
+        game().tap({900, 28});
+        game().advance(600);
+        EXPECT_EQ(screen<MapScreen>()->classicContainer->numChildren(), tooltips);
+    }
+}
+
+TEST_F(MapScenarioTest, TheWelcomeWaitsForItsPlayButton) {
+    enterMap(2);
+    bean<GameController>("gameController")->goToCutscene();
+    ASSERT_TRUE(game().advanceUntil([] { return screen<IntroScreen>() && screen<IntroScreen>()->introAsset; }));
+    const Ref<Clip> clip = screen<IntroScreen>()->welcomeMb();
+    const auto welcome = make<WelcomeController>(clip, screen<IntroScreen>());
+    game().advance(3000);
+    EXPECT_EQ(clip->currentLabel(), "Stop");
+    game().tap(IntroScreen::CLIP_ORIGIN + clip->child("playButton")->position());
+    EXPECT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }, 3000));
+}
+
+TEST_F(MapScenarioTest, EachNewBoosterIsGivenOnceAndAnnounced) {
+    hasSeenBoosters = false;
+    enterMap(40);
+    ASSERT_TRUE(game().advanceUntil(isShowing<ClassicBoosterUnlockMessageBox>));
+    returnFromWin();
+    const std::vector<int>& boosters = bean<ProgressController>("progressController")->unlockedBoosters();
+    ASSERT_FALSE(boosters.empty());
+    for (const int booster : boosters) {
+        EXPECT_EQ(bean<GameModel>("gameModel")->boostersInventory()->getBoostersCount(booster), 1);
+    }
+}
+
+TEST_F(MapScenarioTest, TheStepThatOpensTheBonusBoxAnnouncesIt) {
+    enterMap(BonusBoxState::STEPS_TO_OPEN_BOX - 1);
+    game().advance(2000);
+    EXPECT_FALSE(isShowing<ClassicBonusUnlockMessageBox>());
+    returnFromWin();
+    EXPECT_TRUE(game().advanceUntil(isShowing<ClassicBonusUnlockMessageBox>));
+}
+
+TEST_F(MapScenarioTest, TheFirstLandingAnnouncesABonusBoxThatThePlayerHasNotMet) {
+    enterMap(BonusBoxState::STEPS_TO_OPEN_BOX + 1);
+    EXPECT_TRUE(game().advanceUntil(isShowing<ClassicBonusUnlockMessageBox>));
+}
+
+TEST_F(MapScenarioTest, AGateReminderIsWithdrawnAtALaterArrival) {
+    enterMap(3);
+    game().advance(2000);
+    const auto helper = bean<BaseGatingNotifHelper>("mobileGatingNotifHelper");
+    helper->setupNotif(MapState::nextMap(MapState::mapIdToMap(scope()->globalScopeIdx()))->id());
+    ASSERT_TRUE(helper->hasPendingNotif());
+    const Ref<MapScreen> former = screen<MapScreen>();
+    bean<GameController>("gameController")->goToCurrentMap();
+    ASSERT_TRUE(game().advanceUntil([&] { return screen<MapScreen>() != former; }));
+    EXPECT_FALSE(helper->hasPendingNotif());
+}
+
+TEST_F(MapScenarioTest, TheScreenBeforeAStepShowsStarsOrTreasureAndLeadsBack) {
+    enterMap(4);
+    game().advance(2000);
+    for (const int step : {1, 2, 5}) {
+        scope()->preInit(GameplaySessionController::UNCHANGED, step);
+        ScreenController::current()->setScreens<StepIntroScreen>(make<GridIntroScreenParams>("greece_map_1"));
+        game().advance(2000);
+        game().screenshot("/tmp/map_step" + std::to_string(step) + ".png");
+        const Rect back = screen<StepIntroScreen>()->backButton()->globalBounds();
+        game().tap({back.x + back.width / 2, back.y + back.height / 2});
+        ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+    }
+}
+
+TEST_F(MapScenarioTest, TheCutsceneFollowsTheClockWaitsAtItsStopAndLeadsToTheStartScreen) {
+    enterMap(2);
+    bean<GameController>("gameController")->goToCutscene();
+    ASSERT_TRUE(game().advanceUntil([] { return screen<IntroScreen>() && screen<IntroScreen>()->introAsset; }));
+    const Ref<Clip> clip = screen<IntroScreen>()->introAsset;
+    game().advance(2000);
+    game().screenshot("/tmp/map_cut.png");
+    EXPECT_NEAR(clip->currentFrame(), 120, 2);
+    game().advance(33'000);
+    EXPECT_EQ(clip->currentFrame(), IntroController::SKIP_FRAME - 1);
+    game().tap(IntroScreen::CLIP_ORIGIN + clip->child("Continue_button")->position());
+    EXPECT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }, 3000));
 }
 
 }

@@ -13,6 +13,9 @@
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/boosters/GridBoostersScreenMediator.h"
+#include "features/intro/IntroScreenMediator.h"
+#include "features/intro/StepScreenMediator.h"
+#include "features/map/MapScreenFirstLandingMediator.h"
 #include "features/settings/LowResolutionScreenMediator.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
@@ -36,13 +39,13 @@ BeanList GameCommonProvider::provide() {
     // TODO: StarterPackController, which watches popups for the whole run
     beans.add("progressModel", make<MapListSession>(cacheSerializer));
     beans.add("bonusProgressModel", make<BonusBoxListSession>(cacheSerializer));
-    // TODO: IntroScreenMediator
+    beans.add(make<IntroScreenMediator>());
     beans.add(make<GridBoostersScreenMediator>());
-    // TODO: StepScreenMediator
+    beans.add(make<StepScreenMediator>());
     beans.add(make<LowResolutionScreenMediator>());
     // TODO: LeaderboardMediator
     beans.add(make<BuyMediator>());
-    // TODO: MapScreenFirstLandingMediator
+    beans.add(make<MapScreenFirstLandingMediator>());
     beans.add(make<MusicMediator>());
     beans.add("mapLogProcessor", make<MapLogProcessor>());
     beans.add("bonusLogProcessor", make<BonusLogProcessor>());

@@ -14,6 +14,8 @@
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "features/map/MapScreenMediator.h"
+#include "features/notifications/LocalNotificationMediator.h"
+#include "features/notifications/MobileGatingNotifHelper.h"
 #include "features/play/GameController.h"
 #include "features/play/GridScreenMediator.h"
 #include "features/selector/MapSelectorScreenMediator.h"
@@ -62,7 +64,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.addCommand<LocaleCommand>(GameEvent::REFRESH_VIEW);
     beans.addCommand<ResetCommand>(GameEvent::RESET_GAME);
 
-    // TODO: "mobileGatingNotifHelper" MobileGatingNotifHelper
+    beans.add("mobileGatingNotifHelper", make<MobileGatingNotifHelper>());
     beans.add(make<FullScreenController>(false));
     beans.add("gameController", make<GameController>());
     beans.add("gameModel", gameModel);
@@ -82,7 +84,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: MobileRetrieveProductsMediator
     // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
     beans.add(make<TamselLogController>());
-    // TODO: LocalNotificationMediator
+    beans.add(make<LocalNotificationMediator>());
     // TODO: MobileActionsMediator (not on iOS)
 }
 

@@ -29,7 +29,6 @@ void ProgressController::wire(Wiring& wiring) {
 }
 
 void ProgressController::onProgressControllerPostConstruct() {
-    // TODO: MobileGatingNotifHelper is to be given this controller (it may as well inject "progressController").
     _bonusBoxHelper.emplace(this, _bonusContentFactory);
 }
 

@@ -15,6 +15,11 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/progression/ClassicBonusPageUnlockMessageBox.h"
+#include "features/progression/ClassicBonusUnlockMessageBox.h"
+#include "features/progression/ClassicBoosterUnlockMessageBox.h"
+#include "features/progression/ClassicMapCompletedMessageBox.h"
+#include "features/progression/MapCompletedFormaters.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/GridEvents.h"
@@ -125,19 +130,29 @@ bool MapScreenMediator::checkBonusUnlocked() {
         _sessionModel->currentMapIndex() != BONUS_BOX_MAP_INDEX) {
         return false;
     }
-    const Ref<BonusBoxModel> box = _bonusContentFactory->getBonusBoxBySagaAndSeason(
-        _gameModel->currentSaga(), SeasonState::seasonIdToSeason(_sessionModel->currentMap()->seasonId()));
+    const Ref<BonusBoxModel> box =
+        _bonusContentFactory->getBonusBoxBySagaAndSeason(_gameModel->currentSaga(), currentSeason());
     if (_progressController->bonusbox().isBonusBoxLocked(box)) {
         return false;
     }
-    // TODO: ClassicBonusUnlockMessageBox announces the box.
+    const auto popup = make<ClassicBonusUnlockMessageBox>(box, _progressController);
+    popup->events().addEventListener(ClassicBonusUnlockMessageBox::EVENT_GOTO_BOX, this,
+                                     [this, box] { _gameController->goToPage(box->saga(), box->season()); });
+    popup->events().addEventListener(ClassicBonusUnlockMessageBox::EVENT_PLAY_TUTO, this,
+                                     [this] { _gameController->goToMapSelector(_gameModel->isCurrentSagaHardcore()); });
+    popup->sequence();
     return true;
 }
 
 void MapScreenMediator::checkBonusPageUnlocked() {
     if (settingsContext().F_FLAT_EPISODE && _scope->isNewHighScore() &&
         !_progressController->map().isComplete(_sessionModel->currentMap())) {
-        // TODO: ClassicBonusPageUnlockMessageBox::createAndSequence, if it canBeDisplayed.
+        const Ref<BoSaga>& saga = _gameModel->currentSaga();
+        if (ClassicBonusPageUnlockMessageBox::canBeDisplayed(*_progressController, *_bonusContentFactory, saga,
+                                                             currentSeason())) {
+            ClassicBonusPageUnlockMessageBox::createAndSequence(_gameController, *_progressController,
+                                                                *_bonusContentFactory, saga, currentSeason());
+        }
     }
 }
 
@@ -168,10 +183,11 @@ int MapScreenMediator::checkLegendary() const {
 void MapScreenMediator::checkBoostersUnlocked() {
     BoostersInventory& owned = *_gameModel->boostersInventory();
     BoostersInventory& rewarded = *_gameModel->rewardedBoostersInventory();
+    int order = 0;
     for (const int id : _progressController->unlockedBoosters()) {
         if (!rewarded.isBoosterUnlocked(id)) {
             const auto booster = StaticData::instance().itemInfos().getItemById(id).as<BoBooster>();
-            // TODO: sequence a ClassicBoosterUnlockMessageBox of an UnlockBoosterFormater, numbered from 0.
+            make<ClassicBoosterUnlockMessageBox>(make<UnlockBoosterFormater>(booster, order++))->sequence();
             owned.addBooster(id);
             rewarded.addBooster(id);
             rewarded.save();
@@ -184,7 +200,8 @@ void MapScreenMediator::checkBoostersUnlocked() {
 
 void MapScreenMediator::checkAllStars() {
     if (std::exchange(_justCompletedAllStars, false)) {
-        // TODO: sequence a ClassicMapCompletedMessageBox of a FullMapCompletedContentFormater.
+        make<ClassicMapCompletedMessageBox>(make<FullMapCompletedContentFormater>(_sessionModel->currentMap()))
+            ->sequence();
     }
 }
 
@@ -252,9 +269,13 @@ void MapScreenMediator::launchAnims() {
     }
 }
 
+Ref<BoSeason> MapScreenMediator::currentSeason() const {
+    return SeasonState::seasonIdToSeason(_sessionModel->currentMap()->seasonId());
+}
+
 int MapScreenMediator::seasonStars() const {
     const Ref<BoSaga> saga = _gameModel->isCurrentSagaHardcore() ? SeasonState::legSaga() : SeasonState::mainSaga();
-    const Ref<BoSeason> season = SeasonState::seasonIdToSeason(_sessionModel->currentMap()->seasonId());
+    const Ref<BoSeason> season = currentSeason();
     return _progressController->season().starsCount(saga, season) +
            _progressController->bonusbox().starsCount(_bonusContentFactory->getBonusBoxBySagaAndSeason(saga, season));
 }

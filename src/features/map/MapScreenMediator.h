@@ -8,6 +8,7 @@ class OneShotTimer;
 
 namespace quarrow::inline domain {
 class BonusContentFactory;
+class BoSeason;
 }
 
 namespace quarrow::inline features {
@@ -42,6 +43,7 @@ private:
     void leavingScreen();
     void launchAnims();
     bool isMapShowing() const;
+    Ref<BoSeason> currentSeason() const;
     int seasonStars() const;
 
     void pinSelectStep(int stepIndex);

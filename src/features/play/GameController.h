@@ -57,6 +57,8 @@ public:
     // Routes
 
     void goToStartScreen();
+    void goToWelcomeScreen();
+    void goToCutscene();
     void goToGallery();
     void goToMapSelector(bool isHardSaga, int seasonId = CURRENT, bool withNew = false,
                          int preferredMapId = NO_PREFERRED_MAP);

@@ -4,6 +4,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/intro/IntroScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
@@ -33,6 +34,14 @@ void showMap(ScreenController& screens, const BoMap& map, bool unlockedStep, int
 
 void GameController::goToStartScreen() {
     _screenController->setScreens<StartScreen>();
+}
+
+void GameController::goToWelcomeScreen() {
+    _screenController->setScreens<IntroScreen>(make<IntroScreenParams>(true));
+}
+
+void GameController::goToCutscene() {
+    _screenController->setScreens<IntroScreen>(make<IntroScreenParams>(false));
 }
 
 void GameController::goToGallery() {

@@ -6,7 +6,7 @@ namespace quarrow::inline ui {
 
 struct TextOptions {
     TextAlign hAlign = TextAlign::Center;
-    VerticalAlign vAlign = VerticalAlign::Center;
+    platform::VerticalAlign vAlign = platform::VerticalAlign::Center;
     Rgb color = 0xFFFFFF;
     /// The font's native size when not set.
     std::optional<double> fontSize{};
@@ -18,8 +18,8 @@ struct TextOptions {
 ///     addChild(Text::autoSizeCreate("bdcs_wk", 16, {0, 40, 120, 24}, _("Play"), {.hAlign = Text::LEFT}));
 namespace Text {
 
-inline constexpr VerticalAlign TOP = VerticalAlign::Top;
-inline constexpr VerticalAlign BOTTOM = VerticalAlign::Bottom;
+inline constexpr platform::VerticalAlign TOP = platform::VerticalAlign::Top;
+inline constexpr platform::VerticalAlign BOTTOM = platform::VerticalAlign::Bottom;
 inline constexpr TextAlign LEFT = TextAlign::Left;
 inline constexpr TextAlign CENTER = TextAlign::Center;
 inline constexpr TextAlign RIGHT = TextAlign::Right;

@@ -1,0 +1,102 @@
+#include "features/map/MapScreenFirstLandingMediator.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "features/map/MapScreen.h"
+#include "features/play/GameController.h"
+#include "features/progression/ClassicBonusUnlockMessageBox.h"
+#include "features/progression/ClassicNewBonusPageAvailableMessageBox.h"
+#include "lumo/context/LocalSettings.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/i18n/DateHelpers.h"
+#include "lumo/time/Time.h"
+#include "platform/inject/Wiring.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr double NEVER_HINTED = -1;
+constexpr double BONUS_HINT_PERIOD = 2 * DateHelpers::SECONDS_PER_DAY;
+
+}
+
+void MapScreenFirstLandingMediator::wire(Wiring& wiring) {
+    wiring.injectDispatcher(_dispatcher);
+    wiring.inject(_gameController, "gameController");
+    wiring.inject(_sessionModel, "sessionModel");
+    wiring.inject(_bonusContentFactory, "bonusContentFactory");
+    wiring.inject(_progressController, "progressController");
+    wiring.onViewAdded(&MapScreenFirstLandingMediator::onMapAdded);
+    // TODO: a MapSelectorScreen that is added lands too.
+    wiring.handle(GameEvent::LANDING_NEW_EPISODE, &MapScreenFirstLandingMediator::holdNewEpisode);
+}
+
+void MapScreenFirstLandingMediator::onMapAdded(const Ref<MapScreen>& screen) {
+    if (screen->landingStep() == MapScreenParams::NO_STEP) {
+        land();
+    }
+}
+
+void MapScreenFirstLandingMediator::holdNewEpisode(const Ref<IMessageBox>& popup) {
+    if (!_newEpisodePopup) {
+        _newEpisodePopup = popup;
+    }
+}
+
+void MapScreenFirstLandingMediator::land() {
+    if (!std::exchange(_isFirstLandingPending, false)) {
+        return;
+    }
+    if (isStartingTutorial()) {
+        _dispatcher->bubble(GameEvent::MC_LANDING_COMPLETE);
+        return;
+    }
+    TamselDataStore::instance().reengagedUids().removeExpiredUids();
+    // TODO: with the gems tutorial done and no goods pending, the web edition's promotion, then the
+    // PeriodicOfferHelper's offer or, four times in ten, a ClassicStarterPackLandingMessageBox.
+    _dispatcher->bubble(GameEvent::MC_LANDING_COMPLETE);
+    if (_newEpisodePopup) {
+        _newEpisodePopup->sequence();
+    } else if (settingsContext().F_FLAT_EPISODE) {
+        announceBonusContent();
+    }
+}
+
+bool MapScreenFirstLandingMediator::isStartingTutorial() const {
+    const Ref<BoMap>& map = _sessionModel->currentMap();
+    const int stepsDone =
+        map ? _progressController->season().globalStepIndexOfAllSeasons(SeasonState::sagaIdToSaga(map->sagaId())) : 0;
+    return TutorialGate::instance().isTutorialMap() && stepsDone < TutorialGate::endOfTutoInviteStep;
+}
+
+void MapScreenFirstLandingMediator::announceBonusContent() {
+    const BonusContentFactory::Boxes boxes = _bonusContentFactory->allUnlockedBonusBoxes();
+    if (TamselDataStore::instance().bonusTutoStage() <= 0 && !boxes.empty()) {
+        const auto popup = make<ClassicBonusUnlockMessageBox>(boxes.front(), _progressController);
+        for (const auto& choice :
+             {ClassicBonusUnlockMessageBox::EVENT_GOTO_BOX, ClassicBonusUnlockMessageBox::EVENT_PLAY_TUTO}) {
+            popup->events().addEventListener(choice, this, [this] {
+                _gameController->goToMapSelector(false, StaticData::instance().seasons().getSeasons().at(0)->id());
+            });
+        }
+        popup->sequence();
+        return;
+    }
+
+    LocalSettings& settings = *settingsContext().localSettings;
+    const double lastHint = settings.logBonusPageHintDate();
+    if (lastHint == NEVER_HINTED || lastHint + BONUS_HINT_PERIOD < Time::universal()) {
+        settings.setLogBonusPageHintDate(Time::universal());
+        if (const auto pages = _progressController->bonusbox().getNewlyAvailablePages(*_bonusContentFactory);
+            !pages.empty()) {
+            make<ClassicNewBonusPageAvailableMessageBox>(pages)->sequence();
+        }
+    }
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lumo/messagebox/IMessageBox.h"
+#include "platform/inject/Injected.h"
+
+namespace quarrow::inline domain {
+class BonusContentFactory;
+class ProgressController;
+class SessionModel;
+}
+
+namespace quarrow::inline features {
+
+class GameController;
+class MapScreen;
+
+/// Greets the first map or episode selector of a run with at most one offer and one progression popup.
+class MapScreenFirstLandingMediator final : public Object {
+public:
+    void wire(Wiring& wiring) override;
+
+private:
+    void onMapAdded(const Ref<MapScreen>& screen);
+    void holdNewEpisode(const Ref<IMessageBox>& popup);
+    void land();
+    bool isStartingTutorial() const;
+    void announceBonusContent();
+
+    Injected<EventDispatcher> _dispatcher;
+    Injected<GameController> _gameController;
+    Injected<SessionModel> _sessionModel;
+    Injected<BonusContentFactory> _bonusContentFactory;
+    Injected<ProgressController> _progressController;
+    Ref<IMessageBox> _newEpisodePopup;
+    bool _isFirstLandingPending = true;
+};
+
+}

@@ -1,0 +1,34 @@
+#include "features/notifications/MobileGatingNotifHelper.h"
+
+#include "domain/notifications/MobileLocalNotificationManager.h"
+#include "domain/progress/ProgressController.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/inject/Wiring.h"
+
+namespace quarrow::inline features {
+
+void MobileGatingNotifHelper::construct() {
+    BaseGatingNotifHelper::construct();
+    MobileLocalNotificationManager::instance().on(NotificationService::NOTIFICATION_ACTION, this,
+                                                  [this](const NotificationAction& action) {
+                                                      if (action.notificationCode == NOTIFICATION_CODE) {
+                                                          bubble(NOTIFICATION_TRIGGERED_EVENT);
+                                                      }
+                                                  });
+}
+
+void MobileGatingNotifHelper::wire(Wiring& wiring) {
+    init(&wiring.bean<ProgressController>("progressController"));
+}
+
+void MobileGatingNotifHelper::scheduleNotif(double epochSeconds) {
+    const std::string text = _("Velanne has found some Keys for you! Play the next adventure now!");
+    MobileLocalNotificationManager::instance().notifyUser(
+        NOTIFICATION_CODE, MobileLocalNotificationManager::toNotif(epochSeconds * 1000, text));
+}
+
+void MobileGatingNotifHelper::cancelNotif() {
+    MobileLocalNotificationManager::instance().cancel(NOTIFICATION_CODE);
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/notifications/BaseGatingNotifHelper.h"
+
+namespace quarrow::inline features {
+
+/// Hands the gate's reminder to the device (bean "mobileGatingNotifHelper").
+class MobileGatingNotifHelper final : public BaseGatingNotifHelper {
+public:
+    static constexpr const char* NOTIFICATION_CODE = "rd_002";
+
+    void wire(Wiring& wiring) override;
+
+private:
+    void construct() override;
+    void scheduleNotif(double epochSeconds) override;
+    void cancelNotif() override;
+};
+
+}
