@@ -14,6 +14,7 @@
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
 #include "features/start/StartScreen.h"
+#include "lumo/context/ISettingsView.h"
 #include "lumo/display/LoaderDisplayObject.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
@@ -181,6 +182,24 @@ TEST_F(MapScenarioTest, TheWelcomeWaitsForItsPlayButton) {
     EXPECT_EQ(clip->currentLabel(), "Stop");
     game().tap(IntroScreen::CLIP_ORIGIN + clip->child("playButton")->position());
     EXPECT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }, 3000));
+}
+
+TEST_F(MapScenarioTest, BackFoldsThePanelThenLeavesTheMapAndNeverTheGame) {
+    enterMap(4);
+    game().advance(2000);
+    const auto press = [this](Key key) {
+        game().key({.key = key});
+        game().advance(2000);
+    };
+    press(Key::Menu);
+    ASSERT_TRUE(settingsView()->isExpended());
+    press(Key::Back);
+    EXPECT_TRUE(settingsView()->isRetracted());
+    EXPECT_TRUE(screen<MapScreen>());
+    press(Key::Back);
+    press(Key::Back);
+    ASSERT_FALSE(game().hasEnded());
+    EXPECT_TRUE(screen<StartScreen>());
 }
 
 TEST_F(MapScenarioTest, EachNewBoosterIsGivenOnceAndAnnounced) {

@@ -20,9 +20,11 @@
 #include "features/play/GridScreenMediator.h"
 #include "features/selector/MapSelectorScreenMediator.h"
 #include "features/settings/FullScreenController.h"
+#include "features/start/MobileActionsMediator.h"
 #include "features/start/StartScreenMediator.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
+#include "lumo/utils/System.h"
 #include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline app {
@@ -85,7 +87,9 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
     beans.add(make<TamselLogController>());
     beans.add(make<LocalNotificationMediator>());
-    // TODO: MobileActionsMediator (not on iOS)
+    if (!System::isIOS()) {
+        beans.add(make<MobileActionsMediator>());
+    }
 }
 
 }

@@ -10,6 +10,7 @@
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicNewBonusPageAvailableMessageBox.h"
+#include "features/selector/MapSelectorScreen.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
@@ -32,7 +33,7 @@ void MapScreenFirstLandingMediator::wire(Wiring& wiring) {
     wiring.inject(_bonusContentFactory, "bonusContentFactory");
     wiring.inject(_progressController, "progressController");
     wiring.onViewAdded(&MapScreenFirstLandingMediator::onMapAdded);
-    // TODO: a MapSelectorScreen that is added lands too.
+    wiring.onViewAdded<MapSelectorScreen>({this, &MapScreenFirstLandingMediator::land});
     wiring.handle(GameEvent::LANDING_NEW_EPISODE, &MapScreenFirstLandingMediator::holdNewEpisode);
 }
 
