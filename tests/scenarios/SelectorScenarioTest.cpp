@@ -20,7 +20,10 @@
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/SeasonCards.h"
 #include "features/start/StartScreen.h"
+#include "lumo/context/LocalSettings.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/time/Time.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
@@ -59,11 +62,18 @@ protected:
         return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
     }
 
+    /// Spares the player the popups of a first landing.
+    bool knowsBonusContent = false;
+
     void enterSelector(int stepsWon, std::size_t currentMap, bool unlockMode = false) {
         game().launch();
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }));
         game().advance(3000);
         presetStepsWon(*progress(), stepsWon);
+        if (knowsBonusContent) {
+            TamselDataStore::instance().setBonusTutoStage(1);
+            settingsContext().localSettings->setLogBonusPageHintDate(Time::universal());
+        }
         bean<SessionModel>("sessionModel")->setCurrentMap(mainMap(currentMap));
         bean<GameController>("gameController")->goToMapSelector(false, mainMap(currentMap)->seasonId(), unlockMode);
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen()); }));
@@ -112,6 +122,7 @@ TEST_F(SelectorScenarioTest, TheCardAfterAFinishedMapIsUnlockedInView) {
 }
 
 TEST_F(SelectorScenarioTest, AFinishedSeasonUnlocksTheDeckOfTheNextAndTheChooserLeadsBack) {
+    knowsBonusContent = true;
     enterSelector(12 * STEPS, 11, true);
     EXPECT_EQ(screen()->firstCard()->cardOpType(), BaseCard::OP_OPEN_BONUS);
     ASSERT_TRUE(game().advanceUntil([] { return bool(popup<ClassicInfoNotification>()); }));
@@ -128,6 +139,7 @@ TEST_F(SelectorScenarioTest, AFinishedSeasonUnlocksTheDeckOfTheNextAndTheChooser
 }
 
 TEST_F(SelectorScenarioTest, TheLastDeckListsWhereStarsAreLeftAndTheQuestButtonSwitchesQuest) {
+    knowsBonusContent = true;
     enterSelector(24 * STEPS, 23);
     swipe(-33);
     ASSERT_TRUE(screen()->currentCard().is<SeasonComingSoonCard>());
@@ -183,6 +195,7 @@ TEST_F(SelectorScenarioTest, TheFirstBonusBoxAndAPitchCanBeLeftOnlyByTheirButton
 }
 
 TEST_F(SelectorScenarioTest, QueuedPopupsComeByPriorityWithAllTheirArt) {
+    knowsBonusContent = true;
     enterSelector(6 * STEPS, 6);
     const auto booster =
         StaticData::instance().itemInfos().getItemById(progress()->unlockedBoosters().at(0)).as<BoBooster>();
