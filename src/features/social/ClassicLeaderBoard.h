@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/social/ClassicPostIt.h"
+
+namespace quarrow::inline features {
+
+/// The player among friends, on two sticky notes. No friend is ever connected, so the game shows it without rows.
+class ClassicLeaderBoard final : public Sprite {
+public:
+    ClassicLeaderBoard(bool pendingRankAnim, bool endStepLeaderboard)
+        : _pendingRankAnim(pendingRankAnim), _endStepLeaderboard(endStepLeaderboard) {}
+
+    static bool isConnected() { return false; }
+    bool pendingRankAnim() const { return _pendingRankAnim; }
+    bool endStepLeaderboard() const { return _endStepLeaderboard; }
+
+    /// Gives the board its empty look; due again after clear().
+    void build();
+    /// A row beyond the sixth is ignored.
+    void addRow(const Ref<ClassicPostItRow>& row, bool pendingRankAnim);
+    void unregisterButtons();
+    void triggerRankAnim();
+    void clear();
+
+private:
+    void construct() override;
+
+    bool _pendingRankAnim;
+    bool _endStepLeaderboard;
+    std::vector<Ref<ClassicPostItRow>> _rows;
+    Ref<ClassicPostItRow> _topRow;
+    Ref<ClassicPostIt> _topPostIt;
+    Ref<ClassicPostIt> _bottomPostIt;
+    Ref<DisplayObject> _avatar;
+};
+
+}
