@@ -17,6 +17,7 @@
 #include "features/intro/StepScreenMediator.h"
 #include "features/map/MapScreenFirstLandingMediator.h"
 #include "features/settings/LowResolutionScreenMediator.h"
+#include "features/social/LeaderboardMediator.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
 #include "ui/screens/ScreenController.h"
@@ -43,7 +44,7 @@ BeanList GameCommonProvider::provide() {
     beans.add(make<GridBoostersScreenMediator>());
     beans.add(make<StepScreenMediator>());
     beans.add(make<LowResolutionScreenMediator>());
-    // TODO: LeaderboardMediator
+    beans.add(make<LeaderboardMediator>());
     beans.add(make<BuyMediator>());
     beans.add(make<MapScreenFirstLandingMediator>());
     beans.add(make<MusicMediator>());

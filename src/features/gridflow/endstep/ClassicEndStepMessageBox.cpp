@@ -35,7 +35,7 @@ void ClassicEndStepMessageBox::wire(Wiring& wiring) {
 }
 
 void ClassicEndStepMessageBox::onCreateOpaqueBg() {
-    _gpuContainer = FxParts::sceneRoot()->addChild(make<Sprite>());
+    _gpuContainer = FxParts::sceneRoot(_formater->gpuContainer())->addChild(make<Sprite>());
     _gpuOpaqueBg = _gpuContainer->addChild(make<Quad>(initialWidth(), initialHeight(), 0));
     _gpuOpaqueBg->setAlpha(_customBgAlpha);
     hideSidePanel();

@@ -68,8 +68,8 @@ void ContinueOffer::open(double shadeAlpha) {
 }
 
 Ref<Sprite> ContinueOffer::createContinueButton() const {
-    const bool shortOfGems = _gameModel->ppCache()->pp() < PRICE_OF_GOOD;
-    if (shortOfGems && ShopFront::instance().isCustomStarterVGDisplay()) {
+    const bool shortOfGems = _gameModel->ppCache()->pp() < _good->pricing()->price()->value();
+    if (shortOfGems && ShopFront::instance().isStartGemsAvailable()) {
         return make<ClassicMbButton>(Mb::S_XLARGEST, Mb::T_BLUE, toUpperCase(_("Special offer")));
     }
     return make<ClassicCurrencyButton>(_("One more try!"), _good, Mb::S_XLARGEST);
@@ -96,7 +96,7 @@ void ContinueOffer::buy() {
     }
     _actions.onBuying();
     _giveUpButton->removeFromParent();
-    ShopFront::instance().setBankContextToContinue();
+    // TODO: the context of ClassicMorePpMessageBox becomes CONTEXT_CONTINUE.
 
     const auto request = make<BuyMediatorItem>(_good, _actions.onBought, Callback<>(this, [this] {
         _buying = false;

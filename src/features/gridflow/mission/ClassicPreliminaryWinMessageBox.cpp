@@ -1,6 +1,5 @@
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 
-#include "domain/analytics/LogController.h"
 #include "domain/economy/MobileReward.h"
 #include "domain/persistence/Cache.h"
 #include "domain/player/GameModel.h"
@@ -14,6 +13,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/time/Time.h"
+#include "lumo/messagebox/MBQDefinitions.h"
 #include "lumo/utils/Strings.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
@@ -99,8 +99,7 @@ void ClassicPreliminaryWinMessageBox::addContent() {
     addChild(_title);
     addChild(_subtitle);
 
-    const auto log = LogController::instance();
-    _mode = log && log->nbTotalErrors() == 0 ? MODE_SOLVE_PERFECT : MODE_CONTINUE;
+    _mode = solved.dps() >= solved.maxDps() ? MODE_SOLVE_PERFECT : MODE_CONTINUE;
     addChild(_continueButton);
     if (_sessionModel->isMapAllowed()) {
         addChild(_quitButton);
@@ -123,7 +122,7 @@ void ClassicPreliminaryWinMessageBox::playIntro() {
 }
 
 void ClassicPreliminaryWinMessageBox::onTitleSettled() {
-    const Ref<Sprite> scene = GameContext::instance().root;
+    const Ref<Sprite> scene = GameContext::instance().root.as<Sprite>();
     if (const Ref<Image> bar = scene ? createTopBar() : nullptr) {
         scene->addChild(bar)->setY(0);
     }
