@@ -41,7 +41,7 @@ protected:
     static Ref<GridBoostersScreen> panel() {
         return ScreenController::current()->getScreenOfType<GridBoostersScreen>();
     }
-    static bool shows(std::string_view screen) { return ScreenController::current()->isScreenOfTypeName(screen); }
+    static bool shows(std::string_view popup) { return MessageBoxManager::instance().hasMessageBoxOfTypeName(popup); }
 
     /// Its first grid has no mission to read first.
     static bool opensAtOnce(const BoStep& step) {
@@ -123,7 +123,8 @@ TEST_F(GridPlayTest, SolvingEveryGridWinsTheStepAndGivesTheLifeBack) {
         EXPECT_EQ(lives.hp(), staked);
     }
     solveGrid(game());
-    EXPECT_TRUE(game().advanceUntil([] { return shows("MapScreen"); }));
+    EXPECT_TRUE(game().advanceUntil(
+        [] { return shows("ClassicStepWinMessageBox") || shows("ClassicTreasureStepWinMessageBox"); }));
     EXPECT_EQ(bean<GameplaySessionController>("gameplaySessionController")->level(), _step + 1);
     EXPECT_EQ(lives.hp(), staked + 1);
     EXPECT_THAT(game().journal().sounds, Contains(testing::HasSubstr("LineCompleted2")));
@@ -169,9 +170,9 @@ TEST_F(GridPlayTest, ASelectorSolvesTheChosenCellsForOneBooster) {
     }
 }
 
-TEST_F(GridPlayTest, RunningOutOfHealthLoses) {
+TEST_F(GridPlayTest, RunningOutOfHealthOffersTheLossPopup) {
     loseByHealth();
-    EXPECT_TRUE(game().advanceUntil([] { return shows("MapScreen"); }));
+    EXPECT_TRUE(game().advanceUntil([] { return shows("ClassicEndStepLoseMessageBox"); }, 1200));
 }
 
 TEST_F(GridPlayTest, RunningOutOfTimeLoses) {
@@ -181,7 +182,7 @@ TEST_F(GridPlayTest, RunningOutOfTimeLoses) {
     EXPECT_TRUE(controller()->isPlaying());
     game().advance(1200);
     EXPECT_FALSE(controller()->isPlaying());
-    EXPECT_TRUE(game().advanceUntil([] { return shows("MapScreen"); }));
+    EXPECT_TRUE(game().advanceUntil([] { return shows("ClassicEndStepLoseMessageBox"); }, 2700));
 }
 
 TEST_F(GridPlayTest, AContinueWinsAGridThatWasFinishedAfterItsLoss) {

@@ -6,6 +6,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/play/GameController.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/sounds/SoundManager.h"
@@ -29,7 +30,7 @@ void GridBoostersScreenMediator::wire(Wiring& wiring) {
     wiring.inject(_gameModel, "gameModel");
     wiring.onViewAdded(&GridBoostersScreenMediator::viewAdded);
     wiring.onViewRemoved(&GridBoostersScreenMediator::viewRemoved);
-    // TODO: the removal of a ClassicReadyGoMessageBox resumes with fades.
+    wiring.onViewRemoved<ClassicReadyGoMessageBox>({this, [this] { resume(true); }});
     wiring.handle(GameEvent::BOOSTER_INVENTORY_CHANGED, &GridBoostersScreenMediator::onInventoryChanged);
     wiring.handle(GameEvent::BOOSTER_CLICKED_EVENT, &GridBoostersScreenMediator::launch);
     wiring.handle(GameEvent::GAME_PAUSE, &GridBoostersScreenMediator::onPause);

@@ -14,6 +14,7 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/GridScreen.h"
 #include "features/boosters/GridBoostersScreen.h"
+#include "features/gridflow/mission/GridTransitionFormater.h"
 #include "lumo/context/TamselRandTest.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/GridEvents.h"
@@ -85,10 +86,15 @@ bool GameController::startGame(GridStart start) {
 }
 
 void GameController::showGrid(GridStart start) {
+    constexpr int SMALLEST_GRID = 5;
     const bool onMap = _scope->isMapContext();
     const std::string pack = onMap ? _sessionModel->currentMap()->pack() : _scope->currentPage()->background();
-    // TODO: the params also take a GridTransitionFormater.
-    const auto params = make<GridScreenParams>(pack, _sessionModel, _scope, true, start.isRetry, start.fromTutoButton);
+    const bool treasure = onMap && _sessionModel->currentStepInfo()->type() == BoStep::TYPE_TREASURE;
+    const auto mission = make<GridTransitionFormater>(
+        _scope->gridScopeIdx(), _sessionModel->current()->gridsCount(), nullptr, SMALLEST_GRID,
+        _sessionModel->tuningController()->timeLimit(), !_sessionModel->isLastGrid(), treasure);
+    const auto params =
+        make<GridScreenParams>(pack, _sessionModel, _scope, true, start.isRetry, start.fromTutoButton, mission);
     if (TutorialGate::instance().showBoosters()) {
         _screenController->setScreens<GridScreen, GridBoostersScreen>(params);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/board/IGridFlow.h"
+#include "features/gridflow/IFramePace.h"
 #include "lumo/context/events/GridEvents.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Injected.h"
@@ -43,7 +44,7 @@ struct GridStart {
 
 /// The game's flow (bean "gameController"): the routes between the sets of screens, and the life of a grid. A route
 /// moves the play scope at once; its screens follow later, and read the scope as it left it.
-class GameController : public Object, public IGridFlow {
+class GameController : public Object, public IGridFlow, public IFramePace {
 public:
     static constexpr int NO_PREFERRED_MAP = std::numeric_limits<int>::max();
     /// For a season, page or step: wherever the player has got to.
@@ -114,7 +115,7 @@ public:
     bool resumeGame();
 
     /// The device is too slow for the longer animations, or has not been measured yet.
-    bool inSlowMode() const;
+    bool inSlowMode() const override;
 
 private:
     void onPostConstruct();

@@ -1,6 +1,7 @@
 #include "features/play/GridPausing.h"
 
 #include "features/board/heart/ClassicHeartAnimator.h"
+#include "features/gridflow/mission/ClassicCrossHintMessageBox.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
@@ -26,7 +27,8 @@ bool isQueued(std::string_view popupClass) {
 void GridPausing::wire(Wiring& wiring) {
     wiring.handle(GameEvent::GAME_HIDE, &GridPausing::onGameHide);
     wiring.handle(GameEvent::GAME_SHOW, &GridPausing::onGameShow);
-    // TODO: ClassicCrossHintMessageBox pauses the grid while it shows.
+    wiring.onViewAdded<ClassicCrossHintMessageBox>({this, &GridPausing::triggerViewPause});
+    wiring.onViewRemoved<ClassicCrossHintMessageBox>({this, &GridPausing::triggerViewResume});
     // TODO: ClassicMorePpMessageBox and ClassicPurchaseSuccessMessageBox pause the grid too, until both have gone; the
     // removal of a ClassicBuyBoosterMessageBox sets the bank's context to 2.
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::onBackground,

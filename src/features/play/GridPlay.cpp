@@ -5,6 +5,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/tuning/TuningController.h"
+#include "features/gridflow/mission/GridTransitionFormater.h"
 #include "platform/inject/Wiring.h"
 #include "ui/widgets/counters/MenuHpCounter.h"
 
@@ -28,6 +29,11 @@ GridScreen& GridPlay::screen() const {
 
 int GridPlay::timeLimit() const {
     return sessionModel->tuningController()->timeLimit();
+}
+
+Ref<GridTransitionFormater> GridPlay::missionFormater() const {
+    return make<GridTransitionFormater>(scope->gridScopeIdx(), session().gridsCount(), nullptr, board().nbRows(),
+                                        timeLimit(), !sessionModel->isLastGrid(), static_cast<bool>(treasure()));
 }
 
 Ref<BaseItemInfo> GridPlay::treasure() const {

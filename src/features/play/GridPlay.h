@@ -21,6 +21,8 @@ struct GridPlay final : Object {
     DataSession& session() const { return *sessionModel->current(); }
     GameplayTimeController& clocks() const { return *sessionModel->gameplayTimeController(); }
     int timeLimit() const;
+    /// The texts of the intro of the grid in play.
+    Ref<GridTransitionFormater> missionFormater() const;
     /// Empty unless a treasure step is being played.
     Ref<BaseItemInfo> treasure() const;
     /// The life staked on the grid counts while it is played.

@@ -5,6 +5,9 @@
 #include "domain/player/PpModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/boosters/GridBoostersScreen.h"
+#include "features/gridflow/mission/ClassicMissionMessageBox.h"
+#include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
+#include "features/gridflow/mission/GridTransitionFormater.h"
 #include "features/play/GridBoosterEffects.h"
 #include "features/play/GridFrameFeed.h"
 #include "features/play/GridPausing.h"
@@ -108,6 +111,10 @@ void GridScreenMediator::viewRemoved(const Ref<GridScreen>& screen) {
 
 void GridScreenMediator::viewBoostersAdded(const Ref<GridBoostersScreen>& panel) {
     _play->boosterPanel = panel;
+    const TutorialGate& tutorial = TutorialGate::instance();
+    if (_play->view && tutorial.gridBanner() && !tutorial.gridTransitions()) {
+        panel->setVisible(false);
+    }
 }
 
 void GridScreenMediator::viewBoostersRemoved(const Ref<GridBoostersScreen>& panel) {
@@ -117,9 +124,21 @@ void GridScreenMediator::viewBoostersRemoved(const Ref<GridBoostersScreen>& pane
 }
 
 void GridScreenMediator::playIntro() {
-    // TODO: ClassicReadyGoMessageBox opens the grids for which the tutorial asks for a banner.
-    _play->view->appear({this, &GridScreenMediator::dispatchReady}, !_play->view->isRetryTutoMode());
-    appearClues(CLUES_DELAY);
+    const TutorialGate& tutorial = TutorialGate::instance();
+    GridScreen& screen = _play->screen();
+    if (!tutorial.gridTransitions() && !tutorial.gridBanner()) {
+        screen.appear({this, &GridScreenMediator::dispatchReady}, !screen.isRetryTutoMode());
+        appearClues(CLUES_DELAY);
+        return;
+    }
+    const bool fadeFromBlack = !screen.isRetryMode() && tutorial.gridTransitions();
+    const auto intro = make<ClassicReadyGoMessageBox>(_play->missionFormater(), fadeFromBlack);
+    _eventMap.on(intro, MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this, [this] {
+        appearClues(0);
+        dispatchReady();
+        _play->view->playGridAppearSound();
+    });
+    intro->display();
 }
 
 void GridScreenMediator::appearClues(double delay) {
@@ -149,7 +168,11 @@ void GridScreenMediator::onKeyUp(const KeyData& key) {
 }
 
 void GridScreenMediator::onMissionButton() {
-    // TODO: ClassicMissionMessageBox.
+    if (!_play->view->paused() && TutorialGate::instance().isClickAllowed()) {
+        _pausing->triggerViewPause();
+        const Callback<> resume{_play->gameController, &GameController::resumeGame};
+        make<ClassicMissionMessageBox>(_play->missionFormater(), resume)->display();
+    }
 }
 
 void GridScreenMediator::viewPp(int gems) {

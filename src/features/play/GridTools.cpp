@@ -4,6 +4,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/progress/SeasonState.h"
 #include "features/board/input/ToolButton.h"
+#include "features/gridflow/mission/ClassicCrossHintMessageBox.h"
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/time/OneShotTimer.h"
 #include "platform/inject/Wiring.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr double TOOL_VIEW_ALPHA = 0.6;
 constexpr double TOOL_VIEW_SECONDS = 0.5;
+constexpr double HINT_DELAY_MS = 200;
+/// The step of the legendary quest that teaches the cross tool itself.
+constexpr int CROSS_LESSON_MAP = 34;
+constexpr int CROSS_LESSON_STEP = 1;
 
 }
 
@@ -102,7 +107,17 @@ void GridTools::onModeChanged(ToolMode mode) {
 }
 
 void GridTools::checkCrossHint() {
-    // TODO: ClassicCrossHintMessageBox, the first time.
+    TamselDataStore& store = TamselDataStore::instance();
+    if (store.hintCrossToolDone()) {
+        return;
+    }
+    store.setHintCrossToolDone(true);
+    const GameplaySessionController& scope = *_play->scope;
+    const bool isCrossLesson = _play->gameModel->currentSaga() == SeasonState::legSaga() && scope.isMapContext() &&
+                               scope.globalScopeIdx() == CROSS_LESSON_MAP && scope.localScopeIdx() == CROSS_LESSON_STEP;
+    if (!isCrossLesson) {
+        OneShotTimer::after(HINT_DELAY_MS, {this, [] { make<ClassicCrossHintMessageBox>()->display(); }});
+    }
 }
 
 }

@@ -9,11 +9,16 @@
 #include "domain/session/SessionModelDefs.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/hud/TimeUpContainer.h"
+#include "features/gridflow/endstep/ClassicStepWinMessageBox.h"
+#include "features/gridflow/endstep/ClassicTreasureStepWinMessageBox.h"
+#include "features/gridflow/endstep/StepEndFormater.h"
+#include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
+#include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
+#include "features/gridflow/mission/GridTransitionFormater.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/TamselRandTest.h"
 #include "lumo/i18n/Translate.h"
-#include "lumo/messagebox/IMessageBox.h"
 #include "lumo/messagebox/MBQDefinitions.h"
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/time/OneShotTimer.h"
@@ -29,6 +34,7 @@ namespace {
 constexpr double CRACK_MS = 1100;
 constexpr double SHINE_MS = 1100;
 constexpr double TUTORIAL_SHINE_DELAY_MS = 1000;
+constexpr double OUT_OF_LIVES_EXIT_MS = 1000;
 constexpr double DISAPPEAR_DELAY = 0.35;
 
 constexpr std::array CONGRATS_WORDINGS{N_("Good!"), N_("Good Job!"), N_("Great!"), N_("That's it!")};
@@ -110,9 +116,44 @@ void GridTransitions::onCrackGrid(LoseType loseType) {
     _play->view->crack();
 }
 
-void GridTransitions::doLoseTransition(LoseType /*loseType*/) {
-    // TODO: ClassicEndStepLoseMessageBox comes first, with the continue and Retry.
-    leave(true);
+void GridTransitions::doLoseTransition(LoseType loseType) {
+    requireNoPopup();
+    HpModel& lives = *_play->gameModel->hpCache();
+    if (lives.update()) {
+        _play->showLives(false);
+    }
+    const bool quit = loseType == LoseType::Quit;
+    if (lives.hp() == 0 && !quit && (!TutorialState::isOOHPTutoDone() || !TutorialState::ppTutoDone())) {
+        loseLastFirstUseLife(loseType);
+        return;
+    }
+
+    const Ref<LogController> logs = LogController::instance();
+    const Ref<BoContinue> item =
+        TutorialState::ppTutoDone() ? continueItemFor(loseType, logs->nbExtraTime() + logs->nbMedikit()) : nullptr;
+    using Popup = ClassicEndStepLoseMessageBox;
+    const auto popup = make<Popup>(stepEndFormater(_play->treasure()), item,
+                                   LoseOptions{.quit = quit, .timeUp = loseType == LoseType::Time});
+    popup->on(Popup::EVENT_FADE_OUT, this, &GridTransitions::onFadeOut);
+    popup->on(Popup::EVENT_RETRY_GRID, this, &GridTransitions::onEndStepRetry);
+    popup->on(Popup::EVENT_BACK_TO_MAP, this, [this] { leave(true); });
+    show(popup);
+}
+
+void GridTransitions::loseLastFirstUseLife(LoseType loseType) {
+    using Popup = ClassicEndStepLoseMessageBox;
+    const auto popup =
+        make<Popup>(stepEndFormater(nullptr), nullptr, LoseOptions{.timeUp = loseType == LoseType::Time});
+    const auto exit = [this] {
+        _curMB->hide();
+        disposeCurMB();
+        TutorialGate::instance().oolFue();
+        _play->gameController->goToCurrentMap();
+    };
+    popup->once(Popup::EVENT_FADE_OUT, this, [this, exit] {
+        MainLoop::instance().after(OUT_OF_LIVES_EXIT_MS, {this, exit});
+    });
+    show(popup);
 }
 
 void GridTransitions::continueHanlder(const Ref<BoContinue>& item) {
@@ -163,9 +204,24 @@ void GridTransitions::checkGridTransition() {
 }
 
 void GridTransitions::doGridTransition() {
-    // TODO: ClassicPreliminaryWinMessageBox follows a grid that had a banner.
-    _play->gameModel->hpCache()->doReward({MobileReward::TYPE_HP, 1});
-    startNextGrid();
+    if (!TutorialGate::instance().gridBanner()) {
+        _play->gameModel->hpCache()->doReward({MobileReward::TYPE_HP, 1});
+        startNextGrid();
+        return;
+    }
+    requireNoPopup();
+    using Popup = ClassicPreliminaryWinMessageBox;
+    const auto formater =
+        make<GridTransitionFormater>(_play->scope->gridScopeIdx(), _play->session().gridsCount(),
+                                     _play->view->takeGridSnapShot()->bitmap(), _play->board().nbRows());
+    const auto popup = make<Popup>(formater, _play->gameModel);
+    popup->on(Popup::EVENT_FADE_OUT, this, &GridTransitions::onFadeOut);
+    popup->on(Popup::EVENT_GOTO_NEXT, this, &GridTransitions::startNextGrid);
+    popup->on(Popup::EVENT_BACK_TO_MAP, this, [this] {
+        _play->progressController->save();
+        leave(false);
+    });
+    show(popup);
 }
 
 void GridTransitions::startNextGrid() {
@@ -182,8 +238,18 @@ void GridTransitions::onEndStep() {
 }
 
 void GridTransitions::onEndStepTransition() {
-    // TODO: ClassicStepWinMessageBox or ClassicTreasureStepWinMessageBox comes first.
-    onEndStepWinBackToMap();
+    using Popup = ClassicEndStepMessageBox;
+    const Ref<BaseItemInfo> treasure = _play->treasure();
+    const bool hard = _play->sessionModel->isHardQuest();
+    const Ref<Popup> popup = treasure
+                                 ? Ref<Popup>(make<ClassicTreasureStepWinMessageBox>(stepEndFormater(treasure), hard))
+                                 : Ref<Popup>(make<ClassicStepWinMessageBox>(stepEndFormater(nullptr), hard));
+    const bool skips = treasure && treasureShareLetter() != "d";
+    popup->once(Popup::EVENT_TRIGGER_FADE_OUT, this, &GridTransitions::onFadeOut);
+    popup->on(Popup::EVENT_BACK_TO_MAP, this, &GridTransitions::onEndStepWinBackToMap);
+    popup->on(Popup::EVENT_RETRY_GRID, this,
+              skips ? &GridTransitions::onEndStepSkip : &GridTransitions::onEndStepRetry);
+    show(popup);
 }
 
 void GridTransitions::onEndStepWinBackToMap() {
@@ -234,6 +300,14 @@ void GridTransitions::restart(Ref<OneShotTimer>& timer, double delayMs, const Ca
                                                   callback();
                                               }
                                           }});
+}
+
+Ref<StepEndFormater> GridTransitions::stepEndFormater(const Ref<BaseItemInfo>& treasure) const {
+    const auto formater =
+        make<StepEndFormater>(_play->view, *_play->sessionModel, *_play->scope,
+                              _play->view->takeGridSnapShot()->bitmap(), _play->board().nbRows(), treasure);
+    formater->menuPpCounter = _play->hud().menuPpCounter();
+    return formater;
 }
 
 void GridTransitions::requireNoPopup() const {

@@ -9,6 +9,8 @@ class OneShotTimer;
 
 namespace quarrow::inline features {
 
+class StepEndFormater;
+
 /// The sequences that close a grid: on to the next one, the end of a step, and a loss with its continue.
 class GridTransitions final : public Object {
 public:
@@ -25,6 +27,7 @@ private:
     void onGameEnded(const GameEnded& end);
     void onCrackGrid(LoseType loseType);
     void doLoseTransition(LoseType loseType);
+    void loseLastFirstUseLife(LoseType loseType);
     void continueHanlder(const Ref<BoContinue>& item);
 
     // Between the grids of a step
@@ -43,6 +46,7 @@ private:
     void onFadeOut();
     void leave(bool unlockedStep);
     void restart(Ref<OneShotTimer>& timer, double delayMs, const Callback<>& callback);
+    Ref<StepEndFormater> stepEndFormater(const Ref<BaseItemInfo>& treasure) const;
     void requireNoPopup() const;
     void show(const Ref<IMessageBox>& popup);
     void disposeCurMB();
