@@ -6,9 +6,9 @@
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "lumo/sounds/SoundManager.h"
+#include "lumo/utils/Strings.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
-#include "lumo/utils/Strings.h"
 #include "ui/popups/system/ClassicConfirmMessageBox.h"
 #include "ui/resources/ResX.h"
 
@@ -58,8 +58,8 @@ Ref<SoundChannel> GridFlowParts::playSound(std::string_view assetName) {
 
 Ref<Clip> GridFlowParts::createTopBanner(std::string_view title, std::string_view subtitle) {
     const Ref<Clip> banner = symbol("endstep.txt.TopBanner");
-    fillField(*banner, "_title", removeEndOfStringDot(title));
-    fillField(*banner, "_subtitle", removeEndOfStringDot(subtitle));
+    fillField(*banner, "_title", Algo::removeEndOfStringDot(title));
+    fillField(*banner, "_subtitle", Algo::removeEndOfStringDot(subtitle));
     banner->setY(settingsContext().isMobileLayout() ? MOBILE_BANNER_Y : 0);
     return banner;
 }

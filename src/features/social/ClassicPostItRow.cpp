@@ -23,10 +23,14 @@ struct RowLook {
 
 RowLook lookOf(int type) {
     switch (type) {
-    case ClassicPostItRow::T_OWN: return {"PlayerFrameSkin", ClassicPostItRow::S_OWN};
-    case ClassicPostItRow::T_FRIEND: return {"FriendFrameSkin", ClassicPostItRow::S_FRIEND};
-    case ClassicPostItRow::T_INVITE: return {"InviteFrameSkin", ClassicPostItRow::S_INVITE};
-    default: throw std::invalid_argument("Invalid ClassicPostItRow type: " + std::to_string(type));
+    case ClassicPostItRow::T_OWN:
+        return {"PlayerFrameSkin", ClassicPostItRow::S_OWN};
+    case ClassicPostItRow::T_FRIEND:
+        return {"FriendFrameSkin", ClassicPostItRow::S_FRIEND};
+    case ClassicPostItRow::T_INVITE:
+        return {"InviteFrameSkin", ClassicPostItRow::S_INVITE};
+    default:
+        throw std::invalid_argument("Invalid ClassicPostItRow type: " + std::to_string(type));
     }
 }
 
@@ -108,13 +112,19 @@ void ClassicPostItRow::playRankAnim() {
     }
     show(_rank1_bg, true);
     show(_rank1_num, true);
-    const auto shake = [this](const Callback<>& next) { make<DisplayObjectShakeEffectHelper>(_badge, SHAKE, 2, 2, next); };
-    const Callback<> stampNumber{this, [this, shake] {
-        _badgeNumber->setVisible(true);
-        tween(_badgeNumber).fromTo(prop::scale, STAMP_SCALE, 1).over(0.2).onComplete({this, [shake] { shake({}); }});
-    }};
+    const auto shake = [this](const Callback<>& next) {
+        make<DisplayObjectShakeEffectHelper>(_badge, SHAKE, 2, 2, next);
+    };
+    const Callback<> stampNumber{
+        this, [this, shake] {
+            _badgeNumber->setVisible(true);
+            tween(_badgeNumber).fromTo(prop::scale, STAMP_SCALE, 1).over(0.2).onComplete({this, [shake] {
+                                                                                              shake({});
+                                                                                          }});
+        }};
     _badge->setScale(STAMP_SCALE);
-    make<Timeline>()->append(tween(_badge).fromTo(prop::alpha, 0, 1).over(0.1))
+    make<Timeline>()
+        ->append(tween(_badge).fromTo(prop::alpha, 0, 1).over(0.1))
         .append(tween(_badge).to(prop::scale, 1).over(0.2))
         .call({this, [shake, stampNumber] { shake(stampNumber); }});
 }

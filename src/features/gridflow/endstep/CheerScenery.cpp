@@ -100,7 +100,8 @@ void ClipCheerScenery::dispose() {
 
 GpuCheerScenery::GpuCheerScenery(Sprite& layer, Point wordCenter)
     : _burst(layer.addChild(make<CongratzFx>())),
-      _character(layer.addChild(make<TimelineSprite>(JUMP.back().frame, TimelineOptions{.autorun = false, .once = true, .sync = true}))) {
+      _character(layer.addChild(
+          make<TimelineSprite>(JUMP.back().frame, TimelineOptions{.autorun = false, .once = true, .sync = true}))) {
     _burst->setPosition(wordCenter + BURST_OFFSET);
     _character->setPosition(CHARACTER_TIMELINE_POSITION);
     _character->addChild(make<JumpingCharacter>());

@@ -44,12 +44,16 @@ void ClassicEndStepMessageBox::onCreateOpaqueBg() {
 
 void ClassicEndStepMessageBox::onDisplaying() {
     const Callback<> start{this, [this] {
-        if (!disposed()) {
-            onOpaqueBgDisplayed();
-        }
-    }};
+                               if (!disposed()) {
+                                   onOpaqueBgDisplayed();
+                               }
+                           }};
     if (_tweenBg) {
-        tween(_gpuOpaqueBg).from(prop::alpha, _tweenBgFromBlack ? 1 : 0).over(_opaqueBgTweenTime).ease(Ease::CubicInOut).onComplete(start);
+        tween(_gpuOpaqueBg)
+            .from(prop::alpha, _tweenBgFromBlack ? 1 : 0)
+            .over(_opaqueBgTweenTime)
+            .ease(Ease::CubicInOut)
+            .onComplete(start);
     } else {
         MainLoop::instance().after(UNFADED_START_MS, start);
     }

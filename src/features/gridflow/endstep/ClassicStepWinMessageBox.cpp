@@ -40,9 +40,10 @@ void ClassicStepWinMessageBox::buildPieces() {
 }
 
 void ClassicStepWinMessageBox::buildPanels() {
-    _timeRecord = make<TimeRecordContainer>(nullptr, shieldFunction(), _formater->oldTime(), _formater->newTime(), TIME_BASE);
-    _gridSnap = make<GridSnapshotContainer>(nullptr, shieldFunction(), _formater->gridSnapshot(), _formater->gridWidth(),
-                                            _formater->gridHeight());
+    _timeRecord =
+        make<TimeRecordContainer>(nullptr, shieldFunction(), _formater->oldTime(), _formater->newTime(), TIME_BASE);
+    _gridSnap = make<GridSnapshotContainer>(nullptr, shieldFunction(), _formater->gridSnapshot(),
+                                            _formater->gridWidth(), _formater->gridHeight());
     _lbContainer = make<LeaderboardContainer>(nullptr, shieldFunction());
 }
 
@@ -73,10 +74,12 @@ void ClassicStepWinMessageBox::skip(int state) {
     } else if (state == STEP2) {
         skipStarsIntro();
     } else if (state == ALL_STEP) {
-        _congratzContainer->skip({this, [this] {
-            onCongratzComplete();
-            skipStarsIntro();
-        }}, 0);
+        _congratzContainer->skip({this,
+                                  [this] {
+                                      onCongratzComplete();
+                                      skipStarsIntro();
+                                  }},
+                                 0);
     }
 }
 

@@ -39,9 +39,10 @@ void ClassicTreasureStepWinMessageBox::onOpaqueBgDisplayed() {
     } else {
         buildPieces<TreasureCongratzContainer, TreasureDisplayContainer>();
     }
-    _timeRecord = make<TimeRecordContainer>(nullptr, shieldFunction(), _formater->oldTime(), _formater->newTime(), TIME_BASE, false);
-    _gridSnap = make<GridSnapshotContainer>(nullptr, shieldFunction(), _formater->gridSnapshot(), _formater->gridWidth(),
-                                            _formater->gridHeight());
+    _timeRecord = make<TimeRecordContainer>(nullptr, shieldFunction(), _formater->oldTime(), _formater->newTime(),
+                                            TIME_BASE, false);
+    _gridSnap = make<GridSnapshotContainer>(nullptr, shieldFunction(), _formater->gridSnapshot(),
+                                            _formater->gridWidth(), _formater->gridHeight());
 
     _curState = CONGRATULATING;
     play(_congrats);
@@ -84,7 +85,8 @@ void ClassicTreasureStepWinMessageBox::onTreasureDisplayed() {
     }
     const auto icon = addChild(GridFlowParts::symbol("endstep.EndTreasureWinIco"));
     icon->setPosition(initialWidth() - ICON_MARGIN - icon->width(), ICON_Y);
-    make<Timeline>()->append(tween(icon).from(prop::x, icon->x() + ICON_TRAVEL).over(0.2))
+    make<Timeline>()
+        ->append(tween(icon).from(prop::x, icon->x() + ICON_TRAVEL).over(0.2))
         .call({this, &Self::showEndContent})
         .append(tween(icon).by(prop::x, -ICON_BOUNCE).over(0.1))
         .append(tween(icon).by(prop::x, ICON_BOUNCE).over(0.1));

@@ -13,11 +13,15 @@ StepEndFormater::StepEndFormater(const Ref<Sprite>& gridScreen, const SessionMod
                                  const Ref<BaseItemInfo>& treasure)
     : BaseContentFormater({.title = scope.isMapContext() ? session.getTitleOfMap() : scope.currentSpot()->label(),
                            .description = session.getSubtitleOfMap()}),
-      _gridScreen(gridScreen), _gridSnapshot(gridSnapshot), _gridSize(gridSize),
-      _gridWidth(session.current()->columns()), _gridHeight(session.current()->rows()),
+      _gridScreen(gridScreen),
+      _gridSnapshot(gridSnapshot),
+      _gridSize(gridSize),
+      _gridWidth(session.current()->columns()),
+      _gridHeight(session.current()->rows()),
       _oldTime(session.gameplayTimeController()->formatedGameTimeSeconds()),
       _newTime(scope.isNewHighScore() ? std::optional(_oldTime) : std::nullopt),
-      _starAmount(scope.starCount()), _treasure(scope.isMapContext() ? treasure : nullptr),
+      _starAmount(scope.starCount()),
+      _treasure(scope.isMapContext() ? treasure : nullptr),
       _ownTreasure(scope.isMapContext() && !scope.isNewProgress()) {}
 
 }

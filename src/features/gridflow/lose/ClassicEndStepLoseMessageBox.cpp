@@ -53,7 +53,8 @@ void ClassicEndStepLoseMessageBox::wire(Wiring& wiring) {
 
 void ClassicEndStepLoseMessageBox::construct() {
     ClassicEmptyMessageBox::construct();
-    _failIntro = make<FailIntroContainer>(Callback<>(this, &Self::startWait), shieldFunction(), _options.quit, _options.timeUp);
+    _failIntro =
+        make<FailIntroContainer>(Callback<>(this, &Self::startWait), shieldFunction(), _options.quit, _options.timeUp);
     _leaderboard = make<LeaderboardContainer>(nullptr, shieldFunction());
 }
 
@@ -206,10 +207,10 @@ void ClassicEndStepLoseMessageBox::showStars() {
     const auto stars = addChild(make<StarsUpShineContainer>(nullptr, shieldFunction(), 0));
     tween(stars).from(prop::alpha, 0).over(0.2).onComplete({stars, &StarsUpShineContainer::trigger});
     _timer = OneShotTimer::after(SNAPSHOT_DELAY_MS, {this, [this] {
-        showSnapshot();
-        addChild(_leaderboard)->init();
-        _leaderboard->trigger();
-    }});
+                                                         showSnapshot();
+                                                         addChild(_leaderboard)->init();
+                                                         _leaderboard->trigger();
+                                                     }});
 }
 
 void ClassicEndStepLoseMessageBox::showSnapshot() {
@@ -228,16 +229,20 @@ void ClassicEndStepLoseMessageBox::addButtons() {
     const auto back = addChild(make<ClassicMbButton>(Mb::S_SMALLEST, Mb::T_ORANGE, bonus ? _("Page") : _("Map")));
     back->setPosition(CORNER);
     back->setVisible(bonus || _sessionModel->isMapAllowed());
-    tween(back).from(prop::alpha, 0).delay(1.5).over(0.3).onComplete({this, [this, retry, back] {
-        if (!displayed()) {
-            return;
-        }
-        _tweenBg = false;
-        _buttonsActive = true;
-        _buttonsHelper->registerButton(retry, {this, [this] { leave(EVENT_RETRY_GRID); }});
-        _buttonsHelper->registerButton(back, {this, &Self::onValidate});
-        _leaderboard->requestRankingSoon(_dispatcher);
-    }});
+    tween(back)
+        .from(prop::alpha, 0)
+        .delay(1.5)
+        .over(0.3)
+        .onComplete({this, [this, retry, back] {
+                         if (!displayed()) {
+                             return;
+                         }
+                         _tweenBg = false;
+                         _buttonsActive = true;
+                         _buttonsHelper->registerButton(retry, {this, [this] { leave(EVENT_RETRY_GRID); }});
+                         _buttonsHelper->registerButton(back, {this, &Self::onValidate});
+                         _leaderboard->requestRankingSoon(_dispatcher);
+                     }});
 }
 
 void ClassicEndStepLoseMessageBox::leave(const EventType<>& outcome) {

@@ -39,7 +39,8 @@ public:
     static constexpr EventType<> EVENT_RETRY_GRID{"retryGrid"};
     static constexpr EventType<> EVENT_BACK_TO_MAP{"backToMap"};
 
-    ClassicEndStepLoseMessageBox(const Ref<StepEndFormater>& formater, const Ref<BoContinue>& item, LoseOptions options = {})
+    ClassicEndStepLoseMessageBox(const Ref<StepEndFormater>& formater, const Ref<BoContinue>& item,
+                                 LoseOptions options = {})
         : _formater(formater), _item(item), _options(options) {}
 
     void wire(Wiring& wiring) override;

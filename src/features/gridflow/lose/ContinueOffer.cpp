@@ -99,9 +99,9 @@ void ContinueOffer::buy() {
     // TODO: the context of ClassicMorePpMessageBox becomes CONTEXT_CONTINUE.
 
     const auto request = make<BuyMediatorItem>(_good, _actions.onBought, Callback<>(this, [this] {
-        _buying = false;
-        addChild(_giveUpButton);
-    }));
+                                                   _buying = false;
+                                                   addChild(_giveUpButton);
+                                               }));
     PurchaseContext context = _sessionModel->currentGridInfoStruct();
     const auto log = LogController::instance();
     context.num_tries = (log ? log->nbGridRetries() : 0) + 1;

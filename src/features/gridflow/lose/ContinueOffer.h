@@ -15,8 +15,8 @@ class ClassicButtonHelper;
 
 namespace quarrow::inline features {
 
-/// Offers to continue a lost grid for gems. It dims the grid screen from within, so that the gem counter can stand above
-/// the shade and lead to the bank.
+/// Offers to continue a lost grid for gems. It dims the grid screen from within, so that the gem counter can stand
+/// above the shade and lead to the bank.
 class ContinueOffer final : public Sprite {
 public:
     struct Actions {

@@ -45,12 +45,14 @@ std::string sentenceFor(bool quit, bool timeUp) {
 Ref<Image> pictureOf(const std::string& text) {
     const TextFormat format{.font = "BD Cartoon Shout Mod2c Regular", .size = SENTENCE_SIZE};
     const Filters filters{make<GlowFilter>(OUTLINE), make<DropShadowFilter>(SHADOW)};
-    return BigWording::centredPictureOf(*make<GradientText>(SENTENCE_BOX, text, format, TOP_COLOR, BOTTOM_COLOR, filters));
+    return BigWording::centredPictureOf(
+        *make<GradientText>(SENTENCE_BOX, text, format, TOP_COLOR, BOTTOM_COLOR, filters));
 }
 
 }
 
-FailIntroContainer::FailIntroContainer(const Callback<>& onComplete, const ShieldFunction& shield, bool quit, bool timeUp)
+FailIntroContainer::FailIntroContainer(const Callback<>& onComplete, const ShieldFunction& shield, bool quit,
+                                       bool timeUp)
     : ShieldedSprite(onComplete, shield), _text(sentenceFor(quit, timeUp)) {}
 
 void FailIntroContainer::construct() {
@@ -133,7 +135,9 @@ void FailIntroContainer::triggerDisapearDown(const Callback<>& onGone) {
 
 void FailIntroContainer::triggerTreasureUp(const Callback<>& onMoved) {
     dismissCharacter();
-    _timeline->insert(SENTENCE_EXIT_TIME, tween(_sentence).to(prop::scale, 0.9).by(prop::y, -100).over(0.2).ease(Ease::CubicIn))
+    _timeline
+        ->insert(SENTENCE_EXIT_TIME,
+                 tween(_sentence).to(prop::scale, 0.9).by(prop::y, -100).over(0.2).ease(Ease::CubicIn))
         .append(tween(_sentence).to(prop::scale, 0.65).to(prop::y, HEADING_Y).over(0.1).ease(Ease::CubicOut))
         .call(onMoved);
 }

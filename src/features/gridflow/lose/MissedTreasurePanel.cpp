@@ -19,8 +19,10 @@ constexpr double ICON_MARGIN = 55;
 constexpr double BOUNCE = 20;
 
 /// Brings the object to its place along one axis, and lets it rebound.
-void slideIn(const Ref<DisplayObject>& object, Property<DisplayObject> axis, double from, double rebound, double delay) {
-    make<Timeline>()->append(tween(object).from(axis, from).over(0.3).ease(Ease::CubicIn), delay)
+void slideIn(const Ref<DisplayObject>& object, Property<DisplayObject> axis, double from, double rebound,
+             double delay) {
+    make<Timeline>()
+        ->append(tween(object).from(axis, from).over(0.3).ease(Ease::CubicIn), delay)
         .append(tween(object).by(axis, rebound).over(0.2).ease(Ease::CubicOut))
         .append(tween(object).by(axis, -rebound).over(0.2).ease(Ease::CubicOut));
 }
@@ -39,7 +41,8 @@ void MissedTreasurePanel::construct() {
 
 Ref<Clip> MissedTreasurePanel::createOwnedFrame() {
     const Ref<Clip> frame = createTreasureFrame(_treasure->label());
-    const auto picture = _treasure->getPictureLoader(PICTURE_SIZE, PICTURE_SIZE, shielded(settingsContext().throbberClass()));
+    const auto picture =
+        _treasure->getPictureLoader(PICTURE_SIZE, PICTURE_SIZE, shielded(settingsContext().throbberClass()));
     picture->setRotation(PICTURE_TILT);
     picture->setPosition((frame->width() - PICTURE_SIZE) / 2, (frame->height() - PICTURE_SIZE) * PICTURE_TOP_SHARE);
     frame->addChild(picture);

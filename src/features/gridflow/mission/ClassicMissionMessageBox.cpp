@@ -2,9 +2,11 @@
 
 namespace quarrow::inline features {
 
-ClassicMissionMessageBox::ClassicMissionMessageBox(const Ref<GridTransitionFormater>& mission, const Callback<>& onResume)
+ClassicMissionMessageBox::ClassicMissionMessageBox(const Ref<GridTransitionFormater>& mission,
+                                                   const Callback<>& onResume)
     : ClassicInfoMessageBox(make<BaseContentFormater>(PopupContent{.title = mission->missionTitle(),
-          .description = mission->missionDescription(), .picture = mission->picture()})),
+                                                                   .description = mission->missionDescription(),
+                                                                   .picture = mission->picture()})),
       _onResume(onResume) {
     addButton(okButtonLabel(), {}, ButtonParams{.size = Mb::S_SMALLEST});
 }

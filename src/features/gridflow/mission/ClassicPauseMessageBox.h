@@ -26,7 +26,9 @@ struct PauseActions {
 class ClassicPauseMessageBox final : public ClassicInfoMessageBox {
 public:
     explicit ClassicPauseMessageBox(PauseActions actions);
-    static Ref<ClassicPauseMessageBox> create(const PauseActions& actions) { return make<ClassicPauseMessageBox>(actions); }
+    static Ref<ClassicPauseMessageBox> create(const PauseActions& actions) {
+        return make<ClassicPauseMessageBox>(actions);
+    }
 
     void wire(Wiring& wiring) override;
     void dispose() override;

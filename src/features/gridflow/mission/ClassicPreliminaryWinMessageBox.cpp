@@ -12,8 +12,8 @@
 #include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
-#include "lumo/time/Time.h"
 #include "lumo/messagebox/MBQDefinitions.h"
+#include "lumo/time/Time.h"
 #include "lumo/utils/Strings.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
@@ -46,7 +46,7 @@ void ClassicPreliminaryWinMessageBox::wire(Wiring& wiring) {
 
 void ClassicPreliminaryWinMessageBox::construct() {
     ClassicEmptyMessageBox::construct();
-    _title = killMouseEventsOf(make<BigWording>(removeEndOfStringDot(_("Well Done!"))));
+    _title = killMouseEventsOf(make<BigWording>(Algo::removeEndOfStringDot(_("Well Done!"))));
     _title->setPosition(CENTER_X, TITLE_Y);
     _title->setScale(0.2);
     _title->setAlpha(0);
@@ -59,7 +59,7 @@ void ClassicPreliminaryWinMessageBox::construct() {
     _frame->setAlpha(0);
 
     _subtitle = killMouseEventsOf(symbol("endstep.txt.WordingPreliminary"));
-    fillField(*_subtitle, "_label", removeEndOfStringDot(_formater->description()));
+    fillField(*_subtitle, "_label", Algo::removeEndOfStringDot(_formater->description()));
     centerBelow(*_subtitle, *_frame);
     buildButtons();
 }
@@ -145,8 +145,13 @@ void ClassicPreliminaryWinMessageBox::askToQuit() {
     }
     _phase = Phase::Confirming;
     hide();
-    confirmQuit({this, [this] { whenHidden({this, &ClassicPreliminaryWinMessageBox::quit}); }},
-                {this, [this] { whenHidden({this, &ClassicPreliminaryWinMessageBox::comeBack}); }});
+    confirmQuit({this,
+                 [this] {
+                     whenHidden({this, &ClassicPreliminaryWinMessageBox::quit});
+                 }},
+                {this, [this] {
+                     whenHidden({this, &ClassicPreliminaryWinMessageBox::comeBack});
+                 }});
 }
 
 void ClassicPreliminaryWinMessageBox::whenHidden(const Callback<>& answer) {
@@ -190,18 +195,19 @@ void ClassicPreliminaryWinMessageBox::playOutro(const EventType<>& outcome) {
     for (const Ref<Sprite>& button : buttons()) {
         _timeline->insert(0, tween(button).to(prop::alpha, 0).over(BUTTON_FADE_TIME));
     }
-    _timeline->appendTogether({tween(_subtitle).by(prop::x, initialWidth()).delay(0.1).over(0.4),
-                         tween(_title).to(prop::scale, 1.4).to(prop::alpha, 0).delay(0.3).over(0.2),
-                         tween(_frame).to(prop::alpha, 0).delay(0.3).over(0.2)})
+    _timeline
+        ->appendTogether({tween(_subtitle).by(prop::x, initialWidth()).delay(0.1).over(0.4),
+                          tween(_title).to(prop::scale, 1.4).to(prop::alpha, 0).delay(0.3).over(0.2),
+                          tween(_frame).to(prop::alpha, 0).delay(0.3).over(0.2)})
         .call({this, [this, outcome] {
-            dispatch(outcome);
-            _tweenBg = false;
-            if (hidden()) {
-                dispose();
-            } else {
-                hide();
-            }
-        }});
+                   dispatch(outcome);
+                   _tweenBg = false;
+                   if (hidden()) {
+                       dispose();
+                   } else {
+                       hide();
+                   }
+               }});
 }
 
 void ClassicPreliminaryWinMessageBox::dispose() {

@@ -115,7 +115,10 @@ void ClassicReadyGoMessageBox::onOpaqueBgDisplayed() {
     }
     _hint->setAlpha(0);
     _panel->setVisible(true);
-    tween(_panel).from(prop::x, -initialWidth()).over(PANEL_TIME).ease(Ease::CubicInOut)
+    tween(_panel)
+        .from(prop::x, -initialWidth())
+        .over(PANEL_TIME)
+        .ease(Ease::CubicInOut)
         .onComplete({this, &ClassicReadyGoMessageBox::showContent});
 }
 
@@ -139,11 +142,20 @@ void ClassicReadyGoMessageBox::onKillEvent(Event& event) {
 
 void ClassicReadyGoMessageBox::advance() {
     switch (std::exchange(_state, NONE)) {
-    case TITLE: dropPanel(); break;
-    case MISSION_DISPLAY: dismissPanel(); break;
-    case READY: cutShort(_ready, {this, &ClassicReadyGoMessageBox::showGo}); break;
-    case GO: cutShort(_go, {this, &ClassicReadyGoMessageBox::hide}); break;
-    case NONE: break;
+    case TITLE:
+        dropPanel();
+        break;
+    case MISSION_DISPLAY:
+        dismissPanel();
+        break;
+    case READY:
+        cutShort(_ready, {this, &ClassicReadyGoMessageBox::showGo});
+        break;
+    case GO:
+        cutShort(_go, {this, &ClassicReadyGoMessageBox::hide});
+        break;
+    case NONE:
+        break;
     }
 }
 
@@ -158,8 +170,11 @@ void ClassicReadyGoMessageBox::dismissPanel() {
     fade(_texts, 0);
     fade(_hint, 0);
     fade(_character, 0).onComplete({this, [this] {
-        tween(_panel).to(prop::x, initialWidth()).over(PANEL_TIME).onComplete({this, &ClassicReadyGoMessageBox::showReady});
-    }});
+                                        tween(_panel)
+                                            .to(prop::x, initialWidth())
+                                            .over(PANEL_TIME)
+                                            .onComplete({this, &ClassicReadyGoMessageBox::showReady});
+                                    }});
 }
 
 void ClassicReadyGoMessageBox::showReady() {
@@ -178,8 +193,8 @@ void ClassicReadyGoMessageBox::zoom(State state, const Ref<Sprite>& word, double
     _state = state;
     const double phase = zoomTimes(_slowMode).phase;
     word->setPosition(initialWidth() / 2, initialHeight() / 2);
-    make<TextZoomEffectHelper>(this, word,
-        TextZoomOptions{.onComplete = next, .animsDuration = {phase, phase, phase}, .fadeDelay = hold});
+    make<TextZoomEffectHelper>(
+        this, word, TextZoomOptions{.onComplete = next, .animsDuration = {phase, phase, phase}, .fadeDelay = hold});
     if (settingsContext().AUTO_PLAY_END_STEP) {
         advance();
     }

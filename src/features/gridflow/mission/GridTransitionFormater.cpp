@@ -44,8 +44,12 @@ std::string unitOf(double seconds) {
 
 GridTransitionFormater::GridTransitionFormater(int gridIndex, int gridsCount, const Ref<Bitmap>& gridSnapshot,
                                                int gridSize, double timeLimit, bool preliminary, bool treasure)
-    : _gridIndex(gridIndex), _gridsCount(gridsCount), _gridSnapshot(gridSnapshot), _gridSize(gridSize),
-      _timeLimit(timeLimit), _kind(preliminary ? Preliminary : (treasure ? Treasure : Star)) {}
+    : _gridIndex(gridIndex),
+      _gridsCount(gridsCount),
+      _gridSnapshot(gridSnapshot),
+      _gridSize(gridSize),
+      _timeLimit(timeLimit),
+      _kind(preliminary ? Preliminary : (treasure ? Treasure : Star)) {}
 
 std::string GridTransitionFormater::missionTitle() const {
     return _gridIndex + 1 == _gridsCount ? _("Final grid") : Z_("Grid %1 of %2", _gridIndex + 1, _gridsCount);
@@ -60,7 +64,8 @@ std::string GridTransitionFormater::missionDescription() const {
     if (!isTimed()) {
         return _("Complete the Grid!");
     }
-    const std::string limit = DateHelpers::timestampToString(toInt32(_timeLimit), {.divideBy = 1, .noWhiteSpace = true});
+    const std::string limit =
+        DateHelpers::timestampToString(toInt32(_timeLimit), {.divideBy = 1, .noWhiteSpace = true});
     return Z_("Complete the Grid in less than %1 %2!", limit, unitOf(_timeLimit));
 }
 

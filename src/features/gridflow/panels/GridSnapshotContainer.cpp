@@ -27,8 +27,10 @@ constexpr double RAYS_SCALE = 1.1;
 
 GridSnapshotContainer::GridSnapshotContainer(const Callback<>& onComplete, const ShieldFunction& shield,
                                              const Ref<Bitmap>& snapshot, int gridWidth, int gridHeight, bool failure)
-    : ShieldedSprite(onComplete, shield), _snapshot(centeredInWindow(snapshot)),
-      _sizeLabel(gridSizeLabel(gridWidth, gridHeight)), _failure(failure) {}
+    : ShieldedSprite(onComplete, shield),
+      _snapshot(centeredInWindow(snapshot)),
+      _sizeLabel(gridSizeLabel(gridWidth, gridHeight)),
+      _failure(failure) {}
 
 Ref<Image> GridSnapshotContainer::centeredInWindow(const Ref<Bitmap>& snapshot) {
     const auto image = make<Image>();
@@ -40,7 +42,8 @@ Ref<Image> GridSnapshotContainer::centeredInWindow(const Ref<Bitmap>& snapshot) 
 
 void GridSnapshotContainer::construct() {
     ShieldedSprite::construct();
-    _frame = addChild(shielded(symbol(_failure ? "endstep.FrameScreenShotGridCracked" : "endstep.FrameScreenShotGrid")));
+    _frame =
+        addChild(shielded(symbol(_failure ? "endstep.FrameScreenShotGridCracked" : "endstep.FrameScreenShotGrid")));
     if (const auto size = _frame->findChild<TextField>("_gridSizeTf")) {
         size->setText(_sizeLabel);
     }
@@ -81,11 +84,11 @@ void GridSnapshotContainer::trigger() {
         .append(tween(this).to(prop::x, BOUNCE).over(0.1).ease(Ease::CubicInOut))
         .append(tween(this).to(prop::x, 0).over(0.1).ease(Ease::CubicInOut), 0.1)
         .call({this, [this] {
-            if (!_failure) {
-                showLights();
-            }
-            complete();
-        }});
+                   if (!_failure) {
+                       showLights();
+                   }
+                   complete();
+               }});
 }
 
 void GridSnapshotContainer::showLights() {

@@ -29,10 +29,11 @@ void LeaderboardContainer::trigger() {
 
 void LeaderboardContainer::requestRankingSoon(const Weak<EventDispatcher>& dispatcher) {
     OneShotTimer::after(RANKING_DELAY_MS, {this, [this, dispatcher] {
-        if (!disposed() && dispatcher) {
-            dispatcher->bubble(GameEvent::LEADERBOARD_TRIGGER_RANKIN_ANIM, _leaderboard);
-        }
-    }});
+                                               if (!disposed() && dispatcher) {
+                                                   dispatcher->bubble(GameEvent::LEADERBOARD_TRIGGER_RANKIN_ANIM,
+                                                                      _leaderboard);
+                                               }
+                                           }});
 }
 
 void LeaderboardContainer::dispose() {

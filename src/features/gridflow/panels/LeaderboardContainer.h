@@ -9,7 +9,8 @@ namespace quarrow::inline features {
 /// Slides the leaderboard in from the right.
 class LeaderboardContainer final : public ShieldedSprite {
 public:
-    LeaderboardContainer(const Callback<>& onComplete, const ShieldFunction& shield) : ShieldedSprite(onComplete, shield) {}
+    LeaderboardContainer(const Callback<>& onComplete, const ShieldFunction& shield)
+        : ShieldedSprite(onComplete, shield) {}
 
     const Ref<ClassicLeaderBoard>& lb() const { return _leaderboard; }
     /// Adds the leaderboard; without this the panel slides in empty.

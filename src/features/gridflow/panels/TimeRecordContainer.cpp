@@ -25,7 +25,8 @@ constexpr double POP_SCALE = 1.5;
 void TimeRecordContainer::construct() {
     ShieldedSprite::construct();
     if (!ClassicEndStepMessageBox::perfConstrained()) {
-        _particles = make<TimedClipController>(addChild(shielded(symbol("endstep.fx.RecordFx"))), TimedClipParams::defaultPlayOnce());
+        _particles = make<TimedClipController>(addChild(shielded(symbol("endstep.fx.RecordFx"))),
+                                               TimedClipParams::defaultPlayOnce());
     }
     _timeIcon = shielded(symbol("endstep.ico.TimeIco"));
     _recordIcon = shielded(symbol("endstep.ico.RecordIco"));
@@ -66,7 +67,8 @@ void TimeRecordContainer::buildRecordLabel() {
     const auto label = _labelHolder->addChild(shielded(localizedSymbol("endstep.txt.NewRecord")));
     const Point half = Point{label->width(), label->height()} / 2;
     label->setPosition(-half.x, LABEL_DROP - half.y);
-    _labelHolder->setPosition(Point{_group->x() + _timeIcon->x() + _timeIcon->width() + ICON_GAP, _base.y + LABEL_DROP} + half);
+    _labelHolder->setPosition(
+        Point{_group->x() + _timeIcon->x() + _timeIcon->width() + ICON_GAP, _base.y + LABEL_DROP} + half);
     _labelHolder->setAlpha(0);
 }
 
@@ -78,11 +80,13 @@ void TimeRecordContainer::trigger() {
 }
 
 void TimeRecordContainer::appendRecord() {
-    _timeline->appendTogether({tween(_recordIcon).to(prop::rotation, Angle()).to(prop::alpha, 1).over(0.3),
-                         tween(_timeIcon).to(prop::alpha, 0).over(0.3)})
+    _timeline
+        ->appendTogether({tween(_recordIcon).to(prop::rotation, Angle()).to(prop::alpha, 1).over(0.3),
+                          tween(_timeIcon).to(prop::alpha, 0).over(0.3)})
         .call({this, &TimeRecordContainer::showNewTime})
         .append(tween(_recordIcon).tint(WHITE).over(0.1))
-        .appendTogether({tween(_recordIcon).removeTint().over(0.1), tween(_timeHolder).to(prop::scale, POP_SCALE).over(0.1)})
+        .appendTogether(
+            {tween(_recordIcon).removeTint().over(0.1), tween(_timeHolder).to(prop::scale, POP_SCALE).over(0.1)})
         .append(tween(_timeHolder).to(prop::scale, 1).over(0.1))
         .append(tween(_labelHolder).to(prop::alpha, 1).to(prop::scale, POP_SCALE).over(0.1), 0.1)
         .append(tween(_labelHolder).to(prop::scale, 1).over(0.1))

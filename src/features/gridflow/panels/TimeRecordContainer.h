@@ -18,9 +18,12 @@ namespace quarrow::inline features {
 class TimeRecordContainer final : public ShieldedSprite {
 public:
     TimeRecordContainer(const Callback<>& onComplete, const ShieldFunction& shield, std::string oldTime,
-                        const std::optional<std::string>& newTime = {}, Point base = {419, 134}, bool displayRecord = true)
-        : ShieldedSprite(onComplete, shield), _oldTime(std::move(oldTime)),
-          _newTime(displayRecord ? newTime.value_or("") : ""), _base(base) {}
+                        const std::optional<std::string>& newTime = {}, Point base = {419, 134},
+                        bool displayRecord = true)
+        : ShieldedSprite(onComplete, shield),
+          _oldTime(std::move(oldTime)),
+          _newTime(displayRecord ? newTime.value_or("") : ""),
+          _base(base) {}
 
     void trigger();
     void dispose() override;

@@ -42,7 +42,8 @@ void StarsIntro::construct() {
     }
     _word = _shaken->addChild(shielded(make<BigWording>(_(STARS_WORDINGS.at(std::size_t(_starCount))))));
     _word->setPosition(CENTER_X, WORD_Y);
-    _shake = make<DisplayObjectShakeEffectHelper>(_shaken, SHAKE, 2, 2, Callback<>(this, &StarsIntro::startPause), false);
+    _shake =
+        make<DisplayObjectShakeEffectHelper>(_shaken, SHAKE, 2, 2, Callback<>(this, &StarsIntro::startPause), false);
 }
 
 void StarsIntro::trigger() {
@@ -62,16 +63,20 @@ void StarsIntro::onLanded() {
 
 void StarsIntro::startPause() {
     _pause = OneShotTimer::after(PAUSE_MS, {this, [this] {
-        fillStars();
-        if (_starCount == 0) {
-            onStarsFilled();
-        }
-    }});
+                                                fillStars();
+                                                if (_starCount == 0) {
+                                                    onStarsFilled();
+                                                }
+                                            }});
 }
 
 void StarsIntro::onStarsFilled() {
     if (!skipped()) {
-        tween(_word).to(prop::alpha, 0).over(FADE_TIME).ease(Ease::CubicInOut).onComplete({this, &StarsIntro::complete});
+        tween(_word)
+            .to(prop::alpha, 0)
+            .over(FADE_TIME)
+            .ease(Ease::CubicInOut)
+            .onComplete({this, &StarsIntro::complete});
     }
 }
 

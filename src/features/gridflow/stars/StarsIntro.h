@@ -20,7 +20,8 @@ namespace quarrow::inline features {
 /// skip completes it at once.
 class StarsIntro : public StarsPiece {
 public:
-    static constexpr std::array<std::string_view, SLOT_COUNT + 1> STARS_WORDINGS{" ", N_("Excellent!"), N_("Brilliant!"), N_("Amazing!")};
+    static constexpr std::array<std::string_view, SLOT_COUNT + 1> STARS_WORDINGS{" ", N_("Excellent!"),
+                                                                                 N_("Brilliant!"), N_("Amazing!")};
 
     using StarsPiece::StarsPiece;
 

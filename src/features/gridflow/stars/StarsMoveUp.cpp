@@ -30,8 +30,16 @@ void StarsMoveUp::trigger() {
     Point end = flight().end;
     for (const Ref<DisplayObject>& star : _stars) {
         const bool middle = star == _stars[1];
-        timeline->insert(0, tween(star).moveTo({end.x, rowY - (middle ? 2 * HOP : HOP)}).to(prop::scale, HOP_SCALE).over(HOP_TIME).ease(Ease::CubicIn));
-        timeline->insert(HOP_TIME, tween(star).to(prop::y, end.y - (middle ? MIDDLE_RISE : 0)).to(prop::scale, END_SCALE).over(FLIGHT_TIME).ease(Ease::CubicOut));
+        timeline->insert(0, tween(star)
+                                .moveTo({end.x, rowY - (middle ? 2 * HOP : HOP)})
+                                .to(prop::scale, HOP_SCALE)
+                                .over(HOP_TIME)
+                                .ease(Ease::CubicIn));
+        timeline->insert(HOP_TIME, tween(star)
+                                       .to(prop::y, end.y - (middle ? MIDDLE_RISE : 0))
+                                       .to(prop::scale, END_SCALE)
+                                       .over(FLIGHT_TIME)
+                                       .ease(Ease::CubicOut));
         end.x += SPACING;
     }
     timeline->call({this, &StarsMoveUp::complete});

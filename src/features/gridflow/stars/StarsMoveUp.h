@@ -4,7 +4,8 @@
 
 namespace quarrow::inline features {
 
-/// The third stage of a won star step: the stars shrink and fly to the top of the screen in 0.38 s. It cannot be skipped.
+/// The third stage of a won star step: the stars shrink and fly to the top of the screen in 0.38 s. It cannot be
+/// skipped.
 class StarsMoveUp : public StarsPiece {
 public:
     using StarsPiece::StarsPiece;

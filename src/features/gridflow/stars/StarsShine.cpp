@@ -82,7 +82,8 @@ void StarsShine::dispose() {
 // On the classic layer
 
 Ref<DisplayObject> StarsUpShineContainer::addStar(bool full) {
-    return addChild(shielded(GridFlowParts::symbol(full ? "endstep.star.StarFullSmall" : "endstep.star.StarEmptySmall")));
+    return addChild(
+        shielded(GridFlowParts::symbol(full ? "endstep.star.StarFullSmall" : "endstep.star.StarEmptySmall")));
 }
 
 Point StarsUpShineContainer::origin() const {
@@ -113,11 +114,15 @@ Point GpuStarsShine::origin() const {
 }
 
 Ref<Animation> GpuStarsShine::whiten(const Ref<DisplayObject>& star, bool on, double seconds) const {
-    return tween(star.as<BrightImage>()).to(property<&BrightImage::brightness, &BrightImage::setBrightness>, on ? 1 : 0).over(seconds);
+    return tween(star.as<BrightImage>())
+        .to(property<&BrightImage::brightness, &BrightImage::setBrightness>, on ? 1 : 0)
+        .over(seconds);
 }
 
 Ref<Animation> GpuStarsShine::glow(const Ref<DisplayObject>& star, bool on, double seconds) const {
-    return tween(star.as<BrightImage>()).to(property<&BrightImage::glow, &BrightImage::setGlow>, on ? GPU_GLOW : 0).over(seconds);
+    return tween(star.as<BrightImage>())
+        .to(property<&BrightImage::glow, &BrightImage::setGlow>, on ? GPU_GLOW : 0)
+        .over(seconds);
 }
 
 }

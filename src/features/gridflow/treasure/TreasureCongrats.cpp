@@ -34,7 +34,12 @@ void TreasureCongrats::onEffectEnd() {
         return;
     }
     _timeline = make<Timeline>();
-    _timeline->append(tween(_word).to(prop::scale, TreasureReveal::HEADING_SCALE).to(prop::y, TreasureReveal::HEADING_Y).over(STEP_TIME).ease(Ease::CubicIn))
+    _timeline
+        ->append(tween(_word)
+                     .to(prop::scale, TreasureReveal::HEADING_SCALE)
+                     .to(prop::y, TreasureReveal::HEADING_Y)
+                     .over(STEP_TIME)
+                     .ease(Ease::CubicIn))
         .wait(STEP_TIME)
         .call({this, &TreasureCongrats::complete});
 }

@@ -19,7 +19,8 @@ public:
     void stopSound();
 
 protected:
-    TreasureCongrats(const Callback<>& onComplete, const ShieldFunction& shield, bool onGpu, bool ownTreasure, bool moveUp)
+    TreasureCongrats(const Callback<>& onComplete, const ShieldFunction& shield, bool onGpu, bool ownTreasure,
+                     bool moveUp)
         : CongratsPiece(onComplete, shield, onGpu), _ownTreasure(ownTreasure), _moveUp(moveUp) {}
 
 private:
@@ -35,13 +36,15 @@ private:
 
 class TreasureCongratzContainer final : public TreasureCongrats {
 public:
-    TreasureCongratzContainer(const Callback<>& onComplete, const ShieldFunction& shield, bool ownTreasure, bool moveUp = true)
+    TreasureCongratzContainer(const Callback<>& onComplete, const ShieldFunction& shield, bool ownTreasure,
+                              bool moveUp = true)
         : TreasureCongrats(onComplete, shield, false, ownTreasure, moveUp) {}
 };
 
 class GpuTreasureCongrats final : public TreasureCongrats {
 public:
-    GpuTreasureCongrats(const Callback<>& onComplete, const ShieldFunction& shield, bool ownTreasure, bool moveUp = true)
+    GpuTreasureCongrats(const Callback<>& onComplete, const ShieldFunction& shield, bool ownTreasure,
+                        bool moveUp = true)
         : TreasureCongrats(onComplete, shield, true, ownTreasure, moveUp) {}
 };
 

@@ -146,7 +146,11 @@ void TreasureReveal::settleNew(bool hurried) {
         .appendTogether({tween(_heading).to(prop::scale, SETTLED_HEADING_SCALE).over(time(0.2)).ease(Ease::CubicInOut),
                          tween(_frame).tint(WHITE).over(time(0.1))})
         .appendTogether({tween(_newLabel).moveTo(labelEnd).to(prop::scale, FRAMED_SCALE).over(time(0.2)),
-                         tween(_treasure).moveTo(FRAMED_CENTER).to(prop::rotation, FRAMED_TILT).to(prop::scale, FRAMED_SCALE).over(time(0.2)),
+                         tween(_treasure)
+                             .moveTo(FRAMED_CENTER)
+                             .to(prop::rotation, FRAMED_TILT)
+                             .to(prop::scale, FRAMED_SCALE)
+                             .over(time(0.2)),
                          tween(_frame).to(prop::alpha, 1).delay(wait(0.1)).over(time(0.1))},
                         wait(0.1))
         .appendTogether({tween(_frame).removeTint().delay(wait(0.1)).over(time(0.4)),
@@ -160,7 +164,8 @@ void TreasureReveal::settleOwn() {
     _treasure->setPosition(FRAMED_CENTER);
     _treasure->setRotation(FRAMED_TILT);
     _treasure->setScale(FRAMED_SCALE);
-    _timeline->appendTogether({tween(_treasure).to(prop::alpha, 1).over(0.2), tween(_frame).to(prop::alpha, 1).over(0.2)})
+    _timeline
+        ->appendTogether({tween(_treasure).to(prop::alpha, 1).over(0.2), tween(_frame).to(prop::alpha, 1).over(0.2)})
         .append(tween(_treasure).tint(WHITE).over(0.2))
         .append(tween(_treasure).removeTint().over(0.2))
         .wait(0.1);
@@ -185,7 +190,8 @@ void TreasureDisplayContainer::buildEffects(Point center) {
     const auto addClip = [&](std::string_view name) {
         const auto clip = addChild(shielded(symbol(name)));
         clip->setPosition(center);
-        return make<TimedClipController>(clip, TimedClipParams::defaultPlayOnceAndStayWithDelay(EFFECTS_DELAY_MS / 1000));
+        return make<TimedClipController>(clip,
+                                         TimedClipParams::defaultPlayOnceAndStayWithDelay(EFFECTS_DELAY_MS / 1000));
     };
     _burst = addClip("endstep.fx.TreasureFx");
     _sparks = addClip("endstep.fx.TreasureSparkFx");
@@ -219,11 +225,11 @@ void GpuTreasureIntro::buildEffects(Point center) {
 
 void GpuTreasureIntro::startEffects() {
     _timer = OneShotTimer::after(EFFECTS_DELAY_MS, {this, [this] {
-        for (const Ref<TimelineSprite>& effect : _effects) {
-            effect->setVisible(true);
-            effect->play();
-        }
-    }});
+                                                        for (const Ref<TimelineSprite>& effect : _effects) {
+                                                            effect->setVisible(true);
+                                                            effect->play();
+                                                        }
+                                                    }});
 }
 
 void GpuTreasureIntro::removeEffects() {

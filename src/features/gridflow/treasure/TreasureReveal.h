@@ -34,7 +34,8 @@ public:
     void dispose() override;
 
 protected:
-    /// The effects of a new treasure, around a point. They begin 2.3 s after they are started, and end with endParticles.
+    /// The effects of a new treasure, around a point. They begin 2.3 s after they are started, and end with
+    /// endParticles.
     virtual void buildEffects(Point center) = 0;
     virtual void startEffects() = 0;
     virtual void removeEffects() = 0;
