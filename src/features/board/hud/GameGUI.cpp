@@ -6,6 +6,7 @@
 #include "features/board/GridAssetProvider.h"
 #include "features/board/GridScreen.h"
 #include "features/board/hud/GpuStarClock.h"
+#include "features/gridflow/mission/GridTransitionFormater.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayEvent.h"
@@ -239,9 +240,14 @@ bool GameGUI::running() const {
 }
 
 PauseMission GameGUI::pauseMission() const {
-    // TODO: GridTransitionFormater, the screen's params()->formater(), gives the mission's title, description and
-    // picture.
-    return {_setup.title, _setup.subtitle, "", "", nullptr};
+    PauseMission mission{_setup.title, _setup.subtitle, "", "", nullptr};
+    const auto screen = screenOf(*this);
+    if (const auto formater = screen ? screen->params()->formater() : nullptr) {
+        mission.missionTitle = formater->missionTitle();
+        mission.missionDescription = formater->missionDescription();
+        mission.picture = formater->picture();
+    }
+    return mission;
 }
 
 void GameGUI::retryGrid() {
