@@ -1,6 +1,7 @@
 #include "features/start/MobileActionsMediator.h"
 
 #include "domain/tutorial/TutorialGate.h"
+#include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/play/GameController.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/AppEvents.h"
@@ -29,7 +30,10 @@ void closeTopPopup() {
             manager.hideMessageBox(popup);
             return;
         }
-        // TODO: a ClassicEndStepLoseMessageBox whose tweensEnded gets onValidate, which ends the walk.
+        if (const auto lost = popup.as<ClassicEndStepLoseMessageBox>(); lost && lost->tweensEnded()) {
+            lost->onValidate();
+            return;
+        }
     }
 }
 

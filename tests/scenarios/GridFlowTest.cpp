@@ -1,0 +1,167 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "drive/GridLook.h"
+#include "features/gridflow/endstep/ClassicEndStepMessageBox.h"
+#include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
+#include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
+#include "features/play/GameController.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/inject/Context.h"
+#include "platform/locale/LetterCase.h"
+#include "support/DomainTest.h"
+#include "support/FirstUse.h"
+#include "support/Scenario.h"
+#include "ui/popups/buttons/ClassicMbButton.h"
+
+namespace quarrow::inline tests {
+namespace {
+
+constexpr int STEPS_WON = 30;
+/// On no button of any sequence.
+constexpr Point ANYWHERE{560, 400};
+
+struct Playing {
+    DeviceKind device;
+    /// Taps all the while, rather than only where a popup waits.
+    bool impatient;
+};
+
+/// A player on the third map.
+class GridFlowTest : public Scenario, public testing::WithParamInterface<Playing> {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    template <class T>
+    static Ref<T> popup() {
+        return MessageBoxManager::instance().getMessageBoxOfType<T>();
+    }
+    static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
+    static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
+    static int lives() { return bean<HpModel>("hpModel")->hp(); }
+
+    void start(std::string_view stepType) {
+        DriverOptions options = Driver::defaults();
+        options.game.device = GetParam().device;
+        useOptions(options);
+        game().launch();
+        game().advance(4000);
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        const Ref<BoMap> map = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(2);
+        int step = 0;
+        while (MapState::stepAt(*map, step)->type() != stepType) {
+            ++step;
+        }
+        presetStepsWon(*bean<ProgressController>("progressController"), STEPS_WON + step);
+        finishFirstUse();
+        bean<HpModel>("hpModel")->winHp(3);
+        bean<PpModel>("ppModel")->updatePpTo(500);
+        bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
+        session()->setCurrentMap(map);
+        bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+        bean<GameController>("gameController")->goToStep(step);
+        awaitPlay();
+    }
+
+    void awaitPlay() {
+        for (int second = 0; second < 30 && !playing(); ++second) {
+            game().advance(1000);
+            if (popup<ClassicPreliminaryWinMessageBox>()) {
+                press("CONTINUE", 2);
+            } else if (MessageBoxManager::instance().messageBoxCount() > 0) {
+                game().tap(ANYWHERE);
+            }
+        }
+        ASSERT_TRUE(playing());
+        game().advance(1000);
+    }
+
+    void solveStep() {
+        while (!session()->isLastGrid() && !HasFatalFailure()) {
+            solveGrid(game());
+            awaitPlay();
+        }
+        solveGrid(game());
+        ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicEndStepMessageBox>() != nullptr; }));
+    }
+
+    void loseGrid() {
+        session()->setDps(1);
+        for (const std::size_t trap : GridLook::take()->traps()) {
+            if (playing()) {
+                game().tap(GridLook::take()->centers.at(trap));
+                game().advance(100);
+            }
+        }
+        ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicEndStepLoseMessageBox>() != nullptr; }));
+    }
+
+    static Ref<DisplayObject> buttonIn(const Ref<Sprite>& parent, const std::string& caption) {
+        for (const Ref<DisplayObject>& child : parent->children()) {
+            if (const auto button = child.as<ClassicMbButton>(); button && toUpperCase(button->label()) == caption) {
+                return button;
+            }
+            if (const auto found = child.is<Sprite>() ? buttonIn(child.as<Sprite>(), caption) : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Lets a sequence run for some seconds, and presses the button that it has come to.
+    void press(const std::string& caption, int seconds) {
+        for (int tenth = 0; tenth < seconds * 10; ++tenth) {
+            game().advance(100);
+            if (GetParam().impatient) {
+                game().tap(ANYWHERE);
+            }
+        }
+        const Ref<DisplayObject> button = buttonIn(&ClassicStage::instance(), caption);
+        ASSERT_TRUE(button) << caption;
+        game().tap(button->globalBounds().center());
+    }
+};
+
+TEST_P(GridFlowTest, AStarStepEndsOnTheMap) {
+    start("star");
+    solveStep();
+    press("CONTINUE", 9);
+    EXPECT_FALSE(popup<ClassicEndStepMessageBox>());
+    EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
+}
+
+TEST_P(GridFlowTest, ATreasureStepEndsOnTheMap) {
+    start("treasure");
+    solveStep();
+    press("CONTINUE", 12);
+    EXPECT_FALSE(popup<ClassicEndStepMessageBox>());
+    EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
+}
+
+TEST_P(GridFlowTest, ALossIsContinuedAndThenGivenUpAndRetried) {
+    start("star");
+    const int staked = lives();
+    loseGrid();
+    press("ONE MORE TRY!", 6);
+    ASSERT_TRUE(game().advanceUntil(playing));
+    EXPECT_LT(bean<PpModel>("ppModel")->pp(), 500);
+    game().advance(2000);
+
+    loseGrid();
+    press("GIVE UP", 6);
+    press("RETRY", 3);
+    awaitPlay();
+    EXPECT_EQ(lives(), staked - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, GridFlowTest,
+                         testing::Values(Playing{DeviceKind::Android, false}, Playing{DeviceKind::Android, true},
+                                         Playing{DeviceKind::Ipad, false}, Playing{DeviceKind::Ipad, true}));
+
+}
+}
