@@ -2,6 +2,7 @@
 
 #include "drive/GridLook.h"
 
+#include "drive/Look.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"
@@ -157,6 +158,7 @@ const std::map<std::string, Handler> COMMANDS{
     {"purchases", purchases},
     {"ads", ads},
     {"store", [](Driver& driver, Request& request) { request.reply["data"] = driver.stored(request.word()); }},
+    {"look", [](Driver&, Request& request) { request.reply.update(Look::take().toJson()); }},
     {"log", log},
     {"screenshot", [](Driver& driver, Request& request) { driver.screenshot(request.rest()); }},
     {"frames", frames},

@@ -34,6 +34,8 @@ void ResetCommand::wipeProgress() {
     _gameModel->ppCache()->updatePpTo(0);
     _gameModel->ppCache()->save();
     _progressController->save();
+    // The gems are gone at once, so the progress must not wait for some later sync point.
+    _progressController->syncProgress({});
 }
 
 }

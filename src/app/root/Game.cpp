@@ -52,8 +52,9 @@ void Game::onAddedToStage() {
 }
 
 void Game::onStaticDataFailed(const std::string& file) {
-    // Later on it is a language change that has failed, and the language page goes back by itself.
-    if (!_context) {
+    // Later on it is a language change that has failed, and the language page goes back by itself. A file that cannot
+    // be read is reported by the game data.
+    if (!_context && file == StaticData::UNUSABLE_FILE) {
         ErrorsManager::instance().handleError(ResourceLoadError(file), {.throws = false});
     }
 }

@@ -61,7 +61,7 @@ void StaticData::onLoaded() {
         selectMaps(file);
         _modules.initialize(file);
     } catch (const GameDataError& error) {
-        dispatch(StaticDataLoader::LOADING_FAIL, "gamedata.json");
+        dispatch(StaticDataLoader::LOADING_FAIL, std::string(UNUSABLE_FILE));
         if (!_loadedBefore) {
             throw;
         }

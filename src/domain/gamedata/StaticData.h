@@ -23,6 +23,8 @@ class PromoDataModel;
 class StaticData : public EventDispatcher {
 public:
     static constexpr EventType<> BUYABLE_MODULE_SET{"staticdata.BuyableModuleSet"};
+    /// What LOADING_FAIL names when the file was read, but is of no use.
+    static constexpr std::string_view UNUSABLE_FILE = "gamedata.json";
 
     static StaticData& instance();
 

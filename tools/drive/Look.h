@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarrow::inline drive {
+
+/// What a player sees at one moment.
+struct Look {
+    /// A text, or a button with the texts on it.
+    struct Element {
+        std::string name;
+        std::string text;
+        /// In the reference frame.
+        Rect bounds;
+    };
+
+    /// Of the running game.
+    static Look take();
+
+    /// Class names, from the bottom up.
+    std::vector<std::string> screens;
+    std::vector<std::string> popups;
+    /// In drawing order.
+    std::vector<Element> texts;
+    std::vector<Element> buttons;
+    /// None until the models exist.
+    std::optional<int> lives;
+    std::optional<int> gems;
+
+    bool shows(std::string_view text) const;
+    /// The topmost button with that name or text.
+    std::optional<Element> button(std::string_view nameOrText) const;
+
+    Json toJson() const;
+};
+
+}
