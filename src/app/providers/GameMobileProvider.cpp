@@ -13,6 +13,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/gallery/GalleryMediator.h"
 #include "features/map/MapScreenMediator.h"
 #include "features/notifications/LocalNotificationMediator.h"
 #include "features/notifications/MobileGatingNotifHelper.h"
@@ -82,7 +83,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     make<MobileGridScreenMediator>()->addTo(beans);
     // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
     beans.add(make<MapScreenMediator>());
-    // TODO: GalleryMediator
+    beans.add(make<GalleryMediator>());
     // TODO: MobileRetrieveProductsMediator
     // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
     beans.add(make<TamselLogController>());

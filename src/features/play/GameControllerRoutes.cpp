@@ -4,6 +4,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/gallery/GalleryScreen.h"
 #include "features/intro/IntroScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
@@ -45,7 +46,7 @@ void GameController::goToCutscene() {
 }
 
 void GameController::goToGallery() {
-    // TODO: GalleryScreen.
+    _screenController->setScreens<GalleryScreen>();
 }
 
 void GameController::goToMapSelector(bool isHardSaga, int seasonId, bool withNew, int preferredMapId) {

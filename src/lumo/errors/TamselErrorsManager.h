@@ -4,7 +4,6 @@
 
 namespace quarrow::inline lumo {
 
-// TODO: ErrorPanel, the implementation, is to be drawn with BuiltInGraphics.
 /// Covers the game with a diagnostic text, for developers.
 class IErrorPanel {
 public:
