@@ -42,4 +42,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The leak checker walks the thread-local blocks of loaded libraries, and on some systems the graphics driver's block
+// has a bogus address that makes it crash at exit. Not following calls that allocate those blocks avoids that.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
