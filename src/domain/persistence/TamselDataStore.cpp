@@ -92,6 +92,10 @@ void TamselDataStore::setTutoHeavy(bool done) {
     write(tamselState().tutoHeavy, done, Written::WithinASecond);
 }
 
+void TamselDataStore::setTutoTrap(bool done) {
+    writeIfDifferent(tamselState().tutoTrap, done, Written::WithinASecond);
+}
+
 void TamselDataStore::setTutoDoober(bool done) {
     writeIfDifferent(tamselState().tutoDoober, done, Written::WithinASecond);
 }

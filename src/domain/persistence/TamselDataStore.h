@@ -41,6 +41,7 @@ public:
     bool tutoHeavy() const { return tamselState().tutoHeavy.value(); }
     void setTutoHeavy(bool done);
     bool tutoTrap() const { return tamselState().tutoTrap.value(); }
+    void setTutoTrap(bool done);
     bool tutoDoober() const { return tamselState().tutoDoober.value(); }
     void setTutoDoober(bool done);
     bool tutoSwipe() const { return tamselState().tutoSwipe.value(); }
