@@ -1,0 +1,56 @@
+#pragma once
+
+#include "features/tutorial/condition/TutorialCondition.h"
+#include "platform/events/EventMap.h"
+
+#include <optional>
+#include <string>
+
+namespace quarrow::inline features {
+
+struct ButtonTarget {
+    Ref<DisplayObject> button;
+    std::string buttonPath;
+    /// The object that the hole is cut over; the button when absent.
+    std::string maskPath;
+    /// A popup class, whose open popup is searched first, or a screen class.
+    std::string containerClass;
+};
+
+struct ButtonOptions {
+    bool oval = true;
+    /// Only the hand is drawn on the classic layer; the shade keeps its mode.
+    bool gpuMask = false;
+    /// Makes the button take the mouse again and fades it in.
+    bool forceButtonVisible = false;
+    std::optional<Point> hintOffset;
+    Angle hintRotation;
+};
+
+/// A button of the classic layer, given or found by a path in a popup or a screen: a hole over it (or over a separate
+/// mask object) and the hand on it. A click, its leaving the stage, or a screen being left ends the step at once.
+class ButtonCondition : public TutorialCondition {
+public:
+    using Target = ButtonTarget;
+    using Options = ButtonOptions;
+
+    explicit ButtonCondition(Target target, Options options = {});
+
+    void start(TutorialController& engine) override;
+    void dispose() override;
+    bool isComplete() const override;
+    Primitives maskBounds() const override;
+
+private:
+    void press();
+    Ref<DisplayObject> find(TutorialController& engine, const std::string& path) const;
+
+    Target _target;
+    Options _options;
+    Ref<DisplayObject> _button;
+    Ref<DisplayObject> _mask;
+    bool _clicked = false;
+    EventMap _listeners;
+};
+
+}
