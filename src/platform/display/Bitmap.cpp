@@ -10,7 +10,6 @@
 namespace quarrow::inline platform {
 namespace {
 
-constexpr int LONGEST_SIDE = 8192;
 constexpr Argb OPAQUE = 0xFF000000;
 /// Snapshots of snapshots are drawn for real at this depth, or they would hold every picture that led up to them.
 constexpr int LONGEST_BACKLOG = 4;
@@ -43,7 +42,7 @@ void fillArea(Pixels& pixels, const PixelRect& area, Argb color) {
 }
 
 void checkSize(int width, int height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::LONGEST_SIDE) {
         throw std::invalid_argument("Invalid bitmap size");
     }
 }

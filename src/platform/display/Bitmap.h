@@ -31,6 +31,9 @@ struct DrawOptions {
 /// and drawings are only noted down until the result is shown or read.
 class Bitmap : public Object {
 public:
+    /// The longest side that a bitmap may have, in pixels.
+    static constexpr int LONGEST_SIDE = 8192;
+
     /// Throws when a side is under one pixel or absurdly long. Nothing makes an opaque bitmap see-through.
     Bitmap(int width, int height, bool transparent = true, Argb fill = 0);
     explicit Bitmap(Pixels pixels, Recovery recovery = Recovery::Automatic);

@@ -1,6 +1,7 @@
 #include "platform/library/AssetLibrary.h"
 
 #include "platform/audio/Sound.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/files/ByteStream.h"
 #include "platform/files/ImageCodec.h"
@@ -46,6 +47,9 @@ void AssetLibrary::readPage(const DataSpan& span) {
     const int height = header.read<std::int32_t>();
     if (width <= 0 || height <= 0) {
         throw FormatError("A page of the asset library is empty");
+    }
+    if (std::max(width, height) > Bitmap::LONGEST_SIDE) {
+        throw FormatError("A page of the asset library is too large");
     }
     // The file is captured because the page may outlive the library.
     _pages.push_back(make<Bitmap>(width, height, std::function([file = _file, page] { return decodeImage(page); })));
