@@ -4,7 +4,9 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Workers.h"
 #include "platform/files/AppDirectory.h"
+#include "platform/files/Digest.h"
 #include "platform/files/FileIo.h"
+#include "platform/files/PackageDigests.h"
 
 #include <fmt/format.h>
 
@@ -14,9 +16,13 @@ namespace {
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-UrlResponse responseFrom(const std::filesystem::path& file) {
+UrlResponse responseFrom(const std::filesystem::path& file, const std::optional<std::string>& digest) {
     try {
-        return {.body = readFile(file)};
+        Bytes body = readFile(file);
+        if (digest && md5Hex(asText(body)) != *digest) {
+            return {.error = "the file is damaged"};
+        }
+        return {.body = std::move(body)};
     } catch (const IoError&) {
         // The error's own text would tell where the package is installed.
         return {.error = "the file is missing or unreadable"};
@@ -34,7 +40,9 @@ void UrlLoader::load(const UrlRequest& request) {
     restart(request.url);
     const auto finished = whileLoading<UrlResponse>([this](UrlResponse response) { finish(std::move(response)); });
     if (const auto file = AppDirectory::resolve(_url)) {
-        Workers::instance().run([file] { return responseFrom(*file); }, finished);
+        Workers::instance().run(
+            [file, digest = PackageDigests::instance().expected(*file)] { return responseFrom(*file, digest); },
+            finished);
     } else if (isWebAddress(_url)) {
         const auto progressed = whileLoading<LoadProgress>([this](LoadProgress progress) { advance(progress); });
         _transfer = Transport::instance().start(request, progressed, finished);

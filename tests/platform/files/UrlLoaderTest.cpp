@@ -1,5 +1,6 @@
 #include "platform/core/LaunchOptions.h"
 #include "platform/files/AppDirectory.h"
+#include "platform/files/Digest.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/ImageCodec.h"
 #include "platform/files/PictureLoader.h"
@@ -119,6 +120,22 @@ TEST_F(UrlLoaderTest, AnErrorNamesTheAddressAndNotTheInstallPath) {
         EXPECT_THAT(outcome(), ElementsAre("ioError"));
         EXPECT_THAT(error, AllOf(HasSubstr(url), Not(HasSubstr(package.string()))));
     }
+}
+
+TEST_F(UrlLoaderTest, AFileThatNoLongerMatchesItsDigestIsRefusedAsDamaged) {
+    writeFile(package / "data/b.txt", asBytes("intact"));
+    // Listed with the digest of "intact"; the line for c.txt is itself damaged.
+    writeFile(package / "digests", asBytes(md5Hex("\xEF\xBB\xBFhello") + " data/a.txt\n" + md5Hex("intact") +
+                                           " data/b.txt\nnot a digest data/c.txt\n"));
+    writeFile(package / "data/c.txt", asBytes("unlisted"));
+    for (const char* url : {"app:/data/a.txt", "app:/data/c.txt"}) {
+        load({url});
+        EXPECT_THAT(outcome(), ElementsAre("open", "progress", "complete")) << url;
+    }
+    writeFile(package / "data/b.txt", asBytes("intacT"));
+    load({"app:/data/b.txt"});
+    EXPECT_THAT(outcome(), ElementsAre("ioError"));
+    EXPECT_THAT(error, HasSubstr("app:/data/b.txt: the file is damaged"));
 }
 
 TEST_F(UrlLoaderTest, ALoadThatIsGivenUpSendsNothingMore) {
