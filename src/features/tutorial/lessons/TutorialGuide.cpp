@@ -1,0 +1,508 @@
+#include "features/tutorial/lessons/TutorialGuide.h"
+
+#include "domain/puzzle/GridClues.h"
+#include "domain/session/SessionModel.h"
+#include "features/board/Board.h"
+#include "features/board/IGridScreen.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/lessons/LessonTexts.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Image.h"
+#include "platform/tween/AnimationClock.h"
+#include "ui/resources/ResX.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr Rgb FRAME_COLOR = 0xFFD34D;
+constexpr Rgb FRAME_FILL = 0xFFF3B0;
+constexpr Rgb MISTAKE_COLOR = 0xE5484D;
+constexpr Rgb DOT_COLOR = 0xFFFFFF;
+constexpr double FRAME_LINE = 4;
+constexpr double RING_LINE = 3;
+constexpr double INSET = 3;
+constexpr double CORNER = 14;
+constexpr double CROSS_TEXTURE_SIDE = 87;
+constexpr double CLUE_CROSS_SCALE = 0.5;
+
+TutorialController& engine() {
+    return TutorialController::instance();
+}
+
+bool isSettled(CellCode code) {
+    return ReferenceGrid::basicStateFromState(code) != ReferenceGrid::UNKNOWN;
+}
+
+bool isError(CellCode code) {
+    const CellCode basic = ReferenceGrid::basicStateFromState(code);
+    return basic == ReferenceGrid::ERROR || basic == ReferenceGrid::ERROR_TRAP;
+}
+
+bool inside(const ReferenceGrid& grid, Point cell) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < grid.width() && cell.y < grid.height();
+}
+
+const ReferenceGrid* solution() {
+    const Ref<DataSession>& session = engine().sessionModel().current();
+    return session && session->hasSolution() ? &session->refGrid() : nullptr;
+}
+
+/// The sum of a line's hints with one gap between each two equals the line's length; a line without hints never does.
+bool fillsExactly(const LineClues& hints, int length) {
+    if (hints.empty() || (hints.size() == 1 && hints.front() == 0)) {
+        return false;
+    }
+    int total = static_cast<int>(hints.size()) - 1;
+    for (const int hint : hints) {
+        total += hint;
+    }
+    return total == length;
+}
+
+bool hasHints(const LineClues& hints) {
+    return std::ranges::any_of(hints, [](int hint) { return hint > 0; });
+}
+
+/// Where the guide's pictures are drawn: the frame in which the engine places the layers over the grid in play.
+struct PictureFrame {
+    Ref<Board> board;
+    Point origin;
+
+    Rect cellRect(int x, int y) const {
+        const Point corner = board->localToGlobal(board->getPositionAtBlocCoords({double(x), double(y)}));
+        const Point far = board->localToGlobal(board->getPositionAtBlocCoords({double(x), double(y)}) +
+                                               Point{double(board->blocWidth()), double(board->blocHeight())});
+        return Rect::fromEdges(corner.x, corner.y, far.x, far.y).movedBy({-origin.x, -origin.y});
+    }
+    Rect clueBand(Orientation orientation, int index, int hints) const {
+        Rect band;
+        for (int k = 0; k < std::max(1, hints); ++k) {
+            const Rect slot = orientation == HORIZONTAL ? board->hClueRect(index, k) : board->vClueRect(index, k);
+            const Point a = board->localToGlobal(slot.topLeft());
+            const Point b = board->localToGlobal({slot.right(), slot.bottom()});
+            const Rect global = Rect::fromEdges(a.x, a.y, b.x, b.y).movedBy({-origin.x, -origin.y});
+            band = k == 0 ? global : band.united(global);
+        }
+        return band;
+    }
+};
+
+std::optional<PictureFrame> pictureFrame() {
+    const IGridScreen* grid = engine().igrid();
+    const Ref<Board> board = engine().board();
+    if (!grid || !board || !grid->gridBg() || grid->gridBg()->numChildren() == 0) {
+        return std::nullopt;
+    }
+    const Ref<DisplayObject> first = grid->gridBg()->childAt(0);
+    const Point offset = grid->boardOffset();
+    return PictureFrame{board, {first->x() + offset.x, first->y() + settingsContext().platformHeightOffet() + offset.y}};
+}
+
+/// The runs of the solution among the cells, in list order: consecutive neighbours that are all filled.
+std::vector<std::vector<Point>> runsOf(const ReferenceGrid& solved, const Cells& cells) {
+    std::vector<std::vector<Point>> runs;
+    std::optional<Point> previous;
+    for (const Point& cell : cells) {
+        if (!inside(solved, cell) || !solved.isPlain(int(cell.x), int(cell.y))) {
+            previous.reset();
+            continue;
+        }
+        const bool adjacent = previous && std::abs(previous->x - cell.x) + std::abs(previous->y - cell.y) == 1;
+        if (!adjacent) {
+            runs.emplace_back();
+        }
+        runs.back().push_back(cell);
+        previous = cell;
+    }
+    return runs;
+}
+
+void drawRun(Graphics& graphics, const PictureFrame& frame, const std::vector<Point>& run) {
+    Rect box = frame.cellRect(int(run.front().x), int(run.front().y));
+    for (const Point& cell : run) {
+        box = box.united(frame.cellRect(int(cell.x), int(cell.y)));
+    }
+    graphics.lineStyle(FRAME_LINE, FRAME_COLOR).beginFill(FRAME_FILL, 0.3);
+    graphics.drawRoundRect(box.inflated(-INSET, -INSET), CORNER, CORNER).endFill();
+}
+
+void drawPictureOf(Graphics& graphics, const GuidePicture& picture, const ReferenceGrid& solved, const GridClues& clues,
+                   const PictureFrame& frame) {
+    Cells cells = picture.cells;
+    if (picture.wholeGrid) {
+        for (int y = 0; y < solved.height(); ++y) {
+            for (int x = 0; x < solved.width(); ++x) {
+                cells.push_back({double(x), double(y)});
+            }
+        }
+    }
+    std::set<std::pair<int, int>> listed;
+    for (const Point& cell : cells) {
+        if (inside(solved, cell)) {
+            listed.emplace(int(cell.x), int(cell.y));
+        }
+    }
+    if (picture.mistake) {
+        for (const auto& [x, y] : listed) {
+            graphics.lineStyle(FRAME_LINE, MISTAKE_COLOR).beginFill(MISTAKE_COLOR, 0.25);
+            graphics.drawRoundRect(frame.cellRect(x, y).inflated(-INSET, -INSET), CORNER, CORNER).endFill();
+        }
+    } else {
+        for (const std::vector<Point>& run : runsOf(solved, cells)) {
+            drawRun(graphics, frame, run);
+        }
+        graphics.noLine();
+        for (const auto& [x, y] : listed) {
+            if (!solved.isPlain(x, y)) {
+                const Rect box = frame.cellRect(x, y);
+                graphics.beginFill(DOT_COLOR, 0.7).drawCircle(box.center(), box.width * 0.08).endFill();
+            }
+        }
+    }
+    // The hints of every whole line among the cells are ringed: they tell what the line holds.
+    for (const Orientation orientation : {HORIZONTAL, VERTICAL}) {
+        const int lines = orientation == HORIZONTAL ? solved.height() : solved.width();
+        const int length = orientation == HORIZONTAL ? solved.width() : solved.height();
+        for (int index = 0; index < lines; ++index) {
+            int count = 0;
+            for (int i = 0; i < length; ++i) {
+                count += listed.contains(orientation == HORIZONTAL ? std::pair{i, index} : std::pair{index, i});
+            }
+            if (count == length) {
+                const auto& hints = clues.ofLine(index, orientation);
+                graphics.lineStyle(RING_LINE, picture.mistake ? MISTAKE_COLOR : FRAME_COLOR);
+                graphics.drawRoundRect(frame.clueBand(orientation, index, int(hints.size())).inflated(-2, -2), CORNER,
+                                       CORNER);
+            }
+        }
+    }
+}
+
+void appear(const Ref<DisplayObject>& object, double delay, double seconds) {
+    object->setAlpha(0);
+    AnimationClock::main().tween(object).to(prop::alpha, 1).delay(delay).over(seconds).ease(Ease::Linear);
+}
+
+}
+
+// TutorialGuideLayer
+
+TutorialGuideLayer::TutorialGuideLayer(std::optional<GuidePicture> picture, std::optional<Cells> start,
+                                       std::optional<Cells> end, std::optional<std::string> message)
+    : _picture(std::move(picture)), _start(std::move(start)), _end(std::move(end)), _message(std::move(message)) {}
+
+void TutorialGuideLayer::construct() {
+    Sprite::construct();
+    setTouchable(false);
+    setVisible(false);
+}
+
+bool TutorialGuideLayer::settled(const Grid& grid, const Cells& cells) {
+    return std::ranges::all_of(cells, [&](const Point& cell) {
+        return !inside(grid, cell) || isSettled(grid.getState(int(cell.x), int(cell.y)));
+    });
+}
+
+void TutorialGuideLayer::drawPicture() {
+    if (_drawn || !_picture) {
+        return;
+    }
+    _drawn = true;
+    const ReferenceGrid* solved = solution();
+    const auto frame = pictureFrame();
+    if (!solved || !frame) {
+        return;
+    }
+    drawPictureOf(graphics(), *_picture, *solved, GridClues(*solved), *frame);
+}
+
+void TutorialGuideLayer::fadeIn(double delay) {
+    drawPicture();
+    setVisible(true);
+    appear(this, delay, FADE_SECONDS);
+}
+
+bool TutorialGuideLayer::update(const Grid& playerGrid, const Ref<Bloc>& /*dugCell*/, const GridClues& /*clues*/) {
+    if (_state == HIDDEN && (!_start || settled(playerGrid, *_start))) {
+        _state = SHOWN;
+        fadeIn(0);
+        if (_message) {
+            engine().appendMessage(_(*_message));
+        }
+    }
+    if (_state == SHOWN && _end && settled(playerGrid, *_end)) {
+        _state = ENDED;
+        AnimationClock::main().killTweensOf(this);
+        AnimationClock::main()
+            .tween(this)
+            .to(prop::alpha, 0)
+            .over(FADE_SECONDS)
+            .ease(Ease::Linear)
+            .onComplete({this, [this] {
+                             removeFromParent();
+                             dispose();
+                         }});
+    }
+    return true;
+}
+
+void TutorialGuideLayer::dispose() {
+    AnimationClock::main().killTweensOf(this);
+    graphics().clear();
+    Sprite::dispose();
+}
+
+// TutorialGuideMistakeLayer
+
+TutorialGuideMistakeLayer::TutorialGuideMistakeLayer(std::optional<GuidePicture> picture, std::optional<Cells> watched,
+                                                     std::optional<std::string> message)
+    : TutorialGuideLayer(std::move(picture), std::move(watched), std::nullopt, std::move(message)) {}
+
+bool TutorialGuideMistakeLayer::isWrongSquare(const Ref<Bloc>& dugCell) {
+    return dugCell && isError(dugCell->state());
+}
+
+bool TutorialGuideMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& /*clues*/) {
+    if (!isWrongSquare(dugCell) || !_start) {
+        return true;
+    }
+    const bool watchedWrong = std::ranges::any_of(*_start, [&](const Point& cell) {
+        return inside(playerGrid, cell) && isError(playerGrid.getState(int(cell.x), int(cell.y)));
+    });
+    if (!watchedWrong) {
+        return true;
+    }
+    engine().errorMessage(_(_message.value_or(LessonTexts::ZERO_STAYS_EMPTY)));
+    if (_state == HIDDEN) {
+        _state = SHOWN;
+        fadeIn(APPEAR_DELAY);
+    }
+    return true;
+}
+
+// TutorialGuideGapMistakeLayer
+
+bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) {
+    if (_state != HIDDEN || !isWrongSquare(dugCell)) {
+        return true;
+    }
+    const bool rowsShown = !engine().hideHClues();
+    const bool columnsShown = !engine().hideVClues();
+    const int x = dugCell->column();
+    const int y = dugCell->row();
+    const bool rowPasses = rowsShown && fillsExactly(clues.ofLine(y, HORIZONTAL), playerGrid.width());
+    const bool columnPasses = columnsShown && fillsExactly(clues.ofLine(x, VERTICAL), playerGrid.height());
+    if (!rowPasses && !columnPasses) {
+        return true;
+    }
+    const bool columnHasHints = hasHints(clues.ofLine(x, VERTICAL));
+    const bool rowHasHints = hasHints(clues.ofLine(y, HORIZONTAL));
+    const Ref<Board> board = engine().board();
+    std::set<std::pair<int, int>> crossed;
+    bool severalGaps = false;
+    const auto crossLines = [&](Orientation orientation, int lines, int length) {
+        for (int line = 0; line < lines; ++line) {
+            const LineClues& hints = clues.ofLine(line, orientation);
+            if (!fillsExactly(hints, length)) {
+                continue;
+            }
+            severalGaps = severalGaps || hints.size() > 2;
+            int along = 0;
+            for (std::size_t k = 0; k + 1 < hints.size(); ++k) {
+                along += hints[k];
+                const int gap = along + int(k);
+                const auto [cx, cy] = orientation == VERTICAL ? std::pair{line, gap} : std::pair{gap, line};
+                if (board) {
+                    const Rect first = orientation == VERTICAL ? board->vClueRect(line, int(k)) : board->hClueRect(line, int(k));
+                    const Rect second =
+                        orientation == VERTICAL ? board->vClueRect(line, int(k) + 1) : board->hClueRect(line, int(k) + 1);
+                    crossClues(*board, {(first.center().x + second.center().x) / 2, (first.center().y + second.center().y) / 2});
+                    const bool prefilledEmpty =
+                        (ReferenceGrid::prefillStateFromState(playerGrid.getState(cx, cy)) & ReferenceGrid::PRE_FILLED_EMPTY) != 0;
+                    if (!crossed.contains({cx, cy}) && !prefilledEmpty) {
+                        crossCell(*board, playerGrid, cx, cy);
+                    }
+                }
+                crossed.emplace(cx, cy);
+            }
+        }
+    };
+    if (columnsShown && columnHasHints) {
+        crossLines(VERTICAL, playerGrid.width(), playerGrid.height());
+    }
+    if (rowsShown && rowHasHints) {
+        crossLines(HORIZONTAL, playerGrid.height(), playerGrid.width());
+    }
+    if (columnHasHints && rowHasHints) {
+        engine().errorMessage(_(severalGaps ? LessonTexts::GAPS_SEVERAL : LessonTexts::GAP_TWO));
+        _state = SHOWN;
+        return false;
+    }
+    return true;
+}
+
+void TutorialGuideGapMistakeLayer::crossClues(Board& board, Point at) {
+    const Ref<Texture> texture = ResX::instance().getTexture("red_cross");
+    if (!texture) {
+        return;
+    }
+    const Ref<Image> cross = make<Image>(texture);
+    cross->setName("mistake");
+    cross->setPivot(cross->width() / 2, cross->height() / 2);
+    cross->setScale(board.blocWidth() / CROSS_TEXTURE_SIDE * CLUE_CROSS_SCALE);
+    cross->setPosition(at);
+    cross->setTouchable(false);
+    int topmostGuide = 0;
+    for (int index = 0; index < board.numChildren(); ++index) {
+        if (board.childAt(index).as<TutorialGuideLayer>()) {
+            topmostGuide = index;
+        }
+    }
+    board.addChildAt(cross, std::clamp(topmostGuide + 1, 1, board.numChildren()));
+    appear(cross, APPEAR_DELAY, FADE_SECONDS);
+}
+
+void TutorialGuideGapMistakeLayer::crossCell(Board& board, const Grid& /*playerGrid*/, int x, int y) {
+    const Ref<Bloc> bloc = board.getBloc(x, y);
+    const Ref<Texture> texture = ResX::instance().getTexture("red_cross");
+    if (!bloc || !texture) {
+        return;
+    }
+    const Ref<Image> cross = make<Image>(texture);
+    cross->setName("mistake");
+    cross->setPivot(cross->width() / 2, cross->height() / 2);
+    const double cellScale = bloc->scaleX() != 0 ? bloc->scaleX() : 1;
+    cross->setScale(board.blocWidth() / CROSS_TEXTURE_SIDE / cellScale);
+    cross->setPosition(board.blocWidth() / 2.0 / cellScale, board.blocHeight() / 2.0 / cellScale);
+    cross->setTouchable(false);
+    bloc->addChild(cross);
+    appear(cross, APPEAR_DELAY, FADE_SECONDS);
+}
+
+// TutorialGuideCompletedLineMistakeLayer
+
+bool TutorialGuideCompletedLineMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc>& dugCell,
+                                                    const GridClues& clues) {
+    if (!isWrongSquare(dugCell)) {
+        return true;
+    }
+    const ReferenceGrid* solved = solution();
+    const int x = dugCell->column();
+    const int y = dugCell->row();
+    const bool rowsShown = !engine().hideHClues();
+    const bool columnsShown = !engine().hideVClues();
+    const auto done = [&](bool vertical) {
+        const int length = vertical ? playerGrid.height() : playerGrid.width();
+        for (int i = 0; i < length; ++i) {
+            const int cx = vertical ? x : i;
+            const int cy = vertical ? i : y;
+            const CellCode basic = ReferenceGrid::basicStateFromState(playerGrid.getState(cx, cy));
+            const bool wanted = solved && solved->isPlain(cx, cy);
+            if (wanted && (basic == ReferenceGrid::UNKNOWN || basic == ReferenceGrid::FLAG)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bool columnDone = columnsShown && done(true);
+    const bool rowDone = rowsShown && done(false);
+    if (!columnDone && !rowDone) {
+        return true;
+    }
+    const bool zeroLine = (columnsShown && !hasHints(clues.ofLine(x, VERTICAL))) ||
+                          (rowsShown && !hasHints(clues.ofLine(y, HORIZONTAL)));
+    if (zeroLine) {
+        setVisible(true);
+        appear(this, 0, FADE_SECONDS);
+        engine().errorMessage(_(LessonTexts::ZERO_STAYS_EMPTY));
+    } else {
+        engine().errorMessage(_(LessonTexts::SOLVED_LINE));
+    }
+    return false;
+}
+
+// TutorialGuide
+
+Ref<TutorialGuide> TutorialGuide::build(const std::string& gridFullId, bool contextualMistakes, bool onlyMistakes) {
+    const GuideDefinitions* definitions = definitionsOf(gridFullId);
+    if (!definitions && !contextualMistakes) {
+        return nullptr;
+    }
+    const Ref<TutorialGuide> guide = make<TutorialGuide>();
+    if (definitions) {
+        for (const TutorialGuideLayerDefinition& definition : *definitions) {
+            if (onlyMistakes && !definition.isMistake()) {
+                continue;
+            }
+            if (definition.isMistake()) {
+                guide->_layers.push_back(
+                    make<TutorialGuideMistakeLayer>(definition.asset, definition.startCondition, definition.message));
+            } else {
+                guide->_layers.push_back(make<TutorialGuideLayer>(definition.asset, definition.startCondition,
+                                                                  definition.endCondition, definition.message));
+            }
+        }
+    }
+    if (contextualMistakes) {
+        guide->_layers.push_back(make<TutorialGuideGapMistakeLayer>());
+        guide->_layers.push_back(make<TutorialGuideCompletedLineMistakeLayer>());
+    }
+    return guide;
+}
+
+void TutorialGuide::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) {
+    for (const Ref<TutorialGuideLayer>& layer : std::vector(_layers)) {
+        if (layer->disposed() && layer->state() != TutorialGuideLayer::ENDED) {
+            continue;
+        }
+        if (!layer->update(playerGrid, dugCell, clues)) {
+            break;
+        }
+    }
+}
+
+bool TutorialGuide::active() const {
+    return std::ranges::any_of(_layers, &TutorialGuideLayer::active);
+}
+
+std::vector<Ref<DisplayObject>> TutorialGuide::attachableLayers() const {
+    std::vector<Ref<DisplayObject>> shown;
+    for (const Ref<TutorialGuideLayer>& layer : _layers) {
+        if (layer->attachable()) {
+            shown.push_back(layer);
+        }
+    }
+    return shown;
+}
+
+void TutorialGuide::setVisible(bool visible) {
+    for (const Ref<TutorialGuideLayer>& layer : _layers) {
+        layer->setVisible(visible);
+    }
+}
+
+double TutorialGuide::alpha() const {
+    // A guide without layers shows nothing: it reads as fully faded.
+    return _layers.empty() ? 0 : _layers.front()->alpha();
+}
+
+void TutorialGuide::setAlpha(double alpha) {
+    for (const Ref<TutorialGuideLayer>& layer : _layers) {
+        layer->setAlpha(alpha);
+    }
+}
+
+void TutorialGuide::dispose() {
+    for (const Ref<TutorialGuideLayer>& layer : _layers) {
+        layer->dispose();
+    }
+    ITutorialGuide::dispose();
+}
+
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "features/tutorial/ITutorialContent.h"
+#include "platform/display/Sprite.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarrow::inline features {
+
+class Board;
+class TutorialController;
+
+/// What a guide picture shows: the runs of the solution among its cells framed, the cells that stay empty dotted, and
+/// the hints of its whole lines ringed; a mistake picture marks its cells as ones to keep empty. Pictures are drawn
+/// from the grid in play and the board's geometry when they first show, so that they always fit the grid.
+struct GuidePicture {
+    std::string name;
+    Cells cells;
+    bool mistake = false;
+    /// Every line of the grid, for the phone layout's guides that draw from the solution.
+    bool wholeGrid = false;
+};
+
+/// One entry of a guide table.
+struct TutorialGuideLayerDefinition {
+    enum class Kind { Plain, Mistake };
+
+    std::optional<GuidePicture> asset;
+    Kind layerClass = Kind::Plain;
+    std::optional<Cells> startCondition;
+    std::optional<Cells> endCondition;
+    std::optional<std::string> message;
+
+    bool isMistake() const { return layerClass == Kind::Mistake; }
+};
+using GuideDefinitions = std::vector<TutorialGuideLayerDefinition>;
+
+/// One picture of a guide, shown once the cells it waits for are settled and faded out once its end cells are.
+class TutorialGuideLayer : public Sprite {
+public:
+    enum State { HIDDEN = 0, SHOWN = 1, ENDED = 2 };
+    static constexpr double FADE_SECONDS = 0.5;
+
+    /// Returns whether later layers may still be updated.
+    virtual bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues);
+    bool active() const { return _state == SHOWN; }
+    int state() const { return _state; }
+    /// Whether the engine shows this layer with the overlay, in the tablet layout.
+    virtual bool attachable() const { return true; }
+    const std::optional<GuidePicture>& picture() const { return _picture; }
+
+    void dispose() override;
+
+protected:
+    friend Maker;
+    TutorialGuideLayer(std::optional<GuidePicture> picture, std::optional<Cells> start, std::optional<Cells> end,
+                       std::optional<std::string> message);
+    void construct() override;
+    /// Draws the picture, once, over the grid in play.
+    void drawPicture();
+    void fadeIn(double delay);
+    static bool settled(const Grid& grid, const Cells& cells);
+
+    std::optional<GuidePicture> _picture;
+    std::optional<Cells> _start;
+    std::optional<Cells> _end;
+    std::optional<std::string> _message;
+    int _state = HIDDEN;
+    bool _drawn = false;
+};
+
+/// Explains a wrong square in the cells it watches.
+class TutorialGuideMistakeLayer : public TutorialGuideLayer {
+public:
+    static constexpr double APPEAR_DELAY = 1.3;
+
+    bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
+
+protected:
+    friend Maker;
+    TutorialGuideMistakeLayer(std::optional<GuidePicture> picture, std::optional<Cells> watched,
+                              std::optional<std::string> message);
+    static bool isWrongSquare(const Ref<Bloc>& dugCell);
+};
+
+/// Answers a wrong square in a line that its hints fill exactly, by crossing out the gaps of every such line.
+class TutorialGuideGapMistakeLayer : public TutorialGuideMistakeLayer {
+public:
+    bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
+    bool attachable() const override { return false; }
+
+protected:
+    friend Maker;
+    TutorialGuideGapMistakeLayer() : TutorialGuideMistakeLayer(std::nullopt, std::nullopt, std::nullopt) {}
+
+private:
+    void crossClues(Board& board, Point at);
+    void crossCell(Board& board, const Grid& playerGrid, int x, int y);
+};
+
+/// Answers a wrong square on a line that is solved already, or that has no hints.
+class TutorialGuideCompletedLineMistakeLayer : public TutorialGuideMistakeLayer {
+public:
+    bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
+    bool attachable() const override { return false; }
+
+protected:
+    friend Maker;
+    TutorialGuideCompletedLineMistakeLayer() : TutorialGuideMistakeLayer(std::nullopt, std::nullopt, std::nullopt) {}
+};
+
+/// The pictures that lead the player through one grid of the tutorial map, from one deduction to the next.
+class TutorialGuide : public ITutorialGuide {
+public:
+    using Tables = std::map<std::string, GuideDefinitions, std::less<>>;
+
+    /// Empty when no table has the grid.
+    static Ref<TutorialGuide> build(const std::string& gridFullId, bool contextualMistakes, bool onlyMistakes);
+    static const Tables& GUIDES();
+    static const Tables& GUIDES_V11();
+    static const Tables& GUIDES_SMART_ALT();
+    /// The definitions of a grid, from the first table that has it.
+    static const GuideDefinitions* definitionsOf(const std::string& gridFullId);
+
+    void update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
+    bool active() const override;
+    std::vector<Ref<DisplayObject>> attachableLayers() const override;
+    void setVisible(bool visible) override;
+    double alpha() const override;
+    void setAlpha(double alpha) override;
+
+    const std::vector<Ref<TutorialGuideLayer>>& layers() const { return _layers; }
+
+    void dispose() override;
+
+protected:
+    friend Maker;
+    TutorialGuide() = default;
+
+private:
+    std::vector<Ref<TutorialGuideLayer>> _layers;
+};
+
+}
