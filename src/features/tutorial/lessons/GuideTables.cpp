@@ -40,12 +40,9 @@ TutorialGuide::Tables firstSeries() {
     TutorialGuide::Tables tables;
     // Step 1: one picture a grid, from the first update on.
     const std::vector<std::pair<const char*, Cells>> welcome{
-        {"1101_3561", D::row(0, 0, 2)},
-        {"1101_3562", D::row(0)},
-        {"1101_3563", D::row(0)},
-        {"1101_3565", D::column(0, 0, 3)},
-        {"1101_3566", D::column(0)},
-        {"1101_3567", D::row(0, 0, 2) + D::column(1, 0, 2)},
+        {"1101_3561", D::row(0, 0, 2)}, {"1101_3562", D::row(0)},
+        {"1101_3563", D::row(0)},       {"1101_3565", D::column(0, 0, 3)},
+        {"1101_3566", D::column(0)},    {"1101_3567", D::row(0, 0, 2) + D::column(1, 0, 2)},
         {"1101_3573", D::rows(0, 2)},
     };
     for (int index = 0; const auto& [key, shown] : welcome) {
@@ -58,7 +55,8 @@ TutorialGuide::Tables firstSeries() {
     tables["1102_3569"] = {plain("FUE_guide_S2_G3", D::row(2) + D::column(2))};
     tables["1102_3570"] = {plain("FUE_guide_S2_G4", D::column(1, 0, 3) + D::column(3, 0, 3)),
                            mistake("FUE_guide_S2_G4_M", D::column(0, 0, 3) + D::column(2, 0, 3) + D::column(4, 0, 3))};
-    tables["1102_3571"] = {plain("FUE_guide_S2_G5", D::rows(1, 2)), mistake("FUE_guide_S2_G5_M", D::row(0) + D::row(3))};
+    tables["1102_3571"] = {plain("FUE_guide_S2_G5", D::rows(1, 2)),
+                           mistake("FUE_guide_S2_G5_M", D::row(0) + D::row(3))};
     tables["1102_3572"] = {
         plain("FUE_guide_S2_G6_A", D::column(0, 0, 3), std::nullopt, D::column(0, 0, 3)),
         plain("FUE_guide_S2_G6_B", D::row(2, 0, 2), D::column(0, 0, 3), D::row(2, 0, 2), LessonTexts::ANCHORED),
@@ -70,8 +68,8 @@ TutorialGuide::Tables firstSeries() {
         plain("FUE_guide_S3_G1_A", cornerLines, std::nullopt, cornerLines),
         plain("FUE_guide_S3_G1_B", D::singleCell(1, 1), cornerLines, D::singleCell(1, 1), LessonTexts::LAST_SQUARE),
     };
-    tables["1103_3329"] = {plain("FUE_guide_S3_G2", D::row(0, 0, 2) + D::row(2, 0, 2) + D::column(0, 0, 2) +
-                                                        D::column(2, 0, 2))};
+    tables["1103_3329"] = {
+        plain("FUE_guide_S3_G2", D::row(0, 0, 2) + D::row(2, 0, 2) + D::column(0, 0, 2) + D::column(2, 0, 2))};
     tables["1103_3330"] = {plain("FUE_guide_S3_G3", D::row(2, 0, 2) + D::column(0, 0, 2) + D::column(2, 0, 2))};
 
     const Cells rowOfFour = D::row(1, 0, 3);
@@ -133,14 +131,20 @@ TutorialGuide::Tables firstSeries() {
 /// The phone layout's map: one picture a grid, drawn from the whole solution.
 void phoneSeries(TutorialGuide::Tables& tables) {
     const std::vector<std::pair<int, std::vector<int>>> steps{
-        {1131, {3643, 3644, 3645, 3646, 3647, 3648, 3649}}, {1132, {3650, 3651, 3652, 3653, 3654, 3655}},
-        {1133, {3656, 3657, 3658}}, {1134, {3659, 3660, 3661}}, {1135, {3662, 3663, 3664}},
-        {1136, {3665, 3666, 3667}}, {1137, {3668, 3669}}, {1138, {3671, 3672, 3673, 3674}},
+        {1131, {3643, 3644, 3645, 3646, 3647, 3648, 3649}},
+        {1132, {3650, 3651, 3652, 3653, 3654, 3655}},
+        {1133, {3656, 3657, 3658}},
+        {1134, {3659, 3660, 3661}},
+        {1135, {3662, 3663, 3664}},
+        {1136, {3665, 3666, 3667}},
+        {1137, {3668, 3669}},
+        {1138, {3671, 3672, 3673, 3674}},
         {1139, {3676, 3677, 3678}},
     };
     for (const auto& [stepId, grids] : steps) {
         for (int index = 0; const int grid : grids) {
-            const std::string name = "FUE_guide_smart_S" + std::to_string(stepId - 1130) + "_G" + std::to_string(++index);
+            const std::string name =
+                "FUE_guide_smart_S" + std::to_string(stepId - 1130) + "_G" + std::to_string(++index);
             tables[std::to_string(stepId) + "_" + std::to_string(grid)] = {
                 Def{GuidePicture{name, {}, false, true}, Def::Kind::Plain, std::nullopt, std::nullopt, std::nullopt}};
         }

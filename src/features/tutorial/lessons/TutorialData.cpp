@@ -45,7 +45,8 @@ Ref<TutorialStep> step(std::optional<std::string> label, std::string message, Re
     return make<TutorialStep>(std::move(label), std::move(message), std::move(condition), std::move(options));
 }
 
-Ref<TutorialStep> freeStep(std::optional<std::string> label, std::string message, Ref<TutorialCondition> condition = {}) {
+Ref<TutorialStep> freeStep(std::optional<std::string> label, std::string message,
+                           Ref<TutorialCondition> condition = {}) {
     return make<TutorialFreeStep>(std::move(label), std::move(message), std::move(condition));
 }
 
@@ -68,20 +69,23 @@ Ref<TutorialCondition> both(Ref<TutorialCondition> first, Ref<TutorialCondition>
 
 Ref<TutorialCondition> gpuButton(std::string path, std::string container, GpuButtonOptions options = {},
                                  std::string hitPath = {}) {
-    return make<GpuButtonCondition>(
-        GpuButtonTarget{.buttonPath = std::move(path), .hitPath = std::move(hitPath), .containerClass = std::move(container)},
-        options);
+    return make<GpuButtonCondition>(GpuButtonTarget{.buttonPath = std::move(path),
+                                                    .hitPath = std::move(hitPath),
+                                                    .containerClass = std::move(container)},
+                                    options);
 }
 
 Ref<TutorialCondition> popupButton(std::string path, std::string mask, std::string container, ButtonOptions options) {
-    return make<ButtonCondition>(
-        ButtonTarget{.buttonPath = std::move(path), .maskPath = std::move(mask), .containerClass = std::move(container)},
-        options);
+    return make<ButtonCondition>(ButtonTarget{.buttonPath = std::move(path),
+                                              .maskPath = std::move(mask),
+                                              .containerClass = std::move(container)},
+                                 options);
 }
 
 /// The overlay without its dialog, brought above the popups, and a hole over a popup's button.
 Ref<TutorialCondition> onPopup(Ref<TutorialCondition> button) {
-    return all({make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE), make<ForegroundCondition>(), std::move(button)});
+    return all(
+        {make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE), make<ForegroundCondition>(), std::move(button)});
 }
 
 /// One mistake case, for the listed cells or, without any, for every cell.
@@ -96,8 +100,8 @@ struct BoosterLesson {
 
 /// In the order in which they are registered.
 constexpr std::array BOOSTER_LESSONS{
-    BoosterLesson{15, HEALTH_KIT},   BoosterLesson{16, SCATTER_SOLVER}, BoosterLesson{78, AREA_SOLVER},
-    BoosterLesson{74, ROW_SOLVER},   BoosterLesson{13, TIME_FREEZER},   BoosterLesson{77, COLUMN_SOLVER},
+    BoosterLesson{15, HEALTH_KIT}, BoosterLesson{16, SCATTER_SOLVER}, BoosterLesson{78, AREA_SOLVER},
+    BoosterLesson{74, ROW_SOLVER}, BoosterLesson{13, TIME_FREEZER},   BoosterLesson{77, COLUMN_SOLVER},
     BoosterLesson{76, SHIELD},
 };
 constexpr int HEALTH_KIT_ID = 15;
@@ -152,10 +156,9 @@ Cells TutorialData::rows(int minY, int maxY, int minX, int maxX) {
 // The grid scripts
 
 void TutorialData::buildGridScripts() {
-    const Ref<TutorialScript> traps =
-        script("1105_3376",
-               {freeStep("teach", TRAPS_BEGIN, both(make<HealthKitCondition>(), make<SolverCondition>(true)))},
-               {.mistakeCases = error(MISTAKE_ONE_GAP_TWO, singleCell(2, 1), std::string(Mistake::VERTICAL))});
+    const Ref<TutorialScript> traps = script(
+        "1105_3376", {freeStep("teach", TRAPS_BEGIN, both(make<HealthKitCondition>(), make<SolverCondition>(true)))},
+        {.mistakeCases = error(MISTAKE_ONE_GAP_TWO, singleCell(2, 1), std::string(Mistake::VERTICAL))});
 
     Cells emptyRows = row(0, -3, -1) + row(2, -3, -1) + row(4, -3, -1);
     emptyRows = emptyRows + Cells{cell(0, 0), cell(0, 2), cell(0, 4)};
@@ -191,37 +194,34 @@ void TutorialData::buildCommonScripts() {
 
     scripts.push_back(script("trap", {step("hint", TRAP, all({make<HealthKitCondition>()}))}));
     scripts.push_back(script("poison", {step("hint", POISON, all({make<HealthKitCondition>()}))}));
-    scripts.push_back(script("doober", {step("dooberhint", DOOBER,
-                                             all({make<HealthChangedCondition>(), make<HealthKitCondition>()}))}));
-
     scripts.push_back(script(
-        "startergems",
-        {freeStep(std::nullopt, "",
-                  onPopup(popupButton("starterGemRow._btn", "", "ClassicMorePpMessageBox", {.oval = false})))}));
+        "doober", {step("dooberhint", DOOBER, all({make<HealthChangedCondition>(), make<HealthKitCondition>()}))}));
+
+    scripts.push_back(
+        script("startergems",
+               {freeStep(std::nullopt, "",
+                         onPopup(popupButton("starterGemRow._btn", "", "ClassicMorePpMessageBox", {.oval = false})))}));
 
     scripts.push_back(script(
         "ppIntro",
-        {keyFrame("", 100),
-         freeStep(std::nullopt, "",
-                  onPopup(popupButton("mainButton", "mainButton", "ClassicBaseTamselMessageBox",
-                                      {.oval = false,
-                                       .forceButtonVisible = true,
-                                       .hintOffset = Point{-320, 30},
-                                       .hintRotation = Angle::fromRadians(PI / 2)})))},
+        {keyFrame("", 100), freeStep(std::nullopt, "",
+                                     onPopup(popupButton("mainButton", "mainButton", "ClassicBaseTamselMessageBox",
+                                                         {.oval = false,
+                                                          .forceButtonVisible = true,
+                                                          .hintOffset = Point{-320, 30},
+                                                          .hintRotation = Angle::fromRadians(PI / 2)})))},
         {.showTools = true}));
 
     scripts.push_back(script(
-        "smart_ool",
-        {step("lives", LIVES_LONG, gpuButton("menuHpCounter.tutoButton", "MapMenuScreen", onRelease)),
-         keyFrame("", 100, {}, fixed), keyFrame("", 100, {}, fixed),
-         step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
+        "smart_ool", {step("lives", LIVES_LONG, gpuButton("menuHpCounter.tutoButton", "MapMenuScreen", onRelease)),
+                      keyFrame("", 100, {}, fixed), keyFrame("", 100, {}, fixed),
+                      step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
 
     scripts.push_back(script(
         "ool",
         {step("lives", LIVES,
-              make<GpuDisplayCondition>(GpuDisplayOptions{.alignment = "L",
-                                                          .objectPath = "menuHpCounter.tutoButton",
-                                                          .containerClass = "MapMenuScreen"})),
+              make<GpuDisplayCondition>(GpuDisplayOptions{
+                  .alignment = "L", .objectPath = "menuHpCounter.tutoButton", .containerClass = "MapMenuScreen"})),
          step("refill", REFILL,
               both(make<GpuDisplayCondition>(GpuDisplayOptions{.alignment = "B",
                                                                .oval = false,
@@ -241,16 +241,15 @@ void TutorialData::buildCommonScripts() {
         return onPopup(popupButton(std::move(button), "tutoRow", "ClassicMorePpMessageBox",
                                    {.oval = false, .forceButtonVisible = forced}));
     };
-    scripts.push_back(script("freepprow", {keyFrame("", 10, tutoRow(""), fixed),
-                                           step("offer", "", tutoRow("tutoRow._btn"))}));
-    scripts.push_back(script(
-        "freepprow_smart",
-        {step("offer", "",
-              onPopup(popupButton("tutoRow._btn", "tutoRow", "ClassicMorePpMessageBox",
-                                  {.oval = false,
-                                   .forceButtonVisible = true,
-                                   .hintOffset = Point{-40, 30},
-                                   .hintRotation = Angle::fromRadians(PI / 2)})))}));
+    scripts.push_back(
+        script("freepprow", {keyFrame("", 10, tutoRow(""), fixed), step("offer", "", tutoRow("tutoRow._btn"))}));
+    scripts.push_back(
+        script("freepprow_smart", {step("offer", "",
+                                        onPopup(popupButton("tutoRow._btn", "tutoRow", "ClassicMorePpMessageBox",
+                                                            {.oval = false,
+                                                             .forceButtonVisible = true,
+                                                             .hintOffset = Point{-40, 30},
+                                                             .hintRotation = Angle::fromRadians(PI / 2)})))}));
 
     for (const BoosterLesson& lesson : BOOSTER_LESSONS) {
         const Ref<TutorialCondition> booster = make<BoosterCondition>(lesson.id);
@@ -273,7 +272,8 @@ void TutorialData::buildCommonScripts() {
         if (lesson.id == FREEZER_ID) {
             continue;
         }
-        const auto inLayout = make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE, TutorialLayer::LAYOUT_SMART_EMPTY);
+        const auto inLayout =
+            make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE, TutorialLayer::LAYOUT_SMART_EMPTY);
         scripts.push_back(script(
             "booster_" + std::to_string(lesson.id) + "_smart",
             {step(std::nullopt, lesson.message, gpuButton("boostersView.boostersButton", "GridScreen", onRelease)),
@@ -286,27 +286,31 @@ void TutorialData::buildCommonScripts() {
     const TutorialStep::Options withSkipPicture{.skipButtonType = std::string(TutorialStep::SKIP_PICTO)};
     scripts.push_back(script(
         "legpitch",
-        {step("a1_map", LEGEND_BOOK, gpuButton("backButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended}),
-              withSkipPicture),
-         step("b1_start", LEGEND_START, gpuButton("sagaButtons.1", "StartScreen", {.border = 10, .phase = TouchPhase::Ended}),
-              withSkipPicture),
+        {step("a1_map", LEGEND_BOOK,
+              gpuButton("backButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended}), withSkipPicture),
+         step("b1_start", LEGEND_START,
+              gpuButton("sagaButtons.1", "StartScreen", {.border = 10, .phase = TouchPhase::Ended}), withSkipPicture),
          step("c1_selec", LEGEND_CARDS,
-              gpuButton("currentCard", "MapSelectorScreen", {.oval = false, .phase = TouchPhase::Ended}), withSkipPicture),
+              gpuButton("currentCard", "MapSelectorScreen", {.oval = false, .phase = TouchPhase::Ended}),
+              withSkipPicture),
          step("d1_map", touchPlay() ? LEGEND_LEVEL : LEGEND_LEVEL_MOUSE, make<PinCondition>(), withSkipPicture)},
         {.multiScreen = true}));
 
     const TutorialStep::Options dark{.fadeToBlack = true};
     scripts.push_back(script(
         "legpitchmob",
-        {step("a1_map", LEGEND_BOOK, gpuButton("mapButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended})),
+        {step("a1_map", LEGEND_BOOK,
+              gpuButton("mapButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended})),
          step(std::nullopt, LEGEND_BOOK, make<ScreenCondition>("MapSelectorScreen"), dark),
          step("b1_selec", LEGEND_SWITCH,
               gpuButton("sagaButton", "MapSelectorScreen", {.border = 10, .phase = TouchPhase::Ended})),
          step(std::nullopt, LEGEND_SWITCH, make<ScreenCondition>("MapSelectorScreen"), dark),
          step(std::nullopt, LEGEND_CARDS, make<TimeCondition>(250)),
-         step("c1_selec", LEGEND_CARDS,
-              gpuButton("currentCard", "MapSelectorScreen",
-                        {.oval = false, .phase = TouchPhase::Ended, .offset = Point{-8, -5}, .borderPoint = Point{-22, -11}})),
+         step(
+             "c1_selec", LEGEND_CARDS,
+             gpuButton(
+                 "currentCard", "MapSelectorScreen",
+                 {.oval = false, .phase = TouchPhase::Ended, .offset = Point{-8, -5}, .borderPoint = Point{-22, -11}})),
          step(std::nullopt, LEGEND_CARDS, make<ScreenCondition>("MapScreen"), dark),
          step("d1_map", LEGEND_LEVEL, make<PinCondition>())},
         {.multiScreen = true}));
@@ -381,16 +385,22 @@ void TutorialData::buildTables() {
         {"3669", "1107_3580"}, {"3676", "1108_3383"},
     };
     const std::map<std::string, const char*, std::less<>> phoneOwn{
-        {"3643", PHONE_FIRST_CELL},  {"3645", PHONE_TWO_RUNS},    {"3647", PHONE_ONE_THREE},
-        {"3648", PHONE_TWO_ROWS},    {"3652", PHONE_CROSS},       {"3654", PHONE_SWIPE},
-        {"3671", PHONE_COLUMN_RUNS}, {"3672", PHONE_COLUMN_GAPS}, {"3673", PHONE_SMALL_RUNS},
+        {"3643", PHONE_FIRST_CELL},  {"3645", PHONE_TWO_RUNS},      {"3647", PHONE_ONE_THREE},
+        {"3648", PHONE_TWO_ROWS},    {"3652", PHONE_CROSS},         {"3654", PHONE_SWIPE},
+        {"3671", PHONE_COLUMN_RUNS}, {"3672", PHONE_COLUMN_GAPS},   {"3673", PHONE_SMALL_RUNS},
         {"3674", PHONE_BIG_COLUMNS}, {"3677", PHONE_ROW_THREE_ONE}, {"3678", PHONE_ROW_MIX},
     };
     const std::vector<std::pair<int, std::vector<int>>> phoneSteps{
-        {1131, {3643, 3644, 3645, 3646, 3647, 3648, 3649}}, {1132, {3650, 3651, 3652, 3653, 3654, 3655}},
-        {1133, {3656, 3657, 3658}}, {1134, {3659, 3660, 3661}}, {1135, {3662, 3663, 3664}},
-        {1136, {3665, 3666, 3667}}, {1137, {3668, 3669}}, {1138, {3671, 3672, 3673, 3674}},
-        {1139, {3676, 3677, 3678}}, {1140, {3679, 3680, 3681, 3682, 3683}},
+        {1131, {3643, 3644, 3645, 3646, 3647, 3648, 3649}},
+        {1132, {3650, 3651, 3652, 3653, 3654, 3655}},
+        {1133, {3656, 3657, 3658}},
+        {1134, {3659, 3660, 3661}},
+        {1135, {3662, 3663, 3664}},
+        {1136, {3665, 3666, 3667}},
+        {1137, {3668, 3669}},
+        {1138, {3671, 3672, 3673, 3674}},
+        {1139, {3676, 3677, 3678}},
+        {1140, {3679, 3680, 3681, 3682, 3683}},
     };
     Table smart;
     Table smartAlt;
@@ -414,20 +424,21 @@ void TutorialData::buildTables() {
 
     const std::string h{HORIZONTAL};
     const std::string v{VERTICAL};
-    for (const char* key : {"1101_3561", "1101_3562", "1101_3563", "1116_3561", "1116_3562", "1116_3563", "1123_3639",
-                            "1131_3646", "1131_3647", "1139_3676", "1139_3677", "1139_3678", "7131_3646", "7131_3647"}) {
+    for (const char* key :
+         {"1101_3561", "1101_3562", "1101_3563", "1116_3561", "1116_3562", "1116_3563", "1123_3639", "1131_3646",
+          "1131_3647", "1139_3676", "1139_3677", "1139_3678", "7131_3646", "7131_3647"}) {
         _hints.emplace(key, h);
     }
-    for (const char* key : {"1101_3565", "1101_3566", "1116_3565", "1116_3566", "1120_3631", "1123_3635", "1131_3643",
-                            "1131_3644", "1131_3645", "1138_3671", "1138_3672", "1138_3673", "1138_3674", "7131_3643",
-                            "7131_3644", "7131_3645"}) {
+    for (const char* key :
+         {"1101_3565", "1101_3566", "1116_3565", "1116_3566", "1120_3631", "1123_3635", "1131_3643", "1131_3644",
+          "1131_3645", "1138_3671", "1138_3672", "1138_3673", "1138_3674", "7131_3643", "7131_3644", "7131_3645"}) {
         _hints.emplace(key, v);
     }
 
     _swipeGrids = {
-        {"1102_3571", rows(1, 2)},          {"1117_3571", rows(1, 2)},          {"1132_3654", columns(1, 2, 0, 2)},
-        {"7132_3654", columns(1, 2, 0, 2)}, {"1121_3576", row(2)},              {"1124_3637", row(0, 0, 9)},
-        {"1125_3640", row(1, 0, 9)},        {"1125_3642", row(2, 0, 9)},        {"1126_3625", row(3, 0, 5)},
+        {"1102_3571", rows(1, 2)},          {"1117_3571", rows(1, 2)},   {"1132_3654", columns(1, 2, 0, 2)},
+        {"7132_3654", columns(1, 2, 0, 2)}, {"1121_3576", row(2)},       {"1124_3637", row(0, 0, 9)},
+        {"1125_3640", row(1, 0, 9)},        {"1125_3642", row(2, 0, 9)}, {"1126_3625", row(3, 0, 5)},
         {"1130_3080", row(4, 0, 7)},
     };
 }

@@ -101,7 +101,8 @@ std::optional<PictureFrame> pictureFrame() {
     }
     const Ref<DisplayObject> first = grid->gridBg()->childAt(0);
     const Point offset = grid->boardOffset();
-    return PictureFrame{board, {first->x() + offset.x, first->y() + settingsContext().platformHeightOffet() + offset.y}};
+    return PictureFrame{board,
+                        {first->x() + offset.x, first->y() + settingsContext().platformHeightOffet() + offset.y}};
 }
 
 /// The runs of the solution among the cells, in list order: consecutive neighbours that are all filled.
@@ -319,12 +320,14 @@ bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc
                 const int gap = along + int(k);
                 const auto [cx, cy] = orientation == VERTICAL ? std::pair{line, gap} : std::pair{gap, line};
                 if (board) {
-                    const Rect first = orientation == VERTICAL ? board->vClueRect(line, int(k)) : board->hClueRect(line, int(k));
-                    const Rect second =
-                        orientation == VERTICAL ? board->vClueRect(line, int(k) + 1) : board->hClueRect(line, int(k) + 1);
-                    crossClues(*board, {(first.center().x + second.center().x) / 2, (first.center().y + second.center().y) / 2});
-                    const bool prefilledEmpty =
-                        (ReferenceGrid::prefillStateFromState(playerGrid.getState(cx, cy)) & ReferenceGrid::PRE_FILLED_EMPTY) != 0;
+                    const Rect first =
+                        orientation == VERTICAL ? board->vClueRect(line, int(k)) : board->hClueRect(line, int(k));
+                    const Rect second = orientation == VERTICAL ? board->vClueRect(line, int(k) + 1)
+                                                                : board->hClueRect(line, int(k) + 1);
+                    crossClues(*board, {(first.center().x + second.center().x) / 2,
+                                        (first.center().y + second.center().y) / 2});
+                    const bool prefilledEmpty = (ReferenceGrid::prefillStateFromState(playerGrid.getState(cx, cy)) &
+                                                 ReferenceGrid::PRE_FILLED_EMPTY) != 0;
                     if (!crossed.contains({cx, cy}) && !prefilledEmpty) {
                         crossCell(*board, playerGrid, cx, cy);
                     }
@@ -415,8 +418,8 @@ bool TutorialGuideCompletedLineMistakeLayer::update(const Grid& playerGrid, cons
     if (!columnDone && !rowDone) {
         return true;
     }
-    const bool zeroLine = (columnsShown && !hasHints(clues.ofLine(x, VERTICAL))) ||
-                          (rowsShown && !hasHints(clues.ofLine(y, HORIZONTAL)));
+    const bool zeroLine =
+        (columnsShown && !hasHints(clues.ofLine(x, VERTICAL))) || (rowsShown && !hasHints(clues.ofLine(y, HORIZONTAL)));
     if (zeroLine) {
         setVisible(true);
         appear(this, 0, FADE_SECONDS);

@@ -74,7 +74,10 @@ Ref<Texture> PassButton::stateTex(State state) const {
 // DialogItem
 
 DialogItem::DialogItem(std::string background, std::optional<Rect> box, bool mirrored)
-    : FONT(FontDefs::toFontName("tms_20_b_brown") + "_20"), _background(std::move(background)), _txtbox(box), _mirrored(mirrored) {}
+    : FONT(FontDefs::toFontName("tms_20_b_brown") + "_20"),
+      _background(std::move(background)),
+      _txtbox(box),
+      _mirrored(mirrored) {}
 
 void DialogItem::construct() {
     Sprite::construct();

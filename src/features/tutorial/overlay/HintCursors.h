@@ -2,8 +2,8 @@
 
 #include "features/tutorial/IHintCursor.h"
 #include "platform/display/Image.h"
-#include "platform/library/Clip.h"
 #include "platform/display/Sprite.h"
+#include "platform/library/Clip.h"
 #include "platform/tween/Timeline.h"
 
 #include <functional>

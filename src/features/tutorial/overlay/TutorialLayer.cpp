@@ -318,7 +318,8 @@ void TutorialLayer::makeDialog(int layoutId) {
         return;
     }
     // The phone layouts' own dialogs belong to that edition; this one shows the usual dialog for them too.
-    const bool mirrored = layoutId == LAYOUT_PITCH_TOP || layoutId == LAYOUT_PITCH_NORMAL || layoutId == LAYOUT_OOL_BOTTOM;
+    const bool mirrored =
+        layoutId == LAYOUT_PITCH_TOP || layoutId == LAYOUT_PITCH_NORMAL || layoutId == LAYOUT_OOL_BOTTOM;
     const Ref<FullTutoDialog> dialog = make<FullTutoDialog>(mirrored, layoutId);
     dialog->attach(_base, 0, 0, DIALOG_DELAY_FRAMES);
     dialog->setLayoutPosition(layoutId, true);
@@ -404,7 +405,8 @@ ITutorialMask* TutorialLayer::addMask() {
     // Arrows on the GPU scene go into the base, where the shade lies beneath them.
     for (const Ref<HintCursor>& arrow : _arrows) {
         if (arrow.as<GpuArrow>() && arrow->parent() != _base) {
-            const Point onScreen = arrow->parent() ? arrow->parent()->localToGlobal(arrow->position()) : arrow->position();
+            const Point onScreen =
+                arrow->parent() ? arrow->parent()->localToGlobal(arrow->position()) : arrow->position();
             _base->addChild(arrow);
             arrow->setPosition(_base->globalToLocal(onScreen));
         }
@@ -546,12 +548,13 @@ void TutorialLayer::setHandPosition(double x, double y, Angle rotation, bool ins
     setHandTweens({Point{x, y}}, {rotation}, 1, instant);
 }
 
-void TutorialLayer::setHandTweens(const std::vector<std::optional<Point>>& positions, const std::vector<Angle>& rotations,
-                                  double stepDuration, bool instant) {
+void TutorialLayer::setHandTweens(const std::vector<std::optional<Point>>& positions,
+                                  const std::vector<Angle>& rotations, double stepDuration, bool instant) {
     if (instant) {
         buildHand(positions, rotations, stepDuration);
     } else {
-        later(HAND_DELAY, [this, positions, rotations, stepDuration] { buildHand(positions, rotations, stepDuration); });
+        later(HAND_DELAY,
+              [this, positions, rotations, stepDuration] { buildHand(positions, rotations, stepDuration); });
     }
 }
 
@@ -619,8 +622,7 @@ void TutorialLayer::pressCycle(HintCursor& hand) {
         timeline->insert(0, tween(self).to(prop::alpha, 1).over(PRESS_FADE))
             .insert(PRESS_UP_AT, tween(self).to(prop::alpha, 0).over(PRESS_FADE));
     }
-    timeline->callAt(PRESS_DOWN_AT, {self, &HintCursor::touch})
-        .callAt(PRESS_UP_AT, {self, &HintCursor::release});
+    timeline->callAt(PRESS_DOWN_AT, {self, &HintCursor::touch}).callAt(PRESS_UP_AT, {self, &HintCursor::release});
     timeline->wait(PRESS_UP_AT + PRESS_FADE + PRESS_IDLE - timeline->duration());
     timeline->restart();
 }
@@ -639,7 +641,10 @@ void TutorialLayer::tracePath(HintCursor& hand, std::vector<std::optional<Point>
     for (const std::optional<Point>& entry : positions) {
         if (entry) {
             const bool jump = !previousWasPoint;
-            timeline->append(tween(self).to(prop::x, entry->x).to(prop::y, entry->y).over(jump ? JUMP : stepDuration)
+            timeline->append(tween(self)
+                                 .to(prop::x, entry->x)
+                                 .to(prop::y, entry->y)
+                                 .over(jump ? JUMP : stepDuration)
                                  .ease(Ease::Linear));
             if (jump) {
                 timeline->append(tween(self).to(prop::alpha, 0.5).over(stepDuration / 2).ease(Ease::Linear))

@@ -83,8 +83,8 @@ void BitmapMask::onStageTouch(const TouchData& touches, Event& event) {
         if (touch.phase != TouchPhase::Began) {
             continue;
         }
-        const bool caught = _closed ? _content->globalBounds().contains(touch.global)
-                                    : hitTestShade(touch.global, true);
+        const bool caught =
+            _closed ? _content->globalBounds().contains(touch.global) : hitTestShade(touch.global, true);
         if (caught) {
             event.stopImmediatePropagation();
             return;
