@@ -111,11 +111,6 @@ constexpr unsigned BOOSTER_KEY_FRAME_MS = 500;
 
 }
 
-Cells operator+(Cells first, const Cells& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 TutorialData& TutorialData::install() {
     if (ITutorialContent* installed = Runtime::find<ITutorialContent>()) {
         return static_cast<TutorialData&>(*installed);
@@ -131,26 +126,6 @@ TutorialData::TutorialData() {
 
 const char* TutorialData::ERROR_MESSAGE() {
     return LOOK_FIRST;
-}
-
-Cells TutorialData::columns(int minX, int maxX, int minY, int maxY) {
-    Cells cells;
-    for (int x = minX; x <= maxX; ++x) {
-        for (int y = minY; y <= maxY; ++y) {
-            cells.push_back(cell(x, y));
-        }
-    }
-    return cells;
-}
-
-Cells TutorialData::rows(int minY, int maxY, int minX, int maxX) {
-    Cells cells;
-    for (int y = minY; y <= maxY; ++y) {
-        for (int x = minX; x <= maxX; ++x) {
-            cells.push_back(cell(x, y));
-        }
-    }
-    return cells;
 }
 
 // The grid scripts
