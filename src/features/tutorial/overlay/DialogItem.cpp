@@ -74,7 +74,7 @@ Ref<Texture> PassButton::stateTex(State state) const {
 // DialogItem
 
 DialogItem::DialogItem(std::string background, std::optional<Rect> box, bool mirrored)
-    : FONT(FontDefs::toFontName("tms_20_b_brown") + "_20"),
+    : FONT(FontDefs::toFontName("tms_20_b_brown")),
       _background(std::move(background)),
       _txtbox(box),
       _mirrored(mirrored) {}
