@@ -17,6 +17,7 @@
 #include "features/tutorial/condition/SwitchLayoutCondition.h"
 #include "features/tutorial/condition/TimeCondition.h"
 #include "features/tutorial/condition/ToolCondition.h"
+#include "features/tutorial/lessons/ElementPaths.h"
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/MistakeCase.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
@@ -73,6 +74,10 @@ Ref<TutorialCondition> gpuButton(std::string path, std::string container, GpuBut
                                                     .hitPath = std::move(hitPath),
                                                     .containerClass = std::move(container)},
                                     options);
+}
+
+Ref<TutorialCondition> gpuButton(const ElementPaths::Element& element, GpuButtonOptions options = {}) {
+    return gpuButton(std::string(element.path), std::string(element.container), options);
 }
 
 Ref<TutorialCondition> popupButton(std::string path, std::string mask, std::string container, ButtonOptions options) {
@@ -187,10 +192,10 @@ void TutorialData::buildCommonScripts() {
                                                           .hintRotation = Angle::fromRadians(PI / 2)})))},
         {.showTools = true}));
 
-    scripts.push_back(script(
-        "smart_ool", {step("lives", LIVES_LONG, gpuButton("menuHpCounter.tutoButton", "MapMenuScreen", onRelease)),
-                      keyFrame("", 100, {}, fixed), keyFrame("", 100, {}, fixed),
-                      step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
+    scripts.push_back(
+        script("smart_ool", {step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, onRelease)),
+                             keyFrame("", 100, {}, fixed), keyFrame("", 100, {}, fixed),
+                             step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
 
     scripts.push_back(script(
         "ool",
@@ -206,7 +211,7 @@ void TutorialData::buildCommonScripts() {
                                                                .oval = false,
                                                                .objectPath = "menuHpCounter._frameRight",
                                                                .containerClass = "MapMenuScreen"}))),
-         step("more", MORE_LIVES, gpuButton("menuHpCounter.tutoButton", "MapMenuScreen", onRelease)),
+         step("more", MORE_LIVES, gpuButton(ElementPaths::LIVES_BUTTON, onRelease)),
          freeStep("ask", "", make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE))}));
 
     scripts.push_back(script("freepp", {step("hint", FIRST_GEMS, make<GemsCondition>())}));
@@ -249,11 +254,11 @@ void TutorialData::buildCommonScripts() {
         }
         const auto inLayout =
             make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE, TutorialLayer::LAYOUT_SMART_EMPTY);
-        scripts.push_back(script(
-            "booster_" + std::to_string(lesson.id) + "_smart",
-            {step(std::nullopt, lesson.message, gpuButton("boostersView.boostersButton", "GridScreen", onRelease)),
-             keyFrame(lesson.message, 0, all({inLayout, make<BoosterCondition>(lesson.id)}),
-                      {.skipable = false, .instant = true})}));
+        scripts.push_back(
+            script("booster_" + std::to_string(lesson.id) + "_smart",
+                   {step(std::nullopt, lesson.message, gpuButton(ElementPaths::PHONE_BOOSTERS, onRelease)),
+                    keyFrame(lesson.message, 0, all({inLayout, make<BoosterCondition>(lesson.id)}),
+                             {.skipable = false, .instant = true})}));
     }
 
     scripts.push_back(script("page", {keyFrame("", 0, make<PinCondition>())}));
@@ -262,29 +267,27 @@ void TutorialData::buildCommonScripts() {
     scripts.push_back(script(
         "legpitch",
         {step("a1_map", LEGEND_BOOK,
-              gpuButton("backButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended}), withSkipPicture),
+              gpuButton(ElementPaths::MENU_BACK_BUTTON, {.border = 28, .phase = TouchPhase::Ended}), withSkipPicture),
          step("b1_start", LEGEND_START,
-              gpuButton("sagaButtons.1", "StartScreen", {.border = 10, .phase = TouchPhase::Ended}), withSkipPicture),
+              gpuButton(ElementPaths::QUEST_BUTTON, {.border = 10, .phase = TouchPhase::Ended}), withSkipPicture),
          step("c1_selec", LEGEND_CARDS,
-              gpuButton("currentCard", "MapSelectorScreen", {.oval = false, .phase = TouchPhase::Ended}),
-              withSkipPicture),
+              gpuButton(ElementPaths::CURRENT_CARD, {.oval = false, .phase = TouchPhase::Ended}), withSkipPicture),
          step("d1_map", touchPlay() ? LEGEND_LEVEL : LEGEND_LEVEL_MOUSE, make<PinCondition>(), withSkipPicture)},
         {.multiScreen = true}));
 
     const TutorialStep::Options dark{.fadeToBlack = true};
     scripts.push_back(script(
         "legpitchmob",
-        {step("a1_map", LEGEND_BOOK,
-              gpuButton("mapButton", "MapMenuScreen", {.border = 28, .phase = TouchPhase::Ended})),
+        {step("a1_map", LEGEND_BOOK, gpuButton(ElementPaths::BOOK_BUTTON, {.border = 28, .phase = TouchPhase::Ended})),
          step(std::nullopt, LEGEND_BOOK, make<ScreenCondition>("MapSelectorScreen"), dark),
          step("b1_selec", LEGEND_SWITCH,
-              gpuButton("sagaButton", "MapSelectorScreen", {.border = 10, .phase = TouchPhase::Ended})),
+              gpuButton(ElementPaths::QUEST_SWITCH, {.border = 10, .phase = TouchPhase::Ended})),
          step(std::nullopt, LEGEND_SWITCH, make<ScreenCondition>("MapSelectorScreen"), dark),
          step(std::nullopt, LEGEND_CARDS, make<TimeCondition>(250)),
          step(
              "c1_selec", LEGEND_CARDS,
              gpuButton(
-                 "currentCard", "MapSelectorScreen",
+                 ElementPaths::CURRENT_CARD,
                  {.oval = false, .phase = TouchPhase::Ended, .offset = Point{-8, -5}, .borderPoint = Point{-22, -11}})),
          step(std::nullopt, LEGEND_CARDS, make<ScreenCondition>("MapScreen"), dark),
          step("d1_map", LEGEND_LEVEL, make<PinCondition>())},
