@@ -1,0 +1,79 @@
+#include "features/shop/ShopPopups.h"
+
+#include "domain/store/BuyMediatorItem.h"
+#include "features/board/GridScreen.h"
+#include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
+#include "features/intro/StepIntroScreen.h"
+#include "features/map/MapScreen.h"
+#include "features/selector/MapSelectorScreen.h"
+#include "features/shop/results/SmartPurchaseAdapters.h"
+#include "platform/core/Runtime.h"
+#include "ui/popups/TamselMessageBoxManager.h"
+#include "ui/popups/factory/SmartTamselMessageBoxFormater.h"
+#include "ui/popups/factory/TamselMessageBoxTypes.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline features {
+namespace {
+
+void request(std::string_view type, const Ref<Object>& formater) {
+    if (const auto& factory = TamselMessageBoxManager::instance().factory()) {
+        factory->createAndDisplayMessageBox(type, formater);
+    }
+}
+
+}
+
+void ShopPopups::install() {
+    Runtime::install<ShopFront>(make<ShopPopups>());
+}
+
+void ShopPopups::showThrobber(double timeoutMs) {
+    request(TamselMessageBoxTypes::TYPE_THROBBER, make<PleaseWaitAdapter>(int(timeoutMs)));
+}
+
+void ShopPopups::hideAllThrobbers() {
+    TamselMessageBoxManager::instance().hideAllThrobbers();
+}
+
+void ShopPopups::showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) {
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, make<SmartPurchaseSuccessMBAdapter>(good));
+}
+
+void ShopPopups::showPurchaseInitiated(bool pending) {
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS,
+            make<SmartPurchaseSuccessMBAdapter>(nullptr, PurchaseSuccessFormater::NO_OVERRIDE, nullptr, pending));
+}
+
+void ShopPopups::showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) {
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, good);
+}
+
+int ShopPopups::screenContext() const {
+    const Ref<ScreenController> screens = ScreenController::current();
+    if (!screens) {
+        return BuyMediatorItem::OTHER_CONTEXT;
+    }
+    if (screens->isScreenOfType<MapScreen>()) {
+        return BuyMediatorItem::MAP_CONTEXT;
+    }
+    if (screens->isScreenOfType<MapSelectorScreen>()) {
+        return BuyMediatorItem::SELECTOR_CONTEXT;
+    }
+    if (screens->isScreenOfType<StepIntroScreen>()) {
+        return BuyMediatorItem::INTRO_CONTEXT;
+    }
+    if (screens->isScreenOfType<GridScreen>()) {
+        return MessageBoxManager::instance().hasMessageBoxOfType<ClassicEndStepLoseMessageBox>()
+                   ? BuyMediatorItem::LOSE_CONTEXT
+                   : BuyMediatorItem::GRID_CONTEXT;
+    }
+    return BuyMediatorItem::OTHER_CONTEXT;
+}
+
+bool ShopPopups::isStartGemsAvailable() const {
+    // TODO: StarterPackPurchaseHelper::isStartGemsAvailable.
+    return false;
+}
+
+}

@@ -1,0 +1,60 @@
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
+
+#include "domain/economy/VirtualGoodTypes.h"
+#include "domain/store/MobileBuyableItemInfo.h"
+#include "lumo/i18n/Translate.h"
+#include "lumo/messagebox/MBQDefinitions.h"
+#include "ui/popups/TamselMessageBoxManager.h"
+#include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
+
+namespace quarrow::inline features {
+namespace {
+
+bool isPack(const Ref<MobileBuyableItemInfo>& info) {
+    return info && info->type() == VirtualGoodTypes::P_PACK;
+}
+
+Picto failurePicto(const Ref<MobileBuyableItemInfo>& info) {
+    return isPack(info) ? Picto{"canvas_mb/mb_65_starter_pack_fail", 510, 250}
+                        : Picto{"generic_mb/mb_failed", 426, 229};
+}
+
+}
+
+bool PurchaseResultMessageBox::display(int /*queueId*/) {
+    return ClassicInfoMessageBox::display(MBQDefinitions::MBQ_SECONDARY_MB);
+}
+
+void PurchaseResultMessageBox::onPostBuildButtons() {
+    TamselMessageBoxManager& popups = TamselMessageBoxManager::instance();
+    popups.setQueueVisibility(MBQDefinitions::MBQ_SHOP, false);
+    if (const auto throbber = popups.getMessageBoxOfType<ClassicPleaseWaitMessageBox>()) {
+        throbber->setVisible(false);
+    }
+}
+
+bool PurchaseResultMessageBox::hide() {
+    const bool hiding = ClassicInfoMessageBox::hide();
+    if (hiding) {
+        TamselMessageBoxManager::instance().setQueueVisibility(MBQDefinitions::MBQ_SHOP, true);
+    }
+    return hiding;
+}
+
+ClassicPurchaseSuccessMessageBox::ClassicPurchaseSuccessMessageBox(const Ref<MobileBuyableItemInfo>& info,
+                                                                   int ppTutoValueOverride,
+                                                                   const Ref<VirtualGoodBought>& vgBought, bool isNPP)
+    : PurchaseResultMessageBox(make<PurchaseSuccessFormater>(info, ppTutoValueOverride, vgBought, isNPP)) {
+    addButton(_formater.as<PurchaseSuccessFormater>()->buttonLabel(), {}, ButtonParams{.type = Mb::T_GREEN});
+}
+
+PurchaseFailFormater::PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info)
+    : PictoLoaderFormater(failurePicto(info),
+                          {.title = isPack(info) ? _("No Gems or Boosters added...") : _("No Gems added...")}) {}
+
+ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info)
+    : PurchaseResultMessageBox(make<PurchaseFailFormater>(info)) {
+    addButton(continueButtonLabel());
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/shop/results/PurchaseSuccessFormater.h"
+#include "ui/popups/ClassicInfoMessageBox.h"
+
+namespace quarrow::inline features {
+
+/// What the result popups share: they stand above the bank, and keep a throbber of their own queue out of sight.
+class PurchaseResultMessageBox : public ClassicInfoMessageBox {
+public:
+    /// Always on the queue above the shop's.
+    bool display(int queueId = 0) override;
+    bool hide() override;
+
+protected:
+    using ClassicInfoMessageBox::ClassicInfoMessageBox;
+    void onPostBuildButtons() override;
+};
+
+/// Says that a purchase has been credited, or begun.
+class ClassicPurchaseSuccessMessageBox final : public PurchaseResultMessageBox {
+public:
+    explicit ClassicPurchaseSuccessMessageBox(const Ref<MobileBuyableItemInfo>& info,
+                                              int ppTutoValueOverride = PurchaseSuccessFormater::NO_OVERRIDE,
+                                              const Ref<VirtualGoodBought>& vgBought = nullptr, bool isNPP = false);
+};
+
+/// The words and picture of a store purchase that failed.
+class PurchaseFailFormater final : public PictoLoaderFormater {
+public:
+    explicit PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info);
+};
+
+/// Says that a store purchase failed.
+class ClassicPurchaseFailMessageBox final : public PurchaseResultMessageBox {
+public:
+    explicit ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info);
+};
+
+}

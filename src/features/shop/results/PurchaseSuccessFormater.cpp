@@ -1,0 +1,179 @@
+#include "features/shop/results/PurchaseSuccessFormater.h"
+
+#include "domain/analytics/server/GenericServerEventTypes.h"
+#include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/BaseItemInfo.h"
+#include "domain/gamedata/BoPack.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/store/MobileBuyableItemInfo.h"
+#include "features/shop/results/PackTexts.h"
+#include "lumo/context/TamselConfig.h"
+#include "lumo/i18n/Translate.h"
+
+namespace quarrow::inline features {
+namespace {
+
+using namespace VirtualGoodTypes;
+
+constexpr int PICTURE_W = 510;
+constexpr int PICTURE_H = 250;
+/// The item ids of a bought-good record: gems paid by phone, and gems of the special promotion.
+constexpr int RECORD_MOBILE_PAYMENT = 2;
+constexpr int RECORD_SPECIAL_PROMOTION = 3;
+
+Picto pictoFor(bool initiated) {
+    return initiated ? Picto{"canvas_mb/mb_63_async", PICTURE_W, PICTURE_H}
+                     : Picto{"generic_mb/mb_20_thankyou", PICTURE_W, PICTURE_H, false,
+                             TamselConfig::instance().localizedImagesURL()};
+}
+
+bool isGemType(int type) {
+    return type == PP_OFFER || type == VG_CURRENCY || StaticData::instance().global().isPpOfferPromoVg(type);
+}
+
+std::string addedGems(int amount) {
+    return amount > 0 ? Z_("%1 %2 added to your inventory!", amount, _("Gems")) : "";
+}
+
+std::string livesWord(const BuyableProduct& product) {
+    return product.displayAmountInt() > 1 ? _("Lives") : _("Life");
+}
+
+}
+
+PurchaseSuccessFormater::PurchaseSuccessFormater(const Ref<MobileBuyableItemInfo>& info, int ppTutoValueOverride,
+                                                 const Ref<VirtualGoodBought>& vgBought, bool isNPP)
+    : PictoLoaderFormater(pictoFor(!info && ppTutoValueOverride == NO_OVERRIDE && !vgBought)),
+      _info(info),
+      _ppTutoValueOverride(ppTutoValueOverride),
+      _vgBought(vgBought),
+      _isNPP(isNPP) {
+    describe();
+}
+
+bool PurchaseSuccessFormater::isInitiated() const {
+    return !_info && _ppTutoValueOverride == NO_OVERRIDE && !_vgBought;
+}
+
+std::string PurchaseSuccessFormater::buttonLabel() const {
+    if (TamselConfig::instance().isMobile()) {
+        return "";
+    }
+    return isInitiated() ? _("Ok") : _("Continue");
+}
+
+void PurchaseSuccessFormater::describe() {
+    if (_vgBought) {
+        describeRecord();
+    } else if (_info) {
+        describeGood();
+    } else if (_ppTutoValueOverride != NO_OVERRIDE) {
+        _title = _("Success!");
+        _description = addedGems(_ppTutoValueOverride);
+    } else if (_isNPP) {
+        _title = _("Follow-up: Special Game Promotion");
+        _description =
+            _("1- If you correctly followed Facebook's instructions, you will receive a confirmation message "
+              "shortly (if not, please reload the game). 2 - If you closed the Special Game promotion "
+              "window, don't panic, the offer is still available!");
+    } else {
+        _title = _("The transaction has been initiated");
+        _description = _("Thank you. Your Gem order is being processed! You'll see a confirmation popup soon. If not, "
+                         "please reload the game. If paying by mobile, please contact your service provider directly "
+                         "if a problem occurs.");
+    }
+}
+
+void PurchaseSuccessFormater::describeRecord() {
+    const int type = _vgBought->virtualGoodtype();
+    const int itemId = type == PP_OFFER ? 1 : _vgBought->buyableItemId();
+    if (!isGemType(type)) {
+        _title = _("Success!");
+    } else {
+        _title = itemId == RECORD_SPECIAL_PROMOTION ? _("Gems successfully added!") : _("Gem purchase successful!");
+    }
+    if (itemId == RECORD_MOBILE_PAYMENT) {
+        _description =
+            Z_("%1 Gems, obtained via Mobile payment, successfully added to your inventory!", _vgBought->ppSpent());
+    } else if (itemId == RECORD_SPECIAL_PROMOTION) {
+        _description = Z_("%1 Gems, from the Special Game Promotion, added to your inventory!", _vgBought->ppSpent());
+    } else {
+        _description = addedGems(getPpAmountFrom(_info, _vgBought));
+    }
+}
+
+void PurchaseSuccessFormater::describeGood() {
+    const int type = _info->type();
+    const BuyableProduct& product = *_info->buyableProduct();
+    if (isGemType(type)) {
+        _title = _("Gem purchase successful!");
+        _description = addedGems(getPpAmountFrom(_info));
+    } else if (type == INVENTORY_ITEM) {
+        _title = _("Booster purchase successful!");
+        const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
+        _description = item ? Z_("%1 %2 added to your inventory!", item->amount(), item->label()) : "";
+    } else if (type == HK) {
+        const std::string amount = product.displayAmount.value_or("");
+        _title = Z_("%1 %2 successfully purchased!", amount, livesWord(product));
+        _description = Z_("%1 %2 added to your inventory!", amount, livesWord(product));
+    } else if (type == P_PACK) {
+        describePack();
+    } else {
+        _title = _("Success!");
+    }
+}
+
+void PurchaseSuccessFormater::describePack() {
+    const Ref<BoPack> bought = PackTexts::packOf(_info->buyableProduct()->baseItemId());
+    _title = bought && PackTexts::packToBoosterCount(*bought) > 0 ? _("Gems and Boosters successfully added!")
+                                                                  : _("Gems successfully added!");
+    const Ref<BoPack> pack = PackTexts::currentStarterPack() ? PackTexts::currentStarterPack() : bought;
+    if (!pack) {
+        return;
+    }
+    std::string contents = PackTexts::packToString(*pack);
+    if (const Ref<MobileBuyableItemInfo> extra = PackTexts::currentStarterItem()) {
+        const BuyableProduct& product = *extra->buyableProduct();
+        if (extra->type() == HK) {
+            contents += " + " + product.displayAmount.value_or("") + " " + livesWord(product);
+        } else if (const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
+                   item && extra->type() == INVENTORY_ITEM) {
+            contents += " + " + std::to_string(item->amount()) + " " + item->label();
+        }
+    }
+    _description = Z_("%1: %2 added to your inventory!", pack->packName(), contents);
+}
+
+int PurchaseSuccessFormater::getPpAmountFrom(const Ref<MobileBuyableItemInfo>& info,
+                                             const Ref<VirtualGoodBought>& vgBought) {
+    if (info) {
+        if (const int amount = info->buyableProduct()->displayAmountInt(); amount > 0) {
+            return amount;
+        }
+    }
+    if (!vgBought) {
+        return 0;
+    }
+    if (vgBought->virtualGoodtype() == P_PACK) {
+        const Ref<BoPack> pack = PackTexts::packOf(vgBought->buyableItemId());
+        int gems = 0;
+        for (const MobileReward& reward : pack ? pack->rewards() : std::vector<MobileReward>{}) {
+            gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
+        }
+        return gems;
+    }
+    if (vgBought->virtualGoodtype() == PP_OFFER) {
+        int amount = 0;
+        for (const auto& good : StaticData::instance().buyableModule()->getBuyableInfos(PP_OFFER)) {
+            const BuyableProduct& product = *good->buyableProduct();
+            if (product.hasBaseItemId() && product.baseItemId() == vgBought->buyableItemId()) {
+                amount = product.displayAmountInt();
+            }
+        }
+        return amount;
+    }
+    return vgBought->ppSpent();
+}
+
+}
