@@ -1,5 +1,8 @@
 #include "app/popups/PopupFactory.h"
 
+#include "domain/store/MobileBuyableItemInfo.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
+#include "features/shop/results/SmartPurchaseAdapters.h"
 #include "ui/popups/TamselMessageBoxManager.h"
 #include "ui/popups/factory/CanvasTamselMessageBoxFactory.h"
 
@@ -12,8 +15,14 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
     }
     const auto factory = make<CanvasTamselMessageBoxFactory>(dispatcher);
     // TODO: TYPE_BANK: ClassicMorePpMessageBox from a SmartMorePpAdapter; nothing while one is in a queue.
-    // TODO: TYPE_PURCHASE_FAILED: ClassicPurchaseFailMessageBox from a MobileBuyableItemInfo.
-    // TODO: TYPE_PURCHASE_SUCCESS: ClassicPurchaseSuccessMessageBox from a SmartPurchaseSuccessMBAdapter.
+    factory->registerType<MobileBuyableItemInfo>(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, [](const auto& good) {
+        return make<ClassicPurchaseFailMessageBox>(good);
+    });
+    factory->registerType<SmartPurchaseSuccessMBAdapter>(
+        TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, [](const Ref<SmartPurchaseSuccessMBAdapter>& request) {
+            return make<ClassicPurchaseSuccessMessageBox>(request->info(), request->ppTutoValueOverride(),
+                                                          request->vgBought(), request->isNPP());
+        });
     // TODO: isSpecialOfferQueued asks the manager for a ClassicBaseSpecialOfferMessageBox.
     // TODO: clearDisplayHelpers clears StarterPackPurchaseHelper's currentStarterItem and currentStarterPack.
     manager.setFactory(factory);

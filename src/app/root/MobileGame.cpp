@@ -7,6 +7,7 @@
 #include "domain/notifications/MobileLocalNotificationManager.h"
 #include "domain/store/MobileInAppPurchase.h"
 #include "domain/store/StoreSetUp.h"
+#include "features/shop/ShopPopups.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "platform/core/LaunchOptions.h"
@@ -48,6 +49,7 @@ BeanList MobileGame::provideBeans() {
 }
 
 void MobileGame::onContextCreated() {
+    ShopPopups::install();
     StoreSetUp::install(createStoreBackend(), this);
     // A change of language empties the promotions. They are back before the screens are rebuilt.
     on(GameEvent::REFRESH_VIEW, this, [] { StoreSetUp::loadPromotions(); }, {.priority = BEFORE_COMMANDS});
