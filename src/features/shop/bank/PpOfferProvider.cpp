@@ -1,0 +1,190 @@
+#include "features/shop/bank/PpOfferProvider.h"
+
+#include "domain/analytics/AppEventManager.h"
+#include "domain/analytics/LogController.h"
+#include "domain/analytics/LogEvent.h"
+#include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CanvasUserInfo.h"
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/session/SessionModel.h"
+#include "domain/store/BuyMediatorItem.h"
+#include "domain/store/DiscountTableHelper.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/store/PromoDisplayHelper.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "features/shop/bank/PpTutoHelper.h"
+#include "features/shop/bank/StarterPackOfferHelper.h"
+#include "features/shop/rows/ClassicRow.h"
+#include "lumo/context/events/StoreEvents.h"
+#include "platform/core/MainLoop.h"
+
+#include <cmath>
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr double X = 5;
+constexpr double ROW_GAP = 2;
+constexpr double TOP_WITH_SPECIAL_ROW = 2;
+constexpr double TOP = 15;
+constexpr std::size_t PACKS_WITH_SPECIAL_ROW = 4;
+constexpr std::size_t PACKS = 5;
+constexpr double STARTER_GEMS_HINT_DELAY_MS = 2000;
+constexpr std::string_view MOST_POPULAR = "most_popular";
+
+bool hasPrice(const MobileBuyableItemInfo& good) {
+    const BuyableProduct& product = *good.buyableProduct();
+    return product.price || product.originalPrice;
+}
+
+bool isMostPopular(const BuyableProduct& product) {
+    const auto found = product.vgProps.find(std::string(MOST_POPULAR));
+    return found != product.vgProps.end() && found->second;
+}
+
+}
+
+PpOfferProvider::PpOfferProvider(BankOpening opening, const Ref<SessionModel>& sessionModel,
+                                 const Ref<ProgressController>& progressController, const Ref<PpModel>& ppCache,
+                                 const Ref<EventDispatcher>& globalDispatcher,
+                                 const Ref<ScreenController>& screenController)
+    : _opening(opening),
+      _sessionModel(sessionModel),
+      _progressController(progressController),
+      _ppCache(ppCache),
+      _dispatcher(globalDispatcher),
+      _screenController(screenController) {}
+
+void PpOfferProvider::construct() {
+    EmptyTabContentProvider::construct();
+    _silentPromoHelper = make<SilentPromoHelper>();
+    _dispatcher->bubble(LogEvent::LOG_BANK_SET_VIDEO_DATA, {.eligible = false, .timesLaunched = 0});
+}
+
+Ref<BaseRow> PpOfferProvider::createSpecialRow() {
+    if (TutorialState::ppTutoRequired() && TutorialState::ppTutoStarted()) {
+        const StaticGameData& global = StaticData::instance().global();
+        const int reward = global.userReward();
+        const auto row = make<SpecialRow>(reward, reward * global.ppExchangeRate(), SpecialRow::T_FREE_GIFT);
+        _ppTutoHelper =
+            make<PpTutoHelper>(_buttonHelper, row, row->_btn, _ppCache,
+                               Callback<>(this, &PpOfferProvider::onTutoGiftTaken), Ref<EventDispatcher>(_dispatcher));
+        tutoRow = row;
+        return row;
+    }
+    if (StarterPackOfferHelper::isStarterGemOfferDue(_sessionModel)) {
+        _starterHelper =
+            StarterPackOfferHelper::forStarterGems(_buttonHelper, Ref<EventDispatcher>(_dispatcher), _sessionModel);
+        starterGemRow = _starterHelper->row();
+        MainLoop::instance().after(STARTER_GEMS_HINT_DELAY_MS, {this, &PpOfferProvider::startStarterGemsHint});
+        return starterGemRow;
+    }
+    return nullptr;
+}
+
+void PpOfferProvider::onTutoGiftTaken() {
+    tutoRow.reset();
+    refresh();
+}
+
+void PpOfferProvider::startStarterGemsHint() {
+    TutorialGate::instance().startStarterGemsTuto();
+}
+
+void PpOfferProvider::onBuy(const Ref<ClassicRow>& row) {
+    const Ref<MobileBuyableItemInfo> good = row->itemInfo();
+    const auto item = make<BuyMediatorItem>(good, Callback<>(this, [this, good] {
+                                                _dispatcher->bubble(LogEvent::LOG_BANK_ADD_PP_PURCHASE,
+                                                                    good->buyableProduct()->displayAmountInt());
+                                            }));
+    AppEventManager::instance().logInitiatedCheckout(*good->buyableProduct());
+    if (const auto log = LogController::instance()) {
+        PurchaseContext context = _opening.isGridMode ? log->currentGridInfoStruct() : log->currentStepStruct();
+        if (_opening.isGridMode) {
+            context.num_tries = log->nbGridRetries() + 1;
+        }
+        item->setContext(context);
+    }
+    item->setScreenContext();
+    TamselDataStore::instance().setStarterPackAvailable(false);
+    _dispatcher->dispatch(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT);
+    _dispatcher->bubble(GameEvent::BUY_EVENT, item);
+}
+
+double PpOfferProvider::addRow(const Ref<BaseRow>& row, double y) {
+    row->setPosition(X, y);
+    _root->addChild(row);
+    return y + row->height() + ROW_GAP;
+}
+
+void PpOfferProvider::releaseHelpers() {
+    if (_ppTutoHelper) {
+        _ppTutoHelper->dispose();
+        _ppTutoHelper.reset();
+    }
+    if (_starterHelper) {
+        _starterHelper->dispose();
+        _starterHelper.reset();
+    }
+    starterGemRow.reset();
+}
+
+void PpOfferProvider::dispose() {
+    releaseHelpers();
+    tutoRow.reset();
+    EmptyTabContentProvider::dispose();
+}
+
+void MobileOffersProvider::refresh() {
+    clear();
+    releaseHelpers();
+    payerProfile = 1;
+    const Ref<BaseRow> special = createSpecialRow();
+
+    BuyableList goods = StaticData::instance().buyableModule()->getBuyableInfos(VirtualGoodTypes::PP_OFFER);
+    const bool isPayer = _sessionModel->userInfo()->ppBoughtFb + TamselDataStore::instance().ipadPpBought() > 0;
+    std::erase_if(goods, [](const auto& good) { return !good->buyableProduct() || !hasPrice(*good); });
+
+    double y = special ? TOP_WITH_SPECIAL_ROW : TOP;
+    if (special) {
+        y = addRow(special, y);
+    }
+    goods.resize(std::min(goods.size(), special ? PACKS_WITH_SPECIAL_ROW : PACKS));
+    if (isPayer) {
+        std::ranges::reverse(goods);
+    }
+    for (const auto& good : goods) {
+        DiscountTableHelper::registerPack(good->buyableProduct()->priceValue,
+                                          good->buyableProduct()->displayAmountInt());
+    }
+    Ref<MobileBuyableItemInfo> bestValue;
+    double bestRatio = 1;
+    for (const auto& good : goods) {
+        if (!good->promoData()) {
+            good->attachPromo(DiscountTableHelper::buildPromo(good->buyableProduct()->priceValue,
+                                                              good->buyableProduct()->displayAmountInt()));
+        }
+        if (const auto& promo = good->promoData();
+            promo && promo->contentData && promo->contentData->priceRatio < bestRatio) {
+            bestRatio = promo->contentData->priceRatio;
+            bestValue = good;
+        }
+    }
+
+    int picture = isPayer ? int(goods.size()) : 1;
+    for (const auto& good : goods) {
+        const auto row = make<ClassicRow>(good, picture, isMostPopular(*good->buyableProduct()), good == bestValue);
+        if (tutoRow) {
+            row->_btn->setDisable();
+        } else {
+            _buttonHelper->registerButton(row->_btn, {this, [this, row] { onBuy(row); }});
+        }
+        y = addRow(row, y);
+        picture += isPayer ? -1 : 1;
+    }
+    _numOffersDisplayed = int(goods.size());
+    dispatch(EVENT_REFRESHED);
+}
+
+}

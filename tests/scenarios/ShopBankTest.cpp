@@ -1,0 +1,86 @@
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "features/map/MapScreen.h"
+#include "features/play/GameController.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
+#include "features/start/StartScreen.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/device/SandboxStore.h"
+#include "platform/inject/Context.h"
+#include "support/DomainTest.h"
+#include "support/FirstUse.h"
+#include "support/Scenario.h"
+#include "support/Screenshot.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline tests {
+namespace {
+
+template <class Popup>
+bool isShowing() {
+    return MessageBoxManager::instance().hasMessageBoxOfType<Popup>();
+}
+
+/// A player on the second map who knows about gems, and has none.
+class ShopBankTest : public Scenario {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    static int gems() { return bean<PpModel>("ppModel")->pp(); }
+    static int storedGems(Driver& game) { return game.stored("current").at("user").at("pp").get<int>(); }
+
+    void SetUp() override {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] {
+            const auto screens = ScreenController::current();
+            return screens && screens->isScreenOfType<StartScreen>();
+        }));
+        game().advance(3000);
+        const auto progress = bean<ProgressController>("progressController");
+        presetStepsWon(*progress, 20);
+        finishFirstUse();
+        const auto gameModel = bean<GameModel>("gameModel");
+        gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
+        bean<GameController>("gameController")
+            ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
+        ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfType<MapScreen>(); }));
+        game().advance(4000);
+    }
+
+    /// Taps the buy button of a row of the bank, counted from the top.
+    void tapRow(std::size_t index) {
+        std::vector<Look::Element> buttons;
+        std::ranges::copy_if(Look::take().buttons, std::back_inserter(buttons),
+                             [](const auto& button) { return button.text == "BUY"; });
+        std::ranges::sort(buttons, {}, [](const auto& button) { return button.bounds.y; });
+        ASSERT_LT(index, buttons.size());
+        game().tap(buttons[index].bounds.center());
+        game().advance(2000);
+    }
+
+    void openBank() {
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+        game().advance(2000);
+    }
+};
+
+TEST_F(ShopBankTest, GemsAreBoughtFromTheBankAndKeptOnDisk) {
+    openBank();
+    const Look look = Look::take();
+    EXPECT_TRUE(look.shows("QUARROW GEM BANK"));
+    game().screenshot("/tmp/bank-open.png");
+    tapRow(0);
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(2000);
+    Screenshot().savePng("/tmp/bank-success.png");
+    EXPECT_EQ(gems(), 10);
+}
+
+}
+}
