@@ -1,6 +1,7 @@
 #include "app/popups/PopupFactory.h"
 
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
 #include "ui/popups/TamselMessageBoxManager.h"
@@ -14,7 +15,12 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
         return;
     }
     const auto factory = make<CanvasTamselMessageBoxFactory>(dispatcher);
-    // TODO: TYPE_BANK: ClassicMorePpMessageBox from a SmartMorePpAdapter; nothing while one is in a queue.
+    factory->registerType<SmartMorePpRequest>(
+        TamselMessageBoxTypes::TYPE_BANK, [](const Ref<SmartMorePpRequest>& request) {
+            return TamselMessageBoxManager::instance().hasMessageBoxOfType<ClassicMorePpMessageBox>()
+                       ? nullptr
+                       : make<ClassicMorePpMessageBox>(request->adapter);
+        });
     factory->registerType<MobileBuyableItemInfo>(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, [](const auto& good) {
         return make<ClassicPurchaseFailMessageBox>(good);
     });

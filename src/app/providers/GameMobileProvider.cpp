@@ -21,6 +21,7 @@
 #include "features/play/GridScreenMediator.h"
 #include "features/selector/MapSelectorScreenMediator.h"
 #include "features/settings/FullScreenController.h"
+#include "features/shop/MobileRetrieveProductsMediator.h"
 #include "features/start/MobileActionsMediator.h"
 #include "features/start/StartScreenMediator.h"
 #include "lumo/context/SettingsContext.h"
@@ -84,7 +85,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
     beans.add(make<MapScreenMediator>());
     beans.add(make<GalleryMediator>());
-    // TODO: MobileRetrieveProductsMediator
+    beans.add(make<MobileRetrieveProductsMediator>());
     // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
     beans.add(make<TamselLogController>());
     beans.add(make<LocalNotificationMediator>());
