@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/tutorial/condition/GridCondition.h"
-#include "platform/core/Object.h"
+#include "platform/display/Sprite.h"
 
 #include <optional>
 #include <string>
@@ -19,8 +19,9 @@ class ITutorialLayer;
 class TutorialController;
 class TutorialScript;
 
-/// The pictures that lead the player through one tutorial grid.
-class ITutorialGuide : public Object {
+/// The pictures that lead the player through one tutorial grid. It is never displayed itself: its layers are, and its
+/// alpha and visibility, which the grid screen fades with its own content, apply to every layer.
+class ITutorialGuide : public Sprite {
 public:
     /// After each dig, with the cell just dug, or none for a timed update.
     virtual void update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) = 0;
@@ -28,9 +29,8 @@ public:
     virtual bool active() const = 0;
     /// The layers that the tablet layout shows with the overlay, in order.
     virtual std::vector<Ref<DisplayObject>> attachableLayers() const = 0;
-    virtual void setVisible(bool visible) = 0;
-    virtual double alpha() const = 0;
-    virtual void setAlpha(double alpha) = 0;
+    void setVisible(bool visible) override = 0;
+    void setAlpha(double alpha) override = 0;
 };
 
 /// The tutorial's content as the engine reads it: the scripts and grid tables, the overlay and the guides. The game

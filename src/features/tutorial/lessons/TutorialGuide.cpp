@@ -485,17 +485,15 @@ std::vector<Ref<DisplayObject>> TutorialGuide::attachableLayers() const {
 }
 
 void TutorialGuide::setVisible(bool visible) {
+    ITutorialGuide::setVisible(visible);
     for (const Ref<TutorialGuideLayer>& layer : _layers) {
         layer->setVisible(visible);
     }
 }
 
-double TutorialGuide::alpha() const {
-    // A guide without layers shows nothing: it reads as fully faded.
-    return _layers.empty() ? 0 : _layers.front()->alpha();
-}
-
 void TutorialGuide::setAlpha(double alpha) {
+    // The guide itself is never shown; it keeps the alpha that it hands to every layer.
+    ITutorialGuide::setAlpha(alpha);
     for (const Ref<TutorialGuideLayer>& layer : _layers) {
         layer->setAlpha(alpha);
     }

@@ -129,7 +129,6 @@ public:
     bool active() const override;
     std::vector<Ref<DisplayObject>> attachableLayers() const override;
     void setVisible(bool visible) override;
-    double alpha() const override;
     void setAlpha(double alpha) override;
 
     const std::vector<Ref<TutorialGuideLayer>>& layers() const { return _layers; }
