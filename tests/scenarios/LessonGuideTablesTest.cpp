@@ -1,4 +1,6 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/puzzle/GridClues.h"
+#include "features/tutorial/lessons/MistakeCase.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
 #include "support/GameDataFixture.h"
@@ -112,6 +114,57 @@ TEST_F(LessonGuideTablesTest, TheTablesHoldTheirKeysAndShareTheFirstSeries) {
     const auto& step4 = *TutorialGuide::definitionsOf("1104_3369");
     EXPECT_EQ(std::ranges::count_if(step4, &TutorialGuideLayerDefinition::isMistake), 1);
     EXPECT_EQ(step4.back().asset->name, "FUE_guide_S4_G1_M");
+}
+
+// The first grid with traps explains a square put between its 1 and its 2; line logic tells that its column decides.
+TEST_F(LessonGuideTablesTest, AMistakeCaseNamesTheLineThatTellsWhy) {
+    const auto solution = solutionOf("1105_3376");
+    ASSERT_TRUE(solution);
+    const GridClues clues(*solution);
+    MistakeCase listed("mistake", "V", {TutorialData::cell(2, 1)});
+    EXPECT_TRUE(listed.isContextual());
+    EXPECT_EQ(listed.test(2, 1, *solution, clues)->direction, "V");
+    EXPECT_FALSE(listed.test(1, 1, *solution, clues));
+
+    MistakeCase decided("mistake", "", {TutorialData::cell(2, 1)});
+    EXPECT_EQ(decided.test(2, 1, *solution, clues)->direction, Mistake::VERTICAL);
+
+    MistakeCase anywhere("mistake", "A");
+    EXPECT_FALSE(anywhere.isContextual());
+    EXPECT_EQ(anywhere.test(0, 3, *solution, clues)->direction, "A");
+    EXPECT_EQ(anywhere.gridSize(), 4);
+    // The first grid with traps is 4×4, which the cases that list cells were not made for.
+    EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("not allowed on grids larger than 5x5")));
+}
+
+// The cells that the grid scripts and the swipe lesson play, against the campaign's grids.
+TEST_F(LessonGuideTablesTest, TheScriptedCellsAreWhatTheGridsHold) {
+    const auto crossing = solutionOf("1082_3626");
+    ASSERT_TRUE(crossing);
+    for (const int x : {0, 2, 4}) {
+        for (int y = 0; y < 5; ++y) {
+            EXPECT_FALSE(crossing->isPlain(x, y)) << x << ", " << y;
+        }
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {3, 0}, {1, 2}, {3, 2}, {1, 4}, {3, 4}}) {
+        EXPECT_FALSE(crossing->isPlain(x, y)) << x << ", " << y;
+    }
+    const auto traps = solutionOf("1105_3376");
+    ASSERT_TRUE(traps);
+    EXPECT_FALSE(traps->isPlain(2, 1));
+    EXPECT_EQ(GridClues(*traps).ofLine(2, VERTICAL), (LineClues{1, 2}));
+    const auto swipe = solutionOf("1102_3571");
+    ASSERT_TRUE(swipe);
+    for (const Point& cell : TutorialData::rows(1, 2)) {
+        EXPECT_TRUE(swipe->isPlain(int(cell.x), int(cell.y)));
+    }
+    EXPECT_TRUE(solutionOf("1101_3561")->isPlain(0, 0));
+    const auto ring = solutionOf("1103_3329");
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}) {
+        EXPECT_TRUE(ring->isPlain(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(ring->isPlain(1, 1));
 }
 
 TEST(LessonCellListsTest, ListsRunInTheirOrder) {

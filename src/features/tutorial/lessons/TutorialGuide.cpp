@@ -350,8 +350,18 @@ bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc
     return true;
 }
 
+namespace {
+
+/// The cross lies in the tutorial's built-in pack, made current before it is looked up.
+Ref<Texture> crossTexture() {
+    ResX::instance().lazyLoadEmbeddedPackSync(ResX::PACK_TUTO());
+    return ResX::instance().getTexture("red_cross");
+}
+
+}
+
 void TutorialGuideGapMistakeLayer::crossClues(Board& board, Point at) {
-    const Ref<Texture> texture = ResX::instance().getTexture("red_cross");
+    const Ref<Texture> texture = crossTexture();
     if (!texture) {
         return;
     }
@@ -373,7 +383,7 @@ void TutorialGuideGapMistakeLayer::crossClues(Board& board, Point at) {
 
 void TutorialGuideGapMistakeLayer::crossCell(Board& board, const Grid& /*playerGrid*/, int x, int y) {
     const Ref<Bloc> bloc = board.getBloc(x, y);
-    const Ref<Texture> texture = ResX::instance().getTexture("red_cross");
+    const Ref<Texture> texture = crossTexture();
     if (!bloc || !texture) {
         return;
     }

@@ -727,11 +727,12 @@ void TutorialLayer::removeCursors() {
         cursors.push_back(_bigArrow);
     }
     for (const Ref<HintCursor>& cursor : cursors) {
+        // A fade that is under way ends first, so that the cursor is whole when it is placed again.
+        completeTweensOf(cursor);
+        cursor->setWatcher({});
         cursor->flip(1);
         cursor->setAlpha(1);
         cursor->setVisible(false);
-        completeTweensOf(cursor);
-        cursor->setWatcher({});
     }
     for (const Ref<HintCursor>& arrow : std::exchange(_arrows, {})) {
         arrow->reset();
