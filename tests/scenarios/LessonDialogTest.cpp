@@ -112,6 +112,7 @@ TEST_F(LessonDialogTest, TheHandPressesAndComesBackToItsPlace) {
     hand->setPosition(300, 200);
     ASSERT_TRUE(hand->tween());
     const Rect rest = hand->box();
+    EXPECT_GT(rest.width, 40);
     hand->touch();
     EXPECT_TRUE(hand->pressed());
     hand->release();
@@ -129,6 +130,7 @@ TEST_F(LessonDialogTest, TheHandPressesAndComesBackToItsPlace) {
     const Ref<GpuArrow> arrow = root()->addChild(make<GpuArrow>());
     arrow->setPosition(500, 300);
     // At rotation 0 the arrow points right at its position, its picture to the left of it.
+    EXPECT_GT(arrow->box().width, 40);
     EXPECT_LE(arrow->box().right(), 501);
     arrow->setCursorRotation(90);
     EXPECT_LE(arrow->box().bottom(), 301);

@@ -29,8 +29,6 @@ public:
     virtual bool active() const = 0;
     /// The layers that the tablet layout shows with the overlay, in order.
     virtual std::vector<Ref<DisplayObject>> attachableLayers() const = 0;
-    void setVisible(bool visible) override = 0;
-    void setAlpha(double alpha) override = 0;
 };
 
 /// The tutorial's content as the engine reads it: the scripts and grid tables, the overlay and the guides. The game

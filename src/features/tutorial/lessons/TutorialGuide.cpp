@@ -20,12 +20,12 @@
 namespace quarrow::inline features {
 namespace {
 
-constexpr Rgb FRAME_COLOR = 0xFFD34D;
-constexpr Rgb FRAME_FILL = 0xFFF3B0;
+constexpr Rgb FRAME_COLOR = 0xF5960F;
+constexpr Rgb FRAME_FILL = 0xFFD966;
 constexpr Rgb MISTAKE_COLOR = 0xE5484D;
-constexpr Rgb DOT_COLOR = 0xFFFFFF;
-constexpr double FRAME_LINE = 4;
-constexpr double RING_LINE = 3;
+constexpr Rgb DOT_COLOR = 0x9C8B73;
+constexpr double FRAME_LINE = 5;
+constexpr double RING_LINE = 4;
 constexpr double INSET = 3;
 constexpr double CORNER = 14;
 constexpr double CROSS_TEXTURE_SIDE = 87;
@@ -69,40 +69,43 @@ bool hasHints(const LineClues& hints) {
     return std::ranges::any_of(hints, [](int hint) { return hint > 0; });
 }
 
-/// Where the guide's pictures are drawn: the frame in which the engine places the layers over the grid in play.
+/// Where the guide's pictures are drawn: the layer's own space, over the board of the grid in play.
 struct PictureFrame {
     Ref<Board> board;
-    Point origin;
+    /// From the board's space to the layer's.
+    Matrix toLayer;
 
+    Rect fromBoard(const Rect& rect) const { return toLayer.apply(rect); }
     Rect cellRect(int x, int y) const {
-        const Point corner = board->localToGlobal(board->getPositionAtBlocCoords({double(x), double(y)}));
-        const Point far = board->localToGlobal(board->getPositionAtBlocCoords({double(x), double(y)}) +
-                                               Point{double(board->blocWidth()), double(board->blocHeight())});
-        return Rect::fromEdges(corner.x, corner.y, far.x, far.y).movedBy({-origin.x, -origin.y});
+        const Point corner = board->getPositionAtBlocCoords({double(x), double(y)});
+        return fromBoard({corner.x, corner.y, double(board->blocWidth()), double(board->blocHeight())});
     }
     Rect clueBand(Orientation orientation, int index, int hints) const {
         Rect band;
         for (int k = 0; k < std::max(1, hints); ++k) {
-            const Rect slot = orientation == HORIZONTAL ? board->hClueRect(index, k) : board->vClueRect(index, k);
-            const Point a = board->localToGlobal(slot.topLeft());
-            const Point b = board->localToGlobal({slot.right(), slot.bottom()});
-            const Rect global = Rect::fromEdges(a.x, a.y, b.x, b.y).movedBy({-origin.x, -origin.y});
-            band = k == 0 ? global : band.united(global);
+            const Rect slot =
+                fromBoard(orientation == HORIZONTAL ? board->hClueRect(index, k) : board->vClueRect(index, k));
+            band = k == 0 ? slot : band.united(slot);
         }
         return band;
     }
 };
 
-std::optional<PictureFrame> pictureFrame() {
+/// The layer lies where the engine attached it, at the origin of the grid's background; a layer not attached yet is
+/// drawn for that place.
+std::optional<PictureFrame> pictureFrame(const DisplayObject& layer) {
     const IGridScreen* grid = engine().igrid();
     const Ref<Board> board = engine().board();
     if (!grid || !board || !grid->gridBg() || grid->gridBg()->numChildren() == 0) {
         return std::nullopt;
     }
+    if (layer.parent()) {
+        return PictureFrame{board, board->matrixTo(layer)};
+    }
     const Ref<DisplayObject> first = grid->gridBg()->childAt(0);
     const Point offset = grid->boardOffset();
-    return PictureFrame{board,
-                        {first->x() + offset.x, first->y() + settingsContext().platformHeightOffet() + offset.y}};
+    const Point origin{first->x() + offset.x, first->y() + settingsContext().platformHeightOffet() + offset.y};
+    return PictureFrame{board, board->globalMatrix().then(Matrix::translation(-origin.x, -origin.y))};
 }
 
 /// The runs of the solution among the cells, in list order: consecutive neighbours that are all filled.
@@ -129,7 +132,7 @@ void drawRun(Graphics& graphics, const PictureFrame& frame, const std::vector<Po
     for (const Point& cell : run) {
         box = box.united(frame.cellRect(int(cell.x), int(cell.y)));
     }
-    graphics.lineStyle(FRAME_LINE, FRAME_COLOR).beginFill(FRAME_FILL, 0.3);
+    graphics.lineStyle(FRAME_LINE, FRAME_COLOR).beginFill(FRAME_FILL, 0.4);
     graphics.drawRoundRect(box.inflated(-INSET, -INSET), CORNER, CORNER).endFill();
 }
 
@@ -162,7 +165,7 @@ void drawPictureOf(Graphics& graphics, const GuidePicture& picture, const Refere
         for (const auto& [x, y] : listed) {
             if (!solved.isPlain(x, y)) {
                 const Rect box = frame.cellRect(x, y);
-                graphics.beginFill(DOT_COLOR, 0.7).drawCircle(box.center(), box.width * 0.08).endFill();
+                graphics.beginFill(DOT_COLOR, 0.6).drawCircle(box.center(), box.width * 0.1).endFill();
             }
         }
     }
@@ -216,7 +219,7 @@ void TutorialGuideLayer::drawPicture() {
     }
     _drawn = true;
     const ReferenceGrid* solved = solution();
-    const auto frame = pictureFrame();
+    const auto frame = pictureFrame(*this);
     if (!solved || !frame) {
         return;
     }
@@ -495,7 +498,7 @@ std::vector<Ref<DisplayObject>> TutorialGuide::attachableLayers() const {
 }
 
 void TutorialGuide::setVisible(bool visible) {
-    ITutorialGuide::setVisible(visible);
+    Sprite::setVisible(visible);
     for (const Ref<TutorialGuideLayer>& layer : _layers) {
         layer->setVisible(visible);
     }
@@ -503,7 +506,7 @@ void TutorialGuide::setVisible(bool visible) {
 
 void TutorialGuide::setAlpha(double alpha) {
     // The guide itself is never shown; it keeps the alpha that it hands to every layer.
-    ITutorialGuide::setAlpha(alpha);
+    Sprite::setAlpha(alpha);
     for (const Ref<TutorialGuideLayer>& layer : _layers) {
         layer->setAlpha(alpha);
     }
