@@ -112,7 +112,7 @@ inline constexpr EventType<> LOG_MOBILE_PURCHASE{"pp_purchase"};
 
 /// Whether the player said yes.
 inline constexpr EventType<bool> LOG_RECOMMEND_APP{"recommend_app"};
-/// 0 rate now, 1 no thanks, 2 later, 3 closed otherwise.
+/// 0 rate now, 1 later, 2 no thanks, 3 closed otherwise.
 inline constexpr EventType<int> LOG_RATE_APP{"rate_app"};
 inline constexpr EventType<FeedbackLogParam> LOG_FEEDBACK_APP{"feddback_app"};
 inline constexpr EventType<AdDisplayLogParam> LOG_AD_DISPLAY{"ad_display"};

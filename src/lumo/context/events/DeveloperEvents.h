@@ -20,6 +20,10 @@ inline constexpr EventType<InstantSolve> INSTANT_ACTION_ALL_SOLVE{"instant_actio
 inline constexpr EventType<std::string> DEBUG_TEXT{"cm_dtext"};
 /// A developer code, as if it had been typed.
 inline constexpr EventType<std::string> CHEAT_AUTO_INPUT{"cheat_ap"};
+/// Shows an advertisement of that zone at once.
+inline constexpr EventType<int> CHEAT_ADS{"cheat_ads"};
+/// Plans the re-engagement reminders anew at once.
+inline constexpr EventType<> CHEAT_REENGAGE{"cheat_reengage"};
 
 }
 
