@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/storage/LocalStore.h"
+
+namespace quarrow::inline features {
+
+/// Decides how soon the recommend prompt may come back, in the local store "ratingClock".
+class RatingClock final : public Object {
+public:
+    enum State { ENDED = 0, IDLE = 1, RESTRICT = 2, EXTENDED = 3 };
+
+    static constexpr double HOURS_INTERVAL = 24;
+    static constexpr double HOURS_MILLI = 3'600'000;
+
+    /// A new record is due a day from now.
+    RatingClock();
+
+    /// Due that many hours from now.
+    void reset(double hours = HOURS_INTERVAL);
+    State state() const;
+    /// The prompts end for good.
+    void ratingNoMore();
+
+private:
+    Ref<LocalStore> _store;
+    /// Stands in for the store when it cannot be opened.
+    Json _record;
+    Json& record();
+    const Json& record() const;
+    void flush();
+};
+
+}

@@ -1,0 +1,94 @@
+#include "features/rating/RatingManager.h"
+
+#include "lumo/context/SOManager.h"
+
+#include "lumo/utils/System.h"
+#include "platform/core/Clock.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/UrlOpener.h"
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr const char* STORE = "rating";
+constexpr const char* ACTIONS = "actions";
+constexpr const char* NEXT = "nextTimeStamp";
+
+double now() {
+    return static_cast<double>(Clock::instance().wallMs());
+}
+
+}
+
+RatingManager& RatingManager::create() {
+    if (instance()) {
+        throw std::logic_error("cannot create RatingManager singleton twice");
+    }
+    return Runtime::emplace<RatingManager>();
+}
+
+RatingManager* RatingManager::instance() {
+    return Runtime::find<RatingManager>();
+}
+
+Json& RatingManager::record() {
+    return _store ? _store->data() : _standIn;
+}
+
+void RatingManager::flush() {
+    SOManager::flush(_store);
+}
+
+void RatingManager::init(std::string iosAppId, int actionsInterval, int firstActionsInterval, double hoursInterval) {
+    _iosAppId = std::move(iosAppId);
+    _actionsInterval = actionsInterval;
+    _firstActionsInterval = firstActionsInterval;
+    _hoursInterval = hoursInterval;
+    _store = SOManager::getLocal(STORE);
+    Json& stored = record();
+    if (stored.value(ACTIONS, 0) == 0) {
+        stored[ACTIONS] = 0;
+    }
+    if (stored.value(NEXT, 0.0) == 0) {
+        stored[NEXT] = now() + _hoursInterval * HOURS_MILLI;
+    }
+    _actions = stored[ACTIONS].get<int>();
+    flush();
+}
+
+bool RatingManager::incrementActions() {
+    if (_actions < 0) {
+        return false;
+    }
+    ++_actions;
+    if (_actions % _actionsInterval == _firstActionsInterval % _actionsInterval) {
+        if (now() > record().value(NEXT, 0.0)) {
+            // Written with the next flush.
+            record()[NEXT] = now() + _hoursInterval * HOURS_MILLI;
+            return true;
+        }
+        // The next action tries the same slot again.
+        --_actions;
+    }
+    record()[ACTIONS] = _actions;
+    flush();
+    return false;
+}
+
+void RatingManager::gotoApplicationPage() {
+    if (System::isIOS() || System::isAndroid()) {
+        UrlOpener::instance().open(LaunchOptions::current().services.reviewUrl);
+    }
+}
+
+void RatingManager::noMoreRating() {
+    _actions = -1;
+    record()[ACTIONS] = _actions;
+    flush();
+}
+
+}
