@@ -17,8 +17,10 @@
 #include "features/map/MapScreenMediator.h"
 #include "features/notifications/LocalNotificationMediator.h"
 #include "features/notifications/MobileGatingNotifHelper.h"
+#include "features/notifications/ReengageMediator.h"
 #include "features/play/GameController.h"
 #include "features/play/GridScreenMediator.h"
+#include "features/rating/MobileRatingMediator.h"
 #include "features/selector/MapSelectorScreenMediator.h"
 #include "features/settings/FullScreenController.h"
 #include "features/shop/MobileRetrieveProductsMediator.h"
@@ -77,8 +79,8 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add("logModel", make<LogModel>(cacheSerializer));
     beans.add("bonusContentFactory", make<BonusContentFactory>());
     beans.add(make<MobileStartScreenMediator>());
-    // TODO: MobileRatingMediator
-    // TODO: ReengageMediator
+    beans.add(make<MobileRatingMediator>());
+    beans.add(make<ReengageMediator>());
     // TODO: AdMediator
     beans.add(make<MapSelectorScreenMediator>());
     make<MobileGridScreenMediator>()->addTo(beans);
@@ -86,8 +88,10 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add(make<MapScreenMediator>());
     beans.add(make<GalleryMediator>());
     beans.add(make<MobileRetrieveProductsMediator>());
-    // TODO: pass ReengageMediator::cleanUpRepeatingNotifs, which is to run at a change of version.
-    beans.add(make<TamselLogController>());
+    beans.add(make<TamselLogController>([](const std::optional<std::string>& previous, const std::string& running) {
+        // TODO: the slots come from OnceChanceOfferDataModel::generateNotifs.
+        ReengageMediator::cleanUpRepeatingNotifs(previous, running, {});
+    }));
     beans.add(make<LocalNotificationMediator>());
     if (!System::isIOS()) {
         beans.add(make<MobileActionsMediator>());

@@ -1,4 +1,6 @@
 #include "app/root/MobileMain.h"
+#include "features/rating/RatingManager.h"
+#include "platform/core/LaunchOptions.h"
 
 #include "app/root/MobileGame.h"
 #include "domain/gamedata/StaticData.h"
@@ -58,7 +60,7 @@ void MobileMain::onAddedToStage() {
 
     const Callback<> ignore{this, [] {}};
     setLocale(TRANSLATION_DOMAIN, config.localesUrl(), MainContext::localeCode(), ignore, ignore);
-    // TODO: RatingManager is created and initialised here.
+    RatingManager::create().init(LaunchOptions::current().services.applicationId);
 
     Main::onAddedToStage();
     Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &MobileMain::onActivate);
