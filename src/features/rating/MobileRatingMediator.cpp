@@ -126,8 +126,8 @@ void MobileRatingMediator::resolve() {
     _hasWon = false;
 }
 
-void MobileRatingMediator::trigger() {
-    const auto formater = make<RecommendPopupFormater>(_dispatcher, clock);
+void MobileRatingMediator::showRecommend(const Ref<EventDispatcher>& dispatcher, const Ref<RatingClock>& clock) {
+    const auto formater = make<RecommendPopupFormater>(dispatcher, clock);
     const auto popup = make<ClassicInfoMessageBox>(formater);
     popup->descriptionToPictureRatio = 1;
     popup->addButton(formater->noCaption(), {formater, &RecommendPopupFormater::refuse},

@@ -31,7 +31,8 @@ public:
     void wire(Wiring& wiring) override;
 
     /// Shows the recommend popup now, whatever the clock says.
-    void trigger();
+    void trigger() { showRecommend(_dispatcher, clock); }
+    static void showRecommend(const Ref<EventDispatcher>& dispatcher, const Ref<RatingClock>& clock);
 
     const Ref<RatingClock> clock;
 

@@ -1,0 +1,253 @@
+#include "domain/analytics/LogController.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "drive/GridLook.h"
+#include "features/gridflow/endstep/ClassicEndStepMessageBox.h"
+#include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
+#include "features/map/MapScreen.h"
+#include "features/play/GameController.h"
+#include "features/rating/ClassicFeedbackMessageBox.h"
+#include "features/rating/ClassicRatingMessageBox.h"
+#include "features/rating/MobileRatingMediator.h"
+#include "lumo/context/TamselABTests.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/Clock.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/inject/Context.h"
+#include "support/DomainTest.h"
+#include "support/FirstUse.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quarrow::inline tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double HOUR = 3'600'000;
+constexpr const char* REVIEW_PAGE = "https://reviews.example/quarrow";
+constexpr const char* QUESTION = "WOULD YOU RECOMMEND\nQUARROW TO A FRIEND?";
+constexpr Point ANYWHERE{560, 400};
+
+/// How far the clock's due time lies behind the start of the run.
+enum class Clock { Fresh, Restrict, Extended };
+
+class RatingTest : public Scenario {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id = {}) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    template <class T>
+    static Ref<T> popup() {
+        return MessageBoxManager::instance().getMessageBoxOfType<T>();
+    }
+    static double now() { return static_cast<double>(quarrow::Clock::instance().wallMs()); }
+    static bool asked() { return Look::take().shows(QUESTION); }
+    /// Some visible text holds this.
+    static bool shows(std::string_view part) {
+        return std::ranges::any_of(Look::take().texts, [part](const Look::Element& text) {
+            return text.text.find(part) != std::string::npos;
+        });
+    }
+    static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
+    static std::vector<LogAction> logged(std::string_view action) {
+        std::vector<LogAction> found;
+        std::ranges::copy_if(LogController::instance()->queue(), std::back_inserter(found),
+                             [action](const LogAction& entry) { return entry.action() == action; });
+        return found;
+    }
+    Json storedClock() { return game().stored("ratingClock"); }
+
+    void launch(Clock clock, DeviceKind device = DeviceKind::Android) {
+        DriverOptions options = Driver::defaults();
+        options.game.device = device;
+        options.game.services.reviewUrl = REVIEW_PAGE;
+        useOptions(options);
+        const double epochMs = static_cast<double>(options.epochSeconds) * 1000;
+        if (clock != Clock::Fresh) {
+            game().put("ratingClock", "nextTimeStamp", epochMs - (clock == Clock::Restrict ? 1 : 30) * HOUR);
+        }
+        game().launch();
+        game().advance(4000);
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        finishFirstUse();
+        bean<HpModel>("hpModel")->winHp(4);
+        bean<PpModel>("ppModel")->updatePpTo(500);
+        bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
+    }
+
+    void awaitPlay() {
+        for (int second = 0; second < 30 && !playing(); ++second) {
+            game().advance(1000);
+            if (popup<ClassicPreliminaryWinMessageBox>()) {
+                game().tap(Look::take().button("CONTINUE")->bounds.center());
+            } else if (MessageBoxManager::instance().messageBoxCount() > 0) {
+                game().tap(ANYWHERE);
+            }
+        }
+        ASSERT_TRUE(playing());
+        game().advance(1000);
+    }
+
+    /// Wins a step of a map of the main quest for the first time, and goes back to the map.
+    void winFirstTime(int mapIndex, int step) {
+        const auto& maps = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID);
+        int before = 0;
+        for (int index = 0; index < mapIndex; ++index) {
+            before += static_cast<int>(maps.at(index)->positions().steps().size());
+        }
+        presetStepsWon(*bean<ProgressController>("progressController"), before + step);
+        const Ref<BoMap> map = maps.at(mapIndex);
+        bean<SessionModel>("sessionModel")->setCurrentMap(map);
+        bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+        bean<GameController>("gameController")->goToStep(step);
+        awaitPlay();
+        while (!bean<SessionModel>("sessionModel")->isLastGrid() && !HasFatalFailure()) {
+            solveGrid(game());
+            awaitPlay();
+        }
+        solveGrid(game());
+        ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicEndStepMessageBox>() != nullptr; }));
+        const auto onMap = [] {
+            const Ref<ScreenController> screens = ScreenController::current();
+            return screens && screens->getScreenOfType<MapScreen>() && !popup<ClassicEndStepMessageBox>();
+        };
+        for (int tenth = 0; tenth < 300 && !onMap(); ++tenth) {
+            game().advance(100);
+            if (const auto next = Look::take().button("CONTINUE")) {
+                game().tap(next->bounds.center());
+            }
+        }
+        ASSERT_TRUE(onMap());
+        game().advance(4000);
+    }
+
+    void ask() {
+        bean<MobileRatingMediator>()->trigger();
+        game().advance(2000);
+        ASSERT_TRUE(asked());
+    }
+    void tapButton(std::string_view caption) {
+        const auto button = Look::take().button(caption);
+        ASSERT_TRUE(button) << caption;
+        game().tap(button->bounds.center());
+        game().advance(2000);
+    }
+};
+
+TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
+    const struct {
+        const char* what;
+        Clock clock;
+        int map;
+        int step;
+        bool asks;
+    } cases[] = {{"in the first day", Clock::Fresh, 1, 0, false},
+                 {"the first step of the second map", Clock::Restrict, 1, 0, true},
+                 {"another step", Clock::Restrict, 1, 1, false},
+                 {"on the first map", Clock::Extended, 0, 0, false}};
+    for (const auto& [what, clock, map, step, asks] : cases) {
+        SCOPED_TRACE(what);
+        launch(clock);
+        winFirstTime(map, step);
+        EXPECT_EQ(asked(), asks);
+        game().takeJournal();
+    }
+}
+
+TEST_F(RatingTest, NoLeadsToTheFeedbackWhichEndsTheQuestionForGood) {
+    launch(Clock::Restrict);
+    ask();
+    tapButton("NO :-(");
+    ASSERT_TRUE(popup<ClassicFeedbackMessageBox>());
+    EXPECT_TRUE(shows("PLEASE TELL US WHAT YOU DISLIKE ABOUT QUARROW:"));
+    tapButton("SEND FEEDBACK");
+    EXPECT_TRUE(popup<ClassicFeedbackMessageBox>()) << "Send waits for a mark";
+
+    tapButton("TOO EASY");
+    tapButton("BUGS");
+    tapButton("BUGS");
+    tapButton("SEND FEEDBACK");
+    EXPECT_FALSE(popup<ClassicFeedbackMessageBox>());
+    ASSERT_THAT(logged("feedback_app"), testing::SizeIs(1));
+    EXPECT_EQ(logged("feedback_app")[0].params()["easy"], true);
+    EXPECT_EQ(logged("feedback_app")[0].params()["bug"], false);
+    EXPECT_EQ(logged("recommend_app")[0].params()["action"], false);
+    EXPECT_EQ(storedClock()["done"], true);
+
+    winFirstTime(2, 0);
+    EXPECT_FALSE(asked());
+}
+
+TEST_F(RatingTest, TheRatingPopupSetsTheClockByItsAnswer) {
+    const struct {
+        const char* button;
+        int action;
+        std::optional<double> hours;
+    } answers[] = {{"LATER", 1, 24}, {"NO THANKS", 2, 60}, {"RATE NOW!", 0, {}}};
+    for (const auto& [button, action, hours] : answers) {
+        SCOPED_TRACE(button);
+        launch(Clock::Restrict);
+        TamselABTests::getAB(TamselABTests::ASK_RATING)->overrideCondition("b");
+        ask();
+        tapButton("YES :-)");
+        ASSERT_TRUE(popup<ClassicRatingMessageBox>());
+        EXPECT_TRUE(shows("PLEASE RATE US!"));
+        EXPECT_TRUE(shows("Google Play"));
+        const double pressed = now();
+        tapButton(button);
+        EXPECT_FALSE(popup<ClassicRatingMessageBox>());
+        ASSERT_THAT(logged("rate_app"), testing::SizeIs(1));
+        EXPECT_EQ(logged("rate_app")[0].params()["action"], action);
+        if (hours) {
+            EXPECT_NEAR(storedClock()["nextTimeStamp"].get<double>(), pressed + *hours * HOUR, 5000);
+            EXPECT_FALSE(storedClock().contains("done"));
+            EXPECT_THAT(UrlOpener::instance().opened(), IsEmpty());
+        } else {
+            EXPECT_EQ(storedClock()["done"], true);
+            EXPECT_THAT(UrlOpener::instance().opened(), ElementsAre(REVIEW_PAGE));
+        }
+        game().takeJournal();
+    }
+}
+
+TEST_F(RatingTest, ClosingAPromptChangesNothing) {
+    launch(Clock::Restrict, DeviceKind::Ipad);
+    const Json before = storedClock();
+    ask();
+    tapButton("closeButton");
+    EXPECT_FALSE(asked());
+    EXPECT_THAT(logged("recommend_app"), IsEmpty());
+
+    TamselABTests::getAB(TamselABTests::ASK_RATING)->overrideCondition("b");
+    ask();
+    tapButton("YES :-)");
+    EXPECT_TRUE(shows("App Store"));
+    tapButton("closeButton");
+    EXPECT_FALSE(popup<ClassicRatingMessageBox>());
+    EXPECT_EQ(logged("rate_app").at(0).params()["action"], 3);
+    EXPECT_EQ(storedClock(), before);
+}
+
+TEST_F(RatingTest, WithoutTheRatingPopupYesGoesStraightToTheStore) {
+    launch(Clock::Restrict);
+    TamselABTests::getAB(TamselABTests::ASK_RATING)->overrideCondition("a");
+    ask();
+    tapButton("YES :-)");
+    EXPECT_FALSE(popup<ClassicRatingMessageBox>());
+    EXPECT_THAT(UrlOpener::instance().opened(), ElementsAre(REVIEW_PAGE));
+    EXPECT_EQ(storedClock()["done"], true);
+    EXPECT_EQ(logged("recommend_app").at(0).params()["action"], true);
+}
+
+}
+}
