@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/store/IInAppPurchase.h"
+#include "platform/display/Sprite.h"
+
+namespace quarrow::inline features {
+
+/// The store of a developer's desktop: every request shows a panel on which "success" or "failure" answers it, with
+/// made-up product details. Restores and owned purchases are not simulated.
+class FakeInAppPurchase final : public IInAppPurchase {
+public:
+    explicit FakeInAppPurchase(const Ref<Sprite>& stage) : _stage(stage) {}
+
+    void init(const std::string& /*key*/) override {}
+    void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context) override;
+    void getProductsInfo(const ProductIds& productIds) override;
+    void getPurchases(const ProductIds& productIds, const ProductIds& furtherIds) override;
+    void restorePurchases() override;
+    void fetchOwnedProducts() override {}
+    void removePurchaseFromQueue(const std::string& productId, const std::string& receipt) override;
+    void triggerTimeout() override;
+    bool isSimulator() const override { return true; }
+
+    void createConfirmPanel(const std::string& title, const Callback<>& success, const Callback<>& failure);
+
+    /// The price that the simulator gives the product at that position of a request.
+    static double fakePrice(std::size_t position);
+    static std::string priceText(double price);
+
+private:
+    void hidePanel();
+    void sendDetails();
+
+    Weak<Sprite> _stage;
+    std::optional<std::string> _productId;
+    std::optional<ProductIds> _productIds;
+    Ref<Sprite> _layer;
+};
+
+}
