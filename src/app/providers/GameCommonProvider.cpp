@@ -13,11 +13,13 @@
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/boosters/GridBoostersScreenMediator.h"
+#include "features/devtools/CheatMediator.h"
 #include "features/intro/IntroScreenMediator.h"
 #include "features/intro/StepScreenMediator.h"
 #include "features/map/MapScreenFirstLandingMediator.h"
 #include "features/settings/LowResolutionScreenMediator.h"
 #include "features/social/LeaderboardMediator.h"
+#include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
 #include "ui/screens/ScreenController.h"
@@ -51,7 +53,9 @@ BeanList GameCommonProvider::provide() {
     beans.add("mapLogProcessor", make<MapLogProcessor>());
     beans.add("bonusLogProcessor", make<BonusLogProcessor>());
     beans.add(&TutorialGate::instance()); // TODO: the GPU root installs TutorialController as this instance.
-    // TODO: CheatMediator, only when cheats are enabled
+    if (TamselConfig::instance().isCheatEnabled()) {
+        beans.add(make<CheatMediator>());
+    }
 
     addEditionBeans(beans, cacheSerializer);
     return beans;

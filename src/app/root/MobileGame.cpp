@@ -7,10 +7,13 @@
 #include "domain/notifications/MobileLocalNotificationManager.h"
 #include "domain/store/MobileInAppPurchase.h"
 #include "domain/store/StoreSetUp.h"
+#include "features/devtools/FakeInAppPurchase.h"
 #include "features/shop/ShopPopups.h"
+#include "lumo/context/MobileConfig.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
 
 namespace quarrow::inline app {
@@ -19,7 +22,10 @@ namespace {
 constexpr int BEFORE_COMMANDS = 1;
 
 Ref<IInAppPurchase> createStoreBackend() {
-    // TODO: FakeInAppPurchase over the classic stage, without a key, when MobileConfig::fakeBuyController says so.
+    if (const auto* mobile = dynamic_cast<const MobileConfig*>(&TamselConfig::instance());
+        mobile && mobile->fakeBuyController()) {
+        return make<FakeInAppPurchase>(&ClassicStage::instance());
+    }
     const auto backend = make<MobileInAppPurchase>();
     backend->init(LaunchOptions::current().services.storeKey);
     return backend;

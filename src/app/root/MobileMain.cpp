@@ -1,4 +1,5 @@
 #include "app/root/MobileMain.h"
+#include "features/devtools/CheatMediator.h"
 #include "features/rating/RatingManager.h"
 #include "platform/core/LaunchOptions.h"
 
@@ -56,7 +57,7 @@ void MobileMain::onAddedToStage() {
     config.setMemoryErrorHandler({this, &WMemoryMessageBox::request});
     MobileIds::init();
     config.initMobileABTest();
-    // TODO: CheatMediator::initPersistantCheats.
+    CheatMediator::initPersistantCheats();
 
     const Callback<> ignore{this, [] {}};
     setLocale(TRANSLATION_DOMAIN, config.localesUrl(), MainContext::localeCode(), ignore, ignore);
