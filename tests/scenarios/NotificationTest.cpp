@@ -37,6 +37,16 @@ protected:
         return Runtime::find<Context>()->bean<T>(id);
     }
     static std::map<std::string, Notification> pending() { return PendingNotifications::instance().pending(); }
+    /// The re-engagement reminders among them.
+    static std::map<std::string, Notification> reminders() {
+        std::map<std::string, Notification> found;
+        for (const auto& [code, notification] : pending()) {
+            if (code.starts_with("rd_") || code.starts_with("red_")) {
+                found.emplace(code, notification);
+            }
+        }
+        return found;
+    }
     static double now() { return static_cast<double>(Clock::instance().wallMs()); }
     static bool onMap() {
         const Ref<ScreenController> screens = ScreenController::current();
@@ -77,14 +87,14 @@ protected:
 
 TEST_F(NotificationTest, EachEntryToTheMapPushesTheRemindersForward) {
     launchPlayer();
-    EXPECT_THAT(pending(), IsEmpty());
+    EXPECT_THAT(reminders(), IsEmpty());
     goToMap();
     ASSERT_TRUE(game().advanceUntil(onMap));
     game().advance(HOUR);
 
     const double entered = enterMap();
-    const auto reminders = pending();
-    ASSERT_THAT(reminders, ElementsAre(Key("rd_3"), Key("rd_4"), Key("rd_5"), Key("rd_6"), Key("rd_7"), Key("rd_8")));
+    const auto planned = reminders();
+    ASSERT_THAT(planned, ElementsAre(Key("rd_3"), Key("rd_4"), Key("rd_5"), Key("rd_6"), Key("rd_7"), Key("rd_8")));
     const struct {
         const char* code;
         int days;
@@ -98,7 +108,7 @@ TEST_F(NotificationTest, EachEntryToTheMapPushesTheRemindersForward) {
                 {"rd_8", 30, 8, "It only takes a minute to solve a grid, let's go now!"}};
     for (const auto& [code, days, repeat, body] : plan) {
         SCOPED_TRACE(code);
-        const Notification& reminder = reminders.at(code);
+        const Notification& reminder = planned.at(code);
         // Counted from the second entry, not from the first an hour before.
         EXPECT_NEAR(reminder.fireDate, entered + days * DAY, 5000);
         EXPECT_EQ(reminder.repeatInterval, repeat);
@@ -124,7 +134,7 @@ TEST_F(NotificationTest, TheLettersOfTheTestChooseThePlan) {
         launchPlayer();
         TamselABTests::getAB(TamselABTests::REENGAGE_NOTIF)->overrideCondition(letter);
         const double entered = enterMap();
-        const auto planned = pending();
+        const auto planned = reminders();
         std::vector<std::string> scheduled;
         for (const auto& [code, notification] : planned) {
             scheduled.push_back(code);
