@@ -144,5 +144,29 @@ TEST_F(LessonDialogTest, TheHandPressesAndComesBackToItsPlace) {
     arrow->removeFromParent();
 }
 
+TEST_F(LessonDialogTest, TheClassicHandAndArrowComeFromTheLibrary) {
+    const Ref<ClassicCursor> hand = make<ClassicCursor>();
+    ASSERT_EQ(hand->numChildren(), 1);
+    const Ref<Clip> clip = hand->childAt(0).as<Clip>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->currentFrameLabel(), "down");
+    hand->release();
+    EXPECT_EQ(clip->currentFrameLabel(), "up");
+    EXPECT_GT(hand->width(), 40);
+    hand->setOffsetY(-6);
+    EXPECT_EQ(clip->y(), -6);
+    hand->setOffsetY(0);
+    EXPECT_EQ(clip->y(), 0);
+
+    const Ref<ClassicArrow> big = make<ClassicArrow>(ClassicArrow::BIG_ARROW);
+    // It points down at its origin, from above.
+    EXPECT_LE(big->localBounds().bottom(), 1);
+    EXPECT_GT(big->height(), 60);
+    const Ref<ClassicArrow> arrow = make<ClassicArrow>(ClassicArrow::ARROW);
+    // It points right at its origin, from the left.
+    EXPECT_LE(arrow->localBounds().right(), 1);
+    EXPECT_GT(arrow->width(), 40);
+}
+
 }
 }
