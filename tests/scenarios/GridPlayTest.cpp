@@ -2,9 +2,12 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/tuning/TuningController.h"
 #include "drive/GridLook.h"
+#include "features/board/GridScreen.h"
+#include "features/board/pickups/DooberDp.h"
 #include "features/boosters/GridBoostersScreen.h"
 #include "features/play/GridTransitions.h"
 #include "lumo/context/ISettingsView.h"
@@ -23,12 +26,11 @@ using testing::Contains;
 using testing::Not;
 
 enum Booster { FREEZE = 13, HEALTH_KIT = 15, SCATTER = 16, ROW = 74, SHIELD = 76, COLUMN = 77, AREA = 78 };
-constexpr int STEPS_WON = 30;
 constexpr int OWNED = 2;
 constexpr Point VALIDATE{110, 510};
 
-/// A player on the third map, with two of each booster.
-class GridPlayTest : public Scenario {
+/// A player with two of each booster and gems for a continue, who has reached the step that a test enters.
+class GridPlaying : public Scenario {
 protected:
     template <class T>
     static Ref<T> bean(std::string_view id = {}) {
@@ -42,31 +44,32 @@ protected:
         return ScreenController::current()->getScreenOfType<GridBoostersScreen>();
     }
     static bool shows(std::string_view popup) { return MessageBoxManager::instance().hasMessageBoxOfTypeName(popup); }
-
-    /// Its first grid has no mission to read first.
-    static bool opensAtOnce(const BoStep& step) {
-        return step.grids().size() > 1 && !step.grids().front()->hasTimeLimit();
+    static Ref<BoMap> mapAt(int index) {
+        return StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(static_cast<std::size_t>(index));
     }
 
-    void SetUp() override {
+    /// Launches, and closes what the start screen shows.
+    void launch() {
         game().launch();
         game().advance(4000);
         MessageBoxManager& popups = MessageBoxManager::instance();
         std::ranges::for_each(popups.displayedMessageBoxes(), [](const auto& popup) { popup->hide(); });
-        const Ref<BoMap> map = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(2);
-        while (!opensAtOnce(*MapState::stepAt(*map, _step))) {
-            ++_step;
-        }
-        presetStepsWon(*bean<ProgressController>("progressController"), STEPS_WON + _step);
+    }
+
+    /// After launch().
+    void enterStep(int mapIndex, int stepIndex) {
+        const Ref<BoMap> map = mapAt(mapIndex);
+        presetStepsWon(*bean<ProgressController>("progressController"), STEPS_A_MAP * mapIndex + stepIndex);
         finishFirstUse();
         bean<HpModel>("hpModel")->winHp(3);
+        bean<PpModel>("ppModel")->updatePpTo(GEMS);
         for (const int id : {FREEZE, HEALTH_KIT, SCATTER, ROW, SHIELD, COLUMN, AREA}) {
             inventory().addBooster(id, OWNED);
         }
         bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
         session()->setCurrentMap(map);
         bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
-        controller()->goToStep(_step);
+        controller()->goToStep(stepIndex);
         awaitPlay();
     }
 
@@ -87,13 +90,57 @@ protected:
         game().advance(100);
     }
 
-    void use(Booster id) {
-        for (const Ref<DisplayObject>& child : panel()->children()) {
-            if (const auto button = child.as<BoosterView>(); button && button->sortId() == id) {
-                game().tap(button->globalBounds().center());
-            }
+    /// Taps the topmost button of that name, or whose text starts with that, and waits out the boosters' cooldown.
+    void touch(std::string_view button, double thenMs = 1100) {
+        const Look look = Look::take();
+        const auto found =
+            std::ranges::find_if(look.buttons | std::views::reverse, [button](const Look::Element& shown) {
+                return shown.name == button || shown.text.starts_with(button);
+            });
+        ASSERT_NE(found, look.buttons.rend()) << "There is no button " << button;
+        game().tap(found->bounds.center());
+        game().advance(thenMs);
+    }
+
+    void use(Booster id) { touch(BOOSTER_BUTTONS.at(id)); }
+
+    /// Digs traps until no health is left.
+    void loseByDigging() {
+        while (controller()->isPlaying()) {
+            ASSERT_FALSE(grid().traps().empty()) << "health left after every trap";
+            dig(grid().traps().front());
+            game().advance(100);
         }
-        game().advance(1100);
+    }
+
+    void takeContinue() {
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::CONTINUE_EVENT,
+                                                         continueItemFor(LoseType::Health, 0));
+    }
+
+    static constexpr int STEPS_A_MAP = 15;
+    static constexpr int GEMS = 500;
+    static inline const std::map<int, std::string_view> BOOSTER_BUTTONS{
+        {FREEZE, "item_booster_freeze_time"},     {HEALTH_KIT, "item_booster_health_kit"},
+        {SCATTER, "item_booster_solver_scatter"}, {ROW, "item_booster_solver_line"},
+        {SHIELD, "item_booster_shield"},          {COLUMN, "item_booster_solver_column"},
+        {AREA, "item_booster_solver_square"}};
+};
+
+/// A player on the third map.
+class GridPlayTest : public GridPlaying {
+protected:
+    /// Its first grid has no mission to read first.
+    static bool opensAtOnce(const BoStep& step) {
+        return step.grids().size() > 1 && !step.grids().front()->hasTimeLimit();
+    }
+
+    void SetUp() override {
+        launch();
+        while (!opensAtOnce(*MapState::stepAt(*mapAt(THIRD_MAP), _step))) {
+            ++_step;
+        }
+        enterStep(THIRD_MAP, _step);
     }
 
     void loseByHealth() {
@@ -106,11 +153,7 @@ protected:
         ASSERT_FALSE(controller()->isPlaying());
     }
 
-    void takeContinue() {
-        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::CONTINUE_EVENT,
-                                                         continueItemFor(LoseType::Health, 0));
-    }
-
+    static constexpr int THIRD_MAP = 2;
     int _step = 0;
 };
 
@@ -268,6 +311,170 @@ TEST_F(GridPlayTest, AnIdlePlayerIsOfferedABooster) {
     game().advance(5000);
     EXPECT_TRUE(panel()->prompter()->shown());
 }
+
+/// A size of grid that the campaign plays.
+struct GridKind {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// Each size from the first star step beyond the tutorial's map that starts with it: on its own when it has no time
+/// limit.
+class GridOfEverySizeTest : public GridPlaying, public testing::WithParamInterface<GridKind> {
+protected:
+    void enter(bool timed) {
+        launch();
+        const GridKind& kind = GetParam();
+        for (int map = 1; map < static_cast<int>(StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).size());
+             ++map) {
+            for (int step = 0; step < STEPS_A_MAP; ++step) {
+                const BoStep& found = *MapState::stepAt(*mapAt(map), step);
+                const BoGrid& first = *found.grids().front();
+                if (found.type() == BoStep::TYPE_STAR && first.width() == kind.width && first.height() == kind.height &&
+                    first.hasTimeLimit() == timed && (timed || found.grids().size() == 1)) {
+                    enterStep(map, step);
+                    return;
+                }
+            }
+        }
+        FAIL() << "No step starts with a grid of " << kind.name;
+    }
+
+    void solveAndWin() {
+        solveGrid(game());
+        EXPECT_TRUE(game().advanceUntil([] { return shows("ClassicStepWinMessageBox"); }));
+    }
+
+    /// The first cell, to be filled, whose pick-up is of that kind.
+    std::optional<std::size_t> pickUpCell(bool health) {
+        const DataSession& data = *session()->current();
+        const GridLook look = grid();
+        for (const std::size_t cell : look.unsolved()) {
+            const auto column = static_cast<int>(cell) % look.width;
+            const auto row = static_cast<int>(cell) / look.width;
+            const int dp = data.getBonusDpValue(column, row);
+            if (health ? dp != 0 : dp == 0 && data.getBonusTimeValue(column, row) != 0) {
+                return cell;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static Ref<DooberDp> healthPickUp() {
+        for (const Ref<DisplayObject>& child :
+             ScreenController::current()->getScreenOfType<GridScreen>()->board()->children()) {
+            if (const auto pickUp = child.as<DooberDp>()) {
+                return pickUp;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(GridOfEverySizeTest, IsWonByTouches) {
+    enter(false);
+    solveAndWin();
+}
+
+TEST_P(GridOfEverySizeTest, IsLostByHealthAndContinuedWithGems) {
+    enter(false);
+    loseByDigging();
+    ASSERT_TRUE(game().advanceUntil([] { return shows("ClassicEndStepLoseMessageBox"); }));
+    game().advance(6000);
+    touch("ONE MORE TRY!", 0);
+    ASSERT_TRUE(game().advanceUntil([] { return controller()->isPlaying(); }));
+    EXPECT_GT(grid().health, 0);
+    EXPECT_LT(bean<PpModel>("ppModel")->pp(), GEMS);
+    game().advance(1000);
+    solveAndWin();
+}
+
+TEST_P(GridOfEverySizeTest, IsLostByTime) {
+    enter(true);
+    // The limits run to 25 minutes: the clock is brought near its end.
+    TuningController& tuning = *session()->tuningController();
+    tuning.addTimeToLimit(session()->elapsedTime() + 3 - tuning.timeLimit());
+    EXPECT_TRUE(game().advanceUntil([] { return shows("ClassicEndStepLoseMessageBox"); }, 8000));
+    EXPECT_GT(grid().health, 0);
+}
+
+TEST_P(GridOfEverySizeTest, PausesAndResumesByItsButtons) {
+    enter(false);
+    touch("button_settings_panel_pause", 2000);
+    const int pausedAt = session()->elapsedTime();
+    game().advance(3000);
+    EXPECT_EQ(session()->elapsedTime(), pausedAt);
+    EXPECT_FALSE(grid().playable);
+
+    touch("resume", 3000);
+    EXPECT_GT(session()->elapsedTime(), pausedAt);
+    EXPECT_TRUE(grid().playable);
+}
+
+TEST_P(GridOfEverySizeTest, IsHelpedByTheBoostersThatActAtOnce) {
+    enter(false);
+    dig(grid().traps().front());
+    EXPECT_LT(grid().health, grid().maxHealth);
+    use(HEALTH_KIT);
+    EXPECT_EQ(grid().health, grid().maxHealth);
+
+    use(SHIELD);
+    dig(grid().traps().front());
+    EXPECT_EQ(grid().health, grid().maxHealth);
+
+    use(FREEZE);
+    const int frozenAt = session()->elapsedTime();
+    const std::size_t hidden = grid().unsolved().size();
+    use(SCATTER);
+    game().advance(2000);
+    EXPECT_EQ(session()->elapsedTime(), frozenAt);
+    EXPECT_EQ(grid().unsolved().size(), hidden - std::min<std::size_t>(hidden, 5));
+    for (const Booster booster : {HEALTH_KIT, SHIELD, FREEZE, SCATTER}) {
+        EXPECT_EQ(inventory().getBoostersCount(booster), OWNED - 1) << booster;
+    }
+}
+
+TEST_P(GridOfEverySizeTest, IsHelpedByEachSelector) {
+    enter(false);
+    for (const Booster selector : {ROW, COLUMN, AREA}) {
+        ASSERT_FALSE(grid().unsolved().empty());
+        const std::size_t cell = grid().unsolved().back();
+        use(selector);
+        dig(cell);
+        EXPECT_THAT(grid().unsolved(), Contains(cell)) << "aiming digs nothing";
+        touch("validate", 1000);
+        EXPECT_THAT(grid().unsolved(), Not(Contains(cell))) << selector;
+        EXPECT_EQ(inventory().getBoostersCount(selector), OWNED - 1);
+    }
+}
+
+TEST_P(GridOfEverySizeTest, GivesHealthForATapAndTimeAtOnce) {
+    enter(false);
+    const auto healthCell = pickUpCell(true);
+    const auto timeCell = pickUpCell(false);
+    ASSERT_TRUE(healthCell && timeCell);
+    dig(grid().traps().front());
+    const int hurt = grid().health;
+    dig(*healthCell);
+    game().advance(1500);
+    const Ref<DooberDp> pickUp = healthPickUp();
+    ASSERT_TRUE(pickUp);
+    game().tap(pickUp->globalBounds().center());
+    game().advance(1500);
+    EXPECT_GT(grid().health, hurt);
+
+    dig(*timeCell);
+    EXPECT_GT(session()->remainingFreezeTime(), 0);
+    const int frozenAt = session()->elapsedTime();
+    game().advance(1000);
+    EXPECT_EQ(session()->elapsedTime(), frozenAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, GridOfEverySizeTest,
+                         testing::Values(GridKind{"5x5", 5, 5}, GridKind{"7x10", 7, 10}, GridKind{"10x10", 10, 10},
+                                         GridKind{"15x15", 15, 15}, GridKind{"20x20", 20, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }
 }
