@@ -471,6 +471,20 @@ TEST_P(GridOfEverySizeTest, GivesHealthForATapAndTimeAtOnce) {
     EXPECT_EQ(session()->elapsedTime(), frozenAt);
 }
 
+TEST_P(GridOfEverySizeTest, KeepsItsButtonsApart) {
+    enter(false);
+    const Look look = Look::take();
+    // The booster slots of one column are set 5 px closer than their size; their round pictures still stand apart.
+    const auto isBooster = [](const Look::Element& button) { return button.name.starts_with("item_booster_"); };
+    for (auto first = look.buttons.begin(); first != look.buttons.end(); ++first) {
+        for (auto second = std::next(first); second != look.buttons.end(); ++second) {
+            if (!isBooster(*first) || !isBooster(*second)) {
+                EXPECT_FALSE(first->bounds.intersects(second->bounds)) << first->name << " and " << second->name;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, GridOfEverySizeTest,
                          testing::Values(GridKind{"5x5", 5, 5}, GridKind{"7x10", 7, 10}, GridKind{"10x10", 10, 10},
                                          GridKind{"15x15", 15, 15}, GridKind{"20x20", 20, 20}),

@@ -28,19 +28,19 @@ constexpr double HP_COUNTER_X = 8;
 constexpr double PP_COUNTER_X = 76;
 constexpr double COUNTERS_BACKDROP_HEIGHT = 44;
 
-// The left column, in its own space.
-constexpr Point PANEL{4, 205};
+// The left column, in its own space. The tool switch ends above the booster panel's top slot.
+constexpr Point PANEL{4, 185};
 constexpr double PANEL_MIDDLE = 120;
 constexpr double PANEL_HEIGHT_FULL = 443;
 constexpr double PANEL_HEIGHT_TOOLS = 183;
 constexpr double PANEL_HEIGHT_TIMER = 83;
-constexpr double CHRONO_BOTTOM = 232;
+constexpr double CHRONO_BOTTOM = 212;
 constexpr Size TIMER_BOX{250, 46};
 constexpr double TIMER_DROP = 23;
-constexpr double STARS_Y = 143;
+constexpr double STARS_Y = 123;
 constexpr double STAR_GAP = 7;
 constexpr double MIDDLE_STAR_LIFT = 31;
-constexpr double TOOLS_Y = 330;
+constexpr double TOOLS_Y = 290;
 constexpr double TOOL_SPACING = 52;
 constexpr double TOOL_GLIDE_SECONDS = 0.2;
 
