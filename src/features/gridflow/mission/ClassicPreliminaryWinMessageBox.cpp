@@ -1,7 +1,6 @@
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 
 #include "domain/economy/MobileReward.h"
-#include "domain/persistence/Cache.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/session/DataSession.h"
@@ -134,8 +133,10 @@ void ClassicPreliminaryWinMessageBox::onTitleSettled() {
 
 void ClassicPreliminaryWinMessageBox::goOn() {
     if (_phase == Phase::Choosing) {
+        // The lives model is not in the reward registry, so the life that the grid won goes to it directly, and
+        // before the next grid asks for one.
+        _gameModel->hpCache()->doReward(MobileReward(MobileReward::TYPE_HP, 1));
         playOutro(EVENT_GOTO_NEXT);
-        Cache::instance().reward(MobileReward(MobileReward::TYPE_HP, 1));
     }
 }
 
