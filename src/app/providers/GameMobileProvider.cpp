@@ -13,6 +13,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/bonus/MobilePageMediator.h"
 #include "features/gallery/GalleryMediator.h"
 #include "features/map/MapScreenMediator.h"
 #include "features/notifications/LocalNotificationMediator.h"
@@ -84,7 +85,11 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     // TODO: AdMediator
     beans.add(make<MapSelectorScreenMediator>());
     make<MobileGridScreenMediator>()->addTo(beans);
-    // TODO: "pageMediator" MobilePageMediator (without its id on iOS)
+    if (System::isIOS()) {
+        beans.add(make<MobilePageMediator>());
+    } else {
+        beans.add("pageMediator", make<MobilePageMediator>());
+    }
     beans.add(make<MapScreenMediator>());
     beans.add(make<GalleryMediator>());
     beans.add(make<MobileRetrieveProductsMediator>());

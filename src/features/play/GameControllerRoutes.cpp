@@ -4,6 +4,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/bonus/PageScreen.h"
 #include "features/gallery/GalleryScreen.h"
 #include "features/intro/IntroScreen.h"
 #include "features/map/MapMenuScreen.h"
@@ -64,15 +65,20 @@ void GameController::goToMapSelector(bool isHardSaga, int seasonId, bool withNew
         make<MapSelectorScreenParams>(isHardSaga, seasonId, withNew, preferredMapId));
 }
 
-void GameController::goToPage(Ref<BoSaga> saga, Ref<BoSeason> season, int /*pageIndex*/, bool /*unlockMode*/) {
+void GameController::goToPage(Ref<BoSaga> saga, Ref<BoSeason> season, int pageIndex, bool unlockMode) {
     if (!saga) {
         saga = _gameModel->currentSaga();
     }
     if (!season) {
         season = SeasonState::seasonIdToSeason(_sessionModel->currentMap()->seasonId());
     }
-    _scope->switchToBonusContext(_bonusContentFactory->getBonusBoxBySagaAndSeason(saga, season));
-    // TODO: PageScreen and MapMenuScreen, with the page worked out for their PageScreenParams.
+    const Ref<BonusBoxModel> box = _bonusContentFactory->getBonusBoxBySagaAndSeason(saga, season);
+    if (pageIndex == CURRENT) {
+        pageIndex = std::max(0, _progressController->bonusbox().hollowGlobalPageIndex(box));
+    }
+    _scope->switchToBonusContext(box);
+    _screenController->setScreens<PageScreen, MapMenuScreen>(
+        make<PageScreenParams>(saga->id(), season->id(), pageIndex, unlockMode));
 }
 
 void GameController::goToCurrentMap(bool unlockedStep, int step) {
