@@ -3,6 +3,7 @@
 #include "drive/GridLook.h"
 
 #include "drive/Look.h"
+#include "drive/Player.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"
@@ -35,6 +36,8 @@ public:
         _rest = trimmed(_rest.substr(taken.size()));
         return std::string(taken);
     }
+
+    bool hasMore() const { return !_rest.empty(); }
 
     std::string rest() { return std::string(std::exchange(_rest, {})); }
 
@@ -163,6 +166,12 @@ const std::map<std::string, Handler> COMMANDS{
     {"screenshot", [](Driver& driver, Request& request) { driver.screenshot(request.rest()); }},
     {"frames", frames},
     {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
+    {"play", [](Driver& driver, Request& request) { request.reply["won"] = Player(driver).play(request.count()); }},
+    {"monkey",
+     [](Driver& driver, Request& request) {
+         const int inputs = request.count();
+         monkey(driver, inputs, request.hasMore() ? static_cast<unsigned>(request.count()) : 1);
+     }},
     {"stats", stats},
     {"quit", plain<&Driver::quit>},
 };

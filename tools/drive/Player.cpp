@@ -1,0 +1,387 @@
+#include "drive/Player.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/session/GameplaySessionController.h"
+#include "drive/Driver.h"
+#include "drive/GridLook.h"
+#include "drive/Look.h"
+#include "features/bonus/BonusPadlockView.h"
+#include "features/bonus/PageScreen.h"
+#include "features/map/MapMenuScreen.h"
+#include "features/map/MapScreen.h"
+#include "features/selector/MapSelectorScreen.h"
+#include "features/selector/cards/BaseCard.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/inject/Context.h"
+#include "platform/locale/LetterCase.h"
+#include "ui/popups/buttons/ClassicCurrencyButton.h"
+#include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/screens/ScreenController.h"
+
+#include <array>
+#include <random>
+
+namespace quarrow::inline drive {
+namespace {
+
+constexpr double MOVE_MS = 500;
+constexpr double WAIT_MS = 250;
+/// Without a new win for that long, the player is stuck.
+constexpr double PATIENCE_MS = 240'000;
+/// On no button of any popup or sequence; a tap there skips an animation.
+constexpr Point ANYWHERE{560, 400};
+constexpr Point DECK{560, 380};
+constexpr double READ_MS = 1500;
+constexpr double FINISHED_MAP_MS = 10'000;
+constexpr double SKIP_AFTER_MS = 4000;
+constexpr double SWIPE = 240;
+/// The ways on that a popup may offer, the most wanted first.
+constexpr std::array<std::string_view, 12> WAYS_ON{
+    "CONTINUE", "PLAY",    "GO!",   "RETRY", "OK", "NEXT", "GO TO BONUS EPISODE", "GO TO BONUS CONTENT",
+    "LET'S GO", "COLLECT", "CLOSE", "BACK"};
+
+Ref<Context> context() {
+    const auto found = Runtime::find<Context>();
+    if (!found) {
+        throw DriveError("the game is not running");
+    }
+    return found;
+}
+
+Ref<ProgressController> progress() {
+    return context()->bean<ProgressController>("progressController");
+}
+
+bool isShown(const Ref<DisplayObject>& object) {
+    for (Ref<DisplayObject> node = object; node; node = node->parent()) {
+        if (!node->visible() || node->alpha() < 0.5 || !node->touchable()) {
+            return false;
+        }
+    }
+    return object->stage() != nullptr;
+}
+
+/// The text buttons below a popup, in drawing order.
+void collectButtons(const Ref<DisplayObject>& object, std::vector<Ref<ClassicMbButton>>& found) {
+    if (const auto button = object.as<ClassicMbButton>()) {
+        if (isShown(button)) {
+            found.push_back(button);
+        }
+        return;
+    }
+    if (const auto sprite = object.as<Sprite>()) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            collectButtons(child, found);
+        }
+    }
+}
+
+Point referenceCenter(const DisplayObject& object, bool classic) {
+    const Rect bounds = object.globalBounds();
+    return classic ? Driver::referenceToWindow().inverted().apply(bounds).center() : bounds.center();
+}
+
+std::string describe(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return "[" + joined + "]";
+}
+
+template <class T>
+Ref<T> screenOf() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<T>() : nullptr;
+}
+
+}
+
+int Player::stepsWon() {
+    const Ref<ProgressController> progressController = progress();
+    int won = 0;
+    for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
+        for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga)) {
+            won += progressController->getMapLevel(map->id());
+        }
+        won += progressController->bonusbox().spotsOfSaga(SeasonState::sagaIdToSaga(saga));
+    }
+    return won;
+}
+
+bool Player::noneLeft() {
+    const Ref<ProgressController> progressController = progress();
+    const Ref<BoMap> next = progressController->season().firstNonCompleteMap(SeasonState::mainSaga());
+    return !next || progressController->map().isComplete(next) || !progressController->map().isAvailable(next);
+}
+
+int Player::play(int steps) {
+    const int first = stepsWon();
+    int last = first;
+    double sinceProgress = 0;
+    std::string lastMove = "nothing";
+    while (stepsWon() - first < steps && !noneLeft()) {
+        const std::string move = act();
+        const double spent = move.empty() ? WAIT_MS : MOVE_MS;
+        _driver.advance(spent);
+        if (!move.empty()) {
+            lastMove = move;
+        }
+        sinceProgress = stepsWon() > last ? 0 : sinceProgress + spent;
+        last = std::max(last, stepsWon());
+        if (sinceProgress > PATIENCE_MS) {
+            const Look look = Look::take();
+            throw DriveError("stuck on the screens " + describe(look.screens) + " with the popups " +
+                             describe(look.popups) + "; the last move: " + lastMove);
+        }
+    }
+    return stepsWon() - first;
+}
+
+bool Player::answerPopupsUntil(const std::function<bool()>& condition, double mostMs) {
+    for (double spent = 0; spent <= mostMs; spent += WAIT_MS) {
+        if (condition()) {
+            return true;
+        }
+        const Ref<ScreenController> screens = ScreenController::current();
+        if (screens && !screens->isInTransition() && MessageBoxManager::instance().messageBoxCount() > 0) {
+            answerPopup();
+        }
+        _driver.advance(WAIT_MS);
+    }
+    return condition();
+}
+
+std::string Player::tap(double x, double y, std::string what) {
+    _driver.tap({x, y});
+    return what;
+}
+
+void Player::note(const std::string& kind) {
+    if (std::ranges::find(_seen, kind) == _seen.end()) {
+        _seen.push_back(kind);
+    }
+}
+
+std::string Player::act() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    if (!screens || screens->isInTransition()) {
+        return {};
+    }
+    for (const Ref<Screen>& screen : screens->currentScreens()) {
+        note(std::string(screen->className()));
+    }
+    if (MessageBoxManager::instance().messageBoxCount() > 0) {
+        return answerPopup();
+    }
+    return moveOnScreen();
+}
+
+std::string Player::answerPopup() {
+    const MessageBoxes shown = MessageBoxManager::instance().displayedMessageBoxes();
+    if (shown.empty()) {
+        return {};
+    }
+    const Ref<IMessageBox> popup = shown.back();
+    const std::string kind(popup->className());
+    note(kind);
+    if (popup != _waitingOn) {
+        _waitingOn = popup;
+        _waitedMs = 0;
+    }
+    // A patient player reads a popup before answering it.
+    if ((_waitedMs += WAIT_MS) < READ_MS) {
+        return {};
+    }
+    std::vector<Ref<ClassicMbButton>> buttons;
+    collectButtons(popup, buttons);
+    const bool sells =
+        std::ranges::any_of(buttons, [](const auto& button) { return button.template is<ClassicCurrencyButton>(); });
+    const bool declines = sells || kind.find("PitchSaga") != std::string::npos;
+
+    if (!declines) {
+        for (const std::string_view way : WAYS_ON) {
+            for (const Ref<ClassicMbButton>& button : buttons) {
+                if (toUpperCase(button->label()) == way) {
+                    const Point at = referenceCenter(*button, true);
+                    return tap(at.x, at.y, kind + ": " + std::string(way));
+                }
+            }
+        }
+        if (!buttons.empty()) {
+            const Point at = referenceCenter(*buttons.front(), true);
+            return tap(at.x, at.y, kind + ": " + buttons.front()->label());
+        }
+    }
+    if (const auto close = Look::take().button("closeButton")) {
+        return tap(close->bounds.center().x, close->bounds.center().y, kind + ": close");
+    }
+    if (declines) {
+        for (const Ref<ClassicMbButton>& button : buttons) {
+            if (!button.is<ClassicCurrencyButton>() && kind.find("PitchSaga") == std::string::npos) {
+                const Point at = referenceCenter(*button, true);
+                return tap(at.x, at.y, kind + ": " + button->label());
+            }
+        }
+        _driver.key({Key::Back});
+        return kind + ": back";
+    }
+    // Only a popup that offers no way on for a while is tapped to hurry it.
+    if (_waitedMs < SKIP_AFTER_MS) {
+        return {};
+    }
+    _waitedMs = READ_MS;
+    return tap(ANYWHERE.x, ANYWHERE.y, kind + ": a tap to skip");
+}
+
+std::string Player::moveOnScreen() {
+    const Look look = Look::take();
+    if (look.screens.empty()) {
+        return {};
+    }
+    const std::string& kind = look.screens.front();
+    if (kind == "GridScreen") {
+        if (const auto grid = GridLook::take(); grid && grid->playable) {
+            solveGrid(_driver);
+            return "solved a grid";
+        }
+        return {};
+    }
+    if (kind == "StartScreen") {
+        if (const auto button = look.button("SagaButton")) {
+            return tap(button->bounds.center().x, button->bounds.center().y, "the start screen's first quest");
+        }
+        return {};
+    }
+    if (kind == "MapScreen") {
+        const Ref<MapScreen> map = screenOf<MapScreen>();
+        const auto scope = context()->bean<GameplaySessionController>("gameplaySessionController");
+        if (!map || map->hasAnimLock() || map->isLocked() || map->pins().empty()) {
+            return {};
+        }
+        const int level = scope->level();
+        if (level >= std::ssize(map->pins())) {
+            // A finished map leads on by itself; only a player left there for long takes the way out.
+            if (map != _waitingOn) {
+                _waitingOn = map;
+                _waitedMs = 0;
+            }
+            if ((_waitedMs += WAIT_MS) < FINISHED_MAP_MS) {
+                return {};
+            }
+            const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
+            if (menu && isShown(menu->mapButton())) {
+                const Point at = referenceCenter(*menu->mapButton(), false);
+                return tap(at.x, at.y, "the map button of a finished map");
+            }
+            return {};
+        }
+        const Point pin = map->pins().at(static_cast<std::size_t>(level))->stepPosition();
+        return tap(pin.x, pin.y, "pin " + std::to_string(level + 1));
+    }
+    if (kind == "MapSelectorScreen") {
+        const Ref<MapSelectorScreen> selector = screenOf<MapSelectorScreen>();
+        const Ref<BoMap> next = progress()->season().firstNonCompleteMap(SeasonState::mainSaga());
+        if (!selector || selector->isLocked() || selector->launching() || !next) {
+            return {};
+        }
+        const Ref<BaseCard> card = selector->getCard(next->id());
+        if (!card || card == selector->currentCard()) {
+            return tap(DECK.x, DECK.y, "the card in the middle");
+        }
+        const double direction = referenceCenter(*card, true).x > DECK.x ? -1 : 1;
+        _driver.press(DECK);
+        for (int step = 1; step <= 4; ++step) {
+            _driver.advance(16);
+            _driver.move({DECK.x + direction * SWIPE * step / 4, DECK.y});
+        }
+        _driver.release({DECK.x + direction * SWIPE, DECK.y});
+        return "a swipe toward " + next->label();
+    }
+    if (kind == "PageScreen") {
+        const Ref<PageScreen> page = screenOf<PageScreen>();
+        if (!page || page->isLocked()) {
+            return {};
+        }
+        if (const Ref<PictoButton> spot = page->currentPin();
+            spot && spot->id() != "button_spot_disabled" && isShown(spot) && !page->padlockView()->parent()) {
+            const Point at = referenceCenter(*spot, false);
+            return tap(at.x, at.y, "the page's next spot");
+        }
+        const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
+        if (menu && isShown(menu->mapButton())) {
+            const Point at = referenceCenter(*menu->mapButton(), false);
+            return tap(at.x, at.y, "the map button of a page that is done");
+        }
+        return {};
+    }
+    for (const std::string_view way : {"PLAY", "MAP", "BACK"}) {
+        if (const auto button = look.button(way)) {
+            return tap(button->bounds.center().x, button->bounds.center().y, kind + ": " + std::string(way));
+        }
+    }
+    return {};
+}
+
+void monkey(Driver& driver, int inputs, unsigned seed) {
+    std::mt19937 draw(seed);
+    const auto uniform = [&draw](double low, double high) { return std::uniform_real_distribution(low, high)(draw); };
+    const auto anywhere = [&uniform] { return Point{uniform(0, 1024), uniform(0, 768)}; };
+    static const std::array<KeyData, 7> KEYS{KeyData{Key::Back},        KeyData{Key::Menu}, KeyData{Key::Enter, U'\r'},
+                                             KeyData{Key::Space, U' '}, KeyData{Key::Left}, KeyData{Key::Right},
+                                             KeyData::typing(U'a')};
+    for (int input = 0; input < inputs && !driver.hasEnded(); ++input) {
+        switch (std::uniform_int_distribution(0, 9)(draw)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            driver.tap(anywhere());
+            driver.advance(uniform(16, 400));
+            break;
+        case 4: {
+            Point at = anywhere();
+            driver.press(at);
+            for (int step = 0; step < 6; ++step) {
+                at = {at.x + uniform(-60, 60), at.y + uniform(-40, 40)};
+                driver.advance(16);
+                driver.move(at);
+            }
+            driver.release(at);
+            break;
+        }
+        case 5:
+            driver.key(KEYS.at(std::uniform_int_distribution<std::size_t>(0, KEYS.size() - 1)(draw)));
+            break;
+        case 6:
+        case 7:
+            driver.advance(uniform(100, 3000));
+            break;
+        default:
+            switch (std::uniform_int_distribution(0, 3)(draw)) {
+            case 0:
+                driver.background();
+                driver.advance(uniform(100, 5000));
+                driver.foreground();
+                break;
+            case 1:
+                driver.resize(static_cast<int>(uniform(480, 1600)), static_cast<int>(uniform(360, 1200)));
+                driver.advance(600);
+                driver.resize(1024, 768);
+                break;
+            case 2:
+                driver.loseContext();
+                break;
+            default:
+                driver.setNetwork(false);
+                driver.advance(uniform(100, 2000));
+                driver.setNetwork(true);
+            }
+        }
+    }
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quarrow::inline drive {
+
+class Driver;
+
+/// Plays on as a patient player would, by touches alone: it looks at what the screen offers, and takes the way on
+/// that it asks for. It declines purchases and the legendary quest's pitch.
+class Player {
+public:
+    explicit Player(Driver& driver) : _driver(driver) {}
+
+    /// Until that many new steps or spots are won, or none is left. Returns those won; throws DriveError, saying
+    /// where, when nothing it does helps for a while.
+    int play(int steps);
+
+    /// Answers popups, and does nothing else, until the condition holds; false when it does not within that time.
+    bool answerPopupsUntil(const std::function<bool()>& condition, double mostMs = 60'000);
+
+    /// The kinds of the screens and popups that it has met, each once, in the order met.
+    const std::vector<std::string>& seen() const { return _seen; }
+
+    /// Steps of both quests and bonus spots, won so far.
+    static int stepsWon();
+    /// No step is left that the main quest would open without a purchase.
+    static bool noneLeft();
+
+private:
+    /// One move; a description of it, or empty when it only waited.
+    std::string act();
+    std::string answerPopup();
+    std::string moveOnScreen();
+    std::string tap(double x, double y, std::string what);
+    void note(const std::string& kind);
+
+    Driver& _driver;
+    /// The popup that shows no way on yet, and for how long.
+    Weak<Object> _waitingOn;
+    double _waitedMs = 0;
+    std::vector<std::string> _seen;
+};
+
+/// That many random taps, drags, keys, waits and device events, from a seeded draw.
+void monkey(Driver& driver, int inputs, unsigned seed);
+
+}
