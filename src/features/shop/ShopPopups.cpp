@@ -6,12 +6,14 @@
 #include "features/intro/StepIntroScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/selector/MapSelectorScreen.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
 #include "platform/core/Runtime.h"
 #include "ui/popups/TamselMessageBoxManager.h"
 #include "ui/popups/factory/SmartTamselMessageBoxFormater.h"
 #include "ui/popups/factory/TamselMessageBoxTypes.h"
 #include "ui/screens/ScreenController.h"
+#include "ui/widgets/counters/MenuHpCounter.h"
 
 namespace quarrow::inline features {
 namespace {
@@ -25,7 +27,11 @@ void request(std::string_view type, const Ref<Object>& formater) {
 }
 
 void ShopPopups::install() {
-    Runtime::install<ShopFront>(make<ShopPopups>());
+    const auto shop = make<ShopPopups>();
+    Runtime::install<ShopFront>(shop);
+    MenuHpCounter::Refill::instance().show = {
+        shop,
+        [](int lives, int maximum) { ClassicMoreHpMessageBox::createandDisplay(nullptr, false, lives, maximum); }};
 }
 
 void ShopPopups::showThrobber(double timeoutMs) {

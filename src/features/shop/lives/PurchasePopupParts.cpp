@@ -1,0 +1,43 @@
+#include "features/shop/lives/PurchasePopupParts.h"
+
+#include "domain/economy/ItemPrice.h"
+#include "domain/economy/Price.h"
+#include "domain/player/PpModel.h"
+#include "domain/store/MobileBuyableItemInfo.h"
+#include "domain/store/ShopFront.h"
+#include "lumo/i18n/Translate.h"
+#include "lumo/loader/Classes.h"
+#include "platform/library/Clip.h"
+#include "platform/locale/LetterCase.h"
+#include "platform/text/TextField.h"
+#include "ui/popups/buttons/ClassicCurrencyButton.h"
+#include "ui/widgets/counters/BankCreditsCounter.h"
+
+namespace quarrow::inline features::PurchasePopupParts {
+namespace {
+
+int gemPrice(const MobileBuyableItemInfo& good) {
+    const auto& pricing = good.pricing();
+    return pricing && pricing->price() ? pricing->price()->value() : 0;
+}
+
+}
+
+Ref<BankCreditsCounter> creditsCounter() {
+    return make<BankCreditsCounter>(Classes::getClip("Header")->child<TextField>("_credits"),
+                                    Classes::getInstance("CurrencyGlowingGem").as<DisplayObject>());
+}
+
+void insertSecond(std::vector<Ref<DisplayObject>>& elements, const Ref<DisplayObject>& element) {
+    elements.insert(elements.begin() + std::min<std::ptrdiff_t>(1, std::ssize(elements)), element);
+}
+
+Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const PpModel& gems) {
+    // The starter gems are on offer to a player who has made progress and never bought gems.
+    if (gems.pp() < gemPrice(*good) && ShopFront::instance().isStartGemsAvailable()) {
+        return make<ClassicMbButton>(Mb::S_LARGE, Mb::T_BLUE, toUpperCase(_("Special offer")));
+    }
+    return make<ClassicCurrencyButton>(label, good, Mb::S_LARGE);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace quarrow::inline domain {
+class MobileBuyableItemInfo;
+class PpModel;
+}
+
+namespace quarrow::inline ui {
+class BankCreditsCounter;
+}
+
+namespace quarrow::inline features {
+
+/// What the lives and booster popups share: the balance under the title, and their buy button.
+namespace PurchasePopupParts {
+
+inline constexpr double CREDITS_V_MARGIN = 3;
+
+/// "Current credit %1" with a gem.
+Ref<BankCreditsCounter> creditsCounter();
+void insertSecond(std::vector<Ref<DisplayObject>>& elements, const Ref<DisplayObject>& element);
+/// The good's price in gems, or "SPECIAL OFFER" when the player is short of gems and the starter gems would help.
+Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const PpModel& gems);
+
+}
+
+}
