@@ -8,7 +8,10 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/play/GameController.h"
+#include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
 #include "lumo/context/events/BoosterEvents.h"
+#include "lumo/context/events/GridEvents.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/sounds/SoundManager.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
@@ -197,9 +200,14 @@ void GridBoostersScreenMediator::consume(const BoosterView& button) {
                          .fromPrompt = button.prompterFromContext});
 }
 
-void GridBoostersScreenMediator::offerPurchase(const Ref<BoBooster>& /*booster*/) {
-    // TODO: ClassicBuyBoosterMessageBox opens here, once TutorialState::EoFUE() and ppTutoDone() hold, with "gameHide";
-    // the next "mbman_msgbox_no_more" then sends "gameShow" and resumes the game.
+void GridBoostersScreenMediator::offerPurchase(const Ref<BoBooster>& booster) {
+    if (!TutorialState::EoFUE() || !TutorialState::ppTutoDone()) {
+        return;
+    }
+    make<ClassicBuyBoosterMessageBox>(make<BuyBoosterFormater>(booster, _gameModel.get()), true)->display();
+    _dispatcher->bubble(GameEvent::GAME_HIDE);
+    MessageBoxManager::instance().once(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this,
+                                       [this] { _dispatcher->bubble(GameEvent::GAME_SHOW); });
 }
 
 void GridBoostersScreenMediator::onPause() {

@@ -7,6 +7,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "features/play/GameController.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/time/Time.h"
 #include "platform/inject/Wiring.h"
@@ -56,7 +57,7 @@ void StepScreenMediator::adopt(const Ref<BaseGridIntroScreen>& screen, bool coun
     screen->buttonHelper()->registerButton(screen->playButton(),
                                            {this, [this, countsAsTry] { startClicked(countsAsTry); }});
     viewPp(_gameModel->ppCache()->pp());
-    // TODO: ClassicMorePpMessageBox's context becomes CONTEXT_START_STEP.
+    ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_START_STEP;
 }
 
 void StepScreenMediator::viewRemoved() {

@@ -20,6 +20,8 @@
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
 #include "features/progression/ClassicMapCompletedMessageBox.h"
 #include "features/progression/MapCompletedFormaters.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/GridEvents.h"
@@ -56,8 +58,9 @@ void MapScreenMediator::wire(Wiring& wiring) {
     wiring.inject(_bonusContentFactory, "bonusContentFactory");
     wiring.onViewAdded(&MapScreenMediator::viewContentAdded);
     wiring.onViewRemoved(&MapScreenMediator::viewContentRemoved);
-    // TODO: a ClassicMorePpMessageBox that is removed calls onPpShopRemoved; its context is CONTEXT_MAP from each map
-    // arrival, and from the removal of a ClassicMoreHpMessageBox.
+    wiring.onViewRemoved<ClassicMorePpMessageBox>({this, &MapScreenMediator::onPpShopRemoved});
+    wiring.onViewRemoved<ClassicMoreHpMessageBox>(
+        {this, [] { ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_MAP; }});
     wiring.handle(GameEvent::GAME_SHOW, &MapScreenMediator::onGameShow);
     wiring.handle(GameEvent::LEAVE_SCREEN, &MapScreenMediator::leavingScreen);
     wiring.handle(GameEvent::JUST_COMPLETED_ALL_STARS, [this] { _justCompletedAllStars = true; });
@@ -69,6 +72,7 @@ void MapScreenMediator::wire(Wiring& wiring) {
 }
 
 void MapScreenMediator::viewContentAdded(const Ref<MapScreen>& screen) {
+    ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_MAP;
     _dispatcher->bubble(GameEvent::DISPLAY_PROMO_MB);
     TamselAppEventManager::instance().logMapViewed(*_sessionModel->currentMap());
     bool hasUnlockedBonus = false;

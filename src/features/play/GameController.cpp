@@ -15,6 +15,7 @@
 #include "features/board/GridScreen.h"
 #include "features/boosters/GridBoostersScreen.h"
 #include "features/gridflow/mission/GridTransitionFormater.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "lumo/context/TamselRandTest.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/GridEvents.h"
@@ -66,9 +67,8 @@ bool GameController::startGame(GridStart start) {
     HpModel& lives = *_gameModel->hpCache();
     if (!start.fromTutoButton && !lives.startGame() && !start.fromTuto && _sessionModel->isMapAllowed() &&
         TutorialState::EoFUE()) {
-        // TODO: ClassicMoreHpMessageBox opens here; until then the player is taken to have declined it.
         lives.cancelGame();
-        _dispatcher->bubble(GameEvent::NO_HP_GIVE_UP, start.isRetry);
+        ClassicMoreHpMessageBox::createandDisplay(nullptr, start.isRetry, lives.hp(), lives.hpMaxGD());
         return false;
     }
 

@@ -2,6 +2,9 @@
 
 #include "features/board/heart/ClassicHeartAnimator.h"
 #include "features/gridflow/mission/ClassicCrossHintMessageBox.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
+#include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
@@ -29,8 +32,12 @@ void GridPausing::wire(Wiring& wiring) {
     wiring.handle(GameEvent::GAME_SHOW, &GridPausing::onGameShow);
     wiring.onViewAdded<ClassicCrossHintMessageBox>({this, &GridPausing::triggerViewPause});
     wiring.onViewRemoved<ClassicCrossHintMessageBox>({this, &GridPausing::triggerViewResume});
-    // TODO: ClassicMorePpMessageBox and ClassicPurchaseSuccessMessageBox pause the grid too, until both have gone; the
-    // removal of a ClassicBuyBoosterMessageBox sets the bank's context to 2.
+    wiring.onViewAdded<ClassicMorePpMessageBox>({this, &GridPausing::pauseForShop});
+    wiring.onViewAdded<ClassicPurchaseSuccessMessageBox>({this, &GridPausing::pauseForShop});
+    wiring.onViewRemoved<ClassicMorePpMessageBox>({this, &GridPausing::resumeAfterShop});
+    wiring.onViewRemoved<ClassicPurchaseSuccessMessageBox>({this, &GridPausing::resumeAfterShop});
+    wiring.onViewRemoved<ClassicBuyBoosterMessageBox>(
+        {this, [] { ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_GRID; }});
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::onBackground,
                              {.priority = DEACTIVATION_PRIORITY});
     Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &GridPausing::onForeground);
@@ -48,6 +55,22 @@ void GridPausing::triggerViewResume() {
     const bool panelOpen = panel && panel->isExpended();
     if (_play->view && _play->view->paused() && !panelOpen && !isQueued("ClassicBuyBoosterMessageBox")) {
         _play->gameController->resumeGame();
+    }
+}
+
+void GridPausing::pauseForShop() {
+    if (_play->view && _play->gameController->isPlaying()) {
+        triggerViewPause();
+        _pausedForShop = true;
+    }
+}
+
+void GridPausing::resumeAfterShop() {
+    const MessageBoxManager& popups = MessageBoxManager::instance();
+    if (_pausedForShop && !popups.hasMessageBoxOfType<ClassicMorePpMessageBox>() &&
+        !popups.hasMessageBoxOfType<ClassicPurchaseSuccessMessageBox>()) {
+        _pausedForShop = false;
+        triggerViewResume();
     }
 }
 

@@ -18,6 +18,9 @@ public:
     void pauseForBackground();
 
 private:
+    /// The bank and the purchase success popup rest the grid until both have gone.
+    void pauseForShop();
+    void resumeAfterShop();
     void onGameHide();
     void onGameShow();
     void setContentHidden(bool hidden);
@@ -25,6 +28,7 @@ private:
     void onForeground();
 
     Ref<GridPlay> _play;
+    bool _pausedForShop = false;
 };
 
 }

@@ -14,6 +14,7 @@
 #include "features/play/GridTools.h"
 #include "features/play/GridTransitions.h"
 #include "features/settings/MenuSettingsMediatorHelper.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/TutorialEvents.h"
@@ -64,7 +65,7 @@ void GridScreenMediator::viewAdded(const Ref<GridScreen>& screen) {
         viewRemoved(previous);
     }
     TutorialGate::instance().setGrid(screen);
-    // TODO: the opening context of ClassicMorePpMessageBox becomes 2.
+    ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_GRID;
     screen->focus();
     MainContext::instance().hideSplash(_play->dispatcher);
 

@@ -8,6 +8,7 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/errors/Error.h"
 #include "lumo/loader/Classes.h"
@@ -75,7 +76,7 @@ void GemPurchaseMessageBox::addBuyButton(const std::string& label, std::string_v
 void GemPurchaseMessageBox::requestPurchase(const PurchaseContext& context, const Callback<>& onBought) {
     const auto request = make<BuyMediatorItem>(_mBInfo, onBought);
     request->setContext(context);
-    // TODO: ClassicMorePpMessageBox's context becomes BuyMediatorItem::OTHER_CONTEXT.
+    ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_EARLY_UNLOCK;
     _dispatcher->bubble(GameEvent::BUY_EVENT, request);
 }
 

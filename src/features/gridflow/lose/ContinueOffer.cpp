@@ -11,6 +11,7 @@
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "domain/store/ShopFront.h"
 #include "features/gridflow/lose/ContinueTransitionContainer.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
@@ -96,7 +97,7 @@ void ContinueOffer::buy() {
     }
     _actions.onBuying();
     _giveUpButton->removeFromParent();
-    // TODO: the context of ClassicMorePpMessageBox becomes CONTEXT_CONTINUE.
+    ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_CONTINUE;
 
     const auto request = make<BuyMediatorItem>(_good, _actions.onBought, Callback<>(this, [this] {
                                                    _buying = false;
