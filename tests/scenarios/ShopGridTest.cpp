@@ -1,0 +1,192 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/session/GameplaySessionController.h"
+#include "drive/GridLook.h"
+#include "features/boosters/GridBoostersScreen.h"
+#include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
+#include "features/map/MapScreen.h"
+#include "features/play/GameController.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
+#include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
+#include "lumo/context/events/GridEvents.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/inject/Context.h"
+#include "support/DomainTest.h"
+#include "support/FirstUse.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline tests {
+namespace {
+
+constexpr int STEPS_WON = 30;
+constexpr int SCATTER = 16;
+constexpr int SCATTER_PRICE = 6;
+
+template <class Popup>
+bool isShowing() {
+    return MessageBoxManager::instance().hasMessageBoxOfType<Popup>();
+}
+
+/// A player on a grid of the third map, who has just used up the one scatter solver that they had.
+class ShopGridTest : public Scenario {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    static Ref<GameController> controller() { return bean<GameController>("gameController"); }
+    static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
+    Json stored(std::string_view key) { return game().stored("current").at(std::string(key)); }
+
+    void SetUp() override {
+        game().launch();
+        game().advance(4000);
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        const Ref<BoMap> map = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(2);
+        int step = 0;
+        while (!opensAtOnce(*MapState::stepAt(*map, step))) {
+            ++step;
+        }
+        const auto progress = bean<ProgressController>("progressController");
+        presetStepsWon(*progress, STEPS_WON + step);
+        finishFirstUse();
+        bean<GameModel>("gameModel")->boostersInventory()->addBooster(SCATTER);
+        bean<HpModel>("hpModel")->winHp(3);
+        bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
+        session()->setCurrentMap(map);
+        bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+        controller()->goToStep(step);
+        awaitPlay();
+        // The panel shows the boosters that the player has had; the only one is used up.
+        tapBooster(SCATTER);
+        ASSERT_EQ(bean<GameModel>("gameModel")->boostersInventory()->getBoostersCount(SCATTER), 0);
+    }
+
+    static bool opensAtOnce(const BoStep& step) {
+        return step.grids().size() > 1 && !step.grids().front()->hasTimeLimit();
+    }
+
+    void awaitPlay() {
+        for (int second = 0; second < 30 && !controller()->isPlaying(); ++second) {
+            game().advance(1000);
+            if (MessageBoxManager::instance().messageBoxCount() > 0) {
+                game().tap({512, 600});
+            }
+        }
+        ASSERT_TRUE(controller()->isPlaying());
+        game().advance(1000);
+    }
+
+    void setGems(int gems) {
+        PpModel& model = *bean<PpModel>("ppModel");
+        model.updatePpTo(gems);
+        model.save();
+    }
+
+    void tapBooster(int id) {
+        const auto panel = ScreenController::current()->getScreenOfType<GridBoostersScreen>();
+        for (const Ref<DisplayObject>& child : panel->children()) {
+            if (const auto button = child.as<BoosterView>(); button && button->sortId() == id) {
+                game().tap(button->globalBounds().center());
+            }
+        }
+        game().advance(2000);
+    }
+
+    void tapBuy(std::string_view caption) {
+        const Look look = Look::take();
+        const auto buy =
+            std::ranges::find_if(look.buttons, [&](const auto& button) { return button.text.starts_with(caption); });
+        ASSERT_NE(buy, look.buttons.end()) << "There is no button " << caption;
+        game().tap(buy->bounds.center());
+        game().advance(2000);
+    }
+
+    void loseByHealth() {
+        session()->setDps(1);
+        for (const std::size_t trap : GridLook::take().value().traps()) {
+            if (controller()->isPlaying()) {
+                game().tap(GridLook::take().value().centers.at(trap));
+                game().advance(100);
+            }
+        }
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicEndStepLoseMessageBox>));
+    }
+};
+
+TEST_F(ShopGridTest, ABoosterIsBoughtWithGemsOnTheGrid) {
+    setGems(20);
+    tapBooster(SCATTER);
+    ASSERT_TRUE(isShowing<ClassicBuyBoosterMessageBox>());
+    game().screenshot("/tmp/bank-booster.png");
+    tapBuy("BUY FOR");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    EXPECT_TRUE(Look::take().shows("BOOSTER PURCHASE SUCCESSFUL!"));
+    EXPECT_EQ(stored("boosts").at(std::to_string(SCATTER)), 3);
+    EXPECT_EQ(stored("user").at("pp"), 20 - SCATTER_PRICE);
+}
+
+TEST_F(ShopGridTest, ABoosterRefusedForLackOfGemsOpensTheBankAndGivesNothing) {
+    setGems(SCATTER_PRICE - 1);
+    tapBooster(SCATTER);
+    tapBuy("BUY FOR");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    EXPECT_EQ(ClassicMorePpMessageBox::context(), ClassicMorePpMessageBox::CONTEXT_BOOSTER_GRID);
+    game().advance(2000);
+    game().key({.key = Key::Back});
+    game().advance(2000);
+    EXPECT_TRUE(isShowing<ClassicBuyBoosterMessageBox>());
+    EXPECT_EQ(bean<GameModel>("gameModel")->boostersInventory()->getBoostersCount(SCATTER), 0);
+    EXPECT_EQ(stored("user").at("pp"), SCATTER_PRICE - 1);
+}
+
+TEST_F(ShopGridTest, AContinueIsBoughtWithGemsOrRefusedForLackOfThem) {
+    setGems(1);
+    loseByHealth();
+    game().advance(6000);
+    tapBuy("ONE MORE TRY!");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    EXPECT_EQ(ClassicMorePpMessageBox::context(), ClassicMorePpMessageBox::CONTEXT_CONTINUE);
+    EXPECT_EQ(stored("user").at("pp"), 1);
+    game().advance(2000);
+
+    game().key({.key = Key::Back});
+    game().advance(2000);
+    setGems(30);
+    tapBuy("ONE MORE TRY!");
+    ASSERT_TRUE(game().advanceUntil([] { return controller()->isPlaying(); }));
+    EXPECT_LT(stored("user").at("pp").get<int>(), 30);
+}
+
+TEST_F(ShopGridTest, ARetryWithoutLivesGivesUpOnceHoweverItsLivesPopupCloses) {
+    int giveUps = 0;
+    const auto counter = make<Object>();
+    Runtime::find<Context>()->dispatcher()->on(GameEvent::NO_HP_GIVE_UP, counter,
+                                               [&](bool fromRetry) { giveUps += fromRetry ? 1 : 0; });
+    HpModel& lives = *bean<HpModel>("hpModel");
+    while (lives.hp() > 0) {
+        lives.startGame();
+    }
+    loseByHealth();
+    game().advance(6000);
+    tapBuy("GIVE UP");
+    game().advance(3000);
+    tapBuy("RETRY");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMoreHpMessageBox>));
+    game().advance(1000);
+
+    game().key({.key = Key::Back});
+    ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfType<MapScreen>(); }));
+    game().advance(2000);
+    EXPECT_EQ(giveUps, 1);
+}
+
+}
+}
