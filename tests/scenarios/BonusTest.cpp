@@ -159,6 +159,8 @@ TEST_F(BonusTest, ASpotTapThatStartsNothingGivesThePageItsInputBack) {
     }
     game().tap(spotCenter(0));
     game().advance(1000);
+    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicMoreHpMessageBox"));
+    closePopups();
     EXPECT_TRUE(page());
     EXPECT_TRUE(page()->touchable());
 
