@@ -164,7 +164,15 @@ TEST_F(BonusTest, ASpotTapThatStartsNothingGivesThePageItsInputBack) {
     EXPECT_TRUE(page());
     EXPECT_TRUE(page()->touchable());
 
+    // A start already reserved refuses a second one, which is dropped with no popup at all.
     lives->winHp(lives->hpMaxGD());
+    ASSERT_TRUE(lives->creditGame());
+    game().tap(spotCenter(0));
+    game().advance(1000);
+    EXPECT_TRUE(Look::take().popups.empty());
+    EXPECT_TRUE(page());
+    EXPECT_TRUE(page()->touchable());
+
     game().tap(spotCenter(0));
     EXPECT_TRUE(game().advanceUntil([] { return Look::take().screens.front() == "GridScreen"; }));
 }

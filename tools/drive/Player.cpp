@@ -1,6 +1,7 @@
 #include "drive/Player.h"
 
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/session/GameplaySessionController.h"
@@ -35,6 +36,8 @@ constexpr double PATIENCE_MS = 240'000;
 constexpr Point ANYWHERE{560, 400};
 constexpr Point DECK{560, 380};
 constexpr double READ_MS = 1500;
+/// Lives come back one at a time, so a patient player without any lets a minute go by, again and again.
+constexpr double LIFE_WAIT_MS = 60'000;
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double SKIP_AFTER_MS = 4000;
 constexpr double SWIPE = 240;
@@ -112,6 +115,13 @@ int Player::stepsWon() {
     return won;
 }
 
+bool Player::mustWaitForALife() {
+    const auto lives = context()->bean<HpModel>("hpModel");
+    const Ref<ScreenController> screens = ScreenController::current();
+    return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
+           !screens->isInTransition() && !screens->isScreenOfTypeName("GridScreen");
+}
+
 bool Player::noneLeft() {
     const Ref<ProgressController> progressController = progress();
     const Ref<BoMap> next = progressController->season().firstNonCompleteMap(SeasonState::mainSaga());
@@ -124,6 +134,10 @@ int Player::play(int steps) {
     double sinceProgress = 0;
     std::string lastMove = "nothing";
     while (stepsWon() - first < steps && !noneLeft()) {
+        if (mustWaitForALife()) {
+            _driver.advance(LIFE_WAIT_MS);
+            continue;
+        }
         const std::string move = act();
         const double spent = move.empty() ? WAIT_MS : MOVE_MS;
         _driver.advance(spent);

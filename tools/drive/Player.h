@@ -30,6 +30,8 @@ public:
     static int stepsWon();
     /// No step is left that the main quest would open without a purchase.
     static bool noneLeft();
+    /// Out of lives, with nothing on the screen to answer.
+    static bool mustWaitForALife();
 
 private:
     /// One move; a description of it, or empty when it only waited.
