@@ -16,7 +16,7 @@ public:
 
     void wire(Wiring& wiring) override;
     /// Builds the caches, which totals, levels and boosters are read from. Due after every load and every reset.
-    void init();
+    virtual void init();
 
     const MapState& map() const override { return _mapStateHelper; }
     const SeasonState& season() const override { return _seasonStateHelper; }

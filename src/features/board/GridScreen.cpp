@@ -1,4 +1,5 @@
 #include "features/board/GridScreen.h"
+#include "ui/effects/FxParts.h"
 
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/GridFrame.h"
@@ -351,6 +352,18 @@ void GridScreen::onBoosterActionSonar(int blinks) {
                                                                                                            !_paused);
                                                                                                    }});
              }});
+}
+
+}
+
+namespace quarrow::inline features {
+
+std::optional<Point> GridScreen::clockCenter() const {
+    const Ref<Image>& chrono = _menu ? _menu->chrono() : nullptr;
+    if (chrono && chrono->stage()) {
+        return FxParts::globalCenter(chrono);
+    }
+    return std::nullopt;
 }
 
 }

@@ -47,7 +47,10 @@ public:
     const Ref<Sprite>& boardContainer() const { return _boardContainer; }
     const Ref<GridScreenParams>& params() const { return _params; }
     const Ref<ClassicMbButton>& fullscreenButton() const { return _fullscreenButton; }
-    const std::string& worldId() const { return _worldId; }
+    const std::string& worldId() const override { return _worldId; }
+    Ref<Sprite> effectsContainer() const override { return _boardContainer; }
+    void updateDpsValue(int value) override { _menu->updateDpsValue(value); }
+    std::optional<Point> clockCenter() const override;
     bool isRetryMode() const { return _params->retryMode(); }
     bool isRetryTutoMode() const { return _params->retryTuto(); }
     bool paused() const { return _paused; }

@@ -57,7 +57,8 @@ public:
 
     // Routes
 
-    void goToStartScreen();
+    /// The phone layout lands on its episode selector instead.
+    virtual void goToStartScreen();
     void goToWelcomeScreen();
     void goToCutscene();
     void goToGallery();
@@ -122,7 +123,6 @@ private:
     void onNewMapFinished();
     void gotoCurrentMapSelector();
     void drawSharingTests(bool isRetry) const;
-    void showGrid(GridStart start);
 
     void completeStep();
     void logNewProgress();
@@ -130,6 +130,10 @@ private:
     void refundFirstUseLife();
     void hkBought(const HealthKitBought& kit);
     void onHpPurchasedForRetry();
+
+protected:
+    /// Puts the screens of the grid that startGame has built on display.
+    virtual void showGrid(GridStart start);
 
     Injected<EventDispatcher> _dispatcher;
     Injected<ScreenController> _screenController;
@@ -139,6 +143,8 @@ private:
     Injected<GameplaySessionController> _scope;
     Injected<BonusContentFactory> _bonusContentFactory;
     Injected<LogModel> _logModel;
+
+private:
     Ref<FPSCounter> _fpsCounter;
     GameState _gameState = STATE_IDLE;
 };

@@ -38,8 +38,8 @@ void GridDigging::wire(Wiring& wiring) {
     wiring.handle(GameEvent::DIGG, &GridDigging::onDigg);
     wiring.bind(wiring.bean<SessionModel>("sessionModel").dpsBinding(), &GridDigging::showDps);
     wiring.handle(GameEvent::MAX_DPS_EVENT, [this] {
-        if (_play->view && _play->hud().heartAnimator()) {
-            _play->hud().heartAnimator()->displayMaxHp();
+        if (_play->gridView && _play->gridView->heartAnimator()) {
+            _play->gridView->heartAnimator()->displayMaxHp();
         }
     });
 }
@@ -98,7 +98,7 @@ void GridDigging::springTrap(const Ref<Bloc>& bloc) {
                                                       }});
     }
     const Ref<Sound> sound = absorbed ? SoundManager::GetSound("BoosterShieldTrap")
-                                      : WorldToClassicAsset(_play->view->worldId()).getTrapSoundClass(false);
+                                      : WorldToClassicAsset(_play->gridScreen().worldId()).getTrapSoundClass(false);
     if (sound) {
         SoundManager::instance().PlaySound(sound, {.volume = mistakes ? 1 : HARMLESS_TRAP_VOLUME});
     }
@@ -122,7 +122,7 @@ void GridDigging::takeDamage(const Bloc& bloc, int hit) {
     session.setDps(before - hit);
     const double damage = session.dps() != 0 ? before - session.dps() : hit;
     const int shown = toInt32(std::min(damage, _play->session().maxDps() * (1 + SHOWN_DAMAGE_SPREAD * randomUnit())));
-    make<TrapScreenFx>(bloc.content(), -shown, _play->hud().heartAnimator()->globalCenter().value(), shielded);
+    make<TrapScreenFx>(bloc.content(), -shown, _play->gridScreen().heartAnimator()->globalCenter().value(), shielded);
 }
 
 int GridDigging::healthPickUpAt(const Bloc& bloc) const {
@@ -138,18 +138,18 @@ void GridDigging::checkDoober(const Bloc& bloc) {
         return;
     }
     Board& board = _play->board();
-    GameGUI& hud = _play->hud();
+    BaseGridScreen& screen = _play->gridScreen();
     const int sizeClass = session.currentGrid().size5();
     if (const int health = healthPickUpAt(bloc); health != 0) {
         const int kind = health > session.getAvgDP() ? 2 : 1;
-        const auto pickUp = board.addChild(make<DooberDp>(bloc.column(), bloc.row(), health, bloc.boundsIn(board),
-                                                          sizeClass, kind, hud.heartAnimator()->globalCenter().value(),
-                                                          _play->view->boardContainer(), _play->dispatcher));
+        const auto pickUp = board.addChild(make<DooberDp>(
+            bloc.column(), bloc.row(), health, bloc.boundsIn(board), sizeClass, kind,
+            screen.heartAnimator()->globalCenter().value(), screen.effectsContainer(), _play->dispatcher));
         pickUp->dooberFx()->dooberAppears();
         SoundManager::instance().PlaySound("DpAppears");
     } else if (const int seconds = session.getBonusTimeValue(bloc.column(), bloc.row()); seconds != 0) {
-        if (hud.chrono() && hud.chrono()->stage()) {
-            DooberTime::target() = FxParts::globalCenter(hud.chrono());
+        if (const std::optional<Point> clock = screen.clockCenter()) {
+            DooberTime::target() = *clock;
         }
         board.addChild(
             make<DooberTime>(bloc.column(), bloc.row(), seconds, bloc.boundsIn(board), sizeClass, _play->dispatcher));
@@ -208,10 +208,10 @@ void GridDigging::stopCombo() {
 }
 
 void GridDigging::showDps(int value) {
-    if (!_play->view) {
+    if (!_play->gridView) {
         return;
     }
-    _play->hud().updateDpsValue(value);
+    _play->gridView->updateDpsValue(value);
     if (value == 0) {
         _play->gameController->lose(LoseType::Health);
     }

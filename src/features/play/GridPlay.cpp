@@ -27,6 +27,13 @@ GridScreen& GridPlay::screen() const {
     return *view;
 }
 
+BaseGridScreen& GridPlay::gridScreen() const {
+    if (!gridView) {
+        throw std::runtime_error("cannot access grid view");
+    }
+    return *gridView;
+}
+
 int GridPlay::timeLimit() const {
     return sessionModel->tuningController()->timeLimit();
 }

@@ -16,7 +16,9 @@ struct GridPlay final : Object {
     /// These throw while no screen is shown.
     GridScreen& screen() const;
     GameGUI& hud() const { return *screen().gameGUI(); }
-    Board& board() const { return *screen().board(); }
+    /// Either layout's screen; throws while none is shown.
+    BaseGridScreen& gridScreen() const;
+    Board& board() const { return *gridScreen().board(); }
 
     DataSession& session() const { return *sessionModel->current(); }
     GameplayTimeController& clocks() const { return *sessionModel->gameplayTimeController(); }
@@ -35,8 +37,9 @@ struct GridPlay final : Object {
     Injected<GameplaySessionController> scope;
     Injected<GameModel> gameModel;
 
-    /// Empty between screens.
+    /// Empty between screens. The phone layout's screen is only a gridView.
     Ref<GridScreen> view;
+    Ref<BaseGridScreen> gridView;
     Ref<TouchModeHandler> touchMode;
     /// The booster panel, while there is one.
     Ref<Screen> boosterPanel;

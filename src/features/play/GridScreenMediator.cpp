@@ -71,6 +71,7 @@ void GridScreenMediator::viewAdded(const Ref<GridScreen>& screen) {
 
     AnimationClock::main().add(screen);
     _play->view = screen;
+    _play->gridView = screen;
     _play->gameModel->hpCache()->confirmGame();
     _feed = make<GridFrameFeed>(_play);
     AnimationClock::main().add(_feed);
@@ -105,6 +106,7 @@ void GridScreenMediator::viewRemoved(const Ref<GridScreen>& screen) {
     _menuSettingsMediatorHelper->clear();
     AnimationClock::main().remove(std::exchange(_feed, nullptr));
     _play->view = nullptr;
+    _play->gridView = nullptr;
     _play->clocksRun = false;
     std::exchange(_play->touchMode, nullptr)->dispose();
     AnimationClock::main().remove(screen);

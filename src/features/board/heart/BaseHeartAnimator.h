@@ -13,6 +13,8 @@ public:
     virtual Ref<Sprite> baseGpuContent() const { return nullptr; }
     /// Of the amount, in the space of the GPU content.
     virtual std::optional<Rect> textBounds() const { return std::nullopt; }
+    /// Says that a health pick-up found the heart full.
+    virtual void displayMaxHp() {}
 };
 
 }

@@ -12,7 +12,7 @@
 namespace quarrow::inline features {
 
 /// Drives the health heart: turns ratios of health into the level of its fill, its animations and its texts.
-class ClassicHeartAnimator final : public BaseHeartAnimator {
+class ClassicHeartAnimator : public BaseHeartAnimator {
 public:
     static constexpr int FILL_MAX = 60;
     static constexpr int FILL_MIN = 175;
@@ -20,7 +20,7 @@ public:
     void autoSetPosition(int gridMode);
     /// The first ratio shows at once. Those that come during an animation collapse into the last.
     void setFillAmount(double ratio);
-    void displayMaxHp();
+    void displayMaxHp() override;
     /// `baseValue` is the number of shields before the change.
     void displayShieldDelta(int baseValue, int delta = 1);
 
@@ -40,7 +40,6 @@ public:
     int maxFill = 0;
 
 private:
-    void construct() override;
     void decrease();
     void shake();
     void showLoss();
@@ -51,6 +50,10 @@ private:
     void bumpShieldCount(bool tinted, bool fading);
     void tintShield(bool fading, double amount);
 
+protected:
+    void construct() override;
+
+private:
     double _curHp = -1;
     bool _isLowHp = false;
     double _pendingHp = 0;

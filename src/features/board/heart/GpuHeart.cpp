@@ -1,6 +1,7 @@
 #include "features/board/heart/GpuHeart.h"
 
 #include "features/board/effects/GpuGridShine.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
@@ -143,10 +144,13 @@ void GpuHeart::buildOverlays(Clip& clip) {
 
 void GpuHeart::buildTexts(const Clip& clip) {
     const auto amount = clip.child<TextField>("_hpAmountTf");
-    amountTf = addChild(make<HeartText>(*amount, "bdcs_wk_20", amount->position() + Point{-0.1 * amount->width(), 5}));
+    // The phone layout's fonts are in packs of their own.
+    const bool phone = settingsContext().isSmartLayout;
+    amountTf = addChild(make<HeartText>(*amount, phone ? "londrina_big_white_50" : "bdcs_wk_20",
+                                        amount->position() + Point{-0.1 * amount->width(), 5}));
     amountTf->setScale(AMOUNT_SCALE);
 
-    const std::string font = FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
+    const std::string font = phone ? "tms_smart_30" : FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
     const auto counter = clip.child<Sprite>("_centeredShieldCounter");
     shieldCounter = addChild(make<TimelineSprite>(1, ON_DEMAND));
     shieldCounter->setPosition(roundHalfUp(counter->x()), roundHalfUp(counter->y()));
