@@ -14,20 +14,21 @@ constexpr double BETWEEN_TAPS_MS = 50;
 /// A cell may take a tap to uncross and one to collect a pick-up over it, before the one that fills it.
 constexpr std::size_t MOST_TAPS_A_CELL = 3;
 
-Ref<GridScreen> gridScreen() {
+/// Of either layout.
+Ref<BaseGridScreen> gridScreen() {
     const Ref<ScreenController> screens = ScreenController::current();
-    return screens ? screens->getScreenOfType<GridScreen>() : nullptr;
+    return screens ? screens->getScreenOfType<BaseGridScreen>() : nullptr;
 }
 
 }
 
 std::optional<GridLook> GridLook::take() {
-    const Ref<GridScreen> screen = gridScreen();
-    if (!screen || !screen->stage() || ScreenController::current()->isInTransition()) {
+    const Ref<BaseGridScreen> screen = gridScreen();
+    if (!screen || !screen->stage() || !screen->board() || ScreenController::current()->isInTransition()) {
         return std::nullopt;
     }
     const Board& board = *screen->board();
-    const DataSession& session = *screen->params()->currentDataSession();
+    const DataSession& session = *board.dataSession();
     GridLook look;
     look.width = board.nbColumns();
     look.height = board.nbRows();
@@ -80,9 +81,12 @@ void solveGrid(Driver& driver) {
     if (!driver.advanceUntil(isPlayable)) {
         throw DriveError("no grid is in play");
     }
-    if (const Ref<ToolButton> fill = gridScreen()->gameGUI()->buttonSelection(); !fill->selected()) {
-        driver.tap(fill->globalBounds().center());
-        driver.advance(BETWEEN_TAPS_MS);
+    // The phone layout has no tool switch, and always fills.
+    if (const auto tablet = gridScreen().as<GridScreen>()) {
+        if (const Ref<ToolButton> fill = tablet->gameGUI()->buttonSelection(); !fill->selected()) {
+            driver.tap(fill->globalBounds().center());
+            driver.advance(BETWEEN_TAPS_MS);
+        }
     }
     for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {
         if (taps == 0) {

@@ -17,8 +17,10 @@
 #include "features/intro/IntroScreenMediator.h"
 #include "features/intro/StepScreenMediator.h"
 #include "features/map/MapScreenFirstLandingMediator.h"
+#include "features/phone/SmartProgressController.h"
 #include "features/settings/LowResolutionScreenMediator.h"
 #include "features/social/LeaderboardMediator.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/sounds/MusicMediator.h"
@@ -33,7 +35,8 @@ BeanList GameCommonProvider::provide() {
     beans.addCommand<BonusContentUpdateCommand>(GameEvent::CMD_GENERATE_BONUS_CONTENT);
     const auto screens = make<ScreenController>();
     beans.add(screens);
-    beans.add("progressController", make<ProgressController>(cacheSerializer));
+    beans.add("progressController", settingsContext().isSmartLayout ? make<SmartProgressController>(cacheSerializer)
+                                                                    : make<ProgressController>(cacheSerializer));
     beans.add(make<TuningController>());
     // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
     beans.add("gameplaySessionController", make<GameplaySessionController>());

@@ -19,6 +19,9 @@
 #include "features/notifications/LocalNotificationMediator.h"
 #include "features/notifications/MobileGatingNotifHelper.h"
 #include "features/notifications/ReengageMediator.h"
+#include "features/phone/SmartGameController.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartGridScreenMediator.h"
 #include "features/play/GameController.h"
 #include "features/play/GridScreenMediator.h"
 #include "features/rating/MobileRatingMediator.h"
@@ -35,16 +38,23 @@
 namespace quarrow::inline app {
 namespace {
 
-Ref<MobileGameModel> createGameModel(const Ref<CacheSerizalizer>& cacheSerializer) {
+HpModel::Rules livesRules() {
     const StaticGameData& global = StaticData::instance().global();
-    const HpModel::Rules lives{.moreInGD = global.hpMoreIn(),
-                               .moreInIncGD = global.hpMoreInInc(),
-                               .hpInitGD = global.hpInit(),
-                               .hpMaxGD = global.hpMax(),
-                               .startGameHpDecGD = global.hpStartGameDec()};
+    return {.moreInGD = global.hpMoreIn(),
+            .moreInIncGD = global.hpMoreInInc(),
+            .hpInitGD = global.hpInit(),
+            .hpMaxGD = global.hpMax(),
+            .startGameHpDecGD = global.hpStartGameDec()};
+}
+
+Ref<MobileGameModel> createGameModel(const Ref<CacheSerizalizer>& cacheSerializer) {
+    if (settingsContext().isSmartLayout) {
+        // The phone keeps all its caches on the one serializer.
+        return make<SmartGameModel>(cacheSerializer, make<MobileHpModel>(livesRules(), cacheSerializer));
+    }
     const auto platformSerializer = make<Mobile>();
-    const auto model =
-        make<MobileGameModel>(cacheSerializer, platformSerializer, make<MobileHpModel>(lives, platformSerializer));
+    const auto model = make<MobileGameModel>(cacheSerializer, platformSerializer,
+                                             make<MobileHpModel>(livesRules(), platformSerializer));
     model->isGridScreenShown = [] {
         const Ref<ScreenController> screens = ScreenController::current();
         return screens && screens->isScreenOfTypeName("GridScreen");
@@ -73,7 +83,8 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
 
     beans.add("mobileGatingNotifHelper", make<MobileGatingNotifHelper>());
     beans.add(make<FullScreenController>(false));
-    beans.add("gameController", make<GameController>());
+    const bool phone = settingsContext().isSmartLayout;
+    beans.add("gameController", phone ? make<SmartGameController>() : make<GameController>());
     beans.add("gameModel", gameModel);
     beans.add("hpModel", gameModel->hpCache());
     beans.add("ppModel", gameModel->ppCache());
@@ -84,7 +95,11 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add(make<ReengageMediator>());
     // TODO: AdMediator
     beans.add(make<MapSelectorScreenMediator>());
-    make<MobileGridScreenMediator>()->addTo(beans);
+    if (phone) {
+        make<SmartGridScreenMediator>()->addTo(beans);
+    } else {
+        make<MobileGridScreenMediator>()->addTo(beans);
+    }
     if (System::isIOS()) {
         beans.add(make<MobilePageMediator>());
     } else {

@@ -7,6 +7,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/IBuyableModule.h"
+#include "features/phone/PhoneLayout.h"
 #include "features/settings/MobileSettingsView.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/LocalSettings.h"
@@ -23,6 +24,7 @@
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/widgets/DiagnosticPanel.h"
 #include "platform/core/Clock.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/device/Lifecycle.h"
 #include "ui/popups/buttons/ButtonDataProviders.h"
 #include "ui/popups/formaters/MobileContentFormater.h"
@@ -37,8 +39,14 @@ constexpr int TABLET_HEIGHT = 768;
 }
 
 void MobileMain::construct() {
-    settingsContext().WIDTH = TABLET_WIDTH;
-    settingsContext().HEIGHT = TABLET_HEIGHT;
+    // The three switches of the phone layout agree before the A/B tables are built.
+    // Not through TamselConfig, whose first caller would fix the configuration's class.
+    if (const LaunchOptions& options = LaunchOptions::current(); options.layout == LayoutKind::Phone) {
+        PhoneLayout::switchOn(options.windowWidth, options.windowHeight);
+    } else {
+        settingsContext().WIDTH = TABLET_WIDTH;
+        settingsContext().HEIGHT = TABLET_HEIGHT;
+    }
     Main::construct();
     settingsContext().LAYOUT_MODE = Settings::MOBILE_LAYOUT;
 }

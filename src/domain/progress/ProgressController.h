@@ -39,6 +39,8 @@ public:
     const Ref<MapProgressCache>& mapProgressCache() const { return _mapProgressCache; }
     const std::map<int, LastMap>& lastMapBySagaId() const { return _mapProgressCache->lastMapBySagaId(); }
     Ref<BonusProgressCache> getBonusProgressCache(int bonusBoxId) const;
+    /// One for each bonus box, in the order of the bonus content.
+    const std::vector<Ref<BonusProgressCache>>& bonusProgressCaches() const { return _bonusProgressCaches; }
     Ref<MapProgressSession> mapProgressFromId(int mapId) const;
 
     /// Unlocks the map. False when it has a record already, or lies behind a shut gate.

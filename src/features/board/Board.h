@@ -37,6 +37,7 @@ public:
 
     int blocWidth() const { return getBlocSize() + BORDER_1(); }
     int blocHeight() const { return blocWidth(); }
+    const Ref<DataSession>& dataSession() const { return _dataSession; }
     int nbColumns() const { return _grid.width(); }
     int nbRows() const { return _grid.height(); }
 

@@ -1,5 +1,7 @@
 #include "features/settings/FullScreenController.h"
 
+#include "lumo/context/SettingsContext.h"
+
 #include "domain/progress/IRProgressController.h"
 #include "domain/progress/MapState.h"
 #include "domain/session/GameplaySessionController.h"
@@ -19,6 +21,7 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double NARROWEST_COMFORTABLE_WIDTH = 760;
+constexpr double TABLET_STAGE_WIDTH = 1024;
 constexpr int BEGINNER_LEVELS = 2;
 
 bool isShown(Ref<DisplayObject> object) {
@@ -96,7 +99,9 @@ void FullScreenController::onStageClick(const MouseData& click) {
 }
 
 void FullScreenController::checkLowResolution() {
-    if (isFullScreen() || ClassicStage::instance().stageWidth() >= NARROWEST_COMFORTABLE_WIDTH ||
+    // Measured against the tablet's stage; the phone's is narrower.
+    const double narrowest = NARROWEST_COMFORTABLE_WIDTH * settingsContext().WIDTH / TABLET_STAGE_WIDTH;
+    if (isFullScreen() || ClassicStage::instance().stageWidth() >= narrowest ||
         _progressController->map().hasFinishedFirstMap() ||
         (_sessionModel->currentMapId() >= 1 && _gameplaySessionController->level() >= BEGINNER_LEVELS)) {
         return;

@@ -163,14 +163,19 @@ void Package::addPacks() {
 
 void Package::addLibraries() {
     addLibrary(builtin("assets.qlib"), _libraries["builtin"], LOCALES[0], "");
-    for (const std::string locale : LOCALES)
+    // The phone layout's library holds the common localized symbols and its own.
+    std::vector<const Node*> phone = _libraries["localized"];
+    phone.insert(phone.end(), _libraries["localized_smart"].begin(), _libraries["localized_smart"].end());
+    for (const std::string locale : LOCALES) {
         addLibrary(localisedFolder(locale) + "localized_assets.qlib", _libraries["localized"], locale,
                    locale.substr(0, 2) + ".");
+        addLibrary(localisedFolder(locale) + "localized_assets_smart.qlib", phone, locale, locale.substr(0, 2) + ".");
+    }
     for (const auto& [name, parts] : _libraries) {
         if (name.ends_with(".qlib"))
             addLibrary(name, parts, LOCALES[0], "");
-        else if (name != "builtin" && name != "localized")
-            parts.front()->fail("must be named builtin or localized, or by a path that ends in .qlib");
+        else if (name != "builtin" && name != "localized" && name != "localized_smart")
+            parts.front()->fail("must be named builtin, localized or localized_smart, or by a path that ends in .qlib");
     }
 }
 

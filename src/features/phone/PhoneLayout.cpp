@@ -1,0 +1,26 @@
+#include "features/phone/PhoneLayout.h"
+
+#include "lumo/context/SettingsContext.h"
+#include "platform/core/Numbers.h"
+#include "ui/resources/ResX.h"
+
+#include <algorithm>
+
+namespace quarrow::inline features {
+
+int PhoneLayout::stageHeightFor(int windowWidth, int windowHeight) {
+    const double height = double(SettingsContext::BASE_SMART_WIDTH) * windowHeight / std::max(1, windowWidth);
+    return std::clamp(toInt32(height), SettingsContext::MIN_SMART_HEIGHT, SettingsContext::MAX_SMART_HEIGHT);
+}
+
+void PhoneLayout::switchOn(int windowWidth, int windowHeight) {
+    SettingsContext& settings = settingsContext();
+    settings.isSmartLayout = true;
+    settings.VARIABLE_SMART_HEIGHT = stageHeightFor(windowWidth, windowHeight);
+    settings.WIDTH = SettingsContext::BASE_SMART_WIDTH;
+    settings.HEIGHT = settings.VARIABLE_SMART_HEIGHT;
+    // The phone's fonts are only in its own common pack.
+    ResX::instance().MOBILE_FONT_COMMONS = "font_commons_smart";
+}
+
+}

@@ -1,0 +1,101 @@
+#include "features/phone/SmartGameController.h"
+
+#include "domain/gamedata/BoMap.h"
+#include "domain/player/GameModel.h"
+#include "domain/progress/MapState.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/MapDataSession.h"
+#include "domain/session/SessionModel.h"
+#include "features/phone/ShapeTransition.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "lumo/context/GameContext.h"
+#include "lumo/context/SettingsContext.h"
+#include "platform/inject/Wiring.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr Size WIPE_SHAPE{ShapeTransition::DEFAULT_BLOCK_SIZE, ShapeTransition::DEFAULT_BLOCK_SIZE};
+
+SmartGameModel& phoneModel(const Injected<GameModel>& model) {
+    return dynamic_cast<SmartGameModel&>(*model.get());
+}
+
+/// The world of a pack name is what comes before its first "_".
+std::string worldOf(const std::string& pack) {
+    return pack.substr(0, pack.find('_'));
+}
+
+}
+
+void SmartGameController::wire(Wiring& wiring) {
+    GameController::wire(wiring);
+    wiring.onViewAdded(&SmartGameController::selectorAdded);
+}
+
+void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) {
+    const Ref<BonusBoxModel> box = phoneModel(_gameModel).bonusBox();
+    const int page = screen->params()->page;
+    screen->handleSpotSelected = {
+        this, [this, selector = Weak<SmartSelectorScreen>(screen)](const Ref<DataSession>& session) {
+            if (const Ref<SmartSelectorScreen> shown = selector) {
+                shown->playCloudzOutro({this, [this, session] { playLevel(session); }});
+            } else {
+                playLevel(session);
+            }
+        }};
+    screen->setLayout(box, box && page >= 0 && page < box->maxPages() ? box->pageAt(page) : nullptr);
+}
+
+void SmartGameController::goToStartScreen() {
+    if (!std::exchange(_placedRoot, true)) {
+        if (const auto root = GameContext::instance().root.as<Sprite>()) {
+            root->addChild(SmartRoot::instance());
+        }
+        ShapeTransitionController::instance().init(
+            {0, 0, double(SettingsContext::BASE_SMART_WIDTH), double(settingsContext().VARIABLE_SMART_HEIGHT)}, nullptr,
+            WIPE_SHAPE, ShapeTransition::DEFAULT_OVERLAP);
+    }
+    goToPhoneSelector();
+}
+
+void SmartGameController::goToPhoneSelector(int pageIndex, bool wipeIn) {
+    const Ref<BonusBoxModel> box = phoneModel(_gameModel).bonusBox();
+    const int current = _progressController->bonusbox().globalPageIndex(box);
+    const int page = pageIndex == CURRENT ? current : pageIndex;
+    const std::string world = box && page < box->maxPages() ? box->pageAt(page)->world() : "greece";
+    _screenController->setScreens<SmartSelectorScreen>(
+        make<SmartSelectorScreenParams>(world, false, wipeIn, pageIndex == CURRENT ? -1 : page));
+}
+
+bool SmartGameController::playLevel(const Ref<DataSession>& session) {
+    SmartGameModel& model = phoneModel(_gameModel);
+    if (dynamic_cast<const MapDataSession*>(session.get())) {
+        const Ref<BoMap> map = MapState::mapIdToMap(SmartGameModel::PHONE_MAP_ID);
+        model.setSagaId(map->sagaId());
+        _sessionModel->setCurrentMap(map);
+        _scope->switchToMapContext();
+        _scope->preInit(map->id(), session->localScopeIdx(), 0);
+    } else {
+        _scope->switchToBonusContext(model.bonusBox());
+        _scope->preInit(session->globalScopeIdx(), session->localScopeIdx(), 0);
+    }
+    if (!startGame()) {
+        return false;
+    }
+    model.adoptSession(_sessionModel->current());
+    return true;
+}
+
+void SmartGameController::showGrid(GridStart /*start*/) {
+    const bool onMap = _scope->isMapContext();
+    const std::string world = onMap ? worldOf(_sessionModel->currentMap()->pack()) : _scope->currentPage()->world();
+    _screenController->setScreens<SmartGridScreen>(make<SmartGridScreenParams>(world, _sessionModel->current(), true));
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/play/GameController.h"
+
+namespace quarrow::inline domain {
+class DataSession;
+}
+
+namespace quarrow::inline features {
+
+class SmartSelectorScreen;
+
+/// The phone's game flow: the tablet's rules of a grid, with the phone's episode selector as its landing screen and
+/// the phone's grid screen. Its levels are the spots of the main quest's first bonus box; page 0 is map 112.
+class SmartGameController final : public GameController {
+public:
+    void wire(Wiring& wiring) override;
+    void goToStartScreen() override;
+    /// Shows the page, or the player's own page, with the intro wipe when coming from a grid.
+    void goToPhoneSelector(int pageIndex = CURRENT, bool wipeIn = false);
+    /// Starts the first grid of the session's level. False when the lives refuse it.
+    bool playLevel(const Ref<DataSession>& session);
+
+protected:
+    void showGrid(GridStart start) override;
+
+private:
+    void selectorAdded(const Ref<SmartSelectorScreen>& screen);
+
+    bool _placedRoot = false;
+};
+
+}

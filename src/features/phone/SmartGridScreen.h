@@ -1,0 +1,123 @@
+#pragma once
+
+#include "features/board/BaseGridScreen.h"
+#include "features/board/effects/GpuGridCrack.h"
+#include "features/board/effects/GpuGridShine.h"
+#include "features/phone/ShapeTransition.h"
+#include "features/phone/SmartBgProvider.h"
+#include "features/phone/SmartBoostersView.h"
+#include "features/phone/SmartGridView.h"
+#include "platform/inject/Injected.h"
+
+namespace quarrow::inline domain {
+class BaseSessionModel;
+}
+
+namespace quarrow::inline ui {
+class ScreenController;
+}
+
+namespace quarrow::inline features {
+
+class SmartGameModel;
+
+/// What the phone's grid screen is built from.
+class SmartGridScreenParams final : public Object {
+public:
+    SmartGridScreenParams(std::string background, const Ref<DataSession>& session, bool cloudsIntro)
+        : background(std::move(background)), currentDataSession(session), cloudsIntro(cloudsIntro) {}
+
+    /// The world.
+    std::string background;
+    Ref<DataSession> currentDataSession;
+    bool cloudsIntro;
+};
+
+/// The layer on which the phone shows its pause screen, above every screen.
+class SmartRoot final : public Sprite {
+public:
+    static const Ref<SmartRoot>& instance();
+};
+
+/// The phone's grid screen: a slice of the world's background, the grid view with board, clues and heart, the bottom
+/// bar with the stars and the boosters, and a pause layer. It enters and leaves by wipes. The play loop drives it.
+class SmartGridScreen final : public BaseGridScreen {
+public:
+    using Params = SmartGridScreenParams;
+    static constexpr double SHINE_OFFSET = 6;
+
+    explicit SmartGridScreen(const Ref<SmartGridScreenParams>& params);
+
+    void wire(Wiring& wiring) override;
+    void initScreen() override;
+    bool isKind(std::string_view kindName) const override {
+        return kindName == "SmartGridScreen" || BaseGridScreen::isKind(kindName);
+    }
+    void dispose() override;
+
+    // IGridScreen, and what the rules of a dig show.
+    Ref<Board> board() const override { return _gridView ? _gridView->board() : nullptr; }
+    Ref<Sprite> gridBg() const override { return _gridView ? _gridView->gridBg() : nullptr; }
+    Point boardOffset() const override { return _gridView->board()->position(); }
+    Ref<BaseHeartAnimator> heartAnimator() const override { return _gridView ? _gridView->heartAnimator() : nullptr; }
+    bool takesPlay() const override { return running() && touchable() && !isLocked(); }
+    const std::string& worldId() const override { return world; }
+    Ref<Sprite> effectsContainer() const override { return _gridView; }
+    void updateDpsValue(int value) override;
+
+    void appear();
+    /// The picture is taken off and released when its tweens end.
+    Ref<Image> congrat(std::string_view text, const Callback<>& onFinished, bool isLong = false);
+    void tryAgain(const Callback<>& onComplete);
+    void shine();
+    void crack();
+    void unCrack();
+    Ref<Image> takeGridSnapShot() { return _gridView->createGridSnaphot(); }
+    void fadeOutContent(double delay = 0);
+    void playCloudzOutro(const Callback<>& completeHandler = {});
+    void setGridComplete(bool complete);
+
+    void directTransitionStart(const Callback<>& done) override;
+    void directTransitionEnd(const Callback<>& done) override;
+
+    /// The first grid of its step or spot.
+    bool isNew() const { return _session->gridScopeIdx() == 0; }
+    bool allowBoosterTuto() const;
+    bool running() const { return _gridView && _gridView->visible(); }
+    const Ref<SmartGridView>& gridView() const { return _gridView; }
+    const Ref<SmartBoostersView>& boostersView() const { return _boostersView; }
+    const Ref<SmartBgProvider>& bgProvider() const { return _bgProvider; }
+    const Ref<Sprite>& pauseLayer() const { return _pauseLayer; }
+    bool displayCloudsIntro() const { return _displayCloudsIntro; }
+    bool displayCloudsOutro() const { return _displayCloudsOutro; }
+
+    std::string world;
+
+private:
+    void onPostConstruct();
+    void placeGridView();
+    void buildPauseLayer();
+    void onGameHide();
+    void onGameShow();
+    void onShieldDps(int delta);
+    void onBoosterToggle();
+    void playWipe(const Ref<ShapeTransition>& wipe, bool backwards, const Callback<>& done);
+    void onWipeComplete();
+
+    Ref<DataSession> _session;
+    Injected<ScreenController> _screenController;
+    Injected<SmartGameModel> _gameModel;
+    Injected<BaseSessionModel> _sessionModel;
+    Ref<SmartBgProvider> _bgProvider;
+    Ref<SmartGridView> _gridView;
+    Ref<SmartBoostersView> _boostersView;
+    Ref<GpuGridShine> _shine;
+    Ref<GpuGridCrack> _crack;
+    Ref<Sprite> _pauseLayer;
+    Ref<ShapeTransition> _wipe;
+    Callback<> _wipeDone;
+    bool _displayCloudsIntro = false;
+    bool _displayCloudsOutro = false;
+};
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "features/play/GridDigging.h"
+#include "platform/events/EventMap.h"
+#include "platform/tween/Animatable.h"
+
+namespace quarrow::inline platform {
+class BeanList;
+}
+
+namespace quarrow::inline features {
+
+class SmartGameController;
+class SmartGameModel;
+class SmartGridScreen;
+class SmartProgressController;
+
+/// Plays the phone's grid screen: routes its touches to the tablet's rules of a dig, counts the mistakes that take the
+/// stars, and carries a level from grid to grid, to its result and back to the episode selector.
+class SmartGridScreenMediator final : public Object, public Animatable {
+public:
+    SmartGridScreenMediator();
+
+    /// Adds the mediator with the rules it shares with the tablet.
+    void addTo(BeanList& beans);
+    void wire(Wiring& wiring) override;
+    void advanceTime(double seconds) override;
+
+private:
+    void viewAdded(const Ref<SmartGridScreen>& screen);
+    void viewRemoved(const Ref<SmartGridScreen>& screen);
+    void onTouch(Event& event);
+    void onDps(int dps);
+    void onGameEnded(const GameEnded& end);
+    void onGridTransition();
+    void onEndStep();
+    void recordLevel();
+    void unlockBoosters();
+    void backToSelector();
+    SmartGridScreen& screen() const;
+
+    Ref<GridPlay> _play;
+    Ref<GridDigging> _digging;
+    Ref<SmartGridScreen> _screen;
+    Injected<SmartGameController> _flow;
+    Injected<SmartGameModel> _gameModel;
+    Injected<SmartProgressController> _progress;
+    EventMap _eventMap;
+    int _lastDps = -1;
+    /// The page of the level in play, to return to.
+    int _page = 0;
+};
+
+}
