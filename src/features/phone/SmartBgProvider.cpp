@@ -1,4 +1,5 @@
 #include "features/phone/SmartBgProvider.h"
+#include "features/phone/Discard.h"
 
 #include "lumo/context/SettingsContext.h"
 #include "platform/core/Numbers.h"
@@ -59,7 +60,7 @@ void SmartBgProvider::tilt(double offsetX, double offsetY) {
 }
 
 void SmartBgProvider::dispose() {
-    disposeAndReset(_bg);
+    discard(_bg);
     _full.reset();
     Object::dispose();
 }

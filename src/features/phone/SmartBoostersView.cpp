@@ -1,4 +1,5 @@
 #include "features/phone/SmartBoostersView.h"
+#include "features/phone/Discard.h"
 
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/BoostersInventory.h"
@@ -158,7 +159,7 @@ void SmartGridBooster::construct() {
 void SmartGridBooster::setAvailableAmount(int amount) {
     const Ref<Sprite> layer = _layer;
     if (amount <= 0) {
-        disposeAndReset(_count);
+        discard(_count);
         _useButton->removeFromParent();
         _counterFrame->removeFromParent();
         layer->addChild(TutorialState::EoFUE() ? _buyButton : _disBuyButton);
@@ -168,14 +169,14 @@ void SmartGridBooster::setAvailableAmount(int amount) {
     _disBuyButton->removeFromParent();
     layer->addChild(_useButton);
     layer->addChild(_counterFrame);
-    disposeAndReset(_count);
+    discard(_count);
     _count = layer->addChild(
         Text::autoSizeCreate("tms_normal_big_white", 48, _counterFrame->boundsIn(*layer), std::to_string(amount)));
     _count->setTouchable(false);
 }
 
 void SmartGridBooster::setLocked() {
-    disposeAndReset(_count);
+    discard(_count);
     _useButton->removeFromParent();
     _counterFrame->removeFromParent();
     _slot->setPosition(_at);
@@ -287,7 +288,7 @@ void SmartBoostersView::displayBoosterMessage(const std::string& message, bool a
     }
     if (_message) {
         killTweensOf(_message);
-        disposeAndReset(_message);
+        discard(_message);
     }
     _message = addChild(Text::autoSizeCreate("tms_normal_big_black", 40, MESSAGE_BOX, toUpperCase(message)));
     _message->setTouchable(false);
@@ -298,7 +299,7 @@ void SmartBoostersView::displayBoosterMessage(const std::string& message, bool a
         .over(MESSAGE_SECONDS)
         .onComplete({this, [this, autoClose] {
                          _lockLayer->removeFromParent();
-                         disposeAndReset(_message);
+                         discard(_message);
                          if (autoClose) {
                              closeOverlay();
                          }

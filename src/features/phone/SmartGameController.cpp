@@ -1,10 +1,12 @@
 #include "features/phone/SmartGameController.h"
 
 #include "domain/gamedata/BoMap.h"
+#include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/MapState.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/progress/bonus/BonusContentContext.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/session/SessionModel.h"
@@ -57,6 +59,8 @@ void SmartGameController::goToStartScreen() {
         if (const auto root = GameContext::instance().root.as<Sprite>()) {
             root->addChild(SmartRoot::instance());
         }
+        // No server answers with the phone's bonus content, which is then as large as the game allows.
+        StaticData::instance().bonusContentContext()->init();
         ShapeTransitionController::instance().init(
             {0, 0, double(SettingsContext::BASE_SMART_WIDTH), double(settingsContext().VARIABLE_SMART_HEIGHT)}, nullptr,
             WIPE_SHAPE, ShapeTransition::DEFAULT_OVERLAP);

@@ -1,4 +1,5 @@
 #include "features/phone/SmartGridView.h"
+#include "features/phone/Discard.h"
 
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/effects/GridEffects.h"
@@ -152,8 +153,8 @@ void SmartGridView::setBoosterSelectorText(const std::string& text) {
 }
 
 void SmartGridView::unsetBoosterSelectorText() {
-    disposeAndReset(_selectorText);
-    disposeAndReset(_selectorBand);
+    discard(_selectorText);
+    discard(_selectorBand);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "features/phone/SmartMenuBar.h"
+#include "features/phone/Discard.h"
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
@@ -88,7 +89,7 @@ void SmartMenuBar::setActionEnabled(bool enabled) {
 }
 
 void SmartMenuBar::updateValueText() {
-    disposeAndReset(_iconTf);
+    discard(_iconTf);
     const std::string text = _value >= 0 ? std::to_string(_value) : "";
     if (text.empty() || !_icon) {
         _iconTf = addChild(make<Sprite>());
@@ -104,7 +105,7 @@ void SmartMenuBar::updateBarText() {
     if (!_initialised) {
         return;
     }
-    disposeAndReset(_barTf);
+    discard(_barTf);
     if (_infoStr.empty()) {
         _barTf = addChild(make<Sprite>());
     } else {

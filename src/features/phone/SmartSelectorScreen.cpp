@@ -1,4 +1,5 @@
 #include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/Discard.h"
 
 #include "domain/gamedata/BoSaga.h"
 #include "domain/gamedata/BoSeason.h"
@@ -265,7 +266,7 @@ void SmartSelectorScreen::setLayout(const Ref<BonusBoxModel>& box, const Ref<Bon
                     .useFixedHSpacing = true,
                     .fixedHSpacing = 8,
                     .autoFillGroupWithViewPlaceHolders = box->maxPages() + 1 > 6};
-    disposeAndReset(_selectorView);
+    discard(_selectorView);
     const Rect area = DOT_AREA.movedBy({0, yoffset()});
     _selectorView = addChild(make<SmartEpisodeSlotSelectorView>(_selector, area, ui));
 
@@ -298,7 +299,7 @@ void SmartSelectorScreen::buildFrostedBand() {
     _blurredBg->setWidth(STAGE_WIDTH + 2);
     _blurredBg->setHeight(BAND_HEIGHT);
     _blurredBg->setY(y);
-    disposeAndReset(_filler);
+    discard(_filler);
     _filler = make<Quad>(STAGE_WIDTH, BAND_HEIGHT);
     _filler->setAlpha(BAND_ALPHA);
     _filler->setY(y);
@@ -517,7 +518,7 @@ void SmartSelectorScreen::markNextLevel(const PictoButton& button) {
 }
 
 void SmartSelectorScreen::setTitle(const Ref<BonusPageModel>& page) {
-    disposeAndReset(_title);
+    discard(_title);
     const std::string label = Z_("%1 #%2", BonusBoxModel::worldNameToLabel(page->world()), page->worldCounter());
     _title = addChild(Text::autoSizeCreate("Londrina_big_white_50", 52, {20, yoffset() - 5, 600, 60},
                                            toUpperCase(std::to_string(page->pageIdx() + 1) + ". " + label)));

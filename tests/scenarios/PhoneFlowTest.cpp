@@ -1,0 +1,104 @@
+#include "drive/GridLook.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow {
+namespace {
+
+constexpr int LEVELS_A_PAGE = 15;
+constexpr int MOST_GRIDS_A_LEVEL = 10;
+constexpr double AFTER_TAP_MS = 2500;
+constexpr double AFTER_GRID_MS = 4000;
+
+DriverOptions phone(int height) {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 640;
+    options.game.windowHeight = height;
+    return options;
+}
+
+template <class T>
+Ref<T> shown() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<T>() : nullptr;
+}
+
+Ref<SmartProgressController> progress() {
+    return Runtime::find<Context>()->bean<SmartProgressController>("progressController");
+}
+
+bool onSelector() {
+    return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"};
+}
+
+/// The player of the phone layout: taps levels by their numbers and solves their grids.
+class PhoneFlowTest : public Scenario, public testing::WithParamInterface<int> {
+protected:
+    PhoneFlowTest() : Scenario(phone(GetParam())) {}
+
+    void launchToSelector() {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil(onSelector))
+            << testing::PrintToString(Look::take().screens) << testing::PrintToString(game().journal().errors);
+        game().advance(AFTER_GRID_MS);
+    }
+
+    /// Plays every grid of the level and waits for the selector again.
+    void playLevel(int number) {
+        tapText(std::to_string(number));
+        for (int grid = 0; grid < MOST_GRIDS_A_LEVEL && !onSelector(); ++grid) {
+            ASSERT_TRUE(game().advanceUntil([] { return shown<SmartGridScreen>() || onSelector(); }));
+            if (onSelector()) {
+                break;
+            }
+            solveGrid(game());
+            game().advance(AFTER_GRID_MS);
+        }
+        ASSERT_TRUE(game().advanceUntil(onSelector)) << "level " << number << " did not end";
+        game().advance(AFTER_TAP_MS);
+    }
+
+    static std::vector<std::string> texts() {
+        std::vector<std::string> found;
+        for (const Look::Element& text : Look::take().texts) {
+            found.push_back(text.text);
+        }
+        return found;
+    }
+};
+
+TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
+    launchToSelector();
+    EXPECT_THAT(texts(), testing::Contains("1. GREECE #1"));
+    EXPECT_THAT(texts(), testing::Contains("0/45"));
+    for (int level = 1; level <= LEVELS_A_PAGE; ++level) {
+        playLevel(level);
+        ASSERT_FALSE(HasFatalFailure());
+        if (level < LEVELS_A_PAGE) {
+            // Every grid solved without a mistake keeps the three stars.
+            EXPECT_THAT(texts(), testing::Contains(std::to_string(3 * level) + "/45"));
+            EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), level);
+        }
+    }
+    // The next episode opens, on the next world.
+    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
+    EXPECT_THAT(texts(), testing::Contains("16"));
+
+    game().reboot();
+    launchToSelector();
+    EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
+    EXPECT_EQ(progress()->smartProgressCache()->starProgress().getElemCount(0, LEVELS_A_PAGE - 1), 3);
+    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneFlowTest, testing::Values(960, 1136));
+
+}
+}
