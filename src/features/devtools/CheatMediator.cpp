@@ -15,6 +15,7 @@
 #include "domain/store/PromoDataModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/GridScreen.h"
+#include "features/devtools/GameSolver.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
@@ -38,6 +39,7 @@
 #include "platform/display/ClassicStage.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/GpuStage.h"
+#include "ui/screens/ScreenController.h"
 
 #include <cmath>
 
@@ -260,6 +262,7 @@ void CheatMediator::buildScreenElements() {
         }));
     add(GRID, action("kill", "Lose the grid's health", [this] { _sessionModel->setDps(0); }));
     add(GRID, action("retry", "Retry the grid", [this] { _gameController->startGame(GridStart{.isRetry = true}); }));
+    add(GRID, action("sol", "Show the solution of the grid", [this] { showSolution(); }));
     add(MAP,
         action(COMPLETION_CODE, "Finish the next step with all stars", [this] { finishNextStep(ALL_STARS_SCORE); }));
     add(MAP, action("nost", "Finish the next step with no star", [this] { finishNextStep(NO_STAR_SCORE); }));
@@ -365,6 +368,14 @@ void CheatMediator::finishNextStep(int score) {
     _sessionModel->saveEndOfGrid(_gameModel->hpCache()->hp(), true);
     _gameController->goToMap(map);
     _sessionModel->endStep(_scope->reachedTotalStarCount());
+}
+
+void CheatMediator::showSolution() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    const Ref<GridScreen> grid = screens ? screens->getScreenOfType<GridScreen>() : nullptr;
+    if (grid) {
+        screens->setScreens<GameSolver>(grid->params());
+    }
 }
 
 void CheatMediator::pitchLegendary() {

@@ -60,6 +60,7 @@ private:
     void finishNextSpot(int score);
     void instantPromotions();
     void pitchLegendary();
+    void showSolution();
     void outOfLives();
 
     Injected<EventDispatcher> _dispatcher;

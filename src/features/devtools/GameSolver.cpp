@@ -1,0 +1,10 @@
+#include "features/devtools/GameSolver.h"
+
+namespace quarrow::inline features {
+
+void GameSolver::initScreen() {
+    GridScreen::initScreen();
+    board()->hideClues();
+}
+
+}
