@@ -14,6 +14,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "features/bonus/MobilePageMediator.h"
+#include "features/devtools/MobileAdminConsoleCommand.h"
 #include "features/gallery/GalleryMediator.h"
 #include "features/map/MapScreenMediator.h"
 #include "features/notifications/LocalNotificationMediator.h"
@@ -76,7 +77,7 @@ Ref<CacheSerizalizer> GameMobileProvider::getSerializer() {
 void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizalizer>& cacheSerializer) {
     const Ref<MobileGameModel> gameModel = createGameModel(cacheSerializer);
 
-    // TODO: command "admin_console" MobileAdminConsoleCommand, once
+    beans.addCommand<MobileAdminConsoleCommand>(GameEvent::ADMIN_CONSOLE, BeanList::Runs::Once);
     beans.addCommand<MobileStartupCommand>(GameEvent::START, BeanList::Runs::Once);
     beans.addCommand<LocaleCommand>(GameEvent::REFRESH_VIEW);
     beans.addCommand<ResetCommand>(GameEvent::RESET_GAME);
