@@ -11,6 +11,7 @@
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/rating/ClassicCommunityMessageBox.h"
 #include "features/settings/MenuSettingsMediatorHelper.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
@@ -144,7 +145,9 @@ void MapMenuMediator::onGotoMapSelector() {
 }
 
 void MapMenuMediator::onCommunity() {
-    // TODO: display a ClassicCommunityMessageBox, unless the manager holds one.
+    if (!MessageBoxManager::instance().hasMessageBoxOfType<ClassicCommunityMessageBox>()) {
+        make<ClassicCommunityMessageBox>()->display();
+    }
 }
 
 }
