@@ -4,12 +4,17 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/devtools/BasicCacheAdminPanel.h"
 #include "features/devtools/CheatMediator.h"
+#include "features/devtools/FakeInAppPurchase.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
+#include "platform/input/InputRouter.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Scenario.h"
@@ -32,9 +37,10 @@ protected:
         return screens && screens->getScreenOfType<MapScreen>();
     }
 
-    void launch(bool developer) {
+    void launch(bool developer, DeviceKind device = DeviceKind::Android) {
         DriverOptions options = Driver::defaults();
         options.game.developer = developer;
+        options.game.device = device;
         useOptions(options);
         game().launch();
         game().advance(4000);
@@ -48,6 +54,23 @@ protected:
             ->goToMap(progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga()));
         ASSERT_TRUE(game().advanceUntil(onMap));
         game().advance(3000);
+    }
+
+    /// Where the text shows, and the text after it in drawing order: a label's value in the console.
+    static std::optional<Look::Element> textAfter(std::string_view label) {
+        const Look look = Look::take();
+        const auto found = std::ranges::find(look.texts, label, &Look::Element::text);
+        if (found == look.texts.end() || found + 1 == look.texts.end()) {
+            return std::nullopt;
+        }
+        return *(found + 1);
+    }
+    void tapText(std::string_view text) {
+        const Look look = Look::take();
+        const auto found = std::ranges::find(look.texts, text, &Look::Element::text);
+        ASSERT_NE(found, look.texts.end()) << text;
+        game().tap(found->bounds.center());
+        game().advance(500);
     }
 
     void type(std::string_view text) {
@@ -124,6 +147,100 @@ TEST_F(DevtoolsTest, APersistentSwitchIsOnFromTheStartOfTheNextRun) {
     ASSERT_EQ(CheatMediator::persistantCheats().size(), 2);
     EXPECT_TRUE(CheatMediator::persistantCheats()[1]->onCheck());
     game().advance(4000);
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheConsoleEditsLivesAndKeepsTheDesktopKeysOutOfItsFields) {
+    launch(true, DeviceKind::Desktop);
+    tapText("admin");
+    ASSERT_TRUE(AdminPanel::instance().displayed());
+    const auto hp = textAfter("hp");
+    ASSERT_TRUE(hp);
+    game().tap(hp->bounds.center());
+    game().advance(100);
+    ASSERT_TRUE(InputRouter::instance().focus().is<TextField>());
+
+    // Backspace and "=" edit the field: neither reaches the device's keys.
+    for (int erase = 0; erase < 3; ++erase) {
+        game().key({.key = Key::Backspace});
+    }
+    game().key({.key = Key::Equals, .character = U'='});
+    game().advance(1000);
+    EXPECT_TRUE(settingsView()->isRetracted());
+    EXPECT_TRUE(bean<ScreenController>()->getScreenOfType<MapScreen>());
+    game().key({.key = Key::Backspace});
+    game().key(KeyData::typing(U'3'));
+    game().key({.key = Key::Enter});
+    game().advance(500);
+    EXPECT_EQ(bean<HpModel>("hpModel")->hp(), 3);
+    EXPECT_EQ(textAfter("hp")->text, "3");
+
+    // Closed, the console lets "=" be the menu key again.
+    tapText("save");
+    EXPECT_FALSE(AdminPanel::instance().displayed());
+    game().key({.key = Key::Equals, .character = U'='});
+    game().advance(2000);
+    EXPECT_TRUE(settingsView()->isExpended());
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheGlobalButtonFinishesTheNextStepAndTheSolutionViewShowsTheGrid) {
+    launch(true);
+    const int before = stepsWon();
+    const auto global = Look::take().button("CV");
+    ASSERT_TRUE(global);
+    game().tap(global->bounds.center());
+    game().advance(5000);
+    EXPECT_EQ(stepsWon(), before + 1);
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
+    DriverOptions options = Driver::defaults();
+    options.game.storeSimulator = true;
+    useOptions(options);
+    game().launch();
+    game().advance(4000);
+
+    const auto simulator = make<FakeInAppPurchase>(&ClassicStage::instance());
+    std::vector<std::pair<double, Json>> details;
+    simulator->on(StoreEvent::PRODUCT_INFO_RECEIVED, Runtime::owner(), [&](const StoreEvent::Text& text) {
+        details.emplace_back(game().journal().lines.size(), Json::parse(*text));
+    });
+    const std::vector<std::string> ids{"p0", "p1", "p2", "p3", "p4", "p5", "p6"};
+    simulator->getProductsInfo(ids);
+    game().advance(100);
+    ASSERT_TRUE(Look::take().shows("get products info"));
+    game().tap(Look::take().button("success")->bounds.center());
+    game().advance(250);
+    EXPECT_THAT(details.size(), testing::AllOf(testing::Ge(2), testing::Le(4))) << "one product every 100 ms";
+    game().advance(1000);
+    ASSERT_EQ(details.size(), ids.size());
+    const char* prices[] = {"0.99€", "4.75€", "8.9€", "42.0€", "79.0€", "6.0€", "7.0€"};
+    for (std::size_t position = 0; position < ids.size(); ++position) {
+        const Json& product = details[position].second["details"][ids[position]];
+        EXPECT_EQ(product["price"], prices[position]);
+        EXPECT_EQ(product["price_currency_code"], "EUR");
+    }
+    EXPECT_FALSE(Look::take().shows("get products info"));
+
+    std::optional<std::string> bought;
+    simulator->on(StoreEvent::PURCHASE_SUCCESSFUL, Runtime::owner(),
+                  [&](const StoreEvent::Text& text) { bought = text; });
+    simulator->makePurchase("pp_10", true, {});
+    game().advance(100);
+    EXPECT_TRUE(Look::take().shows("buy pId : pp_10"));
+    game().tap(Look::take().button("success")->bounds.center());
+    game().advance(100);
+    EXPECT_EQ(bought, R"({"productId":"pp_10", "receipt":"fake"})");
+
+    bool failed = false;
+    simulator->on(StoreEvent::PRODUCT_INFO_ERROR, Runtime::owner(), [&] { failed = true; });
+    simulator->getProductsInfo(ids);
+    simulator->triggerTimeout();
+    game().advance(100);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(Look::take().shows("get products info"));
     game().takeJournal();
 }
 
