@@ -1,12 +1,17 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/store/BuyMediator.h"
+#include "domain/store/IBuyableModule.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/start/StartScreen.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/device/SandboxStore.h"
 #include "platform/inject/Context.h"
@@ -14,6 +19,7 @@
 #include "support/FirstUse.h"
 #include "support/Scenario.h"
 #include "support/Screenshot.h"
+#include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline tests {
@@ -32,7 +38,10 @@ protected:
         return Runtime::find<Context>()->bean<T>(id);
     }
     static int gems() { return bean<PpModel>("ppModel")->pp(); }
-    static int storedGems(Driver& game) { return game.stored("current").at("user").at("pp").get<int>(); }
+    static int storedGems(Driver& game) {
+        const Json current = game.stored("current");
+        return current.contains("user") ? current.at("user").at("pp").get<int>() : 0;
+    }
 
     void SetUp() override {
         game().launch();
@@ -45,6 +54,9 @@ protected:
         presetStepsWon(*progress, 20);
         finishFirstUse();
         const auto gameModel = bean<GameModel>("gameModel");
+        for (const int booster : progress->unlockedBoosters()) {
+            gameModel->rewardedBoostersInventory()->addBooster(booster);
+        }
         gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
         bean<GameController>("gameController")
             ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
@@ -80,6 +92,45 @@ TEST_F(ShopBankTest, GemsAreBoughtFromTheBankAndKeptOnDisk) {
     game().advance(2000);
     Screenshot().savePng("/tmp/bank-success.png");
     EXPECT_EQ(gems(), 10);
+}
+
+TEST_F(ShopBankTest, ACancelledPurchaseShowsItsFailureAndLeavesTheGems) {
+    openBank();
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Cancel);
+    tapRow(1);
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>));
+    game().advance(2000);
+    EXPECT_TRUE(Look::take().shows("NO GEMS ADDED..."));
+    game().screenshot("/tmp/bank-failed.png");
+    EXPECT_EQ(storedGems(game()), 0);
+
+    game().key({.key = Key::Back});
+    game().advance(2000);
+    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicMorePpMessageBox"));
+}
+
+TEST_F(ShopBankTest, ABankRequestThatEndsWithoutABankForgetsTheGoodThatWaitedForGems) {
+    ASSERT_FALSE(settingsContext().mobileProductsAvaialble);
+    const auto lives = StaticData::instance().buyableModule()->getBuyableInfoByProductId("3_57");
+    ASSERT_TRUE(lives);
+    BuyMediator::itemOffer().item = lives;
+    game().setNetwork(false);
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {.requiredPp = 12});
+    game().advance(3000);
+    EXPECT_FALSE(isShowing<ClassicMorePpMessageBox>());
+    EXPECT_FALSE(BuyMediator::itemOffer().item);
+
+    // Online, a store that never answers ends in the connection message, with the same result.
+    game().setNetwork(true);
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Unreachable);
+    BuyMediator::itemOffer().item = lives;
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {.requiredPp = 12});
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicErrorMessageBox>, 20'000));
+    game().advance(2000);
+    game().screenshot("/tmp/bank-err.png");
+    EXPECT_TRUE(Look::take().shows("Please check your internet connection and try again."));
+    EXPECT_FALSE(isShowing<ClassicMorePpMessageBox>());
+    EXPECT_FALSE(BuyMediator::itemOffer().item);
 }
 
 }
