@@ -19,12 +19,21 @@ int packToBoosterCount(const BoPack& pack) {
     return int(std::ranges::count(pack.rewards(), MobileReward::TYPE_ITEM, &MobileReward::type));
 }
 
-std::string packToString(const BoPack& pack) {
-    std::string text;
+int packToGemCount(const BoPack& pack) {
     const auto gems = std::ranges::find(pack.rewards(), MobileReward::TYPE_PP, &MobileReward::type);
-    if (gems != pack.rewards().end()) {
-        text = gems->value() > 1 ? Z_("%1 Gems", gems->value()) : Z_("%1 Gem", gems->value());
+    return gems != pack.rewards().end() ? gems->value() : 0;
+}
+
+std::string packToGemString(const BoPack& pack) {
+    const auto gems = std::ranges::find(pack.rewards(), MobileReward::TYPE_PP, &MobileReward::type);
+    if (gems == pack.rewards().end()) {
+        return "";
     }
+    return gems->value() > 1 ? Z_("%1 Gems", gems->value()) : Z_("%1 Gem", gems->value());
+}
+
+std::string packToString(const BoPack& pack) {
+    std::string text = packToGemString(pack);
     // Each booster once, in the order in which the pack first names it.
     std::vector<int> order;
     std::map<int, int> counts;
