@@ -6,7 +6,6 @@
 #include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace quarrow::inline features {
@@ -14,6 +13,7 @@ namespace {
 
 constexpr double STRIKE_OVERHANG = 10;
 constexpr double BIG_STRIKE_DROP = 5;
+constexpr double TEXT_GUTTER = 2;
 
 Ref<DisplayObject> instance(std::string_view name) {
     return Classes::getInstance(name).as<DisplayObject>();
@@ -27,7 +27,9 @@ Ref<DisplayObject> localized(std::string_view name) {
 Ref<DisplayObject> strikeOver(std::string_view name, const TextField& field, double dy) {
     const Ref<DisplayObject> strike = instance(name);
     strike->setWidth(field.textWidth() + STRIKE_OVERHANG);
-    strike->setPosition(field.x() + (field.width() - strike->width()) / 2, field.y() + dy);
+    // The fields of the rows are aligned left, within the field's gutter.
+    const double centre = field.x() + TEXT_GUTTER + field.textWidth() / 2;
+    strike->setPosition(centre - strike->width() / 2, field.y() + dy);
     return strike;
 }
 
@@ -88,8 +90,7 @@ void SpecialRow::construct() {
     const LumoasConfig& config = LumoasConfig::instance();
     const double value = config.exchangeInverse() * _originalPriceValue;
     _amountTf->setText(std::to_string(_amountValue));
-    const int decimals = roundToInt(std::log10(std::max(config.currencyOffset(), 1)));
-    std::string price = fmt::format("{:.{}f} {}", value, decimals, config.currencySymbol());
+    std::string price = fmt::format("{:.{}f} {}", value, std::max(config.currencyOffset(), 0), config.currencySymbol());
     if (config.isoCode() == "eur") {
         if (const auto dot = price.find('.'); dot != std::string::npos) {
             price[dot] = ',';
@@ -123,7 +124,7 @@ Ref<DisplayObject> SpecialRow::createFirstIco(int icoType) {
 }
 
 Ref<DisplayObject> SpecialRow::createPromoTag() {
-    return instance("bank.TagFree");
+    return localized("bank.TagFree");
 }
 
 }
