@@ -5,6 +5,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/session/GameplaySessionController.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "drive/Driver.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
@@ -14,6 +15,7 @@
 #include "features/map/MapScreen.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/BaseCard.h"
+#include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
@@ -93,6 +95,26 @@ std::string describe(const std::vector<std::string>& names) {
         joined += (joined.empty() ? "" : ", ") + name;
     }
     return "[" + joined + "]";
+}
+
+template <class T>
+void collect(const Ref<DisplayObject>& object, std::vector<Ref<T>>& found) {
+    if (const auto match = object.as<T>()) {
+        found.push_back(match);
+    } else if (const auto sprite = object.as<Sprite>()) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            collect(child, found);
+        }
+    }
+}
+
+bool isClassic(const Ref<DisplayObject>& object) {
+    return object->stage().get() == &ClassicStage::instance();
+}
+
+bool onGrid() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens && screens->isScreenOfTypeName("GridScreen");
 }
 
 template <class T>
@@ -188,10 +210,38 @@ std::string Player::act() {
     for (const Ref<Screen>& screen : screens->currentScreens()) {
         note(std::string(screen->className()));
     }
+    if (TutorialGate::instance().active()) {
+        if (std::string move = followTutorial(); !move.empty()) {
+            return move;
+        }
+    }
     if (MessageBoxManager::instance().messageBoxCount() > 0) {
         return answerPopup();
     }
     return moveOnScreen();
+}
+
+std::string Player::followTutorial() {
+    const TutorialGate& tutorial = TutorialGate::instance();
+    std::vector<Ref<DialogItem>> dialogs;
+    if (const Ref<DisplayObject> layer = tutorial.tutoLayerBase()) {
+        collect(layer, dialogs);
+    }
+    for (const Ref<DialogItem>& dialog : dialogs) {
+        if (dialog->next() && isShown(dialog->next())) {
+            const Point at = referenceCenter(*dialog->next(), isClassic(dialog->next()));
+            return tap(at.x, at.y, "the tutorial's next button");
+        }
+    }
+    // A guide's tip is its origin, on whatever it points at.
+    if (const Ref<DisplayObject> guide = tutorial.tutorialGuide(); guide && isShown(guide) && !onGrid()) {
+        Point at = guide->localToGlobal({0, 0});
+        if (isClassic(guide)) {
+            at = Driver::referenceToWindow().inverted().apply(at);
+        }
+        return tap(at.x, at.y, "where the tutorial points");
+    }
+    return {};
 }
 
 std::string Player::answerPopup() {
@@ -258,9 +308,22 @@ std::string Player::moveOnScreen() {
     }
     const std::string& kind = look.screens.front();
     if (kind == "GridScreen") {
-        if (const auto grid = GridLook::take(); grid && grid->playable) {
+        const auto grid = GridLook::take();
+        if (!grid || !grid->playable) {
+            return {};
+        }
+        if (!TutorialGate::instance().active()) {
             solveGrid(_driver);
             return "solved a grid";
+        }
+        // The tutorial lets only some cells be dug, one lesson at a time.
+        for (const std::size_t cell : grid->unsolved()) {
+            const int column = static_cast<int>(cell) % grid->width;
+            const int row = static_cast<int>(cell) / grid->width;
+            if (TutorialGate::instance().isCellAllowed(column, row)) {
+                const Point at = grid->centers.at(cell);
+                return tap(at.x, at.y, "a cell that the tutorial allows");
+            }
         }
         return {};
     }

@@ -36,6 +36,7 @@ public:
 private:
     /// One move; a description of it, or empty when it only waited.
     std::string act();
+    std::string followTutorial();
     std::string answerPopup();
     std::string moveOnScreen();
     std::string tap(double x, double y, std::string what);
