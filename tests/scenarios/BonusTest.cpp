@@ -10,6 +10,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "drive/Player.h"
 #include "features/bonus/BonusPadlockView.h"
+#include "features/bonus/BonusSlotAction.h"
 #include "features/bonus/PageScreen.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusPageBuyMessageBox.h"
@@ -243,5 +244,30 @@ TEST_F(BonusTest, BeyondTheLastPageComesSoonAndTheButtonLeadsBackToTheCurrentLev
     EXPECT_EQ(page()->pageIdx(), 1);
     EXPECT_FALSE(page()->goToButton()->parent());
 }
+TEST_F(BonusTest, EachPageAsksForOneProgressSaveWhenThePlayerRestsOnIt) {
+    const auto asked = [](int pageIdx) { return !mainBox()->pageAt(pageIdx)->needsFriendProgressRefresh; };
+    openedPage = 2;
+    enterPage(BonusBoxState::STEPS_TO_OPEN_BOX, 0);
+    closePopups();
+    EXPECT_TRUE(asked(0));
+
+    page()->slotSelector()->selectElement(1);
+    game().advance(BonusSlotAction::PAGE_DELAY_MS + 200);
+    EXPECT_TRUE(asked(1));
+    // Nothing asks during the lock that follows a save.
+    page()->slotSelector()->selectElement(2);
+    game().advance(BonusSlotAction::PAGE_DELAY_MS + 200);
+    EXPECT_FALSE(asked(2));
+
+    // Past it, only the page rested on asks.
+    game().advance(BonusSlotAction::LOCK_MS);
+    page()->slotSelector()->selectElement(3);
+    game().advance(300);
+    page()->slotSelector()->selectElement(2);
+    game().advance(BonusSlotAction::PAGE_DELAY_MS + 200);
+    EXPECT_TRUE(asked(2));
+    EXPECT_FALSE(asked(3));
+}
+
 }
 }
