@@ -46,7 +46,8 @@ constexpr double VISIBLE_EXPLOSION = 0.01;
 constexpr double LATE_GROWTH = 8;
 
 constexpr Point GLOW_OFFSET{20, 53};
-constexpr Rect STARS_BOX{BonusPadlockView::PADLOCK.x, BonusPadlockView::PADLOCK.y + 102, 144, 30};
+constexpr Point PADLOCK{BonusPadlockView::PADLOCK_X, BonusPadlockView::PADLOCK_Y};
+constexpr Rect STARS_BOX{PADLOCK.x, PADLOCK.y + 102, 144, 30};
 constexpr int STARS_SIZE = 24;
 
 /// The soft dot of the burst, made once and shared by every padlock.

@@ -18,7 +18,8 @@ class BonusPadlockAnimator;
 class BonusPadlockView final : public Sprite {
 public:
     static constexpr EventType<> EVENT_COMPLETE{"animatorComplete"};
-    static constexpr Point PADLOCK{287, 160};
+    static constexpr double PADLOCK_X = 287;
+    static constexpr double PADLOCK_Y = 160;
     static constexpr double BASE_CHAIN_OFFSET = 30;
     static constexpr double BASE_PL_X = 717;
     static constexpr double BASE_PL_Y = 485;
