@@ -269,5 +269,20 @@ TEST_F(BonusTest, EachPageAsksForOneProgressSaveWhenThePlayerRestsOnIt) {
     EXPECT_FALSE(asked(3));
 }
 
+/// The fixture fails it on any error or warning that the inputs cause.
+TEST_F(BonusTest, RandomInputOnThePagesBreaksNothing) {
+    openedPage = 2;
+    enterPage(BonusBoxState::STEPS_TO_OPEN_BOX, 3);
+    bean<GameModel>("gameModel")->ppCache()->updatePpTo(1000);
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        monkey(game(), 150, seed);
+        if (!page()) {
+            arriveOnPage(static_cast<int>(seed));
+        }
+    }
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->spotButtons().size(), 15U);
+}
+
 }
 }
