@@ -64,7 +64,7 @@ const Ref<Texture>& particleDot() {
         for (int ring = 0; ring < RINGS; ++ring) {
             const double radius = SIDE / 2.0 * (RINGS - ring) / RINGS;
             shape->graphics()
-                .beginFill(ring < RINGS - 2 ? 0xFFE9A8 : 0xFFFFFF, 0.25 + 0.15 * ring)
+                .beginFill(ring < RINGS - 2 ? 0xFFB52E : 0xFFF6D8, 0.35 + 0.13 * ring)
                 .drawCircle({SIDE / 2.0, SIDE / 2.0}, radius)
                 .endFill();
         }
