@@ -1,9 +1,15 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/progress/BonusBoxListSession.h"
+#include "domain/progress/BonusBoxState.h"
+#include "domain/progress/BonusPageProgressSession.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/progress/SeasonState.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/bonus/PageScreen.h"
 #include "features/devtools/BasicCacheAdminPanel.h"
 #include "features/devtools/CheatMediator.h"
 #include "features/devtools/FakeInAppPurchase.h"
@@ -241,6 +247,31 @@ TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
     game().advance(100);
     EXPECT_TRUE(failed);
     EXPECT_FALSE(Look::take().shows("get products info"));
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, OnABonusPageTheCompletionCodeFinishesTheNextSpot) {
+    launch(true);
+    const auto progress = bean<ProgressController>("progressController");
+    presetStepsWon(*progress, BonusBoxState::STEPS_TO_OPEN_BOX);
+    const auto box = bean<BonusContentFactory>("bonusContentFactory")
+                         ->getBonusBoxBySagaAndSeason(SeasonState::mainSaga(), SeasonState::seasonIdToSeason(1));
+    presetSpotsWon(*progress, box, 3);
+    bean<GameController>("gameController")->goToPage(SeasonState::mainSaga(), SeasonState::seasonIdToSeason(1), 0);
+    ASSERT_TRUE(game().advanceUntil([] {
+        const Ref<ScreenController> screens = ScreenController::current();
+        return screens && screens->getScreenOfType<PageScreen>();
+    }));
+    game().advance(3000);
+    std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+    game().advance(1000);
+    const auto spotsWon = [&] {
+        return progress->bonusProgressModel()->getProgress(BoSaga::MAIN_SAGA_ID, 1, 0)->level();
+    };
+    ASSERT_EQ(spotsWon(), 3);
+    type("cv");
+    game().advance(5000);
+    EXPECT_EQ(spotsWon(), 4);
     game().takeJournal();
 }
 

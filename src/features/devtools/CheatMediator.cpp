@@ -2,12 +2,19 @@
 
 #include "domain/analytics/LogController.h"
 #include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/BoSaga.h"
+#include "domain/gamedata/BoSeason.h"
 #include "domain/gamedata/BoStep.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/progress/BonusBoxListSession.h"
+#include "domain/progress/BonusPageProgressSession.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/progress/bonus/BonusSpotModel.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyController.h"
@@ -15,6 +22,7 @@
 #include "domain/store/PromoDataModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/GridScreen.h"
+#include "features/bonus/PageScreen.h"
 #include "features/devtools/GameSolver.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
@@ -129,7 +137,8 @@ void CheatMediator::wire(Wiring& wiring) {
     wiring.onViewRemoved<GridScreen>({this, [this](const Ref<GridScreen>&) { unregisterContext(GRID); }});
     wiring.onViewAdded<MapScreen>({this, [this](const Ref<MapScreen>&) { registerContext(MAP); }});
     wiring.onViewRemoved<MapScreen>({this, [this](const Ref<MapScreen>&) { unregisterContext(MAP); }});
-    // TODO: PageScreen registers and unregisters the page's codes.
+    wiring.onViewAdded<PageScreen>({this, [this](const Ref<PageScreen>&) { registerContext(PAGE); }});
+    wiring.onViewRemoved<PageScreen>({this, [this](const Ref<PageScreen>&) { unregisterContext(PAGE); }});
     wiring.postConstruct(&CheatMediator::setUp);
 }
 
@@ -267,6 +276,9 @@ void CheatMediator::buildScreenElements() {
         action(COMPLETION_CODE, "Finish the next step with all stars", [this] { finishNextStep(ALL_STARS_SCORE); }));
     add(MAP, action("nost", "Finish the next step with no star", [this] { finishNextStep(NO_STAR_SCORE); }));
     add(MAP, action("ool", "Play the out-of-lives tutorial", [this] { outOfLives(); }));
+    add(PAGE,
+        action(COMPLETION_CODE, "Finish the next spot with all stars", [this] { finishNextSpot(ALL_STARS_SCORE); }));
+    add(PAGE, action("nost", "Finish the next spot with no star", [this] { finishNextSpot(NO_STAR_SCORE); }));
     // TODO: "sp" hands ClassicStarterPackLandingMessageBox to the sequencer.
 }
 
@@ -368,6 +380,29 @@ void CheatMediator::finishNextStep(int score) {
     _sessionModel->saveEndOfGrid(_gameModel->hpCache()->hp(), true);
     _gameController->goToMap(map);
     _sessionModel->endStep(_scope->reachedTotalStarCount());
+}
+
+void CheatMediator::finishNextSpot(int score) {
+    const Ref<BonusPageModel> page = _scope->currentPage();
+    if (!page || !page->bbox()) {
+        return;
+    }
+    const Ref<BonusBoxModel> box = page->bbox();
+    const int sagaId = box->saga()->id();
+    const int seasonId = box->season()->id();
+    const Ref<BonusBoxListSession> pages = _progress->bonusProgressModel();
+    pages->createProgressUpToIndex(sagaId, seasonId, page->pageIdx());
+    const Ref<BonusPageProgressSession> record = pages->getProgress(sagaId, seasonId, page->pageIdx());
+    const int finished = record ? record->level() : 0;
+    if (static_cast<int>(page->spots().size()) <= finished) {
+        return;
+    }
+    const int grids = static_cast<int>(page->spotAt(finished)->grids().size());
+    _scope->init(page->pageIdx(), finished, std::max(0, grids - 1), false);
+    _scope->addScore(score);
+    _progress->save();
+    _sessionModel->saveEndOfGrid(_gameModel->hpCache()->hp(), true);
+    _gameController->goToPage(box->saga(), box->season(), page->pageIdx());
 }
 
 void CheatMediator::showSolution() {
