@@ -11,7 +11,9 @@
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/rating/ClassicCommunityMessageBox.h"
 #include "features/rating/ClassicFeedbackMessageBox.h"
+#include "features/rating/ClassicLivesNotificationMessageBox.h"
 #include "features/rating/ClassicRatingMessageBox.h"
 #include "features/rating/MobileRatingMediator.h"
 #include "lumo/context/TamselABTests.h"
@@ -247,6 +249,43 @@ TEST_F(RatingTest, WithoutTheRatingPopupYesGoesStraightToTheStore) {
     EXPECT_THAT(UrlOpener::instance().opened(), ElementsAre(REVIEW_PAGE));
     EXPECT_EQ(storedClock()["done"], true);
     EXPECT_EQ(logged("recommend_app").at(0).params()["action"], true);
+}
+
+TEST_F(RatingTest, TheCommunityPagesOpenOnlyFromAWebAddress) {
+    const struct {
+        const char* fanPage;
+        std::vector<std::string> opened;
+    } configurations[] = {{"https://fans.example/quarrow", {"https://fans.example/quarrow"}},
+                          {"", {}},
+                          {"file:///etc/hosts", {}},
+                          {"https://fans.example/a b", {}}};
+    for (const auto& [fanPage, opened] : configurations) {
+        SCOPED_TRACE(fanPage);
+        DriverOptions options = Driver::defaults();
+        options.game.services.fanPageUrl = fanPage;
+        useOptions(options);
+        launchToStartScreen();
+        make<ClassicCommunityMessageBox>()->display();
+        game().advance(2000);
+        tapButton("FANPAGE");
+        EXPECT_FALSE(popup<ClassicCommunityMessageBox>());
+        EXPECT_EQ(UrlOpener::instance().opened(), opened);
+    }
+}
+
+TEST_F(RatingTest, BookingTheLivesNotificationIsRememberedForTheRun) {
+    launch(Clock::Fresh);
+    EXPECT_FALSE(ClassicLivesNotificationMessageBox::alreadyAccepted());
+    make<ClassicLivesNotificationMessageBox>()->display();
+    game().advance(2000);
+    tapButton("NOTIFY ME");
+    EXPECT_FALSE(popup<ClassicLivesNotificationMessageBox>());
+    EXPECT_TRUE(ClassicLivesNotificationMessageBox::alreadyAccepted());
+    game().reboot();
+    game().launch();
+    game().advance(1000);
+    EXPECT_FALSE(ClassicLivesNotificationMessageBox::alreadyAccepted());
+    game().takeJournal();
 }
 
 }
