@@ -8,6 +8,7 @@
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
+#include "lumo/time/Time.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Image.h"
 #include "platform/tween/AnimationClock.h"
@@ -229,7 +230,18 @@ void TutorialGuideLayer::drawPicture() {
 void TutorialGuideLayer::fadeIn(double delay) {
     drawPicture();
     setVisible(true);
+    if (settingsContext().isSmartLayout) {
+        // The phone layout's guides blink instead of fading in.
+        _shownAt = static_cast<double>(Time::relative());
+        on(DisplayEvent::ENTER_FRAME, this, &TutorialGuideLayer::blink);
+        return;
+    }
     appear(this, delay, FADE_SECONDS);
+}
+
+void TutorialGuideLayer::blink() {
+    const double seconds = (static_cast<double>(Time::relative()) - _shownAt) / 1000;
+    setAlpha(0.5 - 0.5 * std::cos(BLINK_PACE * seconds));
 }
 
 bool TutorialGuideLayer::update(const Grid& playerGrid, const Ref<Bloc>& /*dugCell*/, const GridClues& /*clues*/) {
@@ -257,6 +269,7 @@ bool TutorialGuideLayer::update(const Grid& playerGrid, const Ref<Bloc>& /*dugCe
 }
 
 void TutorialGuideLayer::dispose() {
+    off(DisplayEvent::ENTER_FRAME, this, &TutorialGuideLayer::blink);
     AnimationClock::main().killTweensOf(this);
     graphics().clear();
     Sprite::dispose();
@@ -466,8 +479,10 @@ Ref<TutorialGuide> TutorialGuide::build(const std::string& gridFullId, bool cont
         }
     }
     if (contextualMistakes) {
-        guide->_layers.push_back(make<TutorialGuideGapMistakeLayer>());
-        guide->_layers.push_back(make<TutorialGuideCompletedLineMistakeLayer>());
+        // The phone layout puts the two contextual layers first.
+        const auto at = settingsContext().isSmartLayout ? guide->_layers.begin() : guide->_layers.end();
+        guide->_layers.insert(at,
+                              {make<TutorialGuideGapMistakeLayer>(), make<TutorialGuideCompletedLineMistakeLayer>()});
     }
     return guide;
 }
@@ -477,7 +492,8 @@ void TutorialGuide::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, con
         if (layer->disposed() && layer->state() != TutorialGuideLayer::ENDED) {
             continue;
         }
-        if (!layer->update(playerGrid, dugCell, clues)) {
+        // The phone layout updates every layer; the tablet stops at the first that answers no.
+        if (!layer->update(playerGrid, dugCell, clues) && !settingsContext().isSmartLayout) {
             break;
         }
     }

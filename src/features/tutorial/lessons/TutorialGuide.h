@@ -43,6 +43,8 @@ class TutorialGuideLayer : public Sprite {
 public:
     enum State { HIDDEN = 0, SHOWN = 1, ENDED = 2 };
     static constexpr double FADE_SECONDS = 0.5;
+    /// Radians a second of the phone layout's blinking.
+    static constexpr double BLINK_PACE = 3;
 
     /// Returns whether later layers may still be updated.
     virtual bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues);
@@ -62,6 +64,7 @@ protected:
     /// Draws the picture, once, over the grid in play.
     void drawPicture();
     void fadeIn(double delay);
+    void blink();
     static bool settled(const Grid& grid, const Cells& cells);
 
     std::optional<GuidePicture> _picture;
@@ -70,6 +73,7 @@ protected:
     std::optional<std::string> _message;
     int _state = HIDDEN;
     bool _drawn = false;
+    double _shownAt = 0;
 };
 
 /// Explains a wrong square in the cells it watches.

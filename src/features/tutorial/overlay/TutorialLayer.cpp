@@ -1,5 +1,6 @@
 #include "features/tutorial/overlay/TutorialLayer.h"
 
+#include "features/board/Board.h"
 #include "features/board/IGridScreen.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
@@ -349,6 +350,12 @@ void TutorialLayer::onDialogClosed(const Ref<DialogItem>& dialog) {
 
 void TutorialLayer::attachGuide(const Ref<DisplayObject>& guideLayer, double x, double y) {
     _guides.push_back(guideLayer);
+    if (const Ref<Board> board = engine().board(); board && settingsContext().isSmartLayout) {
+        // The phone layout lays its guides on the board, beneath the clues.
+        board->addChildAt(guideLayer, std::max(0, board->cluesIndex()));
+        guideLayer->setPosition(std::trunc(x), std::trunc(y));
+        return;
+    }
     const Ref<Sprite> root = gpuRoot();
     const int index = _base->parent() == root ? root->childIndex(_base) : root->numChildren();
     root->addChildAt(guideLayer, std::max(0, index));
