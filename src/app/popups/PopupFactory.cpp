@@ -1,6 +1,7 @@
 #include "app/popups/PopupFactory.h"
 
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/phone/popups/SmartConfirmMessageBox.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
@@ -29,6 +30,9 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
             return make<ClassicPurchaseSuccessMessageBox>(request->info(), request->ppTutoValueOverride(),
                                                           request->vgBought(), request->isNPP());
         });
+    factory->registerType<SmartTamselMessageBoxFormater>(
+        TamselMessageBoxTypes::TYPE_CONFIRM,
+        [](const Ref<SmartTamselMessageBoxFormater>& request) { return make<SmartConfirmMessageBox>(request); });
     // TODO: isSpecialOfferQueued asks the manager for a ClassicBaseSpecialOfferMessageBox.
     // TODO: clearDisplayHelpers clears StarterPackPurchaseHelper's currentStarterItem and currentStarterPack.
     manager.setFactory(factory);

@@ -16,6 +16,8 @@
 #include "features/phone/SmartSelectorScreen.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Wiring.h"
 #include "ui/screens/ScreenController.h"
 
@@ -52,12 +54,18 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
             }
         }};
     screen->setLayout(box, box && page >= 0 && page < box->maxPages() ? box->pageAt(page) : nullptr);
+    // The selector is the phone's landing screen: popups may follow one another from now on.
+    MessageBoxManager::instance().sequencer()->setLocked(false);
 }
 
 void SmartGameController::goToStartScreen() {
     if (!std::exchange(_placedRoot, true)) {
         if (const auto root = GameContext::instance().root.as<Sprite>()) {
             root->addChild(SmartRoot::instance());
+        }
+        // The levels of the first page are the steps of the phone's map.
+        if (!_sessionModel->currentMap()) {
+            _sessionModel->setCurrentMap(MapState::mapIdToMap(SmartGameModel::PHONE_MAP_ID));
         }
         // No server answers with the phone's bonus content, which is then as large as the game allows.
         StaticData::instance().bonusContentContext()->init();

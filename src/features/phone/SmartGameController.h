@@ -23,6 +23,8 @@ public:
 
 protected:
     void showGrid(GridStart start) override;
+    /// The phone's episode selector, on the player's page.
+    void gotoCurrentMapSelector() override { goToPhoneSelector(); }
 
 private:
     void selectorAdded(const Ref<SmartSelectorScreen>& screen);

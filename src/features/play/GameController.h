@@ -121,7 +121,6 @@ public:
 private:
     void onPostConstruct();
     void onNewMapFinished();
-    void gotoCurrentMapSelector();
     void drawSharingTests(bool isRetry) const;
 
     void completeStep();
@@ -134,6 +133,8 @@ private:
 protected:
     /// Puts the screens of the grid that startGame has built on display.
     virtual void showGrid(GridStart start);
+    /// Where a finished map's popup leads.
+    virtual void gotoCurrentMapSelector();
 
     Injected<EventDispatcher> _dispatcher;
     Injected<ScreenController> _screenController;

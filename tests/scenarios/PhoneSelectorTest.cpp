@@ -1,0 +1,150 @@
+#include "domain/progress/BonusProgressCache.h"
+#include "features/phone/SmartGameController.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/popups/SmartConfirmMessageBox.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+#include "ui/resources/ResX.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow {
+namespace {
+
+constexpr int LEVELS_A_PAGE = 15;
+constexpr double SELECTOR_SETTLE_MS = 3000;
+/// The middle of the level frame's band, and of level 1's button.
+constexpr Point FRAME_MIDDLE{320, 400};
+constexpr Point LEVEL_ONE{120, 160};
+
+DriverOptions phone() {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 640;
+    options.game.windowHeight = 960;
+    return options;
+}
+
+template <class T>
+Ref<T> shown() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<T>() : nullptr;
+}
+
+template <class T>
+Ref<T> bean(std::string_view id) {
+    return Runtime::find<Context>()->bean<T>(id);
+}
+
+class PhoneSelectorTest : public Scenario {
+protected:
+    PhoneSelectorTest() : Scenario(phone()) {}
+
+    void launchToSelector(int levelsWon = 0) {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+        game().advance(SELECTOR_SETTLE_MS);
+        if (levelsWon > 0) {
+            const Ref<SmartProgressController> progress = bean<SmartProgressController>("progressController");
+            for (int level = 0; level < levelsWon; ++level) {
+                progress->smartProgressCache()->addStars(3, level / LEVELS_A_PAGE, level % LEVELS_A_PAGE);
+            }
+            progress->save();
+            bean<SmartGameController>("gameController")->goToPhoneSelector();
+            game().advance(SELECTOR_SETTLE_MS);
+            ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+            game().advance(SELECTOR_SETTLE_MS);
+        }
+        if (levelsWon >= LEVELS_A_PAGE) {
+            // The episode just finished is announced, and the next one opens once that has been closed.
+            ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+            game().key({Key::Back});
+            game().advance(SELECTOR_SETTLE_MS);
+            ASSERT_THAT(Look::take().popups, testing::IsEmpty());
+        }
+    }
+
+    static SmartSelectorScreen& selector() { return *shown<SmartSelectorScreen>(); }
+
+    void drag(double distance) {
+        game().press(FRAME_MIDDLE);
+        game().move(FRAME_MIDDLE + Point{distance / 2, 0});
+        game().move(FRAME_MIDDLE + Point{distance, 0});
+        game().release(FRAME_MIDDLE + Point{distance, 0});
+        game().advance(1000);
+    }
+
+    bool tapStartsAGrid() {
+        game().tap(LEVEL_ONE);
+        return game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }, 5000);
+    }
+};
+
+// A drag that bounces back used to leave the levels out of reach, and the next tap was lost.
+TEST_F(PhoneSelectorTest, LevelsTakeATapAfterABounce) {
+    for (const double distance : {20.0, 32.0, 60.0}) {
+        SCOPED_TRACE(distance);
+        launchToSelector();
+        // 60 px to the right would go before the first page.
+        drag(distance);
+        EXPECT_EQ(selector().currentPageIndex(), 0);
+        EXPECT_TRUE(selector().buttonsContainer()->touchable());
+        EXPECT_TRUE(tapStartsAGrid());
+        game().reboot();
+    }
+}
+
+TEST_F(PhoneSelectorTest, ASwipeOfThirtyThreePixelsChangesPage) {
+    launchToSelector(LEVELS_A_PAGE);
+    ASSERT_EQ(selector().currentPageIndex(), 1);
+    drag(33);
+    game().advance(SELECTOR_SETTLE_MS);
+    EXPECT_EQ(selector().currentPageIndex(), 0);
+    EXPECT_TRUE(selector().buttonsContainer()->touchable());
+    drag(-33);
+    game().advance(SELECTOR_SETTLE_MS);
+    EXPECT_EQ(selector().currentPageIndex(), 1);
+}
+
+TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
+    launchToSelector(LEVELS_A_PAGE);
+    for (const auto& [page, text] :
+         {std::pair{2, "This Episode is still locked. To unlock it, finish Episode #2."},
+          std::pair{3, "This Episode is still locked, to have access, unlock the Episode #3 to begin with."}}) {
+        SCOPED_TRACE(page);
+        game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
+        game().advance(SELECTOR_SETTLE_MS);
+        ASSERT_EQ(selector().currentPageIndex(), page);
+        ASSERT_TRUE(selector().lockButton()->visible());
+        game().tap(selector().lockButton()->button()->globalBounds().center());
+        game().advance(SELECTOR_SETTLE_MS);
+        const auto popup = MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->request()->description(), text);
+        EXPECT_EQ(popup->request()->title(), "EPISODE #" + std::to_string(page + 1) + " LOCKED");
+        tapButton("CONTINUE");
+        EXPECT_FALSE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
+    }
+}
+
+// The shared empty texture used to be released by the frosted band on a blur reset.
+TEST_F(PhoneSelectorTest, ABlurResetKeepsTheSharedEmptyTexture) {
+    launchToSelector();
+    const Ref<Texture> empty = ResX::createEmptyTexture();
+    for (int reset = 0; reset < 2; ++reset) {
+        ScreenController::current()->dispatcher()->dispatch(GameEvent::BLUR_RESET);
+    }
+    EXPECT_FALSE(empty->disposed());
+    EXPECT_EQ(ResX::createEmptyTexture(), empty);
+    tapStartsAGrid();
+    ScreenController::current()->dispatcher()->dispatch(GameEvent::BLUR_RESET);
+    ScreenController::current()->dispatcher()->dispatch(GameEvent::BLUR_RESET);
+    EXPECT_FALSE(empty->disposed());
+}
+
+}
+}
