@@ -39,7 +39,8 @@ constexpr std::array SELECTION_TITLES{N_("Select a row to solve on the Grid then
 
 }
 
-GridBoostersScreen::GridBoostersScreen(const Ref<GridScreenParams>& params) : Screen(params) {
+GridBoostersScreen::GridBoostersScreen(const Ref<GridScreenParams>& params)
+    : Screen(params), _gridMode(params->isGridMode()) {
     _packageIds = {params->packageId(), ResX::PACK_GRID_COMMONS(), ResX::PACK_FONT_COMMONS()};
 }
 
@@ -99,6 +100,15 @@ void GridBoostersScreen::unregisterBoosters() {
             button->unregisterListener();
         }
     }
+}
+
+Ref<BoosterView> GridBoostersScreen::boosterView(int boosterId) const {
+    for (const Ref<DisplayObject>& slot : _slots) {
+        if (const auto button = slot.as<BoosterView>(); button && button->sortId() == boosterId) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 void GridBoostersScreen::openSelection(const Ref<BoosterView>& button) {

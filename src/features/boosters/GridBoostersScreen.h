@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/boosters/BoosterPrompter.h"
+#include "features/boosters/BoosterView.h"
 #include "ui/screens/Screen.h"
 
 namespace quarrow::inline features {
@@ -28,6 +29,9 @@ public:
     /// The buttons start and stop taking touches.
     void registerBoosters();
     void unregisterBoosters();
+    /// The button of the booster, if the panel shows it.
+    Ref<BoosterView> boosterView(int boosterId) const;
+    bool isGridMode() const { return _gridMode; }
 
     void setEndTransition(bool leaving) override;
     void transitionStart(const Callback<>& done) override;
@@ -49,6 +53,7 @@ private:
     /// Both are set while a selector is being aimed.
     Ref<Sprite> _dialog;
     Ref<BoosterView> _selecting;
+    bool _gridMode;
 };
 
 }
