@@ -16,6 +16,8 @@ class Timer;
 
 namespace quarrow::inline lumo {
 class OneShotTimer;
+struct GameEnded;
+struct MessageBoxManagerEvent;
 }
 
 namespace quarrow::inline domain {
@@ -23,13 +25,25 @@ class GameModel;
 }
 
 namespace quarrow::inline ui {
+class ClassicMbTutoButton;
 class ScreenController;
+class ScreenLock;
 }
 
 namespace quarrow::inline features {
 
+class Bloc;
 class Board;
+class ClassicPitchSagaMessageBox;
+class IntroScreen;
+class MapMenuScreen;
+class MapScreen;
+class MapSelectorScreen;
+class BoosterView;
+class DooberDp;
+class FullScreenController;
 class GameController;
+class GridBoostersScreen;
 class GridScreen;
 class IGridScreen;
 class ITutorialContent;
@@ -147,6 +161,12 @@ public:
     /// A guide's message, after the current step.
     void appendMessage(const std::string& message) override;
 
+    /// While the first map is not finished, a hand shows on the popups' buttons.
+    bool showTutoButtonHand() const;
+    /// A one-step script with a hand on a classic button, or else on a GPU one.
+    void startButtonTuto(const Ref<DisplayObject>& button, const Ref<DisplayObject>& gpuButton = nullptr,
+                         const Ref<DisplayObject>& gpuHitObject = nullptr, bool freeStep = true, bool force = false);
+
     // Positions for the conditions, in the GPU root.
 
     Ref<DisplayObject> currentPin() const;
@@ -201,6 +221,95 @@ private:
     int stepCount() const;
     /// What a close leaves behind on the grid screen.
     void closeGridParts();
+
+    // The grid screen.
+    std::string gridMessage() const;
+    void gridAdded(const Ref<GridScreen>& screen);
+    void readyGoRemoved();
+    void gridPostAdded(const Ref<GridScreen>& screen);
+    void gridRemoved();
+    void logFakeStart();
+    void startGridTuto(bool resume);
+    void onGridScriptStarted(GridScreen& screen, bool resume);
+    void addCommonHoles(GridScreen& screen);
+    void startMessageLesson(const std::string& gridFullId);
+    void startGuide(const std::string& gridFullId);
+    void scheduleGuideUpdate(double extraMs);
+    void stopGuideTimer();
+    void updateGuide(const Ref<Bloc>& cell);
+    void disposeGuide();
+    void addEarlySkill(double change);
+    void onGameRestarted();
+    void onGameEnded(const GameEnded& ended);
+    void onDigg(const Ref<Bloc>& bloc);
+    void reactToDig(const Ref<Bloc>& bloc, bool wrong);
+    Ref<DooberDp> visibleDooberAt(int column, int row) const;
+    Ref<DooberDp> firstVisibleDoober() const;
+    void forceLoss();
+    void onDps();
+    bool lessonShown(const std::string& name) const;
+    /// The trap, pick-up or poison lesson on a cell.
+    void blocTuto(int x, int y, const std::string& name, bool interactive);
+    void restartGrid();
+    void boosterPanelAdded(const Ref<GridBoostersScreen>& panel);
+    void startBoosterTuto(const Ref<GridBoostersScreen>& panel);
+    void launchBoosterTuto(const Ref<TutorialScript>& lesson);
+    void enableBoosters(bool enabled);
+    void winAdded();
+    void winRemoved();
+
+    // Screens and popups.
+    void setTutoEnabled();
+    void onPause();
+    void onResume();
+    void leavingScreen();
+    void introAdded(const Ref<IntroScreen>& screen);
+    void introRemoved(const Ref<IntroScreen>& screen);
+    void mapAdded(const Ref<MapScreen>& screen);
+    void mapRemoved(const Ref<MapScreen>& screen);
+    void closeSingleScreenScript(bool instant);
+    void mapPostAdded();
+    void mapSelectorAdded(const Ref<MapSelectorScreen>& screen);
+    void selectorChanged();
+    void mapSelectorRemoved(const Ref<MapSelectorScreen>& screen);
+    void tutoButtonAdded(const Ref<ClassicMbTutoButton>& button);
+    void lowResAdded();
+    void lowResRemoved();
+
+    // The feature lessons.
+    struct LegendaryFigures {
+        int n = 0;
+        int m = 0;
+        int M = 0;
+        int L = 0;
+        bool mainDone = false;
+        bool legDone = false;
+        int E = 0;
+        int F = 0;
+        int s = 0;
+        int t = 0;
+    };
+    void wireFeatureTriggers(Wiring& wiring);
+    void popupAdded(const MessageBoxManagerEvent& event);
+    void popupRemoved(const MessageBoxManagerEvent& event);
+    bool livesFull() const;
+    void startOutOfLivesWhenFree();
+    void waitForNoPopup();
+    void onNoMorePopup();
+    void startOutOfLivesTuto();
+    void endOutOfLivesTuto();
+    void viewHp(int lives);
+    LegendaryFigures legendaryFigures(int mapsSincePitching) const;
+    int mainQuestPitch(const LegendaryFigures& figures) const;
+    int legendaryQuestPitch(const LegendaryFigures& figures) const;
+    void pitchSagaAdded(const Ref<ClassicPitchSagaMessageBox>& popup);
+    void pitchSagaRemoved(const Ref<ClassicPitchSagaMessageBox>& popup);
+    void detachHand();
+    void showMenuHint();
+    void bonusCardAdded();
+    void bonusCardDisplayed();
+    void releaseSelectorLock();
+    void setBonusStage(int stage);
     void logStep(const Ref<TutorialStep>& step);
     void hideOverlay(bool hidden);
     std::string describeState() const;
@@ -232,6 +341,15 @@ private:
     // Feature lessons.
     bool _inLegendary = false;
     bool _hasPitched = false;
+    Ref<OneShotTimer> _hpFueTestTimer;
+    Ref<ScreenLock> _mapSelectorScreenLock;
+
+    // The screens that the handlers keep.
+    Weak<MapScreen> _map;
+    Weak<MapSelectorScreen> _mapSelectorScreen;
+    Weak<MapMenuScreen> _mapMenu;
+    Weak<DisplayObject> _currentSpot;
+    Weak<DisplayObject> _bonusPadlock;
 
     // The grid screen.
     Weak<GridScreen> _grid;
@@ -239,10 +357,18 @@ private:
     int _currentGridTutoBoosterId = NO_BOOSTER;
     std::optional<double> _earlySkill;
     bool _forceLose = false;
+    bool _waitingGridPostAdded = false;
+    bool _fastMove = false;
+    bool _hasDoober = false;
+    bool _errorLock = false;
+    Ref<Timer> _guideTimer;
+    Weak<GridBoostersScreen> _gridBoostersScreen;
+    Weak<BoosterView> _boosterView;
 
     Injected<GameModel> _gameModel;
     Injected<GameController> _gameController;
     Injected<ScreenController> _screenController;
+    Injected<FullScreenController> _fullScreenController;
     Injected<EventDispatcher> _dispatcher;
     EventMap _listeners;
 };

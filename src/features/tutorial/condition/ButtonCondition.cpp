@@ -1,0 +1,129 @@
+#include "features/tutorial/condition/ButtonCondition.h"
+
+#include "features/tutorial/ITutorialLayer.h"
+#include "features/tutorial/TamselTypeConverter.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/condition/ConditionGeometry.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/messagebox/IMessageBox.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/utils/ElementHolder.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/input/MouseEvents.h"
+#include "platform/tween/Tweens.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr int CLICK_PRIORITY = 40;
+constexpr double FADE_IN_SECONDS = 0.3;
+
+/// Whether the object is drawn above the other, in the classic layer.
+bool isHigher(const DisplayObject& object, const DisplayObject& other) {
+    std::vector<const DisplayObject*> line;
+    for (const DisplayObject* node = &other; node; node = node->parent().get()) {
+        line.push_back(node);
+    }
+    const DisplayObject* child = &object;
+    for (const DisplayObject* node = object.parent().get(); node; child = node, node = node->parent().get()) {
+        const auto shared = std::ranges::find(line, node);
+        if (shared == line.end()) {
+            continue;
+        }
+        if (shared == line.begin()) {
+            return true;
+        }
+        const auto* container = static_cast<const Sprite*>(node);
+        return container->childIndex(Ref<const DisplayObject>(child)) >
+               container->childIndex(Ref<const DisplayObject>(*(shared - 1)));
+    }
+    return false;
+}
+
+}
+
+using namespace ConditionGeometry;
+
+ButtonCondition::ButtonCondition(Target target, Options options)
+    : _target(std::move(target)), _options(std::move(options)) {}
+
+Ref<DisplayObject> ButtonCondition::find(TutorialController& engine, const std::string& path) const {
+    if (path.empty()) {
+        return nullptr;
+    }
+    const std::string containerClass = engine.typeConverter().convertClassName(_target.containerClass);
+    for (const Ref<IMessageBox>& popup : MessageBoxManager::instance().messageBoxes()) {
+        if (popup->className() == containerClass) {
+            return getElementById(popup, engine.typeConverter().convertClassName(path)).as<DisplayObject>();
+        }
+    }
+    return screenElement(engine, _target.containerClass, path);
+}
+
+void ButtonCondition::start(TutorialController& engine) {
+    TutorialCondition::start(engine);
+    _clicked = false;
+    _mask = nullptr;
+    const Ref<ITutorialLayer>& layer = engine.tutoLayer();
+    if (layer) {
+        if (_options.gpuMask) {
+            layer->setHandDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
+        } else {
+            layer->setDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
+        }
+    }
+    _button = _target.button;
+    if (!_target.buttonPath.empty() || !_target.maskPath.empty()) {
+        if (!_target.buttonPath.empty()) {
+            _button = find(engine, _target.buttonPath);
+        }
+        _mask = find(engine, _target.maskPath);
+    }
+    if (!_button && !_mask) {
+        complete();
+        return;
+    }
+    if (!_mask) {
+        _mask = _button;
+    }
+    if (_button) {
+        if (layer && isHigher(*_button, *layer)) {
+            engine.toForeground();
+        }
+        placeHand(engine, classicRect(*_button), _options.hintOffset, _options.hintRotation);
+        _listeners.on(_button, MouseEvent::CLICK, this, [this] { press(); },
+                      {.priority = CLICK_PRIORITY, .capture = true});
+        _listeners.on(_button, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { press(); });
+        if (_options.forceButtonVisible) {
+            _button->setMouseEnabled(true);
+            if (const auto container = _button.as<Sprite>()) {
+                container->setMouseChildren(true);
+            }
+            tween(_button).to(prop::alpha, 1).over(FADE_IN_SECONDS).ease(Ease::CubicInOut);
+        }
+    }
+    _listeners.on(engine.dispatcher(), GameEvent::LEAVE_SCREEN, this, [this] { press(); });
+}
+
+void ButtonCondition::press() {
+    _clicked = true;
+    update();
+}
+
+bool ButtonCondition::isComplete() const {
+    return _clicked || !_button || !_button->stage();
+}
+
+Primitives ButtonCondition::maskBounds() const {
+    if (!_mask) {
+        return {};
+    }
+    return {Primitive::of(_options.oval, classicRect(*_mask))};
+}
+
+void ButtonCondition::dispose() {
+    _listeners.clear();
+    TutorialCondition::dispose();
+}
+
+}

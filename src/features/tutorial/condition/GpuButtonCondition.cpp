@@ -1,0 +1,104 @@
+#include "features/tutorial/condition/GpuButtonCondition.h"
+
+#include "features/board/Bloc.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/condition/ConditionGeometry.h"
+#include "features/tutorial/condition/DooberCondition.h"
+#include "features/tutorial/condition/GemsCondition.h"
+#include "lumo/errors/Warning.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/DisplayObject.h"
+
+namespace quarrow::inline features {
+
+using namespace ConditionGeometry;
+
+GpuButtonCondition::GpuButtonCondition(Target target, Options options)
+    : _target(std::move(target)), _options(std::move(options)) {}
+
+void GpuButtonCondition::start(TutorialController& engine) {
+    TutorialCondition::start(engine);
+    _clicked = false;
+    _button = _target.button;
+    _hitObject = _target.hitObject;
+    if (!_target.buttonPath.empty()) {
+        _button = screenElement(engine, _target.containerClass, _target.buttonPath);
+        if (!_target.hitPath.empty()) {
+            _hitObject = screenElement(engine, _target.containerClass, _target.hitPath);
+        }
+    }
+    if (!_hitObject) {
+        _hitObject = _button;
+    }
+    if (!_hitObject) {
+        _clicked = true;
+        engine.update();
+        warning("GpuButtonCondition target not found! class: " + _target.containerClass +
+                " path: " + _target.buttonPath);
+        return;
+    }
+    placeHand(engine, rectangleOf(*_hitObject), _options.hintOffset, _options.hintRotation);
+    _listeners.on(_hitObject, TouchEvent::TOUCH, this, &GpuButtonCondition::onTouch);
+    _listeners.on(_hitObject, DisplayEvent::REMOVED_FROM_STAGE, this, &GpuButtonCondition::onRemoved);
+}
+
+Rect GpuButtonCondition::rectangleOf(const DisplayObject& object) const {
+    const Point border = _options.borderPoint.value_or(Point{_options.border, _options.border});
+    return grown(gpuRect(object), border).movedBy(_options.offset.value_or(Point{}));
+}
+
+void GpuButtonCondition::onTouch(const TouchData& touches) {
+    const Ref<DisplayObject> hit = _hitObject;
+    if (!hit) {
+        return;
+    }
+    const std::vector<Touch> concerned = touches.touchesOver(hit);
+    if (concerned.size() != 1 || concerned.front().phase != _options.phase) {
+        return;
+    }
+    if (!hit->hitTest(concerned.front().locationIn(hit), true)) {
+        return;
+    }
+    _clicked = true;
+    if (TutorialController* bound = engine()) {
+        bound->update();
+    }
+}
+
+void GpuButtonCondition::onRemoved() {
+    _clicked = true;
+    update();
+}
+
+bool GpuButtonCondition::isComplete() const {
+    return _clicked || !_button || !_button->stage();
+}
+
+Primitives GpuButtonCondition::maskBounds() const {
+    const Ref<DisplayObject>& button = _button ? _button : _target.button;
+    if (!button) {
+        return {};
+    }
+    return {Primitive::of(_options.oval, rectangleOf(*button))};
+}
+
+bool GpuButtonCondition::allowsButton(const Ref<DisplayObject>& button) const {
+    return button && (button == _hitObject || button == _button);
+}
+
+void GpuButtonCondition::dispose() {
+    _listeners.clear();
+    _hitObject = nullptr;
+    _button = nullptr;
+    TutorialCondition::dispose();
+}
+
+DooberCondition::DooberCondition(const Ref<Bloc>& bloc)
+    : GpuButtonCondition({.button = bloc, .hitObject = bloc}, {.oval = true, .phase = TouchPhase::Began}) {}
+
+GemsCondition::GemsCondition()
+    : GpuButtonCondition(
+          {.buttonPath = "_menuPpCounter", .hitPath = "_menuPpCounter.tutoButton", .containerClass = "MapMenuScreen"},
+          {.oval = false, .phase = TouchPhase::Ended}) {}
+
+}
