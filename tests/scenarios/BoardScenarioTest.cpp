@@ -6,6 +6,7 @@
 #include "features/board/pickups/DooberDp.h"
 #include "features/board/pickups/DooberTime.h"
 #include "features/start/StartScreen.h"
+#include "features/tutorial/TutorialController.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "platform/input/InputRouter.h"
@@ -59,6 +60,10 @@ protected:
     void show(int size, const std::string& world = "") {
         const auto scope = bean<GameplaySessionController>("gameplaySessionController");
         for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
+            // The tutorial map brings the board's parts in step by step.
+            if (map->id() == TutorialController::TUTO_MAP_ID) {
+                continue;
+            }
             session()->setCurrentMap(map);
             scope->switchToMapContext();
             for (int step = 0; step < int(map->positions().steps().size()); ++step) {

@@ -62,7 +62,7 @@ protected:
         return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
     }
 
-    /// Spares the player the popups of a first landing.
+    /// Spares the player the popups of a first landing, and the lessons about bonus content.
     bool knowsBonusContent = false;
 
     void enterSelector(int stepsWon, std::size_t currentMap, bool unlockMode = false) {
@@ -71,7 +71,7 @@ protected:
         game().advance(3000);
         presetStepsWon(*progress(), stepsWon);
         if (knowsBonusContent) {
-            TamselDataStore::instance().setBonusTutoStage(1);
+            TamselDataStore::instance().setBonusTutoStage(TamselDataStore::BT_STEP_COMPLETE);
             settingsContext().localSettings->setLogBonusPageHintDate(Time::universal());
         }
         bean<SessionModel>("sessionModel")->setCurrentMap(mainMap(currentMap));

@@ -24,12 +24,14 @@ public:
     void tutoLayerToForeground() override {}
 };
 
-/// Makes the player one who has the lives and gems tutorials behind them. Needs the data store.
+/// Makes the player one who has the lives, gems, trap and pick-up lessons behind them. Needs the data store.
 inline void finishFirstUse() {
     if (!TutorialState::facts().engine) {
         FakeFirstUseEngine::install();
     }
     TamselDataStore::instance().setTutoHeavy(true);
+    TamselDataStore::instance().setTutoTrap(true);
+    TamselDataStore::instance().setTutoDoober(true);
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
 }
 

@@ -55,7 +55,7 @@ BeanList GameCommonProvider::provide() {
     beans.add(make<MusicMediator>());
     beans.add("mapLogProcessor", make<MapLogProcessor>());
     beans.add("bonusLogProcessor", make<BonusLogProcessor>());
-    beans.add(&TutorialGate::instance()); // TODO: the GPU root installs TutorialController as this instance.
+    beans.add(&TutorialGate::instance());
     if (TamselConfig::instance().isCheatEnabled()) {
         beans.add(make<CheatMediator>());
     }

@@ -9,10 +9,13 @@
 #include "domain/store/StoreSetUp.h"
 #include "features/devtools/FakeInAppPurchase.h"
 #include "features/shop/ShopPopups.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/lessons/TutorialData.h"
 #include "lumo/context/MobileConfig.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
 
@@ -43,7 +46,8 @@ void MobileGame::construct() {
 void MobileGame::initConfig() {
     PriceFactory::instance().registerSimplePrice<PpPrice>("pp");
     PriceFactory::instance().registerSimplePrice<PpPrice>("free");
-    // TODO: TutorialController is created here.
+    TutorialData::install();
+    Runtime::emplace<TutorialGate, TutorialController>();
 }
 
 Ref<StaticDataLoader> MobileGame::staticDataLoader() {
