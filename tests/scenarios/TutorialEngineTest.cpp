@@ -1,0 +1,123 @@
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "drive/GridLook.h"
+#include "features/play/GameController.h"
+#include "features/tutorial/ITutorialLayer.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow {
+namespace {
+
+using testing::Contains;
+
+/// A new player, from an empty data folder, led through the first grids of the tutorial map.
+class TutorialEngineTest : public Scenario {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id = {}) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    static TutorialController& tutorial() { return TutorialController::instance(); }
+    static std::string context() { return tutorial().context().value_or(""); }
+    static GridLook grid() { return GridLook::take().value(); }
+    static bool playable() {
+        const std::optional<GridLook> look = GridLook::take();
+        return look && look->playable;
+    }
+    static bool showsText(std::string_view text) {
+        const Look look = Look::take();
+        return std::ranges::any_of(look.texts, [text](const auto& element) { return element.text == text; });
+    }
+
+    /// Taps "Tap to play" and waits for the first lesson.
+    void startTutorial() {
+        launchToStartScreen();
+        tapButton("TAP TO PLAY");
+        ASSERT_TRUE(game().advanceUntil([] { return playable() && context() == "1101_3561"; }));
+    }
+
+    /// Solves the grid, and taps through whatever follows until the next grid of the lesson plays.
+    void solveAndWaitFor(const std::string& nextGrid) {
+        solveGrid(game());
+        ASSERT_TRUE(game().advanceUntil([&] {
+            if (MessageBoxManager::instance().messageBoxCount() > 0) {
+                game().tap({512, 600});
+            }
+            return playable() && context() == nextGrid;
+        })) << "still at "
+            << context();
+    }
+
+    void dig(std::size_t cell) {
+        game().tap(grid().centers.at(cell));
+        game().advance(100);
+    }
+};
+
+TEST_F(TutorialEngineTest, TheFirstGridsTeachWithVelannesLinesAndAHandOnTheCells) {
+    startTutorial();
+    ASSERT_TRUE(tutorial().tutoLayer());
+    EXPECT_EQ(tutorial().tutoLayer()->layoutId(), ITutorialLayer::LAYOUT_DEFAULT);
+    EXPECT_TRUE(tutorial().hideVClues());
+    EXPECT_TRUE(tutorial().isInCoreTuto());
+    EXPECT_FALSE(tutorial().showTimer());
+    EXPECT_FALSE(tutorial().showBoosters());
+    const std::string line = tutorial().currentStep()->message();
+    EXPECT_FALSE(line.empty());
+    EXPECT_TRUE(showsText(line));
+    ASSERT_TRUE(tutorial().tutoLayer()->handCursor());
+
+    // The first step waits for the first cell; the second lets the player finish the grid.
+    dig(0);
+    EXPECT_EQ(tutorial().currentStepIndex(), 1);
+    solveAndWaitFor("1101_3562");
+    solveAndWaitFor("1101_3563");
+    EXPECT_EQ(tutorial().stageId("1105_3376_teach"), 6u);
+}
+
+TEST_F(TutorialEngineTest, AWrongSquareOnTheFirstStepIsRefusedExplainedAndTheGridStartsAgain) {
+    startTutorial();
+    solveAndWaitFor("1101_3562");
+    solveAndWaitFor("1101_3563");
+    const GridLook before = grid();
+    const auto empty = std::ranges::find(before.solution, Grid::EMPTY);
+    ASSERT_NE(empty, before.solution.end());
+    dig(static_cast<std::size_t>(empty - before.solution.begin()));
+
+    EXPECT_EQ(context(), "1101_3563");
+    EXPECT_TRUE(showsText("Wrong square!"));
+    EXPECT_FALSE(tutorial().isCellAllowed(0, 0));
+    EXPECT_FALSE(tutorial().isPauseAllowed());
+    dig(0);
+    EXPECT_EQ(grid().cells.at(0), Grid::UNKNOWN);
+
+    ASSERT_TRUE(game().advanceUntil([] {
+        const std::optional<GridLook> look = GridLook::take();
+        return look && look->playable && std::ranges::count(look->cells, Grid::UNKNOWN) == look->width;
+    }));
+    EXPECT_EQ(context(), "1101_3563");
+}
+
+TEST_F(TutorialEngineTest, AGameKilledDuringALessonGoesOnWithTheLessonsOfItsStep) {
+    startTutorial();
+    solveAndWaitFor("1101_3562");
+    dig(0);
+    game().reboot(5);
+
+    launchToStartScreen();
+    tapButton("MAIN QUEST");
+    ASSERT_TRUE(game().advanceUntil([] { return playable() && context() == "1101_3561"; }));
+    EXPECT_TRUE(tutorial().tutoLayer());
+    solveAndWaitFor("1101_3562");
+    solveAndWaitFor("1101_3563");
+}
+
+}
+}
