@@ -5,6 +5,7 @@
 #include "features/play/GameController.h"
 #include "features/tutorial/ITutorialLayer.h"
 #include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
@@ -79,7 +80,21 @@ TEST_F(TutorialEngineTest, TheFirstGridsTeachWithVelannesLinesAndAHandOnTheCells
     EXPECT_EQ(tutorial().currentStepIndex(), 1);
     solveAndWaitFor("1101_3562");
     solveAndWaitFor("1101_3563");
-    EXPECT_EQ(tutorial().stageId("1105_3376_teach"), 6u);
+}
+
+TEST_F(TutorialEngineTest, StagesAreNumberedInTheOrderOfEveryEditionsScripts) {
+    launchToStartScreen();
+    const std::vector<std::pair<std::string, unsigned>> stages{
+        {"landing_lowres_mb", 1},    {"cutscene_01_end", 4},   {"1105_3376_teach", 6},        {"1082_3626_tool", 13},
+        {"1082_3626_teach_02", 14},  {"map_start", 29},        {"doober_dooberhint", 42},     {"smart_ool_more", 53},
+        {"ool_refill", 58},          {"ool_more", 59},         {"freepprow_smart_offer", 72}, {"page_end", 116},
+        {"legpitchmob_d1_map", 128}, {"legpitchmob_end", 130}, {"never_registered", 0}};
+    for (const auto& [name, id] : stages) {
+        EXPECT_EQ(tutorial().stageId(name), id) << name;
+    }
+    // The tablet leaves out the out-of-lives lesson's second step.
+    ASSERT_TRUE(tutorial().script("ool"));
+    EXPECT_EQ(tutorial().script("ool")->steps().size(), 3u);
 }
 
 TEST_F(TutorialEngineTest, AWrongSquareOnTheFirstStepIsRefusedExplainedAndTheGridStartsAgain) {

@@ -9,6 +9,7 @@
 #include "domain/session/SessionModelDefs.h"
 #include "features/play/GameController.h"
 #include "features/selector/MapSelectorScreen.h"
+#include "features/tutorial/PpTutorialDummyMessageBoxHelper.h"
 #include "lumo/context/LoadingTracker.h"
 #include "lumo/context/MobileConfig.h"
 #include "lumo/context/events/AppEvents.h"
@@ -39,7 +40,7 @@ void MobileStartupCommand::startupLoadHandler() {
         _gameplaySessionController->resetNewProgressFlag();
     }
     updateHpRefillState();
-    // TODO: PpTutorialDummyMessageBoxHelper is triggered here.
+    PpTutorialDummyMessageBoxHelper::trigger();
 
     if (!_finishedInit) {
         if (!resetStartScreen()) {

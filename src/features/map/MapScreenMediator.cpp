@@ -22,6 +22,7 @@
 #include "features/progression/MapCompletedFormaters.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/tutorial/PpTutorialDummyMessageBoxHelper.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/GridEvents.h"
@@ -169,7 +170,7 @@ void MapScreenMediator::checkGemsIntroduction() {
 }
 
 void MapScreenMediator::onPpShopRemoved() {
-    // TODO: trigger the PpTutorialDummyMessageBoxHelper, which acts in the web edition only.
+    PpTutorialDummyMessageBoxHelper::trigger();
     if (ProductRestoreCheckHelper::checkFetchingIsAllowed()) {
         ProductRestoreCheckHelper::resetFetchCheck();
         BuyController::instance().fetchStalledProducts();
