@@ -4,6 +4,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/puzzle/Grid.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "drive/Driver.h"
@@ -15,6 +16,9 @@
 #include "features/map/MapScreen.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/BaseCard.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
@@ -240,6 +244,48 @@ std::string Player::followTutorial() {
             at = Driver::referenceToWindow().inverted().apply(at);
         }
         return tap(at.x, at.y, "where the tutorial points");
+    }
+    return followLesson();
+}
+
+namespace {
+
+const GridInteractiveCondition* gridLessonIn(const Ref<TutorialCondition>& condition) {
+    if (const auto cells = condition.as<GridInteractiveCondition>()) {
+        return cells.get();
+    }
+    if (const auto composite = condition.as<CompositeCondition>()) {
+        for (const Ref<TutorialCondition>& part : composite->subConditions()) {
+            if (const GridInteractiveCondition* cells = gridLessonIn(part)) {
+                return cells;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}
+
+std::string Player::followLesson() {
+    const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+    const Ref<TutorialStep> step = tutorial ? tutorial->currentStep() : nullptr;
+    if (!step || step->free() || !step->condition()) {
+        return {};
+    }
+    // A lesson that asks for cells, such as the crosses of the cross tool's lesson, wants those that are still open.
+    if (const GridInteractiveCondition* cells = gridLessonIn(step->condition())) {
+        const std::optional<GridLook> grid = GridLook::take();
+        for (const Point cell : cells->clickableCells()) {
+            const auto index = static_cast<std::size_t>(cell.y * (grid ? grid->width : 0) + cell.x);
+            if (grid && cell.x >= 0 && cell.y >= 0 && grid->cells.at(index) == Grid::UNKNOWN) {
+                return tap(grid->centers.at(index).x, grid->centers.at(index).y, "a cell that the lesson shows");
+            }
+        }
+    }
+    // Otherwise what the lesson lets be touched: a booster, a tool, a counter, a pin.
+    if (const Primitives holes = step->condition()->maskBounds(); !holes.empty()) {
+        const Point centre = holes.front().box().center();
+        return tap(centre.x, centre.y, "what the lesson points at");
     }
     return {};
 }

@@ -37,6 +37,8 @@ private:
     /// One move; a description of it, or empty when it only waited.
     std::string act();
     std::string followTutorial();
+    /// The cells or the hole that a lesson of the engine asks to be touched.
+    std::string followLesson();
     std::string answerPopup();
     std::string moveOnScreen();
     std::string tap(double x, double y, std::string what);
