@@ -97,6 +97,12 @@ public:
 
     void playGrid() {
         arriveOnMap();
+        // A player who has had the boosters' lessons: a gift that is still in the box has its lesson first.
+        const auto gameModel = bean<GameModel>("gameModel");
+        for (const int booster : gameModel->rewardedBoostersInventory()->getBoosterIdsOwned()) {
+            gameModel->rewardedBoostersInventory()->removeBooster(booster);
+            gameModel->boostersInventory()->addBooster(booster);
+        }
         flow()->goToStep(bean<GameplaySessionController>("gameplaySessionController")->level());
         ASSERT_TRUE(game().advanceUntil([] { return GridLook::take() && GridLook::take()->playable; }));
     }
