@@ -12,7 +12,10 @@
 #include "domain/progress/SeasonState.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tuning/TuningController.h"
+#include "features/bonus/BonusPadlockView.h"
+#include "features/bonus/PageScreen.h"
 #include "features/map/MapMenuScreen.h"
+#include "features/map/counters/GlobalStarCounter.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/selector/CardContainer.h"
@@ -33,6 +36,7 @@
 #include "lumo/messagebox/IMessageBox.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/time/OneShotTimer.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/RandomSource.h"
 #include "platform/inject/Wiring.h"
 #include "ui/screens/ScreenLock.h"
@@ -49,6 +53,7 @@ namespace {
 constexpr std::string_view OUT_OF_LIVES = "ool";
 constexpr double WEB_OUT_OF_LIVES_END_MS = 700;
 constexpr int BONUS_CARD_MAP = -2;
+constexpr double POST_ADD_DELAY_MS = 5;
 
 // Pitches of the legendary quest.
 constexpr int URGENT_EARLY_PITCH = 0;
@@ -156,6 +161,9 @@ void TutorialController::waitForNoPopup() {
 }
 
 void TutorialController::onNoMorePopup() {
+    if (_page && TamselDataStore::instance().bonusTutoStage() == TamselDataStore::BT_STEP_COUNTER && !active()) {
+        showGlobalStars();
+    }
     if (TutorialState::fuePendingOutOfHP()) {
         startOutOfLivesTuto();
     } else {
@@ -472,6 +480,103 @@ void TutorialController::setBonusStage(int stage) {
         store.setBonusTutoStage(stage);
         store.flush();
     }
+}
+
+}
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr std::string_view PADLOCK_HINT_TOUCH =
+    N_("This bonus episode is still locked. Tap the padlock to find out how to open it!");
+constexpr std::string_view PADLOCK_HINT_CLICK =
+    N_("This bonus episode is still locked. Click the padlock to find out how to open it!");
+constexpr std::string_view GLOBAL_STARS_HINT =
+    N_("This counter adds up every star of the classic and bonus episodes of %1, season %2. It changes when you "
+       "switch quests or seasons.");
+
+}
+
+// The bonus page.
+
+void TutorialController::pageAdded(const Ref<PageScreen>& page) {
+    _page = page;
+    TutorialState::facts().accountAge = _sessionModel->accountAge() ? _sessionModel->accountAge()->value : -1;
+    MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this] { pagePostAdded(); }});
+}
+
+void TutorialController::pageRemoved(const Ref<PageScreen>& page) {
+    page->off(PageScreen::EVENT_DISPLAY_PADLOCK, this);
+    page->off(PageScreen::EVENT_TRIGGER_SPOT, this);
+    _page = nullptr;
+    _currentSpot = nullptr;
+    _bonusPadlock = nullptr;
+    closeSingleScreenScript(true);
+}
+
+void TutorialController::pagePostAdded() {
+    const Ref<PageScreen> page = _page;
+    if (!page || !TamselDataStore::ready()) {
+        return;
+    }
+    _currentSpot = page->currentPin();
+    switch (TamselDataStore::instance().bonusTutoStage()) {
+    case TamselDataStore::BT_STEP_SPOT:
+        _listeners.on(page, PageScreen::EVENT_TRIGGER_SPOT, this, [this] {
+            if (const Ref<PageScreen> shown = _page) {
+                shown->off(PageScreen::EVENT_TRIGGER_SPOT, this);
+            }
+            _page = nullptr;
+            _currentSpot = nullptr;
+        });
+        if (const Ref<TutorialScript> lesson = script("page")) {
+            startScript(lesson, ITutorialLayer::LAYOUT_NONE, {.instant = true});
+        }
+        setBonusStage(TamselDataStore::BT_STEP_LOCK);
+        break;
+    case TamselDataStore::BT_STEP_LOCK:
+        _listeners.on(page, PageScreen::EVENT_DISPLAY_PADLOCK, this, [this] { showPadlockHint(); });
+        break;
+    case TamselDataStore::BT_STEP_COUNTER:
+        showGlobalStars();
+        break;
+    default:
+        break;
+    }
+}
+
+void TutorialController::showPadlockHint() {
+    const Ref<PageScreen> page = _page;
+    if (!page || page->isPageAutoUnlockable()) {
+        return;
+    }
+    const Ref<DisplayObject> padlock =
+        page->padlockView() ? Ref<DisplayObject>(page->padlockView()->padLock()) : nullptr;
+    _bonusPadlock = padlock;
+    const double border = padlock ? padlock->width() / 4 : 0;
+    const auto condition = make<GpuButtonCondition>(GpuButtonTarget{.button = padlock},
+                                                    GpuButtonOptions{.border = border, .phase = TouchPhase::Ended});
+    startScript(oneStepScript(make<TutorialStep>(
+                    "padlock", std::string(isTouchLayout() ? PADLOCK_HINT_TOUCH : PADLOCK_HINT_CLICK), condition)),
+                ITutorialLayer::LAYOUT_UPPER_LEFT);
+    setBonusStage(TamselDataStore::BT_STEP_COUNTER);
+    waitForNoPopup();
+}
+
+void TutorialController::showGlobalStars() {
+    const Ref<PageScreen> page = _page;
+    if (!page || TamselDataStore::instance().bonusTutoStage() != TamselDataStore::BT_STEP_COUNTER) {
+        return;
+    }
+    const auto condition = make<GpuDisplayCondition>(
+        GpuDisplayOptions{.object = page->globalStarCounter(), .border = 2, .alignment = "B", .oval = false});
+    const auto step = make<TutorialStep>("globalstars", std::string(GLOBAL_STARS_HINT), condition,
+                                         TutorialStepOptions{.skipButtonType = std::string(TutorialStep::SKIP_PICTO)});
+    const Ref<BoSaga>& saga = page->saga();
+    step->updateMessageParam(
+        {saga ? saga->displayName() : std::string(), page->season() ? page->season()->order() : 0});
+    startScript(oneStepScript(step, {.skipable = true}), ITutorialLayer::LAYOUT_UPPER_LEFT);
+    setBonusStage(TamselDataStore::BT_STEP_COMPLETE);
 }
 
 }

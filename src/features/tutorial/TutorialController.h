@@ -39,6 +39,7 @@ class IntroScreen;
 class MapMenuScreen;
 class MapScreen;
 class MapSelectorScreen;
+class PageScreen;
 class BoosterView;
 class DooberDp;
 class FullScreenController;
@@ -310,6 +311,11 @@ private:
     void bonusCardDisplayed();
     void releaseSelectorLock();
     void setBonusStage(int stage);
+    void pageAdded(const Ref<PageScreen>& page);
+    void pageRemoved(const Ref<PageScreen>& page);
+    void pagePostAdded();
+    void showPadlockHint();
+    void showGlobalStars();
     void logStep(const Ref<TutorialStep>& step);
     void hideOverlay(bool hidden);
     std::string describeState() const;
@@ -347,6 +353,7 @@ private:
     // The screens that the handlers keep.
     Weak<MapScreen> _map;
     Weak<MapSelectorScreen> _mapSelectorScreen;
+    Weak<PageScreen> _page;
     Weak<MapMenuScreen> _mapMenu;
     Weak<DisplayObject> _currentSpot;
     Weak<DisplayObject> _bonusPadlock;

@@ -6,6 +6,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "features/board/GridScreen.h"
+#include "features/bonus/PageScreen.h"
 #include "features/boosters/GridBoostersScreen.h"
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
@@ -69,6 +70,8 @@ void TutorialController::wireTriggers(Wiring& wiring) {
     wiring.onViewRemoved<ClassicPreliminaryWinMessageBox>({this, [this] { winRemoved(); }});
     wiring.onViewAdded(&TutorialController::mapAdded);
     wiring.onViewRemoved(&TutorialController::mapRemoved);
+    wiring.onViewAdded(&TutorialController::pageAdded);
+    wiring.onViewRemoved(&TutorialController::pageRemoved);
     wiring.onViewAdded(&TutorialController::mapSelectorAdded);
     wiring.onViewRemoved(&TutorialController::mapSelectorRemoved);
     wiring.onViewAdded<MapMenuScreen>({this, [this](const Ref<MapMenuScreen>& menu) { _mapMenu = menu; }});
