@@ -5,6 +5,7 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/condition/ConditionGeometry.h"
 #include "lumo/context/events/ScreenEvents.h"
+#include "lumo/display/Coordinates.h"
 #include "lumo/messagebox/IMessageBox.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/utils/ElementHolder.h"
@@ -17,28 +18,6 @@ namespace {
 
 constexpr int CLICK_PRIORITY = 40;
 constexpr double FADE_IN_SECONDS = 0.3;
-
-/// Whether the object is drawn above the other, in the classic layer.
-bool isHigher(const DisplayObject& object, const DisplayObject& other) {
-    std::vector<const DisplayObject*> line;
-    for (const DisplayObject* node = &other; node; node = node->parent().get()) {
-        line.push_back(node);
-    }
-    const DisplayObject* child = &object;
-    for (const DisplayObject* node = object.parent().get(); node; child = node, node = node->parent().get()) {
-        const auto shared = std::ranges::find(line, node);
-        if (shared == line.end()) {
-            continue;
-        }
-        if (shared == line.begin()) {
-            return true;
-        }
-        const auto* container = static_cast<const Sprite*>(node);
-        return container->childIndex(Ref<const DisplayObject>(child)) >
-               container->childIndex(Ref<const DisplayObject>(*(shared - 1)));
-    }
-    return false;
-}
 
 }
 
@@ -87,7 +66,7 @@ void ButtonCondition::start(TutorialController& engine) {
         _mask = _button;
     }
     if (_button) {
-        if (layer && isHigher(*_button, *layer)) {
+        if (layer && higher(_button, layer) == _button) {
             engine.toForeground();
         }
         placeHand(engine, classicRect(*_button), _options.hintOffset, _options.hintRotation);
