@@ -1,0 +1,209 @@
+#include "features/phone/ShapeTransition.h"
+#include "features/phone/SmartBoosterUnlockModel.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/popups/SmartMbButton.h"
+#include "features/phone/popups/SmartTamselMessageBoxContentFactory.h"
+#include "lumo/context/events/GridEvents.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+#include "platform/input/MouseEvents.h"
+#include "platform/tween/Tweens.h"
+#include "support/Scenario.h"
+#include "ui/popups/buttons/ClassicButtonHelper.h"
+#include "ui/popups/buttons/SmartCurrencyButton.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow {
+namespace {
+
+constexpr double SETTLE = 3000;
+constexpr Point LEVEL_ONE{120, 160};
+
+DriverOptions phone(int height = 960) {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 640;
+    options.game.windowHeight = height;
+    return options;
+}
+
+template <class T>
+Ref<T> shown() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<T>() : nullptr;
+}
+
+class PhoneGridTest : public Scenario {
+protected:
+    explicit PhoneGridTest(int height = 960) : Scenario(phone(height)) {}
+
+    /// Launches and opens the first grid of level 1.
+    void openFirstGrid() {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+        game().advance(SETTLE);
+        game().tap(LEVEL_ONE);
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+        game().advance(SETTLE);
+    }
+
+    static Ref<SmartGameModel> model() { return Runtime::find<Context>()->bean<SmartGameModel>("gameModel"); }
+};
+
+TEST_F(PhoneGridTest, MistakesTakeAWholeStarThenHalves) {
+    openFirstGrid();
+    SmartGridStarsModel& stars = *model()->starsModel();
+    int changes = 0;
+    stars.on(SmartGridStarsModel::CHANGE, Runtime::owner(), [&changes] { ++changes; });
+    struct Case {
+        int hits, stars;
+        double lastAlpha;
+        std::array<double, 3> shown;
+    };
+    for (const Case& each : {Case{0, 3, 1, {1, 1, 1}}, Case{1, 2, 1, {1, 1, 0}}, Case{2, 2, 0.5, {1, 0.5, 0}},
+                             Case{3, 1, 1, {1, 0, 0}}, Case{4, 1, 0.5, {0.5, 0, 0}}, Case{5, 0, 1, {0, 0, 0}},
+                             Case{9, 0, 1, {0, 0, 0}}, Case{-1, 0, 1, {0, 0, 0}}}) {
+        SCOPED_TRACE(each.hits);
+        stars.setHits(each.hits);
+        EXPECT_EQ(stars.stars(), each.stars);
+        EXPECT_EQ(stars.lastStarAlpha(), each.lastAlpha);
+        game().advance(600);
+        const auto& bar = shown<SmartGridScreen>()->boostersView()->stars();
+        for (int star = 0; star < 3; ++star) {
+            EXPECT_DOUBLE_EQ(bar.at(std::size_t(star))->alpha(), each.shown.at(std::size_t(star)));
+        }
+    }
+    EXPECT_EQ(changes, 8);
+    stars.reset();
+    EXPECT_EQ(stars.stars(), 3);
+    EXPECT_EQ(changes, 9);
+}
+
+// The stars used to go on listening to the model, which outlives the bar.
+TEST_F(PhoneGridTest, StarsLetGoOfTheModelWhenTheBarGoes) {
+    openFirstGrid();
+    const Ref<SmartBoostersView> bar = shown<SmartGridScreen>()->boostersView();
+    const Ref<SmartGridStar> star = bar->stars().at(1);
+    bar->dispose();
+    model()->starsModel()->setHits(2);
+    EXPECT_FALSE(isTweening(star));
+    EXPECT_DOUBLE_EQ(star->alpha(), 1);
+}
+
+TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
+    openFirstGrid();
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::GAME_HIDE);
+    const Ref<Sprite>& layer = screen->pauseLayer();
+    EXPECT_TRUE(layer->visible());
+    EXPECT_EQ(layer->parent(), SmartRoot::instance());
+    EXPECT_FALSE(screen->gridView()->visible());
+    std::vector<std::string> texts;
+    for (const Look::Element& text : Look::take().texts) {
+        texts.push_back(text.text);
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"1. GREECE", "LEVEL #1 - GRID 1 OF 7", "GAME PAUSED\n TAP TO RESUME"}));
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::GAME_SHOW);
+    EXPECT_FALSE(layer->parent());
+    EXPECT_TRUE(screen->gridView()->visible());
+}
+
+TEST_F(PhoneGridTest, WipesCoverTheStageRowByRow) {
+    openFirstGrid();
+    const auto rightToLeft = make<ShapeTransition>(Rect{0, 0, 640, 960}, nullptr, Size{170, 170}, 25, true);
+    const auto leftToRight = make<ShapeTransition>(Rect{0, 0, 640, 960}, nullptr, Size{170, 170}, 25, false);
+    ASSERT_EQ(rightToLeft->shapes().size(), 48U);
+    EXPECT_EQ(rightToLeft->perRow(), 6);
+    EXPECT_EQ(rightToLeft->perColumn(), 8);
+    EXPECT_EQ(rightToLeft->shapes().at(0)->position(), (Point{-25, -25}));
+    EXPECT_EQ(rightToLeft->shapes().at(7)->position(), (Point{120, 120}));
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_EQ(rightToLeft->delays().at(std::size_t(row * 6 + 5)), 0);
+        const double first = leftToRight->delays().at(std::size_t(row * 6));
+        EXPECT_GE(first, 0.05);
+        EXPECT_LT(first, 0.35);
+    }
+
+    int completions = 0;
+    leftToRight->on(ShapeTransition::COMPLETE, Runtime::owner(), [&completions] { ++completions; });
+    leftToRight->gotoRatio(1);
+    EXPECT_TRUE(leftToRight->isComplete());
+    leftToRight->playReverse(true);
+    game().advance(1000);
+    EXPECT_EQ(completions, 1);
+    leftToRight->gotoRatio(0.5);
+    leftToRight->play();
+    game().advance(1000);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(leftToRight->isComplete());
+
+    ShapeTransitionController& pair = ShapeTransitionController::instance();
+    const Ref<ShapeTransition> first = pair.leftToRight();
+    pair.init({0, 0, 640, 960}, nullptr);
+    EXPECT_EQ(pair.leftToRight(), first);
+    pair.clear();
+    EXPECT_FALSE(pair.leftToRight());
+    EXPECT_FALSE(pair.rightToLeft());
+}
+
+TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {
+    SmartBoosterUnlockModel unlocks;
+    for (const int level : {6, 11, 6, 17, 7}) {
+        unlocks.checkBoosterUnlock(level);
+    }
+    EXPECT_THAT(unlocks.unlockedBoosters(), testing::ElementsAre(15, 16, 78));
+    unlocks.init();
+    EXPECT_THAT(unlocks.unlockedBoosters(), testing::IsEmpty());
+}
+
+TEST(PhoneModelsTest, ADragCountsFromSixteenPixels) {
+    VSlidePoint point;
+    EXPECT_EQ(point.delta(), 0);
+    point.mark();
+    for (const auto& [x, delta] : {std::pair{15.0, 0.0}, {-15.0, 0.0}, {16.0, 16.0}, {-33.0, -33.0}}) {
+        point.x = x;
+        EXPECT_EQ(point.delta(), delta);
+    }
+    point.x = 40;
+    EXPECT_EQ(point.release(), 40);
+    EXPECT_EQ(point.delta(), 0);
+}
+
+TEST_F(PhoneGridTest, PopupButtonsAreBareLabels) {
+    openFirstGrid();
+    using Factory = SmartTamselMessageBoxContentFactory;
+    EXPECT_TRUE(Factory::createButton({.type = 9, .label = "Buy", .price = "10"}).is<SmartCurrencyButton>());
+    const auto check = Factory::createButton({.type = 33, .label = "Remember me"}).as<SmartCheckbox>();
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->frameGroup()->frameUp()->tf()->defaultTextFormat().size, 90);
+    const auto plain = Factory::createButton({.type = 0, .label = "Later."}).as<SmartMbButton>();
+    ASSERT_TRUE(plain && !plain.is<SmartCheckbox>());
+    EXPECT_EQ(plain->frameGroup()->frameUp()->tf()->defaultTextFormat().size, 52);
+
+    for (const auto& [label, shownText] : {std::pair{"Later.", "LATER"}, {"Wait..", "WAIT.."}, {".", "."}}) {
+        const auto button = Factory::createButton({.label = label}).as<SmartMbButton>();
+        EXPECT_EQ(button->frameGroup()->frameUp()->tf()->text(), shownText);
+    }
+
+    plain->gotoAndStop(2);
+    EXPECT_EQ(plain->shownFrame(), plain->frameGroup()->frameDown());
+    plain->gotoAndStop(3);
+    EXPECT_EQ(plain->shownFrame(), plain->frameGroup()->frameUp());
+    plain->setEnabled(false);
+    plain->gotoAndStop(2);
+    EXPECT_EQ(plain->shownFrame(), plain->frameGroup()->frameUp());
+
+    const auto helper = make<ClassicButtonHelper>();
+    std::vector<bool> told;
+    check->addCallback({Runtime::owner(), [&told](bool checked) { told.push_back(checked); }}, helper);
+    for (int click = 0; click < 2; ++click) {
+        check->dispatch(MouseEvent::CLICK, {});
+    }
+    EXPECT_THAT(told, testing::ElementsAre(true, false));
+    EXPECT_FALSE(check->checked());
+}
+
+}
+}
