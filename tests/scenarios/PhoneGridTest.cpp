@@ -1,3 +1,5 @@
+#include "domain/player/BoostersInventory.h"
+#include "domain/session/SessionModel.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
 #include "features/phone/SmartGameModel.h"
@@ -39,17 +41,24 @@ class PhoneGridTest : public Scenario {
 protected:
     explicit PhoneGridTest(int height = 960) : Scenario(phone(height)) {}
 
-    /// Launches and opens the first grid of level 1.
-    void openFirstGrid() {
+    /// Launches and opens the first grid of level 1, with these boosters.
+    void openFirstGrid(const std::vector<std::pair<int, int>>& boosters = {}) {
         game().launch();
         ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
         game().advance(SETTLE);
+        for (const auto& [id, count] : boosters) {
+            model()->boostersInventory()->addBooster(id, count);
+        }
         game().tap(LEVEL_ONE);
         ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
         game().advance(SETTLE);
     }
 
     static Ref<SmartGameModel> model() { return Runtime::find<Context>()->bean<SmartGameModel>("gameModel"); }
+    template <class T>
+    static Ref<T> bean(std::string_view id) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
 };
 
 TEST_F(PhoneGridTest, MistakesTakeAWholeStarThenHalves) {
@@ -146,6 +155,29 @@ TEST_F(PhoneGridTest, WipesCoverTheStageRowByRow) {
     pair.clear();
     EXPECT_FALSE(pair.leftToRight());
     EXPECT_FALSE(pair.rightToLeft());
+}
+
+TEST_F(PhoneGridTest, TheBarsBoostersRefillAndSolve) {
+    openFirstGrid({{SmartGridBooster::TYPE_HK, 1}, {SmartGridBooster::TYPE_SCATTER, 1}});
+    const Ref<SmartBoostersView> bar = shown<SmartGridScreen>()->boostersView();
+    ASSERT_TRUE(bar->boostersButton()->visible());
+    game().tap(bar->boostersButton()->globalBounds().center());
+    game().advance(500);
+    ASSERT_TRUE(bar->isBoosterLayerVisible());
+
+    // The heart is full: the kit is kept.
+    game().tap(bar->hkBooster()->useButton()->globalBounds().center());
+    game().advance(2000);
+    EXPECT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_HK), 1);
+    EXPECT_FALSE(bar->isBoosterLayerVisible());
+
+    game().tap(bar->boostersButton()->globalBounds().center());
+    game().advance(500);
+    game().tap(bar->scatterBooster()->useButton()->globalBounds().center());
+    game().advance(500);
+    EXPECT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_SCATTER), 0);
+    const auto& cells = bean<SessionModel>("sessionModel")->current()->currentGrid().states();
+    EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), 0);
 }
 
 TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {

@@ -103,6 +103,12 @@ public:
 
     /// None for an id without a slot.
     Ref<SmartGridBooster> getBoosterViewById(int id) const;
+    Ref<SmartGridBooster> scatterBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_SCATTER); }
+    Ref<SmartGridBooster> columnBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_COLUMN); }
+    Ref<SmartGridBooster> rowBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_ROW); }
+    Ref<SmartGridBooster> squareBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_SQUARE); }
+    Ref<SmartGridBooster> hkBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_HK); }
+    Ref<SmartGridBooster> shieldBooster() const { return getBoosterViewById(SmartGridBooster::TYPE_SHIELD); }
     const std::vector<Ref<SmartGridBooster>>& allBoosters() const { return _allBoosters; }
     const Ref<Quad>& bottomBar() const { return _bottomBar; }
     const Ref<Sprite>& boosterLayer() const { return _boosterLayer; }

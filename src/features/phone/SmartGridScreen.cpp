@@ -212,7 +212,12 @@ void SmartGridScreen::onGameHide() {
     _boostersView->forceUntoggled();
     _boostersView->setVisible(false);
     _gridView->setVisible(false);
-    SmartRoot::instance()->addChild(_pauseLayer);
+    const Ref<SmartRoot>& root = SmartRoot::instance();
+    root->addChild(_pauseLayer);
+    // Above the screens, which came after it.
+    if (const Ref<Sprite> holder = root->parent()) {
+        holder->addChild(root);
+    }
     _pauseLayer->setVisible(true);
 }
 

@@ -28,7 +28,8 @@ constexpr std::array WELL_DONE{"Well done!", "Great!", "Excellent!"};
 
 }
 
-SmartGridScreenMediator::SmartGridScreenMediator() : _play(make<GridPlay>()), _digging(make<GridDigging>(_play)) {}
+SmartGridScreenMediator::SmartGridScreenMediator()
+    : _play(make<GridPlay>()), _digging(make<GridDigging>(_play)), _boosters(make<SmartBoosterUse>(_play, _digging)) {}
 
 void SmartGridScreenMediator::addTo(BeanList& beans) {
     beans.add(_play);
@@ -76,6 +77,7 @@ void SmartGridScreenMediator::viewAdded(const Ref<SmartGridScreen>& screen) {
     _play->touchMode = make<TouchModeHandler>(screen->board(), _play->gameModel->currentPlayerInfo(), _play->dispatcher,
                                               screen->worldId());
     _eventMap.on(screen, TouchEvent::TOUCH, this, &SmartGridScreenMediator::onTouch);
+    _boosters->attach(screen);
     screen->updateDpsValue(_lastDps);
     _digging->checkAllStates();
     _play->gameController->checkWin();
@@ -94,6 +96,7 @@ void SmartGridScreenMediator::viewRemoved(const Ref<SmartGridScreen>& screen) {
         return;
     }
     _eventMap.clear();
+    _boosters->detach();
     AnimationClock::main().remove(screen);
     AnimationClock::main().remove(Weak<Animatable>(Ref<SmartGridScreenMediator>(this)));
     _play->gridView = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/phone/SmartBoosterUse.h"
 #include "features/play/GridDigging.h"
 #include "platform/events/EventMap.h"
 #include "platform/tween/Animatable.h"
@@ -41,6 +42,7 @@ private:
 
     Ref<GridPlay> _play;
     Ref<GridDigging> _digging;
+    Ref<SmartBoosterUse> _boosters;
     Ref<SmartGridScreen> _screen;
     Injected<SmartGameController> _flow;
     Injected<SmartGameModel> _gameModel;
