@@ -155,6 +155,10 @@ bool Player::noneLeft() {
 }
 
 int Player::play(int steps) {
+    // Right after a launch the game is still starting, as a player waits for it.
+    if (!_driver.hasEnded()) {
+        _driver.advanceUntil([] { return bool(Runtime::find<Context>()); });
+    }
     const int first = stepsWon();
     int last = first;
     double sinceProgress = 0;
