@@ -43,8 +43,12 @@ protected:
         return current.contains("user") ? current.at("user").at("pp").get<int>() : 0;
     }
 
+    /// Between the launch and the map.
+    virtual void beforeMap() {}
+
     void SetUp() override {
         game().launch();
+        beforeMap();
         ASSERT_TRUE(game().advanceUntil([] {
             const auto screens = ScreenController::current();
             return screens && screens->isScreenOfType<StartScreen>();
@@ -109,7 +113,13 @@ TEST_F(ShopBankTest, ACancelledPurchaseShowsItsFailureAndLeavesTheGems) {
     EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicMorePpMessageBox"));
 }
 
-TEST_F(ShopBankTest, ABankRequestThatEndsWithoutABankForgetsTheGoodThatWaitedForGems) {
+/// The same, with a store that never answers.
+class ShopBankUnreachableTest : public ShopBankTest {
+protected:
+    void beforeMap() override { SandboxStore::instance().setPolicy(SandboxStore::Policy::Unreachable); }
+};
+
+TEST_F(ShopBankUnreachableTest, ABankRequestThatEndsWithoutABankForgetsTheGoodThatWaitedForGems) {
     ASSERT_FALSE(settingsContext().mobileProductsAvaialble);
     const auto lives = StaticData::instance().buyableModule()->getBuyableInfoByProductId("3_57");
     ASSERT_TRUE(lives);
@@ -120,9 +130,8 @@ TEST_F(ShopBankTest, ABankRequestThatEndsWithoutABankForgetsTheGoodThatWaitedFor
     EXPECT_FALSE(isShowing<ClassicMorePpMessageBox>());
     EXPECT_FALSE(BuyMediator::itemOffer().item);
 
-    // Online, a store that never answers ends in the connection message, with the same result.
+    // Online, the store's silence ends in the connection message, with the same result.
     game().setNetwork(true);
-    SandboxStore::instance().setPolicy(SandboxStore::Policy::Unreachable);
     BuyMediator::itemOffer().item = lives;
     Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {.requiredPp = 12});
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicErrorMessageBox>, 20'000));
