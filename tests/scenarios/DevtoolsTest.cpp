@@ -17,6 +17,7 @@
 #include "features/play/GameController.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/context/TamselConfig.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
@@ -272,6 +273,57 @@ TEST_F(DevtoolsTest, OnABonusPageTheCompletionCodeFinishesTheNextSpot) {
     type("cv");
     game().advance(5000);
     EXPECT_EQ(spotsWon(), 4);
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheAbTabStepsALetterAndResetStoresTheAssignedOnes) {
+    launch(true);
+    tapText("admin");
+    tapText("AB");
+    // Test 116 has the letters "a" to "e"; this player has "b".
+    const auto line = [] {
+        const Look look = Look::take();
+        const auto found =
+            std::ranges::find_if(look.texts, [](const Look::Element& text) { return text.text.starts_with("116 ["); });
+        return found == look.texts.end() ? std::optional<Look::Element>() : *found;
+    };
+    ASSERT_TRUE(line());
+    EXPECT_TRUE(line()->text.starts_with("116 [ b ] is [ {\"enabled\":true, \"daily\":false"));
+    const Look::Element shown = *line();
+    const auto stepButtons = [&] {
+        const Look look = Look::take();
+        std::vector<Look::Element> found;
+        for (const Look::Element& text : look.texts) {
+            if ((text.text == "+" || text.text == "-") &&
+                std::abs(text.bounds.center().y - shown.bounds.center().y) < 10) {
+                found.push_back(text);
+            }
+        }
+        return found;
+    };
+    const auto steppers = stepButtons();
+    ASSERT_EQ(steppers.size(), 2U);
+    const Point minusAt = steppers[0].bounds.center();
+    const Point plusAt = steppers[1].bounds.center();
+    for (int step = 0; step < 5; ++step) {
+        game().tap(plusAt);
+        game().advance(300);
+    }
+    EXPECT_TRUE(line()->text.starts_with("116 [ e* ]")) << "no letter beyond the last";
+    EXPECT_EQ(game().stored("localSettings")["ab_overrides"]["116"], "e");
+    for (int step = 0; step < 3; ++step) {
+        game().tap(minusAt);
+        game().advance(300);
+    }
+    EXPECT_TRUE(line()->text.starts_with("116 [ b ]")) << "the mark goes with the assigned letter";
+
+    game().tap(plusAt);
+    game().advance(300);
+    tapText("Reset");
+    EXPECT_TRUE(line()->text.starts_with("116 [ b ]"));
+    const Json stored = game().stored("localSettings")["ab_overrides"];
+    EXPECT_EQ(stored["116"], "b");
+    EXPECT_EQ(stored.size(), TamselConfig::instance().allABTestNames().size());
     game().takeJournal();
 }
 
