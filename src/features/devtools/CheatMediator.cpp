@@ -232,8 +232,9 @@ void CheatMediator::buildGlobal() {
     add(GLOBAL, action("blocker", "Throw a blocking test error",
                        [] { throw BaseError("cheat test error", ErrorOptions{.userMessage = "cheat test error"}); }));
     add(GLOBAL, action("badstream", "Load from a host that does not exist", [] {
-            // Nobody listens for its failure, which thus reaches the error manager.
-            LoaderManager::instance().addLoader(make<ExtendedURLLoader>("https://nowhere.invalid/quarrow"));
+            // Nobody listens for its failure, which the error manager logs and does not show.
+            LoaderManager::instance().addLoaderWithPreset(make<ExtendedURLLoader>("https://nowhere.invalid/quarrow"),
+                                                          LoaderPreset::getSkippableAllowError());
         }));
     add(GLOBAL, action("doob", "Play the pick-up tutorial again",
                        [] { resetDataStoreFlag([](TamselDataStore& store) { store.setTutoDoober(false); }); }));
