@@ -180,6 +180,26 @@ TEST_F(PhoneGridTest, TheBarsBoostersRefillAndSolve) {
     EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), 0);
 }
 
+TEST_F(PhoneGridTest, AHealthKitRefillsTheHeartWithSparks) {
+    openFirstGrid({{SmartGridBooster::TYPE_HK, 1}});
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    const Ref<SessionModel> session = bean<SessionModel>("sessionModel");
+    session->setDps(session->current()->maxDps() - 5);
+    game().advance(1000);
+    game().tap(screen->boostersView()->boostersButton()->globalBounds().center());
+    game().advance(500);
+    game().tap(screen->boostersView()->hkBooster()->useButton()->globalBounds().center());
+    game().advance(100);
+    EXPECT_EQ(session->dps(), session->current()->maxDps());
+    EXPECT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_HK), 0);
+    ASSERT_TRUE(screen->refillParticles()->playing());
+    ASSERT_EQ(screen->refillParticles()->dots().size(), 10U);
+    EXPECT_EQ(screen->refillParticles()->dots().front()->parent(), screen);
+    game().advance(2000);
+    EXPECT_FALSE(screen->refillParticles()->playing());
+    EXPECT_FALSE(screen->refillParticles()->dots().front()->parent());
+}
+
 TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {
     SmartBoosterUnlockModel unlocks;
     for (const int level : {6, 11, 6, 17, 7}) {

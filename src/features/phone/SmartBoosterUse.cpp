@@ -57,6 +57,7 @@ bool SmartBoosterUse::apply(const Ref<BoBooster>& booster) {
         }
         screen->boostersView()->forceUntoggled();
         session.setDps(session.current()->maxDps());
+        screen->playRefillParticles();
         return true;
     case BoBooster::CATEGORY_SHIELD:
         screen->boostersView()->forceUntoggled();

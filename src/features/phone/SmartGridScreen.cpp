@@ -87,6 +87,13 @@ void SmartGridScreen::initScreen() {
         addChildAt(_bgProvider->bg(), 0);
         refreshBlurredBg(_bgProvider->bg(), _bgProvider->bgName());
     }
+    _particles = make<SmartHKParticles>(this);
+}
+
+void SmartGridScreen::playRefillParticles() {
+    if (_particles && !disposed()) {
+        _particles->play();
+    }
 }
 
 void SmartGridScreen::onPostConstruct() {
@@ -304,6 +311,7 @@ void SmartGridScreen::dispose() {
         // It releases itself once it has played.
         _shine.reset();
     }
+    disposeAndReset(_particles);
     disposeAndReset(_shine);
     disposeAndReset(_crack);
     if (_boostersView) {

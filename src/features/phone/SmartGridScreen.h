@@ -7,6 +7,7 @@
 #include "features/phone/SmartBgProvider.h"
 #include "features/phone/SmartBoostersView.h"
 #include "features/phone/SmartGridView.h"
+#include "features/phone/SmartHKParticles.h"
 #include "platform/inject/Injected.h"
 
 namespace quarrow::inline domain {
@@ -74,6 +75,9 @@ public:
     void unCrack();
     Ref<Image> takeGridSnapShot() { return _gridView->createGridSnaphot(); }
     void fadeOutContent(double delay = 0);
+    /// The sparks of a health kit; nothing once the screen is gone.
+    void playRefillParticles();
+    const Ref<SmartHKParticles>& refillParticles() const { return _particles; }
     void playCloudzOutro(const Callback<>& completeHandler = {});
     void setGridComplete(bool complete);
 
@@ -114,6 +118,7 @@ private:
     Ref<GpuGridShine> _shine;
     Ref<GpuGridCrack> _crack;
     Ref<Sprite> _pauseLayer;
+    Ref<SmartHKParticles> _particles;
     Ref<ShapeTransition> _wipe;
     Callback<> _wipeDone;
     bool _displayCloudsIntro = false;
