@@ -1,0 +1,127 @@
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialScript.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/GpuDisplayCondition.h"
+#include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/HintCursors.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
+#include "platform/display/GpuStage.h"
+#include "platform/display/Quad.h"
+#include "support/Scenario.h"
+#include "ui/widgets/ButtonEvent.h"
+
+namespace quarrow::inline tests {
+namespace {
+
+constexpr Rect TARGET{600, 300, 100, 60};
+
+/// The overlay as the engine runs it, over the start screen, with steps that show a plain target of the GPU scene.
+class LessonOverlayTest : public Scenario {
+protected:
+    void SetUp() override {
+        launchToStartScreen();
+        _target = GpuStage::instance().sceneRoot()->addChild(make<Quad>(TARGET.width, TARGET.height));
+        _target->setPosition(TARGET.topLeft());
+    }
+
+    static TutorialController& engine() { return TutorialController::instance(); }
+    static Ref<TutorialLayer> layer() { return engine().tutoLayer().as<TutorialLayer>(); }
+
+    Ref<TutorialStep> shows(std::string alignment = "R") const {
+        return make<TutorialStep>("look", "Look at this!",
+                                  make<GpuDisplayCondition>(GpuDisplayOptions{
+                                      .object = _target, .alignment = std::move(alignment), .oval = false}));
+    }
+
+    void run(TutorialScript::Steps steps, int layout) {
+        ASSERT_TRUE(engine().startScript(make<TutorialScript>("overlay_test", std::move(steps)), layout));
+        ASSERT_TRUE(layer());
+    }
+
+    Ref<Quad> _target;
+};
+
+TEST_F(LessonOverlayTest, AStepShadesTheScreenButItsHoleAfterASecond) {
+    run({shows()}, TutorialLayer::LAYOUT_NONE);
+    const Ref<TutorialLayer> overlay = layer();
+    EXPECT_FALSE(overlay->maskVisible());
+    ASSERT_EQ(overlay->placedArrows(), 1);
+    const Ref<HintCursor> arrow = overlay->arrows().front();
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_EQ(arrow->position(), (Point{TARGET.right(), TARGET.center().y}));
+
+    game().advance(1000 + 300);
+    ASSERT_TRUE(overlay->maskVisible());
+    EXPECT_TRUE(overlay->hitTestShade({100, 100}, true));
+    EXPECT_FALSE(overlay->hitTestShade(TARGET.center(), true));
+    EXPECT_DOUBLE_EQ(overlay->currentMask()->opacity(), 1);
+    EXPECT_EQ(arrow->parent(), overlay->base());
+    EXPECT_TRUE(engine().enables(_target));
+    const Ref<Quad> shaded = GpuStage::instance().sceneRoot()->addChild(make<Quad>(40, 40));
+    shaded->setPosition(100, 100);
+    EXPECT_FALSE(engine().enables(shaded));
+
+    overlay->setShown(false);
+    EXPECT_FALSE(arrow->visible());
+    EXPECT_FALSE(overlay->currentMask()->shown());
+    overlay->setShown(true);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_TRUE(overlay->currentMask()->shown());
+
+    engine().close(true);
+    EXPECT_TRUE(overlay->disposed());
+    EXPECT_FALSE(overlay->base()->parent());
+}
+
+TEST_F(LessonOverlayTest, AFreeStepShadesNothingAndIsPassedWithTheNextButton) {
+    run({make<TutorialFreeStep>("free", "Play as you like.")}, TutorialLayer::LAYOUT_DEFAULT);
+    const Ref<TutorialLayer> overlay = layer();
+    ASSERT_TRUE(overlay->dialog());
+    game().advance(1500);
+    EXPECT_FALSE(overlay->hitTestShade({100, 100}, true));
+    EXPECT_FALSE(overlay->dialog()->next());
+
+    game().advance(1000);
+    ASSERT_TRUE(overlay->dialog()->next());
+    ASSERT_TRUE(overlay->handCursor());
+    overlay->dialog()->next()->dispatch(ButtonEvent::TRIGGERED);
+    EXPECT_FALSE(engine().active());
+    // The dialog pops out, and the overlay goes with it.
+    EXPECT_FALSE(overlay->disposed());
+    game().advance(1000);
+    EXPECT_TRUE(overlay->disposed());
+}
+
+TEST_F(LessonOverlayTest, SwitchingLayoutsMakesOrKeepsTheDialog) {
+    run({shows("")}, TutorialLayer::LAYOUT_PITCH_TOP);
+    const Ref<TutorialLayer> overlay = layer();
+    const Ref<DialogItem> mirrored = overlay->dialog();
+    ASSERT_TRUE(mirrored);
+    overlay->switchLayout(TutorialLayer::LAYOUT_OOL_BOTTOM);
+    EXPECT_EQ(overlay->dialog(), mirrored);
+    overlay->switchLayout(TutorialLayer::LAYOUT_OOL_BOTTOM);
+    EXPECT_EQ(overlay->layoutId(), TutorialLayer::LAYOUT_OOL_BOTTOM);
+    overlay->switchLayout(TutorialLayer::LAYOUT_DEFAULT);
+    EXPECT_NE(overlay->dialog(), mirrored);
+    overlay->switchLayout(TutorialLayer::LAYOUT_BIG_GRIDS);
+    EXPECT_TRUE(overlay->dialog().as<TinyTutoDialog>());
+    EXPECT_EQ(overlay->dialog()->position(), (Point{218, 95}));
+    overlay->switchLayout(TutorialLayer::LAYOUT_NONE);
+    EXPECT_FALSE(overlay->dialog());
+    engine().close(true);
+}
+
+TEST_F(LessonOverlayTest, AKeyFrameOffersItsControlsAtOnceAndPassesByTime) {
+    run({make<TutorialKeyFrame>("Wait a moment.", 500, nullptr, TutorialKeyFrame::Options{.skipable = false}), shows()},
+        TutorialLayer::LAYOUT_DEFAULT);
+    const Ref<TutorialLayer> overlay = layer();
+    game().advance(200);
+    // A timed step is not passed with the button.
+    EXPECT_FALSE(overlay->dialog()->next());
+    game().advance(1400);
+    EXPECT_EQ(engine().currentStepIndex(), 1);
+    engine().close(true);
+}
+
+}
+}

@@ -1,0 +1,148 @@
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "drive/GridLook.h"
+#include "features/map/MapMenuScreen.h"
+#include "features/play/GameController.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialScript.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/TutorialCondition.h"
+#include "features/tutorial/lessons/TutorialData.h"
+#include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/i18n/Translate.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/inject/Context.h"
+#include "support/DomainTest.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+#include <filesystem>
+
+namespace quarrow::inline tests {
+namespace {
+
+constexpr int TUTORIAL_MAP_ID = 30;
+constexpr Point ANYWHERE{560, 700};
+
+/// The steps of the tutorial map, each played from a fresh start so that Velanne has every lesson to say. With
+/// LESSON_SHOTS naming a folder, each grid's lesson is also written there as a picture.
+class LessonTourTest : public Scenario, public testing::WithParamInterface<int> {
+protected:
+    template <class T>
+    static Ref<T> bean(std::string_view id) {
+        return Runtime::find<Context>()->bean<T>(id);
+    }
+    static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
+    static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
+    static TutorialController& engine() { return TutorialController::instance(); }
+
+    void startStep(int index) {
+        game().launch();
+        game().advance(4000);
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        const Ref<BoMap> map = StaticData::instance().maps().getMapById(TUTORIAL_MAP_ID);
+        ASSERT_TRUE(map);
+        presetStepsWon(*bean<ProgressController>("progressController"), index);
+        bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
+        session()->setCurrentMap(map);
+        bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+        bean<GameController>("gameController")->goToStep(index);
+        ASSERT_TRUE(game().advanceUntil(playing));
+    }
+
+    /// The lesson of the grid in play, once it has come in.
+    std::string lesson() {
+        game().advance(3000);
+        const Ref<TutorialLayer> layer = engine().tutoLayer().as<TutorialLayer>();
+        if (const char* folder = std::getenv("LESSON_SHOTS")) {
+            game().screenshot(std::filesystem::path(folder) / (engine().gridFullId() + ".png"));
+        }
+        return layer && layer->dialog() ? layer->dialog()->message() : std::string();
+    }
+
+    void finishGrid() {
+        const bool last = session()->isLastGrid();
+        solveGrid(game());
+        for (int second = 0; second < 20 && !HasFatalFailure(); ++second) {
+            game().advance(1000);
+            if (last || playing()) {
+                break;
+            }
+            if (MessageBoxManager::instance().messageBoxCount() > 0) {
+                game().tap(ANYWHERE);
+            }
+        }
+    }
+};
+
+TEST_P(LessonTourTest, EveryGridOfTheStepTellsItsLesson) {
+    startStep(GetParam());
+    const TutorialData& data = TutorialData::install();
+    const int grids = static_cast<int>(session()->current()->gridsCount());
+    for (int grid = 0; grid < grids && !HasFatalFailure(); ++grid) {
+        ASSERT_TRUE(game().advanceUntil(playing)) << "grid " << grid;
+        const std::string id = engine().gridFullId();
+        const std::string shown = lesson();
+        const std::string* wording = data.wording(TutorialData::WORDINGS_V10, id);
+        if (!engine().showTips()) {
+            // A player who has solved the grids before quickly and cleanly is left to play on alone.
+            EXPECT_EQ(shown, "") << id;
+        } else if (engine().currentGridHasTuto()) {
+            EXPECT_FALSE(shown.empty()) << id;
+        } else if (wording && !wording->empty() && *wording != TutorialData::install().swipeWording()) {
+            EXPECT_EQ(shown, _(*wording)) << id;
+        }
+        finishGrid();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LessonTourTest, testing::Range(0, 10));
+
+struct MapLesson {
+    std::string script;
+    int layout;
+};
+
+/// The lessons of the map, each started on a map where its targets are: every step finds what it points at.
+class LessonMapTest : public LessonTourTest {};
+
+TEST_F(LessonMapTest, TheMapsLessonsFindWhatTheyPointAt) {
+    startStep(0);
+    const auto progress = bean<ProgressController>("progressController");
+    presetStepsWon(*progress, 20);
+    bean<GameController>("gameController")
+        ->goToMap(progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga()));
+    ASSERT_TRUE(
+        game().advanceUntil([] { return bool(ScreenController::current()->getScreenOfType<MapMenuScreen>()); }));
+    game().advance(2000);
+    std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+    game().advance(1000);
+
+    for (const MapLesson& lesson : {MapLesson{"ool", 8}, MapLesson{"freepp", 4}, MapLesson{"legpitchmob", 6}}) {
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        game().advance(1000);
+        const Ref<TutorialScript> script = engine().script(lesson.script);
+        ASSERT_TRUE(script) << lesson.script;
+        ASSERT_TRUE(engine().startScript(script, lesson.layout)) << lesson.script;
+        game().advance(2500);
+        const Ref<TutorialStep> step = engine().currentStep();
+        ASSERT_TRUE(step && step->condition()) << lesson.script;
+        EXPECT_FALSE(step->condition()->maskBounds().empty() && step->condition()->visibleBounds().empty())
+            << lesson.script << " shows nothing";
+        const Ref<TutorialLayer> layer = engine().tutoLayer().as<TutorialLayer>();
+        ASSERT_TRUE(layer && layer->dialog()) << lesson.script;
+        EXPECT_EQ(layer->dialog()->message(), step->message()) << lesson.script;
+        if (const char* folder = std::getenv("LESSON_SHOTS")) {
+            game().screenshot(std::filesystem::path(folder) / (lesson.script + ".png"));
+        }
+        engine().close(true);
+        game().advance(500);
+    }
+}
+
+}
+}
