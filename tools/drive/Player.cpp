@@ -358,6 +358,10 @@ std::string Player::moveOnScreen() {
     }
     const std::string& kind = look.screens.front();
     if (kind == "GridScreen") {
+        // A booster that aims at a row, a column or an area waits for its selection to be validated.
+        if (const auto validate = look.button("SPButton"); validate && validate->text == "validate") {
+            return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
+        }
         const auto grid = GridLook::take();
         if (!grid || !grid->playable) {
             return {};
