@@ -2,6 +2,7 @@
 #include "domain/session/SessionModel.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
+#include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartSelectorScreen.h"
@@ -12,6 +13,7 @@
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
 #include "platform/tween/Tweens.h"
+#include "support/RuntimeTest.h"
 #include "support/Scenario.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
@@ -208,6 +210,21 @@ TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {
     EXPECT_THAT(unlocks.unlockedBoosters(), testing::ElementsAre(15, 16, 78));
     unlocks.init();
     EXPECT_THAT(unlocks.unlockedBoosters(), testing::IsEmpty());
+}
+
+class PhoneTuningTest : public RuntimeTest {};
+
+TEST_F(PhoneTuningTest, TheDamageTuningCyclesOverThreePages) {
+    const auto tuning = SmartCyclicAffineDpTuning::fromPocketTuning(0.9, 1, 1);
+    for (const auto& [skill, trap] : {std::pair{5, 1.41087744}, {7, 2.0316635136}}) {
+        tuning->init({.skill = skill, .mapIndex = 4, .stepIndex = 10});
+        tuning->setHard(false);
+        EXPECT_NEAR(tuning->trapValue(), trap, 1e-9);
+        if (skill == 5) {
+            EXPECT_NEAR(tuning->dooberValue(), 0.41513472, 1e-9);
+            EXPECT_NEAR(tuning->dooberDensity(), 0.61659136, 1e-9);
+        }
+    }
 }
 
 TEST(PhoneModelsTest, ADragCountsFromSixteenPixels) {

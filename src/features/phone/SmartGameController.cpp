@@ -10,12 +10,16 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tuning/TuningController.h"
 #include "features/phone/ShapeTransition.h"
+#include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartSelectorScreen.h"
+#include "lumo/context/ABTestInfo.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/context/TamselABTests.h"
 #include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Wiring.h"
@@ -39,6 +43,7 @@ std::string worldOf(const std::string& pack) {
 
 void SmartGameController::wire(Wiring& wiring) {
     GameController::wire(wiring);
+    wiring.inject(_tuning);
     wiring.onViewAdded(&SmartGameController::selectorAdded);
 }
 
@@ -67,6 +72,12 @@ void SmartGameController::goToStartScreen() {
         if (!_sessionModel->currentMap()) {
             _sessionModel->setCurrentMap(MapState::mapIdToMap(SmartGameModel::PHONE_MAP_ID));
         }
+        // The phone's own damage tuning of the first season's bonus grids.
+        const auto pocket = TamselABTests::getAB(TamselABTests::POCKET_TUNING, true);
+        const PocketTuningParams factors =
+            pocket ? pocket->valueAs<PocketTuningParams>().value_or(PocketTuningParams{}) : PocketTuningParams{};
+        _tuning->useBonusTuning("M1", SmartCyclicAffineDpTuning::fromPocketTuning(
+                                          factors.trapValue, factors.dooberValue, factors.dooberDensity));
         // No server answers with the phone's bonus content, which is then as large as the game allows.
         StaticData::instance().bonusContentContext()->init();
         ShapeTransitionController::instance().init(

@@ -4,6 +4,7 @@
 
 namespace quarrow::inline domain {
 class DataSession;
+class TuningController;
 }
 
 namespace quarrow::inline features {
@@ -29,6 +30,7 @@ protected:
 private:
     void selectorAdded(const Ref<SmartSelectorScreen>& screen);
 
+    Injected<TuningController> _tuning;
     bool _placedRoot = false;
 };
 
