@@ -20,6 +20,8 @@ public:
 
     void start(TutorialController& engine) override;
     Primitives visibleBounds() const override;
+    /// On a free step every cell, so that the player plays on under a message, and the next dig ends it.
+    bool allows(Point cell) const override;
 
     /// The rectangles of the cells in the GPU root; none without a board.
     static Primitives cellRectangles(const TutorialController& engine, const Cells& cells);

@@ -135,6 +135,12 @@ void GridCondition::start(TutorialController& engine) {
     layer->setArrowPositions(points, rotations);
 }
 
+bool GridCondition::allows(Point /*cell*/) const {
+    const TutorialController* bound = engine();
+    const Ref<TutorialStep> step = bound ? bound->currentStep() : nullptr;
+    return step && step->free();
+}
+
 Primitives GridCondition::visibleBounds() const {
     const TutorialController* bound = engine();
     return bound && _visibleCells ? cellRectangles(*bound, *_visibleCells) : Primitives{};
