@@ -10,6 +10,7 @@
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/condition/TutorialCondition.h"
+#include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
@@ -101,6 +102,29 @@ TEST_P(LessonTourTest, EveryGridOfTheStepTellsItsLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LessonTourTest, testing::Range(0, 10));
+
+/// Wrong squares on the tutorial map, past its first step.
+class LessonMistakeTest : public LessonTourTest {};
+
+// A wrong square in a line whose hint is 0 is explained, and the player plays on under the explanation.
+TEST_F(LessonMistakeTest, AnExplainedMistakeLeavesTheGridPlayable) {
+    startStep(1);
+    finishGrid();
+    ASSERT_TRUE(game().advanceUntil(playing));
+    ASSERT_EQ(engine().gridFullId(), "1102_3568");
+    game().advance(3000);
+    const auto look = GridLook::take();
+    ASSERT_TRUE(look);
+    // Column 1 holds nothing.
+    game().tap(look->centers.at(1));
+    game().advance(1500);
+    const Ref<TutorialLayer> layer = engine().tutoLayer().as<TutorialLayer>();
+    ASSERT_TRUE(layer && layer->dialog());
+    EXPECT_EQ(layer->dialog()->message(), _(LessonTexts::ZERO_STAYS_EMPTY));
+    EXPECT_TRUE(engine().isCellAllowed(0, 0));
+    finishGrid();
+    EXPECT_TRUE(game().advanceUntil([] { return TutorialController::instance().gridFullId() == "1102_3569"; }));
+}
 
 struct MapLesson {
     std::string script;
