@@ -340,6 +340,13 @@ std::string Player::answerPopup() {
                 return tap(at.x, at.y, kind + ": " + button->label());
             }
         }
+        // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
+        // after which the player keeps to the main quest.
+        if (!sells && !buttons.empty() && _declinedWithBack == popup) {
+            const Point at = referenceCenter(*buttons.front(), true);
+            return tap(at.x, at.y, kind + ": " + buttons.front()->label() + ", its only way on");
+        }
+        _declinedWithBack = popup;
         _driver.key({Key::Back});
         return kind + ": back";
     }

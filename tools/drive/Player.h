@@ -48,6 +48,8 @@ private:
     /// The popup that shows no way on yet, and for how long.
     Weak<Object> _waitingOn;
     double _waitedMs = 0;
+    /// The popup that the back key was asked to close.
+    Weak<Object> _declinedWithBack;
     std::vector<std::string> _seen;
 };
 
