@@ -121,6 +121,21 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
     EXPECT_TRUE(screen->gridView()->visible());
 }
 
+TEST_F(PhoneGridTest, TheWordingStaysLongerWhenAskedTo) {
+    openFirstGrid();
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    for (const auto& [isLong, lasts] : {std::pair{false, 1380.0}, {true, 1800.0}}) {
+        bool finished = false;
+        const Ref<Image> word = screen->congrat("Great!", {Runtime::owner(), [&finished] { finished = true; }}, isLong);
+        EXPECT_EQ(word->parent(), screen);
+        game().advance(lasts - 60);
+        EXPECT_FALSE(finished);
+        game().advance(120);
+        EXPECT_TRUE(finished);
+        EXPECT_FALSE(word->parent());
+    }
+}
+
 TEST_F(PhoneGridTest, WipesCoverTheStageRowByRow) {
     openFirstGrid();
     const auto rightToLeft = make<ShapeTransition>(Rect{0, 0, 640, 960}, nullptr, Size{170, 170}, 25, true);

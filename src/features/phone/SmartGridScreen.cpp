@@ -5,7 +5,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/BaseSessionModel.h"
 #include "domain/session/MapDataSession.h"
-#include "features/board/effects/GridEffects.h"
+#include "features/phone/SmartBigWording.h"
 #include "features/phone/SmartGameModel.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
@@ -18,6 +18,7 @@
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Wiring.h"
 #include "platform/locale/LetterCase.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tweens.h"
 #include "ui/resources/FontDefs.h"
 #include "ui/resources/ResX.h"
@@ -37,6 +38,12 @@ constexpr Rgb WIPE_STAGE_COLOR = 0xFFFFFF;
 constexpr Rgb OUTRO_STAGE_COLOR = 0xBCF1FA;
 constexpr int FIRST_BOOSTER_TUTO_STEP = 5;
 constexpr int SPOTS_A_PAGE = 15;
+constexpr double CONGRAT_FIRST_SCALE = 0.3;
+constexpr double CONGRAT_LAST_SCALE = 1.3;
+constexpr double CONGRAT_IN = 0.18;
+constexpr double CONGRAT_BOUNCE = 0.3;
+constexpr double CONGRAT_HOLD = 1.2;
+constexpr double CONGRAT_LONG_OUT = 0.6;
 
 double stageHeight() {
     return settingsContext().VARIABLE_SMART_HEIGHT;
@@ -156,9 +163,23 @@ void SmartGridScreen::appear() {
 }
 
 Ref<Image> SmartGridScreen::congrat(std::string_view text, const Callback<>& onFinished, bool isLong) {
-    const Ref<Image> wording = addChild(GridEffects::congrat(toUpperCase(text), isLong, onFinished));
-    wording->setPosition(STAGE_WIDTH / 2, stageHeight() / 2);
-    return wording;
+    const auto wording = make<SmartBigWording>(toUpperCase(text));
+    const Ref<Image> image = addChild(wording->gpuBigWording());
+    image->setPosition(STAGE_WIDTH / 2, stageHeight() / 2);
+    image->setScale(CONGRAT_FIRST_SCALE);
+    image->setAlpha(0);
+    const auto linear = [](const Ref<Image>& target, double seconds) {
+        return tween(target).over(seconds).ease(Ease::Linear);
+    };
+    make<Timeline>()
+        ->insert(0, linear(image, CONGRAT_IN).to(prop::alpha, 1.0))
+        .insert(0, tween(image).to(prop::scale, 1.0).over(CONGRAT_BOUNCE).ease(Ease::BounceOut))
+        .insert(CONGRAT_HOLD, linear(image, isLong ? CONGRAT_LONG_OUT : CONGRAT_IN)
+                                  .to(prop::alpha, 0.0)
+                                  .to(prop::scale, CONGRAT_LAST_SCALE))
+        .call({wording, &SmartBigWording::dispose})
+        .onComplete(onFinished);
+    return image;
 }
 
 void SmartGridScreen::tryAgain(const Callback<>& onComplete) {
