@@ -46,6 +46,10 @@ protected:
     static int lives() { return bean<HpModel>("hpModel")->hp(); }
 
     void start(std::string_view stepType) {
+        start([stepType](const BoStep& step) { return step.type() == stepType; });
+    }
+
+    void start(const std::function<bool(const BoStep&)>& wanted) {
         DriverOptions options = Driver::defaults();
         options.game.device = GetParam().device;
         useOptions(options);
@@ -54,7 +58,7 @@ protected:
         std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
         const Ref<BoMap> map = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(2);
         int step = 0;
-        while (MapState::stepAt(*map, step)->type() != stepType) {
+        while (!wanted(*MapState::stepAt(*map, step))) {
             ++step;
         }
         presetStepsWon(*bean<ProgressController>("progressController"), STEPS_WON + step);
@@ -79,6 +83,18 @@ protected:
         }
         ASSERT_TRUE(playing());
         game().advance(1000);
+    }
+
+    static bool timed() { return session()->current()->boGrid()->hasTimeLimit(); }
+
+    /// Plays up to the end of the grid that has a time limit, and waits for the popup that follows it.
+    void solveUpToTheTimedGrid() {
+        while (!timed() && !HasFatalFailure()) {
+            solveGrid(game());
+            awaitPlay();
+        }
+        solveGrid(game());
+        ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicPreliminaryWinMessageBox>() != nullptr; }));
     }
 
     void solveStep() {
@@ -157,6 +173,40 @@ TEST_P(GridFlowTest, ALossIsContinuedAndThenGivenUpAndRetried) {
     press("RETRY", 3);
     awaitPlay();
     EXPECT_EQ(lives(), staked - 1);
+}
+
+/// Several grids, and a time limit on one before the last.
+bool stopsBetweenGrids(const BoStep& step) {
+    const auto& grids = step.grids();
+    return grids.size() > 1 && std::any_of(grids.begin(), std::prev(grids.end()),
+                                           [](const Ref<BoGrid>& grid) { return grid->hasTimeLimit(); });
+}
+
+TEST_P(GridFlowTest, AStepOfSeveralGridsStopsAfterTheTimedOneAndGoesOnToItsEnd) {
+    start(stopsBetweenGrids);
+    const int staked = lives();
+    solveUpToTheTimedGrid();
+    EXPECT_FALSE(playing());
+    press("CONTINUE", 3);
+    awaitPlay();
+    EXPECT_EQ(lives(), staked) << "the life of the grid won comes back, and the next one costs one";
+    solveStep();
+    press("CONTINUE", 12);
+    EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
+    EXPECT_EQ(lives(), staked + 1);
+}
+
+TEST_P(GridFlowTest, QuittingBetweenGridsAsksFirstAndCanBeCancelled) {
+    start(stopsBetweenGrids);
+    const int staked = lives();
+    solveUpToTheTimedGrid();
+    press("QUIT", 3);
+    press("CANCEL", 2);
+    press("QUIT", 2);
+    press("OK", 2);
+    EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
+    EXPECT_FALSE(popup<ClassicPreliminaryWinMessageBox>());
+    EXPECT_EQ(lives(), staked) << "after the first days, a step left between grids costs its life";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, GridFlowTest,
