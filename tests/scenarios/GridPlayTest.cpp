@@ -13,6 +13,7 @@
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/device/FullScreen.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
@@ -310,6 +311,48 @@ TEST_F(GridPlayTest, AnIdlePlayerIsOfferedABooster) {
     EXPECT_FALSE(panel()->prompter()->shown());
     game().advance(5000);
     EXPECT_TRUE(panel()->prompter()->shown());
+}
+
+TEST_F(GridPlayTest, ThePanelRetriesTheGridForALife) {
+    const int lives = bean<HpModel>("hpModel")->hp();
+    const std::size_t cell = grid().unsolved().front();
+    dig(cell);
+    game().advance(3000);
+    touch("button_settings_panel_pause", 2000);
+    touch("retry", 2000);
+    touch("OK", 2000);
+    awaitPlay();
+    EXPECT_EQ(bean<HpModel>("hpModel")->hp(), lives - 1);
+    EXPECT_LT(session()->elapsedTime(), 3);
+    EXPECT_EQ(grid().cells.at(cell), Grid::UNKNOWN);
+}
+
+TEST_F(GridPlayTest, ThePanelQuitsTheGridForTheStepsEndAndTheMap) {
+    touch("button_settings_panel_pause", 2000);
+    touch("quit", 2000);
+    touch("OK", 8000);
+    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicEndStepLoseMessageBox"));
+    touch("MAP", 2000);
+    EXPECT_TRUE(game().advanceUntil([] { return std::ranges::count(Look::take().screens, "MapScreen") > 0; }));
+    EXPECT_FALSE(GridLook::take());
+}
+
+TEST_F(GridPlayTest, ThePanelMutesTheGridsSounds) {
+    touch("button_settings_panel_pause", 2000);
+    touch("button_settings_sound_ta", 1000);
+    touch("resume", 2000);
+    game().takeJournal();
+    dig(grid().unsolved().front());
+    EXPECT_THAT(game().journal().sounds, Not(Contains("Dig")));
+}
+
+TEST_F(GridPlayTest, TheHiddenFullScreenButtonOfThePanelTakesNoTap) {
+    touch("button_settings_panel_pause", 2000);
+    const Ref<DisplayObject> hidden = settingsView()->fscreenButton();
+    ASSERT_FALSE(hidden->visible());
+    game().tap(hidden->globalBounds().center());
+    game().advance(500);
+    EXPECT_FALSE(FullScreen::instance().active());
 }
 
 /// A size of grid that the campaign plays.
