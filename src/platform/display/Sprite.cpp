@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace quarrow::inline platform {
 namespace {
@@ -121,6 +122,20 @@ void Sprite::setChildIndex(const Ref<DisplayObject>& child, int index) {
         throw std::invalid_argument("Not a child of this container");
     }
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), moved);
+}
+
+void Sprite::putChildrenFirst(std::span<const Ref<DisplayObject>> order) {
+    std::unordered_set<const DisplayObject*> named;
+    for (const Ref<DisplayObject>& child : order) {
+        if (!child || child->_parent != this || !named.insert(child.get()).second) {
+            throw std::invalid_argument("Not a child of this container, or named twice");
+        }
+    }
+    Children arranged(order.begin(), order.end());
+    arranged.reserve(_children.size());
+    std::ranges::copy_if(_children, std::back_inserter(arranged),
+                         [&](const auto& child) { return !named.contains(child.get()); });
+    _children = std::move(arranged);
 }
 
 void Sprite::swapChildren(const Ref<DisplayObject>& one, const Ref<DisplayObject>& other) {

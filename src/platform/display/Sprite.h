@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <span>
 #include <string_view>
 
 namespace quarrow::inline platform {
@@ -45,6 +46,10 @@ public:
     /// Sends no event. An index beyond either end means that end.
     void setChildIndex(const Ref<DisplayObject>& child, int index);
     void swapChildren(const Ref<DisplayObject>& one, const Ref<DisplayObject>& other);
+    /// Puts these children first, in this order, and the others after them in the order that they had. Sends no
+    /// event, and takes one pass whatever the number of moves. Throws for an object that is not a child, or one named
+    /// twice.
+    void putChildrenFirst(std::span<const Ref<DisplayObject>> order);
     /// Whether the object is this sprite or any of its descendants.
     bool contains(const Ref<const DisplayObject>& object) const;
 

@@ -104,6 +104,31 @@ TEST_F(DisplayTreeTest, RefusesCyclesAndBadIndexes) {
     EXPECT_THROW(outer->addChild(Ref<Sprite>()), EmptyPointerError);
 }
 
+TEST_F(DisplayTreeTest, ChildrenPutFirstKeepTheOthersInTheirOrderAfterThem) {
+    const auto parent = make<Sprite>();
+    std::vector<Ref<DisplayObject>> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        children.push_back(parent->addChild(make<Sprite>()));
+        children.back()->setName(name);
+    }
+    const auto names = [&] {
+        std::string order;
+        for (const auto& child : parent->children()) {
+            order += child->name();
+        }
+        return order;
+    };
+    const std::vector<Ref<DisplayObject>> first{children[3], children[0], children[4]};
+    parent->putChildrenFirst(first);
+    EXPECT_EQ(names(), "daebc");
+
+    const std::vector<Ref<DisplayObject>> twice{children[1], children[1]};
+    EXPECT_THROW(parent->putChildrenFirst(twice), std::invalid_argument);
+    const std::vector<Ref<DisplayObject>> stranger{make<Sprite>()};
+    EXPECT_THROW(parent->putChildrenFirst(stranger), std::invalid_argument);
+    EXPECT_EQ(names(), "daebc");
+}
+
 TEST_F(DisplayTreeTest, AChildOutlivesItsDestroyedParent) {
     const auto child = make<Sprite>()->addChild(make<Quad>(1, 1));
     settle();
