@@ -66,12 +66,13 @@ Ref<Bloc> Board::getBloc(int x, int y) const {
 
 void Board::sortBlocs() {
     std::ranges::stable_sort(_displayBlocs, {}, [](const Ref<Bloc>& bloc) { return bloc->state(); });
-    int index = 0;
-    for (const Ref<Bloc>& bloc : _displayBlocs) {
-        if (childAt(index) != bloc) {
-            setChildIndex(bloc, index);
+    // Moving cells one by one would cost a pass over the children for each, on every dig of a large grid.
+    for (std::size_t index = 0; index < _displayBlocs.size(); ++index) {
+        if (childAt(static_cast<int>(index)) != _displayBlocs[index]) {
+            const std::vector<Ref<DisplayObject>> order(_displayBlocs.begin(), _displayBlocs.end());
+            putChildrenFirst(order);
+            return;
         }
-        ++index;
     }
 }
 
