@@ -514,6 +514,37 @@ TEST_P(GridOfEverySizeTest, GivesHealthForATapAndTimeAtOnce) {
     EXPECT_EQ(session()->elapsedTime(), frozenAt);
 }
 
+TEST_P(GridOfEverySizeTest, KeepsItsCellsStackedByTheirState) {
+    enter(false);
+    const auto expectStacked = [](std::string_view after) {
+        const Board& board = *ScreenController::current()->getScreenOfType<GridScreen>()->board();
+        CellCode below = 0;
+        for (int index = 0; index < board.nbColumns() * board.nbRows(); ++index) {
+            const auto bloc = board.childAt(index).as<Bloc>();
+            ASSERT_TRUE(bloc) << "child " << index << " is not a cell, after " << after;
+            ASSERT_LE(below, bloc->state()) << "child " << index << ", after " << after;
+            below = bloc->state();
+        }
+    };
+    dig(grid().unsolved().front());
+    expectStacked("a fill");
+    dig(grid().traps().front());
+    expectStacked("a trap");
+    touch("icon_mark", 1000);
+    if (MessageBoxManager::instance().messageBoxCount() > 0) {
+        game().key({.key = Key::Back});
+        game().advance(1000);
+    }
+    const std::size_t crossed = grid().unsolved().back();
+    dig(crossed);
+    expectStacked("a cross");
+    dig(crossed);
+    expectStacked("taking a cross back");
+    touch("icon_check", 1000);
+    use(SCATTER);
+    expectStacked("a scatter");
+}
+
 TEST_P(GridOfEverySizeTest, KeepsItsButtonsApart) {
     enter(false);
     const Look look = Look::take();

@@ -66,13 +66,34 @@ Ref<Bloc> Board::getBloc(int x, int y) const {
 
 void Board::sortBlocs() {
     std::ranges::stable_sort(_displayBlocs, {}, [](const Ref<Bloc>& bloc) { return bloc->state(); });
-    // Moving cells one by one would cost a pass over the children for each, on every dig of a large grid.
-    for (std::size_t index = 0; index < _displayBlocs.size(); ++index) {
-        if (childAt(static_cast<int>(index)) != _displayBlocs[index]) {
-            const std::vector<Ref<DisplayObject>> order(_displayBlocs.begin(), _displayBlocs.end());
-            putChildrenFirst(order);
-            return;
+    const auto placed = [this](std::size_t index) { return childAt(static_cast<int>(index)); };
+    std::size_t first = 0;
+    while (first < _displayBlocs.size() && placed(first) == _displayBlocs[first]) {
+        ++first;
+    }
+    if (first == _displayBlocs.size()) {
+        return;
+    }
+    std::size_t last = _displayBlocs.size() - 1;
+    while (placed(last) == _displayBlocs[last]) {
+        --last;
+    }
+    // A dig moves one cell, up or down the stack; anything else is restacked in one pass.
+    const auto shiftedBy = [&](std::size_t from, std::size_t to, std::size_t count) {
+        for (std::size_t offset = 0; offset < count; ++offset) {
+            if (placed(from + offset) != _displayBlocs[to + offset]) {
+                return false;
+            }
         }
+        return true;
+    };
+    const std::size_t between = last - first;
+    if (placed(last) == _displayBlocs[first] && shiftedBy(first, first + 1, between)) {
+        setChildIndex(_displayBlocs[first], static_cast<int>(first));
+    } else if (placed(first) == _displayBlocs[last] && shiftedBy(first + 1, first, between)) {
+        setChildIndex(_displayBlocs[last], static_cast<int>(last));
+    } else {
+        putChildrenFirst(std::vector<Ref<DisplayObject>>(_displayBlocs.begin(), _displayBlocs.end()));
     }
 }
 
