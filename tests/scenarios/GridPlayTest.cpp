@@ -338,12 +338,16 @@ TEST_F(GridPlayTest, ThePanelQuitsTheGridForTheStepsEndAndTheMap) {
 }
 
 TEST_F(GridPlayTest, ThePanelMutesTheGridsSounds) {
+    game().takeJournal();
+    dig(grid().unsolved().front());
+    EXPECT_THAT(game().takeJournal().sounds, Contains("Sounds.Dig"));
+
     touch("button_settings_panel_pause", 2000);
     touch("button_settings_sound_ta", 1000);
     touch("resume", 2000);
     game().takeJournal();
     dig(grid().unsolved().front());
-    EXPECT_THAT(game().journal().sounds, Not(Contains("Dig")));
+    EXPECT_THAT(game().journal().sounds, Not(Contains("Sounds.Dig")));
 }
 
 TEST_F(GridPlayTest, TheHiddenFullScreenButtonOfThePanelTakesNoTap) {

@@ -44,6 +44,14 @@ void GridDigging::wire(Wiring& wiring) {
     });
 }
 
+void GridDigging::play(Ref<Sound>& kept, std::string_view name) {
+    // Made on first use, as the sound library comes after the play loop.
+    if (!kept) {
+        kept = SoundManager::GetSound(name);
+    }
+    SoundManager::instance().PlaySound(kept);
+}
+
 void GridDigging::onDigg(const Ref<Bloc>& bloc) {
     Grid& grid = _play->session().currentGrid();
     const int column = bloc->column();
@@ -61,7 +69,7 @@ void GridDigging::onDigg(const Ref<Bloc>& bloc) {
         filling ? fill(bloc) : bloc->setState(Grid::FLAG);
     }
     if (!filling) {
-        SoundManager::instance().PlaySound("Flag");
+        play(_flagSound, "Flag");
     }
     _play->board().sortBlocs();
 
@@ -80,7 +88,7 @@ void GridDigging::fill(const Ref<Bloc>& bloc) {
     }
     checkDoober(*bloc);
     bloc->setState(Grid::PLAIN);
-    SoundManager::instance().PlaySound("Dig");
+    play(_digSound, "Dig");
 }
 
 void GridDigging::springTrap(const Ref<Bloc>& bloc) {
@@ -146,7 +154,7 @@ void GridDigging::checkDoober(const Bloc& bloc) {
             bloc.column(), bloc.row(), health, bloc.boundsIn(board), sizeClass, kind,
             screen.heartAnimator()->globalCenter().value(), screen.effectsContainer(), _play->dispatcher));
         pickUp->dooberFx()->dooberAppears();
-        SoundManager::instance().PlaySound("DpAppears");
+        play(_dpAppearsSound, "DpAppears");
     } else if (const int seconds = session.getBonusTimeValue(bloc.column(), bloc.row()); seconds != 0) {
         if (const std::optional<Point> clock = screen.clockCenter()) {
             DooberTime::target() = *clock;

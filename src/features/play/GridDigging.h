@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/play/GridPlay.h"
+#include "platform/audio/Sound.h"
 
 namespace quarrow::inline features {
 
@@ -34,8 +35,13 @@ private:
     void playCombo(int lines);
     void stopCombo();
     void showDps(int value);
+    /// One of the sounds that are made once and played again and again.
+    void play(Ref<Sound>& kept, std::string_view name);
 
     Ref<GridPlay> _play;
+    Ref<Sound> _digSound;
+    Ref<Sound> _flagSound;
+    Ref<Sound> _dpAppearsSound;
     int _comboCounter = 0;
     /// When a line was last completed.
     std::optional<std::int64_t> _lastCompletion;
