@@ -3,6 +3,9 @@
 #include "platform/render/NineSlice.h"
 #include "platform/render/Surface.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace quarrow::inline platform {
 namespace {
 
@@ -36,6 +39,13 @@ void layTexture(QuadVertices& quad, const Swatch& swatch) {
     quad[1].u = quad[3].u = static_cast<float>(swatch.area.right() / width);
     quad[0].v = quad[1].v = static_cast<float>(swatch.area.y / height);
     quad[2].v = quad[3].v = static_cast<float>(swatch.area.bottom() / height);
+}
+
+/// Whether any of the quad can land inside the area.
+bool reaches(const QuadVertices& quad, const PixelRect& area) {
+    const auto [left, right] = std::ranges::minmax(quad | std::views::transform(&Vertex::x));
+    const auto [top, bottom] = std::ranges::minmax(quad | std::views::transform(&Vertex::y));
+    return right > float(area.left) && left < float(area.right) && bottom > float(area.top) && top < float(area.bottom);
 }
 
 void snap(QuadVertices& quad) {
@@ -111,10 +121,16 @@ QuadVertices Painter::place(const Corners& corners) const {
 }
 
 void Painter::emit(const BatchState& state, const QuadVertices& quad) const {
+    // A quad that cannot show would still take its batch, and split the batches around it.
+    const auto addIfShown = [&](const QuadVertices& piece) {
+        if (reaches(piece, _visible)) {
+            _list->add(state, piece);
+        }
+    };
     if (_slicing) {
-        _slicing->cut(quad, [&](const QuadVertices& piece) { _list->add(state, piece); });
+        _slicing->cut(quad, addIfShown);
     } else {
-        _list->add(state, quad);
+        addIfShown(quad);
     }
 }
 

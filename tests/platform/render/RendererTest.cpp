@@ -34,6 +34,20 @@ TEST_F(RendererTest, ImagesOfOneAtlasTakeOneCallAndAnUnchangedFrameNone) {
     EXPECT_EQ(drawFrame().pixelsRedrawn, 10 * 8);
 }
 
+TEST_F(RendererTest, PicturesOutsideTheWindowTakeNoCall) {
+    const auto one = plainTexture(8, 8, 0xFFFF0000);
+    const auto other = plainTexture(8, 8, 0xFF0000FF);
+    for (int index = 0; index < 10; ++index) {
+        place<Image>(scene(), {10.0 * index, 10}, one);
+        place<Image>(scene(), {-20, 10.0 * index}, other);
+    }
+    const auto edge = place<Image>(scene(), {-4, 50}, other);
+    const RenderStatistics frame = drawFrame();
+    EXPECT_EQ(frame.quads, 11);
+    EXPECT_EQ(frame.drawCalls, 2);
+    EXPECT_EQ(Screenshot().at(2, 52), 0x0000FF);
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
     std::mt19937 random(7);
     const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
