@@ -9,9 +9,12 @@
 #include "features/board/GridScreen.h"
 #include "features/board/pickups/DooberDp.h"
 #include "features/boosters/GridBoostersScreen.h"
+#include "features/devtools/CheatMediator.h"
 #include "features/play/GridTransitions.h"
 #include "lumo/context/ISettingsView.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/BoosterEvents.h"
+#include "lumo/context/events/DeveloperEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/device/FullScreen.h"
 #include "platform/inject/Context.h"
@@ -172,6 +175,21 @@ TEST_F(GridPlayTest, SolvingEveryGridWinsTheStepAndGivesTheLifeBack) {
     EXPECT_EQ(bean<GameplaySessionController>("gameplaySessionController")->level(), _step + 1);
     EXPECT_EQ(lives.hp(), staked + 1);
     EXPECT_THAT(game().journal().sounds, Contains(testing::HasSubstr("LineCompleted2")));
+}
+
+TEST_F(GridPlayTest, TheDevelopersInstantSolveDigsWhatIsLeftAndAutoPlayAsksForItAtEachStart) {
+    const Ref<EventDispatcher> dispatcher = Runtime::find<Context>()->dispatcher();
+    std::vector<std::string> codes;
+    dispatcher->on(GameEvent::CHEAT_AUTO_INPUT, controller(), [&](const std::string& code) { codes.push_back(code); });
+    settingsContext().AUTO_PLAY_END_STEP = true;
+
+    const std::size_t grids = session()->isLastGrid() ? 1 : 2;
+    dispatcher->dispatch(GameEvent::INSTANT_ACTION_ALL_SOLVE, InstantSolve{});
+    EXPECT_TRUE(grid().unsolved().empty());
+    ASSERT_EQ(grids, 2U) << "the step needs a second grid";
+    awaitPlay();
+    EXPECT_THAT(codes, testing::ElementsAre(CheatMediator::COMPLETION_CODE));
+    settingsContext().AUTO_PLAY_END_STEP = false;
 }
 
 TEST_F(GridPlayTest, AShieldTakesTrapsAndTheHealthKitHealsOnlyTheHurt) {

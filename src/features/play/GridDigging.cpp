@@ -36,6 +36,7 @@ constexpr int SAME_FRAME_MS = 16;
 
 void GridDigging::wire(Wiring& wiring) {
     wiring.handle(GameEvent::DIGG, &GridDigging::onDigg);
+    wiring.handle(GameEvent::INSTANT_ACTION_ALL_SOLVE, &GridDigging::solveAll);
     wiring.bind(wiring.bean<SessionModel>("sessionModel").dpsBinding(), &GridDigging::showDps);
     wiring.handle(GameEvent::MAX_DPS_EVENT, [this] {
         if (_play->gridView && _play->gridView->heartAnimator()) {
@@ -187,6 +188,37 @@ int GridDigging::disableCompleteLines(int column, int row, bool animate) {
 void GridDigging::checkStateChange(int column, int row) {
     if (const int lines = disableCompleteLines(column, row, true); lines > 0) {
         playCombo(lines);
+        _play->gameController->checkWin();
+    }
+}
+
+void GridDigging::solveAll(const InstantSolve& solve) {
+    if (!_play->gridView) {
+        return;
+    }
+    DataSession& session = _play->session();
+    Grid& grid = session.currentGrid();
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 0; row < session.rows(); ++row) {
+        for (int column = 0; column < session.columns(); ++column) {
+            const CellCode state = Grid::basicStateFromState(grid.getState(column, row));
+            if (session.refGrid().isPlain(column, row) && (state == Grid::UNKNOWN || state == Grid::FLAG)) {
+                cells.emplace_back(column, row);
+            }
+        }
+    }
+    RandomSource::instance().shuffle(cells);
+    for (const auto& [column, row] : cells) {
+        const Ref<Bloc> bloc = _play->board().getBloc(column, row);
+        checkDoober(*bloc);
+        bloc->setState(Grid::PLAIN);
+        grid.setState(column, row, Grid::PLAIN);
+    }
+    _play->board().sortBlocs();
+    for (const auto& [column, row] : cells) {
+        disableCompleteLines(column, row, true);
+    }
+    if (!solve.noCheck) {
         _play->gameController->checkWin();
     }
 }

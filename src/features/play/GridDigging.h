@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/play/GridPlay.h"
+#include "lumo/context/events/DeveloperEvents.h"
 #include "platform/audio/Sound.h"
 
 namespace quarrow::inline features {
@@ -20,6 +21,9 @@ public:
     void solveCell(int column, int row);
     /// Greys the clues of every complete line, at once and silently.
     void checkAllStates();
+    /// The developer's instant solve: digs, in a random order, every cell that the solution fills and that is still
+    /// open or crossed out, picking up what lies under it.
+    void solveAll(const InstantSolve& solve);
 
 private:
     void onDigg(const Ref<Bloc>& bloc);

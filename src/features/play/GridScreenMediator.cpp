@@ -5,6 +5,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/boosters/GridBoostersScreen.h"
+#include "features/devtools/CheatMediator.h"
 #include "features/gridflow/mission/ClassicMissionMessageBox.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/gridflow/mission/GridTransitionFormater.h"
@@ -17,6 +18,7 @@
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/DeveloperEvents.h"
 #include "lumo/context/events/TutorialEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/GpuStage.h"
@@ -58,6 +60,12 @@ void GridScreenMediator::wire(Wiring& wiring) {
     wiring.onViewAdded(&GridScreenMediator::viewBoostersAdded);
     wiring.onViewRemoved(&GridScreenMediator::viewBoostersRemoved);
     wiring.bind(wiring.bean<PpModel>("ppModel").ppBinding(), &GridScreenMediator::viewPp);
+    wiring.handle(GameEvent::GAME_STARTED_EVENT, [this] {
+        // A developer's auto-play completes each grid as soon as it starts.
+        if (settingsContext().AUTO_PLAY_END_STEP) {
+            _play->dispatcher->bubble(GameEvent::CHEAT_AUTO_INPUT, std::string(CheatMediator::COMPLETION_CODE));
+        }
+    });
 }
 
 void GridScreenMediator::viewAdded(const Ref<GridScreen>& screen) {
