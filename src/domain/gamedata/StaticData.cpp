@@ -2,6 +2,7 @@
 
 #include "domain/gamedata/MapSelection.h"
 #include "domain/progress/bonus/BonusContentContext.h"
+#include "domain/store/OnceChanceOfferDataModel.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/errors/BaseError.h"
 #include "lumo/errors/Warning.h"
@@ -24,7 +25,7 @@ void StaticData::createModules() {
     _modules = {};
     _bonusContentContext = make<BonusContentContext>();
     _promoData = make<PromoDataModel>();
-    // TODO: OnceChanceOfferDataModel is to be made anew here.
+    _onceChanceOfferData = make<OnceChanceOfferDataModel>();
 }
 
 void StaticData::load(const Ref<StaticDataLoader>& loader) {
