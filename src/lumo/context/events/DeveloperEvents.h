@@ -24,6 +24,8 @@ inline constexpr EventType<std::string> CHEAT_AUTO_INPUT{"cheat_ap"};
 inline constexpr EventType<int> CHEAT_ADS{"cheat_ads"};
 /// Plans the re-engagement reminders anew at once.
 inline constexpr EventType<> CHEAT_REENGAGE{"cheat_reengage"};
+/// Shows the end-of-step ad, to check its cadence.
+inline constexpr EventType<> CHEAT_END_VERIF{"cheat_end_verif_event"};
 
 }
 
