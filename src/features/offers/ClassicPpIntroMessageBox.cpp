@@ -1,0 +1,56 @@
+#include "features/offers/ClassicPpIntroMessageBox.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "lumo/context/events/ScreenEvents.h"
+#include "lumo/i18n/Translate.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/inject/Wiring.h"
+#include "ui/popups/formaters/PictoLoaderFormater.h"
+#include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr int PICTURE_WIDTH = 510;
+constexpr int PICTURE_HEIGHT = 265;
+
+}
+
+ClassicPpIntroMessageBox::ClassicPpIntroMessageBox()
+    : ClassicInfoMessageBox(make<PictoLoaderFormater>(
+          Picto{.path = "generic_mb/mb_bank", .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT},
+          PopupContent{.title = _("Free Gems for you!"),
+                       .description = Z_("Gems allow you to buy Boosters, Lives and much more in Quarrow :) We just "
+                                         "added %1 Gems to get you started!",
+                                         StaticData::instance().global().userInit())})) {
+    addButton(_("Get more Gems"), {}, ButtonParams{.type = Mb::T_GREEN});
+}
+
+void ClassicPpIntroMessageBox::wire(Wiring& wiring) {
+    ClassicInfoMessageBox::wire(wiring);
+    wiring.injectDispatcher(_dispatcher);
+}
+
+bool ClassicPpIntroMessageBox::display(int /*queueId*/) {
+    return ClassicInfoMessageBox::display(QUEUE);
+}
+
+void ClassicPpIntroMessageBox::onPostBuildButtons() {
+    MessageBoxManager& popups = MessageBoxManager::instance();
+    popups.sequencer()->setLocked(true);
+    for (const auto& throbber : popups.getMessageBoxesOfType<ClassicPleaseWaitMessageBox>()) {
+        throbber->setVisible(false);
+    }
+}
+
+bool ClassicPpIntroMessageBox::hide() {
+    if (hidden() || hiding()) {
+        return false;
+    }
+    if (_dispatcher) {
+        _dispatcher->bubble(GameEvent::FORCE_SCREEN_UNLOCK);
+    }
+    return ClassicInfoMessageBox::hide();
+}
+
+}

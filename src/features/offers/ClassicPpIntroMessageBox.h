@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/inject/Injected.h"
+#include "ui/popups/ClassicInfoMessageBox.h"
+
+namespace quarrow::inline features {
+
+/// Announces the free starting gems when the gems lesson is due. It locks the popup sequencer, which the lesson
+/// unlocks when it ends, and frees the screens when it goes.
+///
+///     const auto intro = make<ClassicPpIntroMessageBox>();
+///     intro->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this, &Lesson::start);
+///     intro->display();
+class ClassicPpIntroMessageBox final : public ClassicInfoMessageBox {
+public:
+    static constexpr int QUEUE = 2;
+
+    ClassicPpIntroMessageBox();
+
+    void wire(Wiring& wiring) override;
+    /// Always on its own queue, whichever is asked for.
+    bool display(int queueId = 0) override;
+    bool hide() override;
+
+private:
+    void onPostBuildButtons() override;
+    /// The slide-away gesture stays; only the cross is left out.
+    void addCloseButton() override {}
+
+    Injected<EventDispatcher> _dispatcher;
+};
+
+}

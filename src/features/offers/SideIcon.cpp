@@ -1,0 +1,86 @@
+#include "features/offers/SideIcon.h"
+
+#include "lumo/context/SettingsContext.h"
+#include "platform/input/TouchEvents.h"
+#include "platform/tween/Tweens.h"
+#include "ui/effects/map/SideItemFx.h"
+#include "ui/resources/ResX.h"
+#include "ui/resources/Text.h"
+#include "ui/screens/ScreenController.h"
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr const char* CAPTION_FONT = "bdcs_wk";
+constexpr int CAPTION_SIZE = 11;
+constexpr Rect CAPTION_BOX{0, 0, 95, 50};
+constexpr double INTRO_S = 0.4;
+constexpr double OUTRO_S = 0.2;
+
+}
+
+void ActionButton::setCurrentDisplayedState(const Ref<Object>& picture) {
+    _touched = picture != stateImg(State::Up);
+    PictoButton::setCurrentDisplayedState(picture);
+}
+
+SideIcon::SideIcon(double priority, std::string buttonId, std::string caption, std::string pictureId,
+                   const Callback<Ref<SideIcon>>& callback, Point pictureOffset, Point captionOffset)
+    : _priority(priority),
+      _buttonId(std::move(buttonId)),
+      _caption(std::move(caption)),
+      _pictureId(std::move(pictureId)),
+      _callback(callback),
+      _pictureOffset(pictureOffset),
+      _captionOffset(captionOffset) {}
+
+void SideIcon::construct() {
+    Sprite::construct();
+    setVisible(false);
+    on(TouchEvent::TOUCH, this, &SideIcon::onTouch);
+    if (settingsContext().isSmartLayout) {
+        return;
+    }
+    _hitZone = addChild(make<ActionButton>(_buttonId));
+    const Ref<Image> picture = createImage(_pictureId);
+    const Ref<Sprite> caption = Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, CAPTION_BOX, _caption);
+    caption->setPosition(caption->position() + _captionOffset);
+    _content = addChild(make<SideItemFx>(picture, caption));
+    _content->setPosition(_pictureOffset);
+}
+
+bool SideIcon::selected() const {
+    return _hitZone && _hitZone->touched();
+}
+
+void SideIcon::onTouch(const TouchData& event) {
+    const auto touch = ScreenController::getTouchFrom(event, this);
+    if (touch && touch->phase == TouchPhase::Ended && _callback) {
+        _callback(Ref<SideIcon>(this));
+    }
+}
+
+void SideIcon::playIntoAnim() {
+    setVisible(true);
+    setX(HIDDEN_X);
+    tween(this).to(prop::x, 0.0).over(INTRO_S).ease(Ease::BounceOut);
+}
+
+void SideIcon::playInternalAnim() {
+    if (_content) {
+        _content->setCurrentFrame(0);
+        _content->play();
+    }
+}
+
+void SideIcon::playOutroAnim() {
+    tween(this).to(prop::x, HIDDEN_X).over(OUTRO_S).onComplete({this, [this] { removeFromParent(); }});
+}
+
+void SideIcon::dispose() {
+    killTweensOf(this);
+    off(TouchEvent::TOUCH, this);
+    Sprite::dispose();
+}
+
+}
