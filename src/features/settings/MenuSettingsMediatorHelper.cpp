@@ -1,5 +1,8 @@
 #include "features/settings/MenuSettingsMediatorHelper.h"
 
+#include "features/ads/RemoveAdsVGHelper.h"
+#include "ui/widgets/SagaButton.h"
+
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
@@ -45,7 +48,12 @@ void MenuSettingsMediatorHelper::registerMenuSettingsView(const Ref<EventDispatc
     _eventMap.on(panel->soundDisabledButton(), ButtonEvent::TRIGGERED, this, [this] { setSoundOn(true); });
     _eventMap.on(panel->musicButton(), ButtonEvent::TRIGGERED, this, [this] { setMusicOn(false); });
     _eventMap.on(panel->musicDisabledButton(), ButtonEvent::TRIGGERED, this, [this] { setMusicOn(true); });
-    // TODO: the panel's noadsButton and restorePurchasesButton call RemoveAdsVGHelper.
+    if (const Ref<SagaButton> noads = panel->noadsButton()) {
+        _eventMap.on(noads, ButtonEvent::TRIGGERED, this, [] { RemoveAdsVGHelper::doBuyRemoveAdsVG(); });
+    }
+    if (const Ref<SagaButton> restore = panel->restorePurchasesButton()) {
+        _eventMap.on(restore, ButtonEvent::TRIGGERED, this, [] { RemoveAdsVGHelper::doRestorePurchase(); });
+    }
     _eventMap.on(dispatcher, GameEvent::RADS_BOUGHT_EVENT, this, &MenuSettingsMediatorHelper::applyLayout);
 
     dispatcher->bubble(GameEvent::REGISTER_FS_BUTTON, panel->fscreenButton());
@@ -80,7 +88,12 @@ void MenuSettingsMediatorHelper::applyLayout() {
     panel->soundDisabledButton()->setVisible(!settings().soundOn());
     panel->musicButton()->setVisible(settings().musicOn());
     panel->musicDisabledButton()->setVisible(!settings().musicOn());
-    // TODO: RemoveAdsVGHelper decides whether noadsButton and restorePurchasesButton show.
+    if (const Ref<SagaButton> noads = panel->noadsButton()) {
+        noads->setVisible(RemoveAdsVGHelper::isRemoveAdsBuyable());
+    }
+    if (const Ref<SagaButton> restore = panel->restorePurchasesButton()) {
+        restore->setVisible(RemoveAdsVGHelper::displayRestorePurchaseButton());
+    }
 }
 
 }

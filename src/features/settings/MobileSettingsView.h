@@ -32,6 +32,8 @@ public:
     Ref<PictoButton> musicButton() const override { return defaultDock->musicButton; }
     Ref<PictoButton> soundDisabledButton() const override { return defaultDock->soundDisabledButton; }
     Ref<PictoButton> musicDisabledButton() const override { return defaultDock->musicDisabledButton; }
+    Ref<SagaButton> noadsButton() const override { return defaultDock->noadsButton; }
+    Ref<SagaButton> restorePurchasesButton() const override { return defaultDock->restorePurchasesButton; }
     std::vector<std::string> assetAtlas() const override { return {"mobile_commons_lite"}; }
     DisplayObject& view() override { return *this; }
 

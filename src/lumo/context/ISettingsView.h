@@ -12,6 +12,7 @@ class Object;
 
 namespace quarrow::inline ui {
 class PictoButton;
+class SagaButton;
 }
 
 namespace quarrow::inline lumo {
@@ -34,6 +35,9 @@ public:
     virtual Ref<PictoButton> musicButton() const = 0;
     virtual Ref<PictoButton> soundDisabledButton() const = 0;
     virtual Ref<PictoButton> musicDisabledButton() const = 0;
+    /// The purchase entries; a panel may have neither.
+    virtual Ref<SagaButton> noadsButton() const { return nullptr; }
+    virtual Ref<SagaButton> restorePurchasesButton() const { return nullptr; }
 
     /// The texture packs that the panel needs.
     virtual std::vector<std::string> assetAtlas() const = 0;
