@@ -1,6 +1,8 @@
 #include "app/popups/PopupFactory.h"
 
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/offers/ClassicBaseSpecialOfferMessageBox.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/phone/popups/SmartConfirmMessageBox.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
@@ -33,8 +35,13 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
     factory->registerType<SmartTamselMessageBoxFormater>(
         TamselMessageBoxTypes::TYPE_CONFIRM,
         [](const Ref<SmartTamselMessageBoxFormater>& request) { return make<SmartConfirmMessageBox>(request); });
-    // TODO: isSpecialOfferQueued asks the manager for a ClassicBaseSpecialOfferMessageBox.
-    // TODO: clearDisplayHelpers clears StarterPackPurchaseHelper's currentStarterItem and currentStarterPack.
+    factory->isSpecialOfferQueued = [] {
+        return MessageBoxManager::instance().hasMessageBoxOfType<ClassicBaseSpecialOfferMessageBox>();
+    };
+    factory->clearDisplayHelpers = {factory, [] {
+                                        StarterPackPurchaseHelper::currentStarterItem().reset();
+                                        StarterPackPurchaseHelper::currentStarterPack().reset();
+                                    }};
     manager.setFactory(factory);
 }
 

@@ -17,6 +17,8 @@
 #include "features/intro/IntroScreenMediator.h"
 #include "features/intro/StepScreenMediator.h"
 #include "features/map/MapScreenFirstLandingMediator.h"
+#include "features/offers/SpecialOffersConditionsController.h"
+#include "features/offers/StarterPackController.h"
 #include "features/phone/SmartProgressController.h"
 #include "features/settings/LowResolutionScreenMediator.h"
 #include "features/social/LeaderboardMediator.h"
@@ -38,11 +40,11 @@ BeanList GameCommonProvider::provide() {
     beans.add("progressController", settingsContext().isSmartLayout ? make<SmartProgressController>(cacheSerializer)
                                                                     : make<ProgressController>(cacheSerializer));
     beans.add(make<TuningController>());
-    // TODO: "specialOffersConditionsController" SpecialOffersConditionsController
+    beans.add("specialOffersConditionsController", make<SpecialOffersConditionsController>());
     beans.add("gameplaySessionController", make<GameplaySessionController>());
     const auto sessionModel = make<SessionModel>(cacheSerializer);
     beans.add("sessionModel", sessionModel);
-    // TODO: StarterPackController, which watches popups for the whole run
+    beans.add(make<StarterPackController>());
     beans.add("progressModel", make<MapListSession>(cacheSerializer));
     beans.add("bonusProgressModel", make<BonusBoxListSession>(cacheSerializer));
     beans.add(make<IntroScreenMediator>());

@@ -1,5 +1,7 @@
 #include "app/providers/GameMobileProvider.h"
 
+#include "features/ads/AdMediator.h"
+
 #include "app/commands/LocaleCommand.h"
 #include "app/commands/MobileStartupCommand.h"
 #include "app/commands/ResetCommand.h"
@@ -94,7 +96,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add(make<MobileStartScreenMediator>());
     beans.add(make<MobileRatingMediator>());
     beans.add(make<ReengageMediator>());
-    // TODO: AdMediator
+    beans.add(make<AdMediator>());
     beans.add(make<MapSelectorScreenMediator>());
     if (phone) {
         make<SmartGridScreenMediator>()->addTo(beans);

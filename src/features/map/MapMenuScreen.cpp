@@ -1,14 +1,18 @@
 #include "features/map/MapMenuScreen.h"
 
 #include "domain/gamedata/StaticData.h"
+#include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
+#include "features/offers/IconBarController.h"
 #include "features/settings/MenuSettingsGroup.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
+#include "lumo/context/events/StoreEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"
 #include "lumo/widgets/BuiltInGraphics.h"
 #include "platform/display/Image.h"
+#include "platform/inject/Wiring.h"
 #include "platform/locale/LetterCase.h"
 #include "ui/resources/ResX.h"
 #include "ui/widgets/counters/MenuHpCounter.h"
@@ -26,6 +30,8 @@ constexpr double TABLET_BUTTON_Y = 7;
 constexpr double WEB_BUTTON_Y = 5;
 constexpr double WEB_ROW_GAP = 35;
 constexpr int WEB_BUTTON_GAP = 30;
+/// The first slot of the side offers.
+constexpr double ICON_BAR_Y = 96;
 
 Ref<PictoButton> createButton(std::string id, bool localized = false) {
     return make<PictoButton>(std::move(id), PictoOptions{.sound = "ButtonPressed", .localized = localized});
@@ -63,12 +69,26 @@ void MapMenuScreen::construct() {
     popups.on(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this, &MapMenuScreen::onNoMorePopups);
 }
 
-void MapMenuScreen::wire(Wiring& /*wiring*/) {
-    // TODO: an IconBarController at a vertical offset of 96 shows the side offers, again on
-    // REFRESH_SPECIAL_OFFERS_EVENT.
+void MapMenuScreen::wire(Wiring& wiring) {
+    wiring.injectDispatcher(_dispatcher);
+    wiring.inject(_sessionModel, "sessionModel");
+    wiring.handle(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT, [this] {
+        if (_iconBar) {
+            _iconBar->refreshOffers(true);
+        }
+    });
+    wiring.postConstruct(&MapMenuScreen::createIconBar);
+}
+
+void MapMenuScreen::createIconBar() {
+    _iconBar = make<IconBarController>(Ref<Sprite>(this), _dispatcher, ICON_BAR_Y);
+    _iconBar->init(_sessionModel);
 }
 
 void MapMenuScreen::dispose() {
+    if (const auto bar = std::exchange(_iconBar, nullptr)) {
+        bar->dispose();
+    }
     MessageBoxManager::instance().offAll(this);
     removeMsgCounter();
     Screen::dispose();

@@ -2,8 +2,13 @@
 
 #include "features/map/IMessageCenterScreen.h"
 #include "features/map/MapScreenParams.h"
+#include "platform/inject/Injected.h"
 #include "ui/screens/Screen.h"
 #include "ui/widgets/PictoButton.h"
+
+namespace quarrow::inline domain {
+class SessionModel;
+}
 
 namespace quarrow::inline ui {
 class MenuHpCounter;
@@ -12,6 +17,7 @@ class MenuPpCounter;
 
 namespace quarrow::inline features {
 
+class IconBarController;
 class MenuSettingsGroup;
 
 /// The menu bar that lies over a map or a bonus page: gems, lives and the ways onward.
@@ -56,6 +62,7 @@ public:
 
 private:
     void construct() override;
+    void createIconBar();
     void createButtons();
     void fillButtonsContainer();
     void addCounters();
@@ -82,6 +89,9 @@ private:
     Ref<PictoButton> _shopButton;
     Ref<MenuSettingsGroup> _menuSettingsGroup;
     Ref<DisplayObject> _msgCounter;
+    Ref<IconBarController> _iconBar;
+    Injected<EventDispatcher> _dispatcher;
+    Injected<SessionModel> _sessionModel;
 
     bool _hasMessage = false;
     bool _hasLike = false;

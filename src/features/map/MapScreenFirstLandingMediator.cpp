@@ -7,6 +7,12 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/map/MapScreen.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/OffersCondition.h"
+#include "features/offers/PeriodicOfferHelper.h"
+#include "features/offers/SpecialOffersConditionsController.h"
+#include "features/offers/SponsorshipState.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicNewBonusPageAvailableMessageBox.h"
@@ -16,6 +22,7 @@
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/i18n/DateHelpers.h"
 #include "lumo/time/Time.h"
+#include "platform/core/RandomSource.h"
 #include "platform/inject/Wiring.h"
 
 namespace quarrow::inline features {
@@ -23,6 +30,8 @@ namespace {
 
 constexpr double NEVER_HINTED = -1;
 constexpr double BONUS_HINT_PERIOD = 2 * DateHelpers::SECONDS_PER_DAY;
+/// The share of landings with the starter pack, when it may show.
+constexpr double STARTER_PACK_ODDS = 0.4;
 
 }
 
@@ -32,6 +41,7 @@ void MapScreenFirstLandingMediator::wire(Wiring& wiring) {
     wiring.inject(_sessionModel, "sessionModel");
     wiring.inject(_bonusContentFactory, "bonusContentFactory");
     wiring.inject(_progressController, "progressController");
+    wiring.inject(_specialOffers, "specialOffersConditionsController");
     wiring.onViewAdded(&MapScreenFirstLandingMediator::onMapAdded);
     wiring.onViewAdded<MapSelectorScreen>({this, &MapScreenFirstLandingMediator::land});
     wiring.handle(GameEvent::LANDING_NEW_EPISODE, &MapScreenFirstLandingMediator::holdNewEpisode);
@@ -58,13 +68,34 @@ void MapScreenFirstLandingMediator::land() {
         return;
     }
     TamselDataStore::instance().reengagedUids().removeExpiredUids();
-    // TODO: with the gems tutorial done and no goods pending, the web edition's promotion, then the
-    // PeriodicOfferHelper's offer or, four times in ten, a ClassicStarterPackLandingMessageBox.
+    const Ref<CanvasUserInfo> userInfo = _sessionModel->userInfo();
+    if (TutorialState::ppTutoDone() && (!userInfo || userInfo->pendingVg.empty())) {
+        offerOnLanding();
+    }
     _dispatcher->bubble(GameEvent::MC_LANDING_COMPLETE);
     if (_newEpisodePopup) {
         _newEpisodePopup->sequence();
     } else if (settingsContext().F_FLAT_EPISODE) {
         announceBonusContent();
+    }
+}
+
+void MapScreenFirstLandingMediator::offerOnLanding() {
+    // The web edition's landing promotion comes first there; the tablet has none.
+    const Ref<CanvasUserInfo> userInfo = _sessionModel->userInfo();
+    const auto conditions =
+        make<OffersCondition>(make<SponsorshipState>(_progressController, userInfo), userInfo, _progressController);
+    Ref<IMessageBox> offer;
+    // TODO: PromoDisplayHelper::hasMobilePromoToDisplay holds the once-chance offer back while a sale's popup is due.
+    const Ref<PeriodicOfferHelper> onceChance = _specialOffers->periodicOfferHelper();
+    if (onceChance->isDisplayable(BaseSpecialOfferHelper::EVALUATE_FROM_LANDING)) {
+        offer = onceChance->createMB(StarterPackPurchaseHelper::CONTEXT_LANDING);
+    } else if (conditions->isStarterPackDisplayable() && RandomSource::instance().next() < STARTER_PACK_ODDS) {
+        offer = make<ClassicStarterPackLandingMessageBox>(
+            make<StarterPackPurchaseHelper>(_dispatcher, _sessionModel, StarterPackPurchaseHelper::CONTEXT_LANDING));
+    }
+    if (offer) {
+        offer->sequence();
     }
 }
 

@@ -13,6 +13,7 @@ namespace quarrow::inline features {
 
 class GameController;
 class MapScreen;
+class SpecialOffersConditionsController;
 
 /// Greets the first map or episode selector of a run with at most one offer and one progression popup.
 class MapScreenFirstLandingMediator final : public Object {
@@ -22,6 +23,8 @@ public:
 private:
     void onMapAdded(const Ref<MapScreen>& screen);
     void holdNewEpisode(const Ref<IMessageBox>& popup);
+    /// The once-chance offer or, at times, the starter pack.
+    void offerOnLanding();
     void land();
     bool isStartingTutorial() const;
     void announceBonusContent();
@@ -31,6 +34,7 @@ private:
     Injected<SessionModel> _sessionModel;
     Injected<BonusContentFactory> _bonusContentFactory;
     Injected<ProgressController> _progressController;
+    Injected<SpecialOffersConditionsController> _specialOffers;
     Ref<IMessageBox> _newEpisodePopup;
     bool _isFirstLandingPending = true;
 };

@@ -3,6 +3,7 @@
 #include "domain/analytics/LogEvent.h"
 #include "domain/analytics/TamselAppEventManager.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -14,6 +15,11 @@
 #include "domain/store/ProductRestoreCheckHelper.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/map/MapScreen.h"
+#include "features/offers/ClassicPpIntroMessageBox.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/PeriodicOfferHelper.h"
+#include "features/offers/SpecialOffersConditionsController.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusPageUnlockMessageBox.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
@@ -57,6 +63,7 @@ MapScreenMediator::~MapScreenMediator() = default;
 void MapScreenMediator::wire(Wiring& wiring) {
     MapMenuMediator::wire(wiring);
     wiring.inject(_bonusContentFactory, "bonusContentFactory");
+    wiring.inject(_specialOffers, "specialOffersConditionsController");
     wiring.onViewAdded(&MapScreenMediator::viewContentAdded);
     wiring.onViewRemoved(&MapScreenMediator::viewContentRemoved);
     wiring.onViewRemoved<ClassicMorePpMessageBox>({this, &MapScreenMediator::onPpShopRemoved});
@@ -163,7 +170,12 @@ void MapScreenMediator::checkBonusPageUnlocked() {
 
 void MapScreenMediator::checkGemsIntroduction() {
     if (TutorialState::ppTutoRequired() && !TutorialGate::instance().active() && !hasPopups()) {
-        // TODO: display a ClassicPpIntroMessageBox, startPpTuto once it has hidden, and set the data store's tutoHeavy.
+        const auto intro = make<ClassicPpIntroMessageBox>();
+        intro->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this, [] { TutorialGate::instance().startPpTuto(); });
+        intro->display();
+        if (!TamselDataStore::instance().tutoHeavy()) {
+            TamselDataStore::instance().setTutoHeavy(true);
+        }
     } else if (TutorialState::ppTutoDone()) {
         onPpShopRemoved();
     }
@@ -218,7 +230,18 @@ void MapScreenMediator::checkOffers() {
         ProductRestoreCheckHelper::resetRestoreCheck();
         BuyController::instance().restorePurchasesFromStore(false);
     }
-    // TODO: StarterPackPurchaseHelper's offer when the screen has ads(), then the PeriodicOfferHelper's.
+    const bool starterPackShows = StarterPackPurchaseHelper::isStarterPackDisplayable(
+        nullptr, *_gameModel, _sessionModel->progressController()->season(), nullptr);
+    if (_mScreen->ads() && starterPackShows) {
+        make<ClassicStarterPackLandingMessageBox>(
+            make<StarterPackPurchaseHelper>(_dispatcher, _sessionModel, StarterPackPurchaseHelper::CONTEXT_LANDING))
+            ->sequence();
+        MessageBoxManager::instance().sequencer()->setLocked(false);
+    }
+    const Ref<PeriodicOfferHelper> onceChance = _specialOffers->periodicOfferHelper();
+    if (onceChance->isDisplayable(BaseSpecialOfferHelper::EVALUATE_FROM_LANDING)) {
+        onceChance->createMB(StarterPackPurchaseHelper::CONTEXT_LANDING)->sequence();
+    }
 }
 
 void MapScreenMediator::onNoMbTest() {

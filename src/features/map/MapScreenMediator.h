@@ -13,6 +13,8 @@ class BoSeason;
 
 namespace quarrow::inline features {
 
+class SpecialOffersConditionsController;
+
 /// Greets each arrival on the map with the popups that are due, starts its animations once they have gone, and starts
 /// the step whose pin is tapped.
 class MapScreenMediator final : public MapMenuMediator {
@@ -49,6 +51,7 @@ private:
     void pinSelectStep(int stepIndex);
 
     Injected<BonusContentFactory> _bonusContentFactory;
+    Injected<SpecialOffersConditionsController> _specialOffers;
     Ref<OneShotTimer> _mapNoMoreMbTestTimer;
     Ref<OneShotTimer> _mapDisplayInitTimer;
     bool _pendingMapAnims = false;
