@@ -1,5 +1,7 @@
 #include "domain/tutorial/TutorialGate.h"
 
+#include "lumo/messagebox/MessageBoxManager.h"
+
 #include "domain/progress/IRProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
@@ -126,6 +128,13 @@ bool TutorialGate::deservesIntro() const {
 
 Ref<BoGrid> TutorialGate::gridInPlay() const {
     return _sessionModel ? _sessionModel->current()->boGrid() : nullptr;
+}
+
+void TutorialGate::startPpTuto() {
+    validatePpTuto();
+    if (MessageBoxManager::initialized() && MessageBoxManager::instance().sequencer()) {
+        MessageBoxManager::instance().sequencer()->setLocked(false);
+    }
 }
 
 }

@@ -108,7 +108,9 @@ public:
 
     /// Marks the out-of-lives lesson as pending, unless it is done.
     virtual void oolFue() {}
-    virtual void startPpTuto() {}
+    /// Without the lesson, its end: the gems tutorial is done and the popup sequencer, which the gems introduction
+    /// locked, runs again.
+    virtual void startPpTuto();
     virtual void startPpTutoRow() {}
     virtual void startStarterGemsTuto() {}
     /// Marks the gems lesson as done.
