@@ -4,6 +4,7 @@
 #include "domain/store/OnceChanceOfferDataModel.h"
 #include "features/offers/PurchaseResultPopups.h"
 #include "features/offers/SpecialOfferInterfaces.h"
+#include "lumo/context/TamselConfig.h"
 #include "lumo/errors/Error.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MBQDefinitions.h"
@@ -19,7 +20,7 @@ PeriodicOfferFormater::PeriodicOfferFormater(const Ref<OnceChanceOfferDataModel>
     : PictoLoaderFormater(Picto{.path = "generic_mb/" + (data ? data->image() : std::string()),
                                 .width = PICTURE_WIDTH,
                                 .height = PICTURE_HEIGHT,
-                                .isLocalized = true},
+                                .customImagePath = TamselConfig::instance().localizedImagesURL()},
                           PopupContent{.closeOnButtonTrigger = false}),
       _data(data) {}
 

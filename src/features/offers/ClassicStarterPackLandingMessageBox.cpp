@@ -2,6 +2,7 @@
 
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
+#include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"
@@ -14,7 +15,7 @@ StarterPackFormater::StarterPackFormater(const Ref<StarterPackPurchaseHelper>& h
     : PictoLoaderFormater(Picto{.path = "generic_mb/" + std::string(helper->isOriginal() ? EXT_FNAME : EXT_FNAME_GEN),
                                 .width = PICTURE_WIDTH,
                                 .height = PICTURE_HEIGHT,
-                                .isLocalized = true},
+                                .customImagePath = TamselConfig::instance().localizedImagesURL()},
                           PopupContent{.closeOnButtonTrigger = false}),
       _helper(helper) {}
 
