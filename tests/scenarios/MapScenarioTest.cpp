@@ -3,6 +3,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
+#include "domain/tutorial/TutorialState.h"
 #include "features/intro/IntroController.h"
 #include "features/intro/StepIntroScreen.h"
 #include "features/intro/WelcomeController.h"
@@ -53,6 +54,7 @@ protected:
     static bool isCurrent(std::size_t index) { return pin(index)->pin()->id().ends_with("_cur"); }
 
     bool hasSeenBoosters = true;
+    bool meetsGemsLesson = false;
 
     /// Stops at the moment the map is in place.
     void enterMap(int stepsWon, int sagaId = BoSaga::MAIN_SAGA_ID) {
@@ -69,6 +71,10 @@ protected:
             }
         }
         gameModel->setSagaId(sagaId);
+        // The gems lesson, and the offers that follow it, are tested elsewhere.
+        if (!meetsGemsLesson) {
+            TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+        }
         bean<GameController>("gameController")
             ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
