@@ -3,6 +3,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/store/IBuyableModule.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/TextFieldManager.h"
 #include "lumo/i18n/Translate.h"
@@ -71,10 +72,10 @@ Ref<Sprite> ClassicPromoMessageBox::instanciateButton(const std::string& caption
 }
 
 void ClassicPromoMessageBox::onOpenBank() {
-    const bool bankIsUp = MessageBoxManager::instance().hasMessageBoxOfTypeName("ClassicMorePpMessageBox");
+    const bool bankIsUp = MessageBoxManager::instance().hasMessageBoxOfType<ClassicMorePpMessageBox>();
     hide();
     if (!bankIsUp) {
-        // TODO: ClassicMorePpMessageBox's context becomes CONTEXT_MAP.
+        ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_MAP;
         _dispatcher->bubble(GameEvent::DISPLAY_PP_SHOP, {.isGridMode = false, .curPp = _gameModel->ppCache()->pp()});
     }
 }

@@ -1,5 +1,7 @@
 #include "features/shop/MobileRetrieveProductsMediator.h"
 
+#include "features/offers/ClassicPromoMessageBox.h"
+
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/notifications/MobileLocalNotificationManager.h"
@@ -215,7 +217,7 @@ void MobileRetrieveProductsMediator::showPromo() {
     settings.currentMobilePromoId = promo->id;
     catalogue().refreshModulePromo();
     if (promo->expirationDate - LAST_SHOWN_SECONDS > Time::universal()) {
-        // TODO: sequence a ClassicPromoMessageBox with the display data, the expiration date and the game model.
+        make<ClassicPromoMessageBox>(*promo->displayData, promo->expirationDate, _gameModel)->sequence();
     }
 }
 

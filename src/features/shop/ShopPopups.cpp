@@ -1,14 +1,18 @@
 #include "features/shop/ShopPopups.h"
 
+#include "domain/progress/ProgressController.h"
 #include "domain/store/BuyMediatorItem.h"
+#include "features/ads/RemoveAdsVGHelper.h"
 #include "features/board/GridScreen.h"
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/intro/StepIntroScreen.h"
 #include "features/map/MapScreen.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
 #include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
 #include "ui/popups/TamselMessageBoxManager.h"
 #include "ui/popups/factory/SmartTamselMessageBoxFormater.h"
 #include "ui/popups/factory/TamselMessageBoxTypes.h"
@@ -78,8 +82,14 @@ int ShopPopups::screenContext() const {
 }
 
 bool ShopPopups::isStartGemsAvailable() const {
-    // TODO: StarterPackPurchaseHelper::isStartGemsAvailable.
-    return false;
+    const Context* context = Runtime::find<Context>();
+    const Ref<ProgressController> progress =
+        context ? context->find<ProgressController>("progressController") : nullptr;
+    return progress && StarterPackPurchaseHelper::isStartGemsAvailable(progress->season(), &progress->bonusbox());
+}
+
+void ShopPopups::validateNoAdsVG() {
+    RemoveAdsVGHelper::validateNoAdsVG();
 }
 
 }

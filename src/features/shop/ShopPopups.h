@@ -18,6 +18,7 @@ public:
     void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) override;
     int screenContext() const override;
     bool isStartGemsAvailable() const override;
+    void validateNoAdsVG() override;
 };
 
 }
