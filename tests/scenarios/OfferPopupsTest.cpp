@@ -4,6 +4,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/session/SessionModel.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/BuyMediator.h"
 #include "domain/store/BuyMediatorItem.h"
@@ -11,10 +12,12 @@
 #include "domain/store/OnceChanceOfferDataModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
+#include "features/ads/RemoveAdsVGHelper.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicBaseSpecialOfferMessageBox.h"
 #include "features/offers/ClassicPpIntroMessageBox.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterGemOfferPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "lumo/context/SettingsContext.h"
@@ -23,6 +26,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/SandboxStore.h"
 #include "platform/inject/Context.h"
+#include "platform/locale/LetterCase.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Scenario.h"
@@ -40,6 +44,7 @@ constexpr int STARTER_PACK_GEMS = 60;
 constexpr int STARTER_PACK_BOUGHT = 50;
 /// The side icon's caption, as its bitmap text reads.
 constexpr std::string_view STARTER_PACK_ICON = "get your starter pack!";
+constexpr std::string_view NO_ADS_ICON = "get rid of ads";
 
 template <class T>
 Ref<T> bean(std::string_view id) {
@@ -75,6 +80,9 @@ protected:
         }
         if (gemsLessonDone) {
             finishFirstUse();
+        } else {
+            FakeFirstUseEngine::install().levels[BoSaga::MAIN_SAGA_ID] = stepsWon;
+            TamselDataStore::instance().setTutoHeavy(true);
         }
         gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
         bean<GameController>("gameController")
@@ -100,6 +108,19 @@ protected:
     Json cache() { return game().stored("current")["cache"]; }
     int ipadPpBought() { return cache()["max"]["ipadppb"].get<int>(); }
     static int gems() { return bean<PpModel>("ppModel")->pp(); }
+    void buy(std::string_view productId) {
+        const auto good = StaticData::instance().buyableModule()->getBuyableInfoByProductId(productId);
+        Runtime::find<Context>()->dispatcher()->bubble(GameEvent::BUY_EVENT, make<BuyMediatorItem>(good));
+        game().advance(2000);
+    }
+    template <class Kept>
+    static void hideAllBut() {
+        for (const auto& other : MessageBoxManager::instance().displayedMessageBoxes()) {
+            if (other != popup<Kept>()) {
+                other->hide();
+            }
+        }
+    }
     static void hideAllPopups() {
         std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
     }
@@ -143,6 +164,116 @@ TEST_F(OfferTest, TheStarterPackIconComesBackWhenRefusedAndSellsThePackOnce) {
     hideAllPopups();
     game().advance(3000);
     EXPECT_FALSE(Look::take().shows(STARTER_PACK_ICON)) << "The pack is sold once";
+}
+
+TEST_F(OfferTest, TheOnceChanceOfferIsDeclinedOnceAPeriodAfterAConfirmation) {
+    enterMap(5, ALL_BOOSTERS.size());
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicBaseSpecialOfferMessageBox>() != nullptr; }));
+    game().advance(2000);
+    const OnceChanceOfferDataModel& offer = PeriodicOfferHelper::model();
+    EXPECT_TRUE(Look::take().shows(toUpperCase(offer.title())));
+    const Ref<MobileBuyableItemInfo> good = PeriodicOfferHelper::product();
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(Look::take().button(good->pricingLabel())) << "The buy button shows the store's price";
+
+    // Another purchase that succeeds meanwhile is none of the offer's business.
+    buy("pp_10");
+    EXPECT_TRUE(popup<ClassicBaseSpecialOfferMessageBox>());
+    EXPECT_EQ(cache()["l"]["m.poi"].get<int>(), -1);
+    hideAllBut<ClassicBaseSpecialOfferMessageBox>();
+    game().advance(2000);
+
+    tapButton("closeButton");
+    const Ref<ClassicInfoMessageBox> confirmation = popup<ClassicBaseSpecialOfferMessageBox>()->confirmation();
+    ASSERT_TRUE(confirmation);
+    const Look look = Look::take();
+    const auto question = std::ranges::find_if(
+        look.texts, [](const auto& text) { return text.text.find("Classic Offer") != std::string::npos; });
+    ASSERT_NE(question, look.texts.end());
+    EXPECT_THAT(question->text, HasSubstr("for only " + good->pricingLabel())) << "It quotes what the store charges";
+    tapButtonStarting("DECLINE OFFER");
+    EXPECT_FALSE(popup<ClassicBaseSpecialOfferMessageBox>());
+    EXPECT_EQ(cache()["l"]["m.poi"].get<int>(), offer.poId());
+    EXPECT_EQ(gems(), 10);
+}
+
+TEST_F(OfferTest, TheOnceChanceOfferIsBoughtWithItsOwnRewards) {
+    enterMap(5, ALL_BOOSTERS.size());
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicBaseSpecialOfferMessageBox>() != nullptr; }));
+    game().advance(2000);
+    const Ref<MobileBuyableItemInfo> good = PeriodicOfferHelper::product();
+    int packGems = 0;
+    for (const MobileReward& reward : good->rewards()) {
+        packGems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
+    }
+    tapButton(good->pricingLabel());
+    EXPECT_FALSE(popup<ClassicBaseSpecialOfferMessageBox>());
+    EXPECT_EQ(gems(), packGems);
+    EXPECT_EQ(ipadPpBought(), good->buyableProduct()->displayAmountInt());
+    EXPECT_EQ(cache()["l"]["m.poi"].get<int>(), PeriodicOfferHelper::model().poId());
+}
+
+TEST_F(OfferTest, TheRemoveAdsIconSellsTheRemovalAndComesBackWhenRefused) {
+    enterMap(5, 4);
+    TamselDataStore::instance().incrementAdsDisplayCount();
+    settingsContext().globalAdsCounter = 3;
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT);
+    game().advance(2000);
+    hideAllPopups();
+    tapWhenShown(NO_ADS_ICON);
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicNoAdsOfferMessageBox>() != nullptr; }));
+    game().advance(1000);
+    EXPECT_TRUE(Look::take().shows("Get rid of ads"));
+
+    tapButton("closeButton");
+    EXPECT_FALSE(popup<ClassicNoAdsOfferMessageBox>());
+    tapWhenShown(NO_ADS_ICON);
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicNoAdsOfferMessageBox>() != nullptr; }));
+    game().advance(1000);
+    tapButtonStarting("BUY FOR");
+    EXPECT_FALSE(popup<ClassicNoAdsOfferMessageBox>());
+    EXPECT_EQ(cache()["l"]["m.vgnoads"].get<int>(), 1);
+    EXPECT_FALSE(RemoveAdsVGHelper::isRemoveAdsBuyable());
+    hideAllPopups();
+    game().advance(3000);
+    EXPECT_FALSE(Look::take().shows(NO_ADS_ICON));
+}
+
+TEST_F(OfferTest, TheGemsIntroductionOpensTheLessonAndFreesTheSequencer) {
+    enterMap(5, 0, false);
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicPpIntroMessageBox>() != nullptr; }));
+    game().advance(2000);
+    EXPECT_TRUE(MessageBoxManager::instance().sequencer()->locked());
+    EXPECT_TRUE(Look::take().shows("FREE GEMS FOR YOU!"));
+    EXPECT_FALSE(Look::take().button("closeButton"));
+    tapButtonStarting("GET MORE GEMS");
+    EXPECT_FALSE(popup<ClassicPpIntroMessageBox>());
+    EXPECT_TRUE(TamselDataStore::instance().tutoHeavy());
+}
+
+TEST_F(OfferTest, TheStarterGemsDeliverTheGoodThatThePlayerCouldNotPayOnce) {
+    enterMap(5, 4);
+    hideAllPopups();
+    const Ref<MobileBuyableItemInfo> booster =
+        StaticData::instance().buyableModule()->getBuyableInfoByProductId("7_16");
+    ASSERT_TRUE(booster);
+    BuyMediator::itemOffer().attach(booster);
+    const auto helper =
+        make<StarterGemOfferPurchaseHelper>(Runtime::find<Context>()->dispatcher(), bean<SessionModel>("sessionModel"));
+    ASSERT_TRUE(helper->pack());
+    EXPECT_FALSE(StarterPackPurchaseHelper::willTrigger()) << "Building the offer resets the starter pack's count";
+    const auto inventory = bean<GameModel>("gameModel")->boostersInventory();
+    const int owned = inventory->getBoostersCount(16);
+
+    helper->triggerPurchase();
+    game().advance(2000);
+    const int delivered = owned + StaticData::instance().itemInfos().getItemById(16)->amount();
+    EXPECT_EQ(inventory->getBoostersCount(16), delivered);
+    EXPECT_EQ(gems(), StarterPackPurchaseHelper::packToGemCount(helper->pack()));
+    helper->packInfo()->buyableProduct()->dispatch(BuyableProduct::BUY_SUCCESSFUL);
+    EXPECT_EQ(inventory->getBoostersCount(16), delivered) << "The good comes once";
+    EXPECT_EQ(ipadPpBought(), helper->packInfo()->buyableProduct()->displayAmountInt());
+    EXPECT_FALSE(BuyMediator::itemOffer().item);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "features/offers/SideIcon.h"
 
 #include "lumo/context/SettingsContext.h"
+#include "lumo/display/Images.h"
 #include "platform/input/TouchEvents.h"
 #include "platform/tween/Tweens.h"
 #include "ui/effects/map/SideItemFx.h"
@@ -42,7 +43,8 @@ void SideIcon::construct() {
         return;
     }
     _hitZone = addChild(make<ActionButton>(_buttonId));
-    const Ref<Image> picture = createImage(_pictureId);
+    // Some pictures come in each language.
+    const Ref<Image> picture = createImage(ResX::instance().getTexture(_pictureId, {.localized = true}));
     const Ref<Sprite> caption = Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, CAPTION_BOX, _caption);
     caption->setPosition(caption->position() + _captionOffset);
     _content = addChild(make<SideItemFx>(picture, caption));
