@@ -15,6 +15,7 @@
 #include "domain/player/MobileHpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/store/OnceChanceOfferDataModel.h"
 #include "features/bonus/MobilePageMediator.h"
 #include "features/devtools/MobileAdminConsoleCommand.h"
 #include "features/gallery/GalleryMediator.h"
@@ -112,8 +113,14 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
     beans.add(make<GalleryMediator>());
     beans.add(make<MobileRetrieveProductsMediator>());
     beans.add(make<TamselLogController>([](const std::optional<std::string>& previous, const std::string& running) {
-        // TODO: the slots come from OnceChanceOfferDataModel::generateNotifs.
-        ReengageMediator::cleanUpRepeatingNotifs(previous, running, {});
+        std::vector<ReengageMediator::OfferSlot> slots;
+        for (const MobilePeriodicOfferData& offer : StaticData::instance().onceChanceOfferData()->generateNotifs()) {
+            slots.push_back({.packId = offer.packId,
+                             .startDate = offer.startDate,
+                             .title = offer.title,
+                             .description = offer.description});
+        }
+        ReengageMediator::cleanUpRepeatingNotifs(previous, running, std::move(slots));
     }));
     beans.add(make<LocalNotificationMediator>());
     if (!System::isIOS()) {
