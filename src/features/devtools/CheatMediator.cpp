@@ -25,6 +25,8 @@
 #include "features/bonus/PageScreen.h"
 #include "features/devtools/GameSolver.h"
 #include "features/map/MapScreen.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/rating/MobileRatingMediator.h"
@@ -280,7 +282,11 @@ void CheatMediator::buildScreenElements() {
     add(PAGE,
         action(COMPLETION_CODE, "Finish the next spot with all stars", [this] { finishNextSpot(ALL_STARS_SCORE); }));
     add(PAGE, action("nost", "Finish the next spot with no star", [this] { finishNextSpot(NO_STAR_SCORE); }));
-    // TODO: "sp" hands ClassicStarterPackLandingMessageBox to the sequencer.
+    add(MAP, action("sp", "Offer the starter pack", [this] {
+            make<ClassicStarterPackLandingMessageBox>(
+                make<StarterPackPurchaseHelper>(_dispatcher, _sessionModel, StarterPackPurchaseHelper::CONTEXT_LANDING))
+                ->sequence();
+        }));
 }
 
 void CheatMediator::registerElement(const Ref<CheatElement>& element) {
