@@ -24,7 +24,7 @@ constexpr double SECONDS_PER_MINUTE = 60;
 constexpr double HOURS_PER_DAY = 24;
 
 const char* const NAME = N_("Classic Offer");
-const char* const TITLE = N_("A Classic Offer, just for you!");
+const char* const TITLE = N_("A Classic Offer for you!");
 
 CalendarDate local(double moment) {
     return CalendarDate::at(moment, TimeZone::Local);
