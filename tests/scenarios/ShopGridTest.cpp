@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -84,6 +85,9 @@ protected:
         game().advance(1000);
     }
 
+    /// The player has bought gems before, so that being short of them brings the bank rather than the starter gems.
+    static void haveBoughtGems() { TamselDataStore::instance().setIpadPpBought(1); }
+
     void setGems(int gems) {
         PpModel& model = *bean<PpModel>("ppModel");
         model.updatePpTo(gems);
@@ -134,6 +138,7 @@ TEST_F(ShopGridTest, ABoosterIsBoughtWithGemsOnTheGrid) {
 }
 
 TEST_F(ShopGridTest, ABoosterRefusedForLackOfGemsOpensTheBankAndGivesNothing) {
+    haveBoughtGems();
     setGems(SCATTER_PRICE - 1);
     tapBooster(SCATTER);
     tapBuy("BUY FOR");
@@ -148,6 +153,7 @@ TEST_F(ShopGridTest, ABoosterRefusedForLackOfGemsOpensTheBankAndGivesNothing) {
 }
 
 TEST_F(ShopGridTest, AContinueIsBoughtWithGemsOrRefusedForLackOfThem) {
+    haveBoughtGems();
     setGems(1);
     loseByHealth();
     game().advance(6000);
