@@ -115,7 +115,7 @@ void RemoveAdsState::onBuyFail() {
 }
 
 std::string RemoveAdsVGHelper::productId() {
-    return "no_ad_1";
+    return settingsContext().isSmartLayout ? "no_ads_1" : "no_ad_1";
 }
 
 Ref<MobileBuyableItemInfo> RemoveAdsVGHelper::noAdsItemInfo() {

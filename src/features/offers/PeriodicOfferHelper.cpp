@@ -9,6 +9,7 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/offers/ClassicBaseSpecialOfferMessageBox.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"

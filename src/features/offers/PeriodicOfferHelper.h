@@ -16,6 +16,7 @@ namespace quarrow::inline features {
 class PeriodicOfferHelper final : public BaseSpecialOfferHelper, public ISpecialOfferUI {
 public:
     static constexpr std::string_view PRODUCT_PREFIX = "pp_one_chance_";
+    static constexpr std::string_view PHONE_PRODUCT_PREFIX = "pps_one_chance_";
 
     PeriodicOfferHelper(const Ref<EventDispatcher>& dispatcher, const Ref<SessionModel>& sessionModel);
 

@@ -10,6 +10,7 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/errors/Warning.h"
@@ -35,6 +36,11 @@ struct StarterPackState {
 
 StarterPackState& state() {
     return Runtime::get<StarterPackState>();
+}
+
+/// The phone layout sells products of its own.
+std::string productPrefix() {
+    return settingsContext().isSmartLayout ? "pps_" : "pp_";
 }
 
 Ref<MobileBuyableItemInfo> goodOf(const std::string& productId) {
@@ -119,6 +125,9 @@ bool StarterPackPurchaseHelper::isCustomStarterVGDisplay(const SeasonState& seas
 }
 
 int StarterPackPurchaseHelper::computeCurrentProgressIndex(const SeasonState& season, const BonusBoxState* bonus) {
+    if (settingsContext().isSmartLayout) {
+        return bonus ? bonus->spotsOfSaga(SeasonState::mainSaga()) + 1 : 0;
+    }
     int index = season.sagaLevel(BoSaga::MAIN_SAGA_ID) + season.sagaLevel(BoSaga::HARD_SAGA_ID);
     if (bonus) {
         index += bonus->spotsOfSaga(SeasonState::mainSaga()) + 1 + bonus->spotsOfSaga(SeasonState::legSaga()) + 1;
@@ -136,11 +145,11 @@ int StarterPackPurchaseHelper::progressToPackIndex(int progressIndex) {
 }
 
 Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::StarterPackRegular() {
-    return goodOf("pp_starter_" + std::to_string(StaticData::instance().global().starterPackId()));
+    return goodOf(productPrefix() + "starter_" + std::to_string(StaticData::instance().global().starterPackId()));
 }
 
 Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::StarterPackRegular25() {
-    return goodOf("pp_starter_gems_" + std::to_string(StaticData::instance().global().starterGemsId()));
+    return goodOf(productPrefix() + "starter_gems_" + std::to_string(StaticData::instance().global().starterGemsId()));
 }
 
 std::string StarterPackPurchaseHelper::packToGemString(const Ref<BoPack>& pack) {
