@@ -1,5 +1,9 @@
 #include "features/devtools/MobileAdminConsoleCommand.h"
 
+#include "features/ads/AdMediator.h"
+#include "features/ads/AdNetworkProvider.h"
+#include "features/ads/FakeAdsProvider.h"
+
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -362,15 +366,25 @@ Ref<DisplayObject> MobileAdminConsoleCommand::buildErrorTab() const {
 
 Ref<DisplayObject> MobileAdminConsoleCommand::buildAdsTab() const {
     Sprite::Children buttons;
-    const std::pair<int, std::string_view> providers[] = {{1, "network"}, {0, "fake"}};
+    const std::pair<int, std::string_view> providers[] = {{AdNetworkProvider::PROVIDER_ID, "network"},
+                                                          {FakeAdsProvider::PROVIDER_ID, "fake"}};
+    const Context* context = Runtime::find<Context>();
+    const Ref<AdMediator> ads = context ? context->find<AdMediator>() : nullptr;
     const std::pair<int, std::string_view> zones[] = {{0, "step_end"}, {1, "starter_pack"}, {2, "free_continue"}};
     for (const auto& [provider, providerName] : providers) {
         for (const auto& [zone, zoneName] : zones) {
             const std::string text = std::string(providerName) + "_" + std::string(zoneName);
-            // TODO: AdMediator says which provider has an ad ready, and only then does a press send CHEAT_ADS.
+            const bool ready = ads && ads->isAdAvailableForProvider(zone, provider);
             const Ref<BuiltInOnOffButton> shown = drawOnOffButton(
-                text, text, {.onColor = LIGHT_GREEN, .offColor = OFF_COLOR, .size = {120, 35}, .clickable = false});
-            shown->setOn(false);
+                text, text, {.onColor = LIGHT_GREEN, .offColor = OFF_COLOR, .size = {120, 35}, .clickable = ready});
+            shown->setOn(ready);
+            if (ready) {
+                shown->on(CommonEvent::CHANGE, Runtime::owner(), [dispatcher = _dispatcher, zone] {
+                    if (const Ref<EventDispatcher> target = dispatcher) {
+                        target->dispatch(GameEvent::CHEAT_ADS, zone);
+                    }
+                });
+            }
             buttons.push_back(shown);
         }
     }
