@@ -3,6 +3,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/play/GameController.h"
@@ -138,6 +139,8 @@ TEST_F(LessonMapTest, TheMapsLessonsFindWhatTheyPointAt) {
     startStep(0);
     const auto progress = bean<ProgressController>("progressController");
     presetStepsWon(*progress, 20);
+    // The gems introduction would lead into its own lesson.
+    TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
     bean<GameController>("gameController")
         ->goToMap(progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga()));
     ASSERT_TRUE(
