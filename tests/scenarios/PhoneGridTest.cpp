@@ -1,5 +1,6 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/session/SessionModel.h"
+#include "drive/GridLook.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
@@ -8,7 +9,9 @@
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/phone/popups/SmartMbButton.h"
 #include "features/phone/popups/SmartTamselMessageBoxContentFactory.h"
+#include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
@@ -18,6 +21,8 @@
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
 #include "ui/screens/ScreenController.h"
+
+#include <cmath>
 
 namespace quarrow {
 namespace {
@@ -93,6 +98,18 @@ TEST_F(PhoneGridTest, MistakesTakeAWholeStarThenHalves) {
 }
 
 // The stars used to go on listening to the model, which outlives the bar.
+TEST_F(PhoneGridTest, AGridsHealthIsDrawnFromItsSizeAndTheAbTest) {
+    openFirstGrid();
+    const GridLook grid = GridLook::take().value();
+    const double cells = grid.width * grid.height;
+    const double base = TamselABTests::getAB(TamselABTests::POCKET_MAX_DP_TUNING)->intValue();
+    const double whole = std::floor(base * std::sqrt(cells));
+    EXPECT_GE(grid.maxHealth, toInt32(whole * 0.9));
+    EXPECT_LE(grid.maxHealth, toInt32(whole * 1.1));
+    // The tablet's rule gives 10 for every side; the test's letters give 9 at most.
+    EXPECT_LT(grid.maxHealth, toInt32(10 * std::sqrt(cells)));
+}
+
 TEST_F(PhoneGridTest, StarsLetGoOfTheModelWhenTheBarGoes) {
     openFirstGrid();
     const Ref<SmartBoostersView> bar = shown<SmartGridScreen>()->boostersView();
@@ -201,7 +218,7 @@ TEST_F(PhoneGridTest, AHealthKitRefillsTheHeartWithSparks) {
     openFirstGrid({{SmartGridBooster::TYPE_HK, 1}});
     const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
     const Ref<SessionModel> session = bean<SessionModel>("sessionModel");
-    session->setDps(session->current()->maxDps() - 5);
+    session->setDps(session->current()->maxDps() / 2);
     game().advance(1000);
     game().tap(screen->boostersView()->boostersButton()->globalBounds().center());
     game().advance(500);

@@ -1,14 +1,19 @@
 #include "domain/gamedata/StaticGameData.h"
 
 #include "domain/gamedata/RecordFields.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
+#include "lumo/context/TamselConfig.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Runtime.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quarrow::inline domain {
 namespace {
@@ -123,8 +128,40 @@ int StaticGameData::hpInit() {
     return TamselABTests::getAB(TamselABTests::INIT_HP)->intValue();
 }
 
+namespace {
+
+constexpr double LEAST_DRAWN_FACTOR = 0.9;
+constexpr double MOST_DRAWN_FACTOR = 1.1;
+
+/// The phone's starting health of a grid and of a step, as last drawn.
+struct PhoneInitialHealth {
+    std::optional<int> grid;
+    std::optional<int> step;
+};
+
+int initDp(double cells, bool& refresh, std::optional<int> PhoneInitialHealth::*drawn) {
+    if (!TamselConfig::instance().isSmart() || TamselConfig::instance().isCanvas()) {
+        return toInt32(DP_PER_SIDE * std::sqrt(cells));
+    }
+    std::optional<int>& value = Runtime::get<PhoneInitialHealth>().*drawn;
+    if (refresh || !value) {
+        const double base = TamselABTests::getAB(TamselABTests::POCKET_MAX_DP_TUNING)->intValue();
+        value = toInt32(std::floor(base * std::sqrt(cells)) *
+                        RandomSource::instance().between(LEAST_DRAWN_FACTOR, MOST_DRAWN_FACTOR));
+        refresh = false;
+    }
+    return *value;
+}
+
+}
+
 int StaticGameData::gridInitDp(int width, int height) {
-    return toInt32(DP_PER_SIDE * std::sqrt(static_cast<double>(width) * height));
+    return initDp(static_cast<double>(width) * height, settingsContext().AB_REFRESH_INIT_GDP,
+                  &PhoneInitialHealth::grid);
+}
+
+int StaticGameData::stepInitDp(int cells) {
+    return initDp(cells, settingsContext().AB_REFRESH_INIT_SDP, &PhoneInitialHealth::step);
 }
 
 int StaticGameData::gridInitTime(int size5) const {

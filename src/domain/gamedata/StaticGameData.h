@@ -53,8 +53,10 @@ public:
     [[nodiscard]] double bonusDpRatio() const { return _bonusDpRatio; }
     [[nodiscard]] double bonusTimeDensity() const { return _bonusTimeDensity; }
     [[nodiscard]] double bonusTimeRatio() const { return _bonusTimeRatio; }
-    /// The health with which a grid starts.
+    /// The health with which a grid starts. In the phone layout it is drawn anew whenever its refresh flag is up.
     [[nodiscard]] static int gridInitDp(int width, int height);
+    /// The same for a whole step of that many cells.
+    [[nodiscard]] static int stepInitDp(int cells);
     /// The reference time of a size class (5, 10, 15 or 20), in seconds.
     [[nodiscard]] int gridInitTime(int size5) const;
     /// The health from which a grid's trap damage is worked out.
