@@ -13,6 +13,10 @@
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/PromoDisplayHelper.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/offers/OffersCondition.h"
+#include "features/offers/SponsorshipState.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/bank/PpTutoHelper.h"
 #include "features/shop/bank/StarterPackOfferHelper.h"
 #include "features/shop/rows/ClassicRow.h"
@@ -60,6 +64,9 @@ void PpOfferProvider::construct() {
     EmptyTabContentProvider::construct();
     _silentPromoHelper = make<SilentPromoHelper>();
     _dispatcher->bubble(LogEvent::LOG_BANK_SET_VIDEO_DATA, {.eligible = false, .timesLaunched = 0});
+    const Ref<CanvasUserInfo> userInfo = _sessionModel->userInfo();
+    _offersCondition =
+        make<OffersCondition>(make<SponsorshipState>(_progressController, userInfo), userInfo, _progressController);
 }
 
 Ref<BaseRow> PpOfferProvider::createSpecialRow() {
@@ -73,6 +80,16 @@ Ref<BaseRow> PpOfferProvider::createSpecialRow() {
         tutoRow = row;
         return row;
     }
+    if (_offersCondition->getOfferType() == OffersCondition::OFFER_START_PACK &&
+        _opening.context != ClassicMorePpMessageBox::CONTEXT_GRID &&
+        _opening.context != ClassicMorePpMessageBox::CONTEXT_BOOSTER_GRID) {
+        _starterHelper = make<StarterPackOfferHelper>(
+            _buttonHelper,
+            make<StarterPackPurchaseHelper>(Ref<EventDispatcher>(_dispatcher), _sessionModel,
+                                            StarterPackPurchaseHelper::CONTEXT_BANK),
+            Callback<>(this, &PpOfferProvider::onStarterPackSent));
+        return _starterHelper->row();
+    }
     if (StarterPackOfferHelper::isStarterGemOfferDue(_sessionModel)) {
         _starterHelper =
             StarterPackOfferHelper::forStarterGems(_buttonHelper, Ref<EventDispatcher>(_dispatcher), _sessionModel);
@@ -85,6 +102,12 @@ Ref<BaseRow> PpOfferProvider::createSpecialRow() {
 
 void PpOfferProvider::onTutoGiftTaken() {
     tutoRow.reset();
+    refresh();
+}
+
+void PpOfferProvider::onStarterPackSent() {
+    TamselDataStore::instance().setStarterPackAvailable(false);
+    _dispatcher->bubble(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT);
     refresh();
 }
 

@@ -18,6 +18,7 @@ class ScreenController;
 namespace quarrow::inline features {
 
 class BaseRow;
+class OffersCondition;
 class ClassicRow;
 class SpecialRow;
 class PpTutoHelper;
@@ -73,12 +74,14 @@ protected:
     Weak<EventDispatcher> _dispatcher;
     Weak<ScreenController> _screenController;
     Ref<SilentPromoHelper> _silentPromoHelper;
+    Ref<OffersCondition> _offersCondition;
     Ref<PpTutoHelper> _ppTutoHelper;
     Ref<StarterPackOfferHelper> _starterHelper;
     int _numOffersDisplayed = 0;
 
 private:
     void onTutoGiftTaken();
+    void onStarterPackSent();
     void startStarterGemsHint();
 };
 

@@ -109,7 +109,7 @@ void ClassicBuyBoosterMessageBox::onPreBuildButtons() {
     if (!_mBInfo) {
         return;
     }
-    _buyButton = PurchasePopupParts::buyButton(_("Buy for"), _mBInfo, *_sessionModel->gameModel()->ppCache());
+    _buyButton = PurchasePopupParts::buyButton(_("Buy for"), _mBInfo, *_sessionModel.get());
     _buttonsGroup->addChild(_buyButton);
     _buttonsHelper->registerButton(_buyButton, {this, &ClassicBuyBoosterMessageBox::onBuy});
 }

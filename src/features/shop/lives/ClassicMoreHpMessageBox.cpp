@@ -139,7 +139,7 @@ void ClassicMoreHpMessageBox::onPostBuildButtons() {
     if (!_mbInfo || !TutorialState::ppTutoDone()) {
         return;
     }
-    _buyButton = PurchasePopupParts::buyButton(_("Buy for "), _mbInfo, *_sessionModel->gameModel()->ppCache());
+    _buyButton = PurchasePopupParts::buyButton(_("Buy for "), _mbInfo, *_sessionModel.get());
     _buttonsGroup->addChild(_buyButton);
     _buttonsHelper->registerButton(_buyButton, {this, &ClassicMoreHpMessageBox::onBuy});
 }

@@ -2,9 +2,12 @@
 
 #include "domain/economy/ItemPrice.h"
 #include "domain/economy/Price.h"
+#include "domain/player/GameModel.h"
 #include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/session/SessionModel.h"
 #include "domain/store/MobileBuyableItemInfo.h"
-#include "domain/store/ShopFront.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/library/Clip.h"
@@ -32,9 +35,10 @@ void insertSecond(std::vector<Ref<DisplayObject>>& elements, const Ref<DisplayOb
     elements.insert(elements.begin() + std::min<std::ptrdiff_t>(1, std::ssize(elements)), element);
 }
 
-Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const PpModel& gems) {
-    // The starter gems are on offer to a player who has made progress and never bought gems.
-    if (gems.pp() < gemPrice(*good) && ShopFront::instance().isStartGemsAvailable()) {
+Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const SessionModel& session) {
+    const ProgressController& progress = *session.progressController();
+    if (StarterPackPurchaseHelper::isCustomStarterVGDisplay(progress.season(), &progress.bonusbox(), gemPrice(*good),
+                                                            *session.gameModel()->ppCache(), session.userInfo())) {
         return make<ClassicMbButton>(Mb::S_LARGE, Mb::T_BLUE, toUpperCase(_("Special offer")));
     }
     return make<ClassicCurrencyButton>(label, good, Mb::S_LARGE);

@@ -5,6 +5,7 @@
 namespace quarrow::inline domain {
 class MobileBuyableItemInfo;
 class PpModel;
+class SessionModel;
 }
 
 namespace quarrow::inline ui {
@@ -22,7 +23,7 @@ inline constexpr double CREDITS_V_MARGIN = 3;
 Ref<BankCreditsCounter> creditsCounter();
 void insertSecond(std::vector<Ref<DisplayObject>>& elements, const Ref<DisplayObject>& element);
 /// The good's price in gems, or "SPECIAL OFFER" when the player is short of gems and the starter gems would help.
-Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const PpModel& gems);
+Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const SessionModel& session);
 
 }
 

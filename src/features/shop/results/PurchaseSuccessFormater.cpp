@@ -7,6 +7,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/shop/results/PackTexts.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/i18n/Translate.h"
@@ -126,14 +127,16 @@ void PurchaseSuccessFormater::describeGood() {
 
 void PurchaseSuccessFormater::describePack() {
     const Ref<BoPack> bought = PackTexts::packOf(_info->buyableProduct()->baseItemId());
-    _title = bought && PackTexts::packToBoosterCount(*bought) > 0 ? _("Gems and Boosters successfully added!")
-                                                                  : _("Gems successfully added!");
-    const Ref<BoPack> pack = PackTexts::currentStarterPack() ? PackTexts::currentStarterPack() : bought;
+    _title = bought && StarterPackPurchaseHelper::packToBoosterCount(bought) > 0
+                 ? _("Gems and Boosters successfully added!")
+                 : _("Gems successfully added!");
+    const Ref<BoPack> pack =
+        StarterPackPurchaseHelper::currentStarterPack() ? StarterPackPurchaseHelper::currentStarterPack() : bought;
     if (!pack) {
         return;
     }
-    std::string contents = PackTexts::packToString(*pack);
-    if (const Ref<MobileBuyableItemInfo> extra = PackTexts::currentStarterItem()) {
+    std::string contents = StarterPackPurchaseHelper::packToString(pack);
+    if (const Ref<MobileBuyableItemInfo> extra = StarterPackPurchaseHelper::currentStarterItem()) {
         const BuyableProduct& product = *extra->buyableProduct();
         if (extra->type() == HK) {
             contents += " + " + product.displayAmount.value_or("") + " " + livesWord(product);

@@ -8,7 +8,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
-#include "features/shop/results/PackTexts.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/shop/rows/ClassicRow.h"
 #include "features/shop/rows/MessageViewFactory.h"
 #include "lumo/context/LumoasConfig.h"
@@ -45,12 +45,6 @@ void hide(const Clip& bar, std::string_view name) {
     }
 }
 
-/// The starter gems, whose store price the row shows.
-Ref<MobileBuyableItemInfo> starterGems() {
-    return StaticData::instance().buyableModule()->getBuyableInfoByProductId(
-        "pp_starter_gems_" + std::to_string(StaticData::instance().global().starterGemsId()));
-}
-
 }
 
 std::string starterTopText(std::string_view format, const std::string& what, const std::string& count) {
@@ -70,13 +64,13 @@ Ref<DisplayObject> StarterPackRow::createBgClass() {
 
 void StarterPackRow::construct() {
     BaseRow::construct();
-    const int boosters = PackTexts::packToBoosterCount(*_pack);
-    const std::string gems = PackTexts::packToGemString(*_pack);
+    const int boosters = StarterPackPurchaseHelper::packToBoosterCount(_pack);
+    const std::string gems = StarterPackPurchaseHelper::packToGemString(_pack);
     const std::string top = boosters > 0 ? starterTopText("Buy %1 and get %{hl_begin}%2 Free Boosters!%{hl_end}", gems,
                                                           std::to_string(boosters))
                                          : "<p align=\"center\">" + Z_("Buy %1", gems) + "</p>";
     fill(*_bar, "_tf", _("Starter pack!"));
-    fill(*_bar, "_tfFriend", std::to_string(PackTexts::packToGemCount(*_pack)));
+    fill(*_bar, "_tfFriend", std::to_string(StarterPackPurchaseHelper::packToGemCount(_pack)));
     if (boosters > 0) {
         fill(*_bar, "_tfRewardLeft", std::to_string(boosters));
     } else {
@@ -124,7 +118,7 @@ void StarterOfferRow::construct() {
     fill(*_bar, "_tf", _("Starter pack!"));
     fill(*_bar, "_tfFriend", secondLine());
     fill(*_bar, "_tfRewardLeft", gems);
-    const auto starter = starterGems();
+    const auto starter = StarterPackPurchaseHelper::StarterPackRegular25();
     fill(*_bar, "_tfRewardRight", starter ? starter->pricingLabel() : "", true);
     fill(*_bar, "_tfTop",
          starterTopText("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}", record ? record->label() : "", gems), true);
