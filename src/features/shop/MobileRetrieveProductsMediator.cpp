@@ -13,6 +13,7 @@
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/PromoDisplayHelper.h"
 #include "domain/tutorial/TutorialState.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
@@ -40,8 +41,7 @@ IBuyableModule& catalogue() {
 }
 
 bool starterPackKnown() {
-    const auto good = catalogue().getBuyableInfoByProductId(
-        "pp_starter_" + std::to_string(StaticData::instance().global().starterPackId()));
+    const auto good = StarterPackPurchaseHelper::StarterPackRegular();
     return good && good->buyableProduct()->infoReceived();
 }
 
