@@ -5,6 +5,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/SessionModel.h"
+#include "domain/store/PromoDisplayHelper.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
@@ -86,9 +87,9 @@ void MapScreenFirstLandingMediator::offerOnLanding() {
     const auto conditions =
         make<OffersCondition>(make<SponsorshipState>(_progressController, userInfo), userInfo, _progressController);
     Ref<IMessageBox> offer;
-    // TODO: PromoDisplayHelper::hasMobilePromoToDisplay holds the once-chance offer back while a sale's popup is due.
+    // A sale's popup that is due holds the once-chance offer back.
     const Ref<PeriodicOfferHelper> onceChance = _specialOffers->periodicOfferHelper();
-    if (onceChance->isDisplayable(BaseSpecialOfferHelper::EVALUATE_FROM_LANDING)) {
+    if (!hasMobilePromoToDisplay() && onceChance->isDisplayable(BaseSpecialOfferHelper::EVALUATE_FROM_LANDING)) {
         offer = onceChance->createMB(StarterPackPurchaseHelper::CONTEXT_LANDING);
     } else if (conditions->isStarterPackDisplayable() && RandomSource::instance().next() < STARTER_PACK_ODDS) {
         offer = make<ClassicStarterPackLandingMessageBox>(
