@@ -5,7 +5,10 @@
 #include "lumo/errors/Warning.h"
 #include "lumo/loader/ExtendedURLLoader.h"
 #include "lumo/loader/LoaderManager.h"
+#include "platform/core/Workers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/files/ImageCodec.h"
 #include "platform/files/PictureLoader.h"
 
 #include <fmt/format.h>
@@ -35,6 +38,35 @@ void PackLoader::load(const std::string& packId) {
     if (_pending.insert(packId).second) {
         loadAtf(packId, LoaderPreset::getCriticalDefault());
     }
+}
+
+void PackLoader::loadEmbedded(const std::string& packId, ByteView picture, std::string xml) {
+    if (!_pending.insert(packId).second) {
+        return;
+    }
+    ++_decoding;
+    const Callback<std::optional<Pixels>> decoded{
+        this, [this, packId, xml = std::move(xml)](std::optional<Pixels> pixels) {
+            --_decoding;
+            if (!pixels) {
+                _pending.erase(packId);
+                throw ResourceLoadError(packId + ".png");
+            }
+            if (_pending.erase(packId) > 0) {
+                _store.addAtlas(packId, make<TextureAtlas>(Texture::fromPixels(std::move(*pixels)), xml));
+                _onLoaded(packId);
+            }
+            _onDecoded();
+        }};
+    Workers::instance().run(
+        [picture]() -> std::optional<Pixels> {
+            try {
+                return decodeImage(picture);
+            } catch (const FormatError&) {
+                return std::nullopt;
+            }
+        },
+        decoded);
 }
 
 void PackLoader::loadAtf(const std::string& packId, const LoaderPreset& preset) {

@@ -65,7 +65,8 @@ ResX::ResX()
 ResX::~ResX() = default;
 
 void ResX::construct() {
-    _loader = make<PackLoader>(_sequencer, Callback<const std::string&>{this, &ResX::onPackLoaded});
+    _loader = make<PackLoader>(_sequencer, Callback<const std::string&>{this, &ResX::onPackLoaded},
+                               Callback<>{this, &ResX::onEmbeddedDecoded});
     // By now the tracker is idle again, so that a completion may ask for further packs.
     statusDispatcher->on(CallbackSequencer::COMPLETE, this, &ResX::completeRequest);
     GpuStage::instance().on(DisplayEvent::CONTEXT_CREATED, this, &ResX::reloadAtfs);
@@ -137,12 +138,15 @@ void ResX::awaitFiles(const Callback<double>& onProgress, const Callback<>& onCo
     _onComplete = onComplete.retained();
     if (_sequencer->isActive()) {
         _sequencer->globalOnProgress = onProgress;
-    } else {
+    } else if (!_loader->isDecoding()) {
         completeRequest();
     }
 }
 
 void ResX::completeRequest() {
+    if (_loader->isDecoding()) {
+        return;
+    }
     if (const std::optional<Callback<>> onComplete = std::exchange(_onComplete, std::nullopt)) {
         registerFonts();
         (*onComplete)();
@@ -159,7 +163,8 @@ void ResX::preloadPack(const std::string& packId, bool persistent) {
 void ResX::startLoading(const std::string& packId) {
     if (isEmbeddedAtlas(packId)) {
         makeRoom();
-        loadEmbeddedAtlas(packId);
+        _loader->loadEmbedded(packId, builtinAsset(packId + ".png"),
+                              std::string(asText(builtinAsset(packId + ".xml"))));
         return;
     }
     if (!_srcAtlasLib.contains(packId)) {
@@ -186,13 +191,22 @@ void ResX::lazyLoadEmbeddedPackSync(const std::string& packId) {
         return;
     }
     if (!has(_packIds, packId)) {
-        startLoading(packId);
+        // A decoding that is under way for it is left to come to nothing.
+        _loader->forget(packId);
+        makeRoom();
+        loadEmbeddedAtlas(packId);
     }
     _currentPackIds.push_back(packId);
 }
 
 void ResX::onPackLoaded(const std::string& packId) {
     _packIds.push_back(packId);
+}
+
+void ResX::onEmbeddedDecoded() {
+    if (!_sequencer->isActive()) {
+        completeRequest();
+    }
 }
 
 void ResX::reloadAtfs() {

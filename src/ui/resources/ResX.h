@@ -93,6 +93,7 @@ private:
     void startLoading(const std::string& packId);
     void loadEmbeddedAtlas(const std::string& packId);
     void onPackLoaded(const std::string& packId);
+    void onEmbeddedDecoded();
     void reloadAtfs();
 
     void registerFonts();

@@ -65,9 +65,29 @@ TEST_F(ResXTest, CompletesOnceTheFontsAreRegisteredAndAtOnceWhenNothingIsMissing
                           {owner(), [&] { completed.emplace_back(font("bdcs_wk_20") ? "with fonts" : "without"); }});
     EXPECT_THAT(completed, SizeIs(0));
     settle();
-    request({"tuto_lite", "font_commons_lite", "font_commons_lite"}, "built in");
-    EXPECT_THAT(completed, ElementsAre("with fonts", "built in"));
+    request({"font_commons_lite", "font_commons_lite"}, "loaded");
+    EXPECT_THAT(completed, ElementsAre("with fonts", "loaded"));
+}
+
+TEST_F(ResXTest, DecodesABuiltInPackOnTheWorkersUnlessItIsWantedAtOnce) {
+    usePacks({"font_commons_lite"});
+    request({"tuto_lite", "font_commons_lite"}, "built in");
+    EXPECT_THAT(completed, SizeIs(0));
+    settle();
+    EXPECT_THAT(completed, ElementsAre("built in"));
     EXPECT_THAT(resources().currentPackIds(), ElementsAre("font_commons_lite", "tuto_lite"));
+
+    // Wanted at once while its picture is being decoded: it is there at once, and the waiting request completes.
+    usePacks(EIGHT_PACKS);
+    usePacks(PackIds(EIGHT_PACKS.begin() + 1, EIGHT_PACKS.end()));
+    ASSERT_TRUE(resources().needLoading({"tuto_lite"}));
+    resources().preloadPacks({"tuto_lite"}, {}, {owner(), [&] { completed.emplace_back("preloaded"); }});
+    resources().lazyLoadEmbeddedPackSync("tuto_lite");
+    EXPECT_FALSE(resources().needLoading({"tuto_lite"}));
+    EXPECT_THAT(completed, ElementsAre("built in"));
+    settle();
+    EXPECT_THAT(completed, ElementsAre("built in", "preloaded"));
+    EXPECT_FALSE(resources().needLoading({"tuto_lite"}));
 }
 
 TEST_F(ResXTest, ANewerRequestSilencesAnOlderOneEvenWhenItNeedsNoFile) {
