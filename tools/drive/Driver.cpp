@@ -6,6 +6,7 @@
 #include "platform/core/Heap.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Utf8.h"
+#include "platform/core/Workers.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Reachability.h"
 #include "platform/display/ClassicStage.h"
@@ -122,12 +123,17 @@ bool Driver::advanceUntil(const std::function<bool()>& condition, double mostMs)
 FrameTimings Driver::frames(int count) {
     FrameTimings timings;
     Display& display = Display::instance();
+    const Workers& workers = Workers::instance();
     for (int i = 0; i < count; ++i) {
-        const double script = realMsOf([&] {
+        const double workedBefore = workers.inlineWorkMs();
+        const double elapsed = realMsOf([&] {
             advance(MainLoop::FRAME_MS);
             display.recordFrame();
         });
+        const double worked = workers.inlineWorkMs() - workedBefore;
+        const double script = elapsed - worked;
         timings.scriptMs.push_back(script);
+        timings.workerMs.push_back(worked);
         timings.totalMs.push_back(script + realMsOf([&] { display.presentFrame(); }));
         timings.mostDrawCalls = std::max(timings.mostDrawCalls, display.statistics().drawCalls);
     }

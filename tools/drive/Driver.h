@@ -27,7 +27,10 @@ struct DriverOptions {
 };
 
 struct FrameTimings {
+    /// The script thread's time, less the workers' jobs, which the driver runs on it so that runs repeat.
     std::vector<double> scriptMs;
+    /// Those jobs.
+    std::vector<double> workerMs;
     std::vector<double> totalMs;
     int mostDrawCalls = 0;
 };

@@ -123,8 +123,10 @@ void log(Driver& driver, Request& request) {
 
 void frames(Driver& driver, Request& request) {
     const FrameTimings timings = driver.frames(request.count());
-    request.reply.update(
-        {{"scriptMs", timings.scriptMs}, {"totalMs", timings.totalMs}, {"drawCalls", timings.mostDrawCalls}});
+    request.reply.update({{"scriptMs", timings.scriptMs},
+                          {"workerMs", timings.workerMs},
+                          {"totalMs", timings.totalMs},
+                          {"drawCalls", timings.mostDrawCalls}});
 }
 
 void stats(Driver& driver, Request& request) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -68,7 +69,10 @@ void Workers::submit(std::function<void()> work, std::function<void()> completio
 std::vector<std::function<void()>> Workers::takeCompletions() {
     if (_pool->threads.empty()) {
         for (auto& work : std::exchange(_pool->queue, {})) {
+            const auto start = std::chrono::steady_clock::now();
             work();
+            _inlineWorkMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
     }
 

@@ -33,6 +33,8 @@ public:
     }
 
     bool busy() const;
+    /// How long the script thread has spent doing the work itself, in Deterministic mode; what a real run does apart.
+    double inlineWorkMs() const { return _inlineWorkMs; }
 
     /// For the main loop: what is left to do on the script thread for the work that has finished.
     std::vector<std::function<void()>> takeCompletions();
@@ -43,6 +45,7 @@ private:
     void submit(std::function<void()> work, std::function<void()> completion);
 
     std::unique_ptr<Pool> _pool;
+    double _inlineWorkMs = 0;
 };
 
 }
