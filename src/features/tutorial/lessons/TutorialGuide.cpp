@@ -469,7 +469,9 @@ Ref<TutorialGuide> TutorialGuide::build(const std::string& gridFullId, bool cont
             if (onlyMistakes && !definition.isMistake()) {
                 continue;
             }
-            if (definition.isMistake()) {
+            if (definition.createInstance) {
+                guide->_layers.push_back(definition.createInstance());
+            } else if (definition.isMistake()) {
                 guide->_layers.push_back(
                     make<TutorialGuideMistakeLayer>(definition.asset, definition.startCondition, definition.message));
             } else {

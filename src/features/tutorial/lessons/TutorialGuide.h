@@ -3,6 +3,7 @@
 #include "features/tutorial/ITutorialContent.h"
 #include "platform/display/Sprite.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace quarrow::inline features {
 
 class Board;
 class TutorialController;
+class TutorialGuideLayer;
 
 /// What a guide picture shows: the runs of the solution among its cells framed, the cells that stay empty dotted, and
 /// the hints of its whole lines ringed; a mistake picture marks its cells as ones to keep empty. Pictures are drawn
@@ -33,6 +35,8 @@ struct TutorialGuideLayerDefinition {
     std::optional<Cells> startCondition;
     std::optional<Cells> endCondition;
     std::optional<std::string> message;
+    /// Builds the layer of a kind that draws itself, such as the phone layout's guides drawn from the solution.
+    std::function<Ref<TutorialGuideLayer>()> createInstance;
 
     bool isMistake() const { return layerClass == Kind::Mistake; }
 };

@@ -3,6 +3,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/tween/AnimationClock.h"
 #include "ui/resources/FontDefs.h"
 #include "ui/resources/ResX.h"
@@ -25,6 +26,8 @@ constexpr Point TINY_BUTTON{666, 25};
 constexpr Rect FULL_TEXT_BOX{24, 10, 577, 85};
 constexpr Rect TINY_TEXT_BOX{90, 12, 581, 92};
 constexpr double SLIDE_SECONDS = 0.5;
+constexpr Rgb BAND_COLOR = 0x0E4665;
+constexpr double BAND_ALPHA = 0.7;
 
 /// The pop-in delay of every dialog that the overlay makes; the figure comes in meanwhile.
 Ref<Image> pieceImage(const Ref<Texture>& texture) {
@@ -88,6 +91,11 @@ void DialogItem::construct() {
         _textureMiddle = ResX::instance().getTexture(_background + "_m");
         _textureRight = ResX::instance().getTexture(_background + "_r");
         layBackground();
+    } else if (_txtbox) {
+        _band = make<Sprite>();
+        _band->setTouchable(false);
+        addChildAt(_band, 0);
+        layBand();
     }
     _container->setPivotY(std::round(_container->height()));
 }
@@ -226,7 +234,29 @@ void DialogItem::drawText() {
 
 void DialogItem::setTxtbox(const std::optional<Rect>& box) {
     _txtbox = box;
+    layBand();
     drawText();
+}
+
+void DialogItem::layBand() {
+    if (!_band || !_txtbox) {
+        return;
+    }
+    // Darkest along the top of the grown box, fading out over one box height above and two below.
+    const Rect grown = _txtbox->inflated(SMART_MARGINS, SMART_MARGINS);
+    _band->removeAndDisposeChildren();
+    const auto above = _band->addChild(make<Quad>(grown.width, grown.height, BAND_COLOR));
+    above->setPosition(grown.x, grown.y - grown.height);
+    above->setVertexAlpha(0, 0);
+    above->setVertexAlpha(1, 0);
+    above->setVertexAlpha(2, BAND_ALPHA);
+    above->setVertexAlpha(3, BAND_ALPHA);
+    const auto below = _band->addChild(make<Quad>(grown.width, 2 * grown.height, BAND_COLOR));
+    below->setPosition(grown.topLeft());
+    below->setVertexAlpha(0, BAND_ALPHA);
+    below->setVertexAlpha(1, BAND_ALPHA);
+    below->setVertexAlpha(2, 0);
+    below->setVertexAlpha(3, 0);
 }
 
 Ref<PassButton> DialogItem::setAction(Ref<PassButton>& button, std::string_view type, Action action) {
@@ -305,9 +335,21 @@ FullTutoDialog::FullTutoDialog(bool mirrored, int state, std::string dialog, std
 
 void FullTutoDialog::construct() {
     DialogItem::construct();
-    // The figures of the phone layouts belong to that edition; every other layout has Velanne standing beside.
-    _puppet = make<LovelyVelanne>(mirrored());
-    addChild(_puppet);
+    addChild(_puppet = makePuppet());
+}
+
+Ref<StillPuppet> FullTutoDialog::makePuppet() const {
+    switch (_state) {
+    case 12:
+        return make<StandingVelanne>();
+    case 13:
+    case 14:
+        return make<SittingVelanne>();
+    case 15:
+        return make<SittingVelanne>(SettingsContext::BASE_SMART_WIDTH, true);
+    default:
+        return make<LovelyVelanne>(mirrored());
+    }
 }
 
 Point FullTutoDialog::placeOf(int layoutId) {

@@ -46,6 +46,7 @@ public:
     bool setMessage(const std::string& txt, bool relayout = false);
     const std::string& message() const { return _wording; }
     const std::optional<Rect>& txtbox() const { return _txtbox; }
+    /// Without a background picture, the phone layout's gradient band follows the box.
     void setTxtbox(const std::optional<Rect>& box);
 
     void setNextAction(Action action);
@@ -60,6 +61,8 @@ public:
     const Ref<PassButton>& skipSmall() const { return _skipSmall; }
     const Ref<PassButton>& skipBig() const { return _skipBig; }
     const Ref<DisplayObject>& caption() const { return _caption; }
+    /// The gradient band behind a dialog without a background picture.
+    const Ref<Sprite>& band() const { return _band; }
     bool mirrored() const { return _mirrored; }
     double dialogWidth() const { return _dialogWidth; }
     double dialogHeight() const { return _dialogHeight; }
@@ -83,6 +86,7 @@ protected:
 
 private:
     void layBackground();
+    void layBand();
     void drawText();
     Ref<PassButton> setAction(Ref<PassButton>& button, std::string_view type, Action action);
     void onPass();
@@ -93,6 +97,7 @@ private:
     std::string _background;
     std::optional<Rect> _txtbox;
     bool _mirrored;
+    Ref<Sprite> _band;
     Ref<Sprite> _container = make<Sprite>();
     Ref<Texture> _textureLeft, _textureMiddle, _textureRight;
     double _dialogWidth = 0;
@@ -131,6 +136,8 @@ protected:
     bool fadeOut() override;
 
 private:
+    /// Velanne as the layout shows her.
+    Ref<StillPuppet> makePuppet() const;
     void placeAt(Point position);
     Point puppetPlace() const;
 

@@ -1,6 +1,7 @@
 #include "features/tutorial/overlay/Puppets.h"
 
 #include "features/tutorial/overlay/DialogItem.h"
+#include "lumo/context/SettingsContext.h"
 #include "ui/resources/ResX.h"
 
 #include <algorithm>
@@ -20,6 +21,11 @@ constexpr int GROWING_UNTIL = 8;
 bool blinksAt(int counter) {
     return (counter >= 18 && counter <= 24) || (counter >= 33 && counter <= 36) || (counter >= 121 && counter <= 127);
 }
+
+constexpr Point STANDING_ANCHOR{107, 196};
+constexpr double STANDING_RAISE = 110;
+constexpr Point SITTING_ANCHOR{0, 300};
+constexpr double SITTING_RAISE = 15;
 
 constexpr int MOUTH_PERIOD = 8;
 constexpr int WORDS = 3;
@@ -193,5 +199,15 @@ void LovelyVelanne::idleFrame() {
         }
     }
 }
+
+// The phone layout's figures
+
+StandingVelanne::StandingVelanne()
+    : StillPuppet("icon_perso_stand", STANDING_ANCHOR,
+                  {settingsContext().WIDTH / 2.0, settingsContext().VARIABLE_SMART_HEIGHT - STANDING_RAISE}) {}
+
+SittingVelanne::SittingVelanne(double xpos, bool mirrored)
+    : StillPuppet("icon_perso_sit", SITTING_ANCHOR, {xpos, settingsContext().VARIABLE_SMART_HEIGHT - SITTING_RAISE},
+                  mirrored) {}
 
 }

@@ -83,4 +83,18 @@ private:
     bool _mouthRun = false;
 };
 
+/// Velanne standing below the phone layout's dialog, without a word or a blink.
+class StandingVelanne : public StillPuppet {
+protected:
+    friend Maker;
+    StandingVelanne();
+};
+
+/// Velanne sitting at the bottom edge of the phone layout, at the left unless placed at the right and mirrored.
+class SittingVelanne : public StillPuppet {
+protected:
+    friend Maker;
+    explicit SittingVelanne(double xpos = 0, bool mirrored = false);
+};
+
 }

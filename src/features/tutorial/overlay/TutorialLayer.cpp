@@ -16,6 +16,7 @@
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/time/OneShotTimer.h"
 #include "lumo/time/Time.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Graphics.h"
 #include "platform/input/MouseEvents.h"
@@ -73,6 +74,10 @@ void toTop(const Ref<DisplayObject>& object, const Ref<Sprite>& holder) {
     }
 }
 
+struct PhoneDialogClass {
+    TutorialLayer::PhoneDialogFactory factory;
+};
+
 /// The arrows swing between 4 and 12 pixels back from their point, once every 1.5 s.
 void bob(HintCursor& arrow) {
     const double t = static_cast<double>(Time::relative());
@@ -82,6 +87,10 @@ void bob(HintCursor& arrow) {
 }
 
 TutorialLayer::TutorialLayer(TutorialController& engine) : _tutoCtrl(&engine) {}
+
+TutorialLayer::PhoneDialogFactory& TutorialLayer::phoneDialogClass() {
+    return Runtime::get<PhoneDialogClass>().factory;
+}
 
 TutorialController& TutorialLayer::engine() const {
     return *_tutoCtrl;
@@ -318,7 +327,12 @@ void TutorialLayer::makeDialog(int layoutId) {
         _dial->attach(_base, TINY_DIALOG_PLACE.x, TINY_DIALOG_PLACE.y);
         return;
     }
-    // The phone layouts' own dialogs belong to that edition; this one shows the usual dialog for them too.
+    const PhoneDialogFactory& phoneDialog = phoneDialogClass();
+    if (phoneDialog && layoutId >= LAYOUT_SMART_EMPTY && layoutId <= LAYOUT_SMART_SIT_BIG_RIGHT) {
+        _dial = phoneDialog(*this, layoutId);
+        _dial->attach(_base, 0, 0, DIALOG_DELAY_FRAMES);
+        return;
+    }
     const bool mirrored =
         layoutId == LAYOUT_PITCH_TOP || layoutId == LAYOUT_PITCH_NORMAL || layoutId == LAYOUT_OOL_BOTTOM;
     const Ref<FullTutoDialog> dialog = make<FullTutoDialog>(mirrored, layoutId);

@@ -33,6 +33,11 @@ public:
     static constexpr double MASK_DELAY = 1000;
     static constexpr Rgb SHADE_COLOR = 0x0D1320;
 
+    /// Makes the dialog of a phone layout, 11 to 15; until the phone edition installs one, those layouts show the
+    /// usual dialog.
+    using PhoneDialogFactory = std::function<Ref<DialogItem>(const TutorialLayer& layer, int layoutId)>;
+    static PhoneDialogFactory& phoneDialogClass();
+
     void init(int layoutId = LAYOUT_DEFAULT, bool instant = false) override;
     void refresh(bool instant = false) override;
     void switchLayout(int layoutId, bool instant = false) override;
