@@ -52,7 +52,7 @@ TEST_F(ShippedContentTest, EveryFontOfTheCatalogueHasItsRecordAndItsCharacters) 
     for (const auto& [key, font] : fonts) {
         const bool forClues = !font.glyphs.contains('a');
         for (const char32_t character :
-             std::u32string_view(forClues ? U"0123456789" : U"09az!?¿¡%’ àâãäçéèêëíïñóôõöùúüßœ"))
+             std::u32string_view(forClues ? U"0123456789" : U"09az!?¿¡%’ àâãäçéèêëíïñóôõöùúüßœ«»„“”‚‘…–"))
             EXPECT_TRUE(font.glyphs.contains(character)) << key << " lacks " << std::uint32_t{character};
     }
 }

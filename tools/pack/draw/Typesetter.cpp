@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -26,10 +27,15 @@ constexpr double EM = Typesetter::UNITS * PANGO_SCALE;
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
-void chooseTypeface(PangoLayout* layout, const std::string& role) {
+const Typeface& typefaceOf(const std::string& role) {
     const auto* typeface = std::ranges::find(TYPEFACES, role, &Typeface::role);
     if (typeface == std::end(TYPEFACES))
         throw std::runtime_error("the font must be title, cartoon, text or bold, not " + role);
+    return *typeface;
+}
+
+void chooseTypeface(PangoLayout* layout, const std::string& role) {
+    const Typeface* typeface = &typefaceOf(role);
     const Owned<PangoFontDescription, pango_font_description_free> description(
         pango_font_description_from_string(typeface->description));
     pango_font_description_set_absolute_size(description.get(), EM);
@@ -64,6 +70,13 @@ struct Typesetter::Fonts {
             const std::string file = directory / typeface.file;
             if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
                 throw std::runtime_error("cannot read " + file);
+            // The face that was added last.
+            const FcFontSet* added = FcConfigGetFonts(config.get(), FcSetApplication);
+            FcCharSet* characters = nullptr;
+            if (!added || added->nfont == 0 ||
+                FcPatternGetCharSet(added->fonts[added->nfont - 1], FC_CHARSET, 0, &characters) != FcResultMatch)
+                throw std::runtime_error("cannot read the characters of " + file);
+            charsets.emplace(typeface.role, FcCharSetCopy(characters));
         }
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
         context.reset(pango_font_map_create_context(map.get()));
@@ -78,18 +91,27 @@ struct Typesetter::Fonts {
 
     std::unique_ptr<PangoFontMap, void (*)(void*)> map{pango_cairo_font_map_new(), g_object_unref};
     std::unique_ptr<PangoContext, void (*)(void*)> context{nullptr, g_object_unref};
+    std::map<std::string_view, Owned<FcCharSet, FcCharSetDestroy>> charsets;
 };
 
 Typesetter::Typesetter(std::filesystem::path contentDirectory) : _contentDirectory(std::move(contentDirectory)) {}
 
 Typesetter::~Typesetter() = default;
 
-Typesetter::Outline Typesetter::set(const Request& request) const {
-    const std::scoped_lock lock(_inUse);
+Typesetter::Fonts& Typesetter::fonts() const {
     if (!_fonts)
         _fonts = std::make_unique<Fonts>(_contentDirectory / "node_modules/@expo-google-fonts");
+    return *_fonts;
+}
 
-    const Owned<PangoLayout, g_object_unref> owner(pango_layout_new(_fonts->context.get()));
+bool Typesetter::covers(const std::string& font, char32_t character) const {
+    const std::scoped_lock lock(_inUse);
+    return FcCharSetHasChar(fonts().charsets.at(typefaceOf(font).role).get(), character);
+}
+
+Typesetter::Outline Typesetter::set(const Request& request) const {
+    const std::scoped_lock lock(_inUse);
+    const Owned<PangoLayout, g_object_unref> owner(pango_layout_new(fonts().context.get()));
     PangoLayout* layout = owner.get();
     chooseTypeface(layout, request.font);
     const double capitals = capitalHeight(layout);

@@ -39,8 +39,13 @@ public:
 
     Outline set(const Request& request) const;
 
+    /// Whether the typeface itself has the character, without falling back on another.
+    bool covers(const std::string& font, char32_t character) const;
+
 private:
     struct Fonts;
+
+    Fonts& fonts() const;
 
     std::filesystem::path _contentDirectory;
     mutable std::mutex _inUse;

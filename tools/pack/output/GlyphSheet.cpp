@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t MOST_GLYPHS = 255;
 constexpr int LARGEST_METRIC = 127;
 constexpr int LONGEST_SIDE = 2048;
-constexpr std::u32string_view TYPOGRAPHIC = U"ŒœŸ‘’“”„…–—€";
+// Beyond Latin-1: the quotes and dashes of the seven languages, the Dutch ĳ, and the euro.
+constexpr std::u32string_view TYPOGRAPHIC = U"ŒœŸĲĳ‘’‚“”„‹›…–—•€";
 
 struct Glyph {
     char32_t code = 0;
@@ -21,20 +22,6 @@ struct Glyph {
     int xOffset = 0;
     int yOffset = 0;
 };
-
-std::u32string charactersOf(const Node& font) {
-    std::u32string characters;
-    if (const std::string* chosen = font.find("glyphs")) {
-        for (const char* at = chosen->c_str(); *at; at = g_utf8_next_char(at))
-            characters += g_utf8_get_char(at);
-        return characters;
-    }
-    constexpr char32_t SOFT_HYPHEN = 0xAD;
-    for (char32_t code = ' '; code <= 0xFF; ++code)
-        if (code < 0x7F || (code >= 0xA0 && code != SOFT_HYPHEN))
-            characters += code;
-    return characters.append(TYPOGRAPHIC);
-}
 
 std::string utf8(char32_t code) {
     char bytes[6];
@@ -113,12 +100,26 @@ Bytes drawSheet(const Studio& studio, const std::vector<Node>& fonts) {
 
 }
 
+std::u32string charactersOf(const Node& font) {
+    std::u32string characters;
+    if (const std::string* chosen = font.find("glyphs")) {
+        for (const char* at = chosen->c_str(); *at; at = g_utf8_next_char(at))
+            characters += g_utf8_get_char(at);
+        return characters;
+    }
+    constexpr char32_t SOFT_HYPHEN = 0xAD;
+    for (char32_t code = ' '; code <= 0xFF; ++code)
+        if (code < 0x7F || (code >= 0xA0 && code != SOFT_HYPHEN))
+            characters += code;
+    return characters.append(TYPOGRAPHIC);
+}
+
 std::string faceOf(const Node& font) {
     return font.flag("unsized") ? font.get("name") : font.get("name") + "_" + font.get("size");
 }
 
 RecipePtr glyphSheet(const Studio& studio, std::vector<Node> fonts) {
-    std::string key = "glyphs 1 " + studio.edition();
+    std::string key = "glyphs 2 " + studio.edition();
     for (const Node& font : fonts)
         key += font.fingerprint();
     return costlyRecipe(key, {}, [&studio, fonts = std::move(fonts)](const auto&) { return drawSheet(studio, fonts); });

@@ -7,6 +7,10 @@ namespace quarrow::pack {
 /// The name under which the game asks for a bitmap font: "bdcs_wk_20", or the name alone if the size is part of it.
 std::string faceOf(const Node& font);
 
+/// The characters that a font or a face is drawn with: its `glyphs`, or by default Latin-1 and the punctuation of the
+/// game's languages. Those that its typeface lacks are left out of the atlas.
+std::u32string charactersOf(const Node& font);
+
 /// The glyphs of some bitmap fonts on one picture, for the top left corner of a pack's atlas. Since their places do
 /// not depend on the pack's textures, redrawing a texture leaves the built-in font library alone.
 ///

@@ -2,10 +2,13 @@
 
 #include "pack/draw/Codecs.h"
 #include "pack/output/AssetLibrary.h"
+#include "pack/output/GlyphSheet.h"
 #include "pack/output/Sound.h"
+#include "pack/text/CatalogueChecks.h"
 
 #include <fmt/format.h>
 #include <numeric>
+#include <set>
 
 namespace quarrow::pack {
 namespace {
@@ -47,6 +50,7 @@ Package::Package(const std::filesystem::path& contentDirectory, const Cache& cac
     for (const Node& declaration : _sources.declarations)
         if (declaration.name == "face")
             declareFace(declaration);
+    checkTexts();
     for (const Node& declaration : _sources.declarations)
         blaming(declaration.where, [&] { declare(declaration); });
 
@@ -87,6 +91,33 @@ void Package::declareFace(const Node& face) {
     for (const std::string& name : split(face.get("name")))
         if (const auto [first, isNew] = _faces.emplace(name, &face); !isNew)
             face.fail(name + " is already defined at " + first->second->where.text());
+}
+
+/// Any text may be drawn in any face that has the general set of characters, or set in one of the typefaces.
+void Package::checkTexts() const {
+    std::vector<TextFont> fonts;
+    for (const auto& [name, face] : _faces) {
+        if (face->has("glyphs") || name != split(face->get("name")).front())
+            continue;
+        std::set<char32_t> drawn;
+        for (const char32_t character : charactersOf(*face))
+            if (_studio.typesetter().covers(face->get("font", "cartoon"), character))
+                drawn.insert(character);
+        fonts.push_back({name, [drawn = std::move(drawn)](char32_t character) { return drawn.contains(character); }});
+    }
+    std::vector<std::string> faults;
+    for (const std::string locale : LOCALES) {
+        const auto file = std::filesystem::relative(_catalogues.sourceOf(locale), _directory.parent_path());
+        std::ranges::move(catalogueFaults(file, _catalogues.written(locale), locale == LOCALES[0], fonts, false),
+                          std::back_inserter(faults));
+    }
+    constexpr std::size_t MOST_SHOWN = 40;
+    if (const std::size_t count = faults.size(); count > MOST_SHOWN) {
+        faults.resize(MOST_SHOWN);
+        faults.push_back(fmt::format("and more: {} faults in all", count));
+    }
+    if (!faults.empty())
+        throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
 void Package::declarePack(const Node& declaration, const std::string& id) {

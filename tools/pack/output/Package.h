@@ -26,6 +26,7 @@ public:
 private:
     void declare(const Node& declaration);
     void declareFace(const Node& face);
+    void checkTexts() const;
     void declarePack(const Node& declaration, const std::string& id);
     void declareFonts(TexturePack& pack, const Node& font) const;
     void declarePicture(const Node& picture);

@@ -58,7 +58,9 @@ Catalogues::Catalogues(const std::filesystem::path& contentDirectory, const Cach
     : _directory(contentDirectory / "locales") {
     for (const char* locale : LOCALES) {
         RecipePtr compiled = compilation(sourceOf(locale));
-        _languages[locale] = {compiled, readCompiled(cook(*compiled, cache))};
+        // msgfmt has judged the file's syntax by now.
+        std::map<std::string, std::string> texts = readCompiled(cook(*compiled, cache));
+        _languages[locale] = {compiled, PoFile::read(sourceOf(locale)), std::move(texts)};
     }
 }
 

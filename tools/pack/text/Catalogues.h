@@ -2,6 +2,7 @@
 
 #include "pack/base/Recipe.h"
 #include "pack/source/Node.h"
+#include "pack/text/PoFile.h"
 
 #include <array>
 
@@ -18,6 +19,8 @@ public:
 
     /// The checked and compiled catalogue.
     RecipePtr compiled(const std::string& locale) const { return _languages.at(locale).compiled; }
+    /// The catalogue as written.
+    const PoFile& written(const std::string& locale) const { return _languages.at(locale).written; }
 
     /// The English text itself where it has no translation yet.
     std::string translate(const std::string& locale, const std::string& english) const;
@@ -28,6 +31,7 @@ public:
 private:
     struct Language {
         RecipePtr compiled;
+        PoFile written;
         std::map<std::string, std::string> texts;
     };
 

@@ -1,0 +1,96 @@
+#include "pack/text/CatalogueChecks.h"
+#include "pack/PackTest.h"
+#include "pack/output/Package.h"
+
+namespace quarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PlaceholderCase {
+    std::string source;
+    std::string translation;
+    std::vector<std::string> faults;
+};
+
+TEST(CatalogueChecksTest, ATranslationKeepsThePlaceholdersTagsAndLineBreaksOfItsSource) {
+    const std::vector<PlaceholderCase> cases = {
+        {"%1 Gems", "%1 gemmes", {}},
+        {"%1 of %2", "%2 sur %1", {}},
+        {"%{name} won %12", "%12 pour %{name}", {}},
+        {"100% sure", "sûr à 100 %", {}},
+        {"Only <b>%1</b> left", "Plus que <b>%1</b>", {}},
+        {"%1 Gems", "Gemmes", {"the translation lacks %1"}},
+        {"%1 Gems", "%1 %1 gemmes", {"the translation has %1, which the source lacks"}},
+        {"%{name}", "%{nom}", {"the translation lacks %{name}", "the translation has %{nom}, which the source lacks"}},
+        {"Get <b>%1</b>", "Prends %1", {"the translation lacks </b> <b>"}},
+        {"Ready?\nGo!", "Prêt ? Partez !", {"the translation has 0 line break(s) where the source has 1"}},
+    };
+    for (const PlaceholderCase& test : cases)
+        EXPECT_EQ(pack::placeholderFaults(test.source, test.translation), test.faults) << test.translation;
+}
+
+TEST(CatalogueChecksTest, TheCatalogueIsReadWithItsContinuationsEscapesAndFlags) {
+    const auto po = pack::PoFile::parse(R"(# A header
+msgid ""
+msgstr ""
+"Language: fr_FR\n"
+
+msgid "Ready?\n"
+"Go!"
+msgstr "Prêt ?\n"
+"Partez !"
+
+#, fuzzy
+msgid "Say \"hi\""
+msgstr "Dis « salut »"
+
+msgid "Later"
+msgstr ""
+)");
+    ASSERT_EQ(po.entries.size(), 3);
+    EXPECT_EQ(po.entries[0].source, "Ready?\nGo!");
+    EXPECT_EQ(po.entries[0].translation, "Prêt ?\nPartez !");
+    EXPECT_EQ(po.entries[0].line, 6);
+    EXPECT_EQ(po.entries[1].source, "Say \"hi\"");
+    EXPECT_TRUE(po.entries[1].fuzzy);
+    EXPECT_FALSE(po.entries[2].fuzzy);
+    EXPECT_EQ(po.entries[2].translation, "");
+}
+
+TEST(CatalogueChecksTest, EachFaultNamesTheCatalogueTheTextAndWhatIsWrong) {
+    const auto po = pack::PoFile::parse("msgid \"%1 left\"\nmsgstr \"Reste %2\"\n\nmsgid \"Later\"\nmsgstr \"\"\n"
+                                        "\n#, fuzzy\nmsgid \"Soon\"\nmsgstr \"Bientôt\"\n");
+    const std::vector<pack::TextFont> fonts = {{"plain", [](char32_t character) { return character < 0x80; }}};
+    EXPECT_THAT(pack::catalogueFaults("fr.po", po, false, fonts, false),
+                ElementsAre("fr.po:1: \"%1 left\": the translation lacks %1",
+                            "fr.po:1: \"%1 left\": the translation has %2, which the source lacks"));
+    EXPECT_THAT(pack::catalogueFaults("fr.po", po, false, fonts, true),
+                ElementsAre(testing::_, testing::_, "fr.po:4: \"Later\": there is no translation",
+                            "fr.po:8: \"Soon\": the translation is marked fuzzy"));
+    // The source language is written in its message ids.
+    EXPECT_THAT(pack::catalogueFaults("en.po", pack::PoFile::parse("msgid \"Café\"\nmsgstr \"\"\n"), true, fonts, true),
+                ElementsAre("en.po:1: \"Café\": \"é\" (U+00E9) is missing from the font plain"));
+}
+
+using CataloguePackTest = PackTest;
+
+// The title typeface lacks the macron, though Latin-1 has it; the cartoon one has it. Neither has the Hungarian Ő.
+TEST_F(CataloguePackTest, TheBuildFailsOnACharacterThatAFaceCannotDraw) {
+    source("faces", R"(<face name="shout loud" font="cartoon"/><face name="heading" font="title"/>
+                       <face name="digits" font="title" glyphs="0123456789"/>)");
+    translate("de_DE", "Go", "Lós¯");
+    EXPECT_THAT([&] { build(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "content/locales/de_DE.po:4: \"Go\": \"¯\" (U+00AF) is missing from the font heading"));
+    translate("de_DE", "Go", "Ő");
+    EXPECT_THAT([&] { build(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "content/locales/de_DE.po:4: \"Go\": \"Ő\" (U+0150) is missing from the fonts heading, shout"));
+    translate("de_DE", "Go", "„Los“ – ‚jetzt‘ …");
+    EXPECT_NO_THROW(build());
+}
+
+}
+}

@@ -1,0 +1,126 @@
+#include "pack/text/CatalogueChecks.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <glib.h>
+
+namespace quarrow::pack {
+namespace {
+
+constexpr std::size_t MOST_POSITION_DIGITS = 2;
+constexpr std::size_t QUOTED_LENGTH = 60;
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool isNameCharacter(char character) {
+    return isDigit(character) || character == '_' || (character >= 'a' && character <= 'z') ||
+           (character >= 'A' && character <= 'Z');
+}
+
+/// The length of the placeholder that starts at `at`, with its percent sign; 0 if none does.
+std::size_t placeholderAt(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    if (end < text.size() && text[end] == '{') {
+        while (++end < text.size() && isNameCharacter(text[end])) {
+        }
+        return end < text.size() && text[end] == '}' && end > at + 2 ? end + 1 - at : 0;
+    }
+    while (end < text.size() && end - at <= MOST_POSITION_DIGITS && isDigit(text[end]))
+        ++end;
+    return end > at + 1 ? end - at : 0;
+}
+
+std::string shownAs(std::string_view text) {
+    std::string shown;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        if (g_utf8_strlen(shown.c_str(), -1) >= static_cast<long>(QUOTED_LENGTH)) {
+            shown += "...";
+            break;
+        }
+        const char* next = g_utf8_next_char(at);
+        shown += *at == '\n' ? std::string("\\n") : std::string(at, static_cast<std::size_t>(next - at));
+    }
+    return "\"" + shown + "\"";
+}
+
+std::string codeOf(char32_t character) {
+    char bytes[6];
+    const std::string glyph(bytes, static_cast<std::size_t>(g_unichar_to_utf8(character, bytes)));
+    return fmt::format("\"{}\" (U+{:04X})", glyph == "\n" ? "\\n" : glyph, static_cast<std::uint32_t>(character));
+}
+
+std::vector<std::string> glyphFaults(std::string_view text, const std::vector<TextFont>& fonts) {
+    std::vector<std::string> faults;
+    std::set<char32_t> seen;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const char32_t character = g_utf8_get_char(at);
+        if (character == '\n' || !seen.insert(character).second)
+            continue;
+        std::vector<std::string> lacking;
+        for (const TextFont& font : fonts)
+            if (!font.draws(character))
+                lacking.push_back(font.name);
+        if (!lacking.empty())
+            faults.push_back(fmt::format("{} is missing from the font{} {}", codeOf(character),
+                                         lacking.size() > 1 ? "s" : "", fmt::join(lacking, ", ")));
+    }
+    return faults;
+}
+
+}
+
+Placeholders Placeholders::of(std::string_view text) {
+    Placeholders found;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') {
+            ++found.lineBreaks;
+        } else if (const std::size_t length = text[at] == '%' ? placeholderAt(text, at) : 0) {
+            found.marks.emplace(text.substr(at, length));
+            at += length - 1;
+        } else if (const std::size_t close = text.find('>', at); text[at] == '<' && close != std::string_view::npos) {
+            found.marks.emplace(text.substr(at, close + 1 - at));
+            at = close;
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> placeholderFaults(std::string_view source, std::string_view translation) {
+    const Placeholders wanted = Placeholders::of(source), given = Placeholders::of(translation);
+    std::vector<std::string> faults;
+    std::vector<std::string> lost, added;
+    std::ranges::set_difference(wanted.marks, given.marks, std::back_inserter(lost));
+    std::ranges::set_difference(given.marks, wanted.marks, std::back_inserter(added));
+    if (!lost.empty())
+        faults.push_back(fmt::format("the translation lacks {}", fmt::join(lost, " ")));
+    if (!added.empty())
+        faults.push_back(fmt::format("the translation has {}, which the source lacks", fmt::join(added, " ")));
+    if (wanted.lineBreaks != given.lineBreaks)
+        faults.push_back(fmt::format("the translation has {} line break(s) where the source has {}", given.lineBreaks,
+                                     wanted.lineBreaks));
+    return faults;
+}
+
+std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
+                                         const std::vector<TextFont>& fonts, bool complete) {
+    std::vector<std::string> faults;
+    for (const PoFile::Entry& entry : catalogue.entries) {
+        std::vector<std::string> found;
+        const bool translated = !entry.translation.empty() && !entry.fuzzy;
+        if (isSource)
+            found = glyphFaults(entry.source, fonts);
+        if (translated) {
+            std::ranges::move(placeholderFaults(entry.source, entry.translation), std::back_inserter(found));
+            std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
+        } else if (complete && !isSource) {
+            found.emplace_back(entry.fuzzy ? "the translation is marked fuzzy" : "there is no translation");
+        }
+        for (const std::string& fault : found)
+            faults.push_back(fmt::format("{}:{}: {}: {}", file.string(), entry.line, shownAs(entry.source), fault));
+    }
+    return faults;
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pack/text/PoFile.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace quarrow::pack {
+
+/// What a translation has to keep of its source: the placeholders "%1" and "%{name}", markup tags, and line breaks.
+/// Their order may change.
+struct Placeholders {
+    std::multiset<std::string> marks;
+    int lineBreaks = 0;
+
+    static Placeholders of(std::string_view text);
+};
+
+/// How the translation departs from its source; empty when it keeps every placeholder.
+std::vector<std::string> placeholderFaults(std::string_view source, std::string_view translation);
+
+/// A font that may draw any text of the catalogues, by the characters that it can draw.
+struct TextFont {
+    std::string name;
+    std::function<bool(char32_t)> draws;
+};
+
+/// The faults of one catalogue: a placeholder that its translation changed, a character that one of `fonts` cannot
+/// draw (in the translation, and in the source for the source language), and, with `complete`, a text without a
+/// translation. Each is worded "file:line: "text": what is wrong".
+std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
+                                         const std::vector<TextFont>& fonts, bool complete);
+
+}
