@@ -1,7 +1,9 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GpuDisplayCondition.h"
+#include "features/tutorial/condition/TimeCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/HintCursors.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
@@ -121,6 +123,25 @@ TEST_F(LessonOverlayTest, AKeyFrameOffersItsControlsAtOnceAndPassesByTime) {
     game().advance(1400);
     EXPECT_EQ(engine().currentStepIndex(), 1);
     engine().close(true);
+}
+
+TEST_F(LessonOverlayTest, ATapThatTheShadeCaughtAtItsStartDoesNotPassAButtonStep) {
+    // A lesson step that waits for the target to be tapped, after one that darkens the screen while it lasts.
+    const auto tapped = make<GpuButtonCondition>(GpuButtonTarget{.button = _target},
+                                                 GpuButtonOptions{.oval = false, .phase = TouchPhase::Ended});
+    run({make<TutorialStep>("dark", "Wait.", make<TimeCondition>(200), TutorialStep::Options{.fadeToBlack = true}),
+         make<TutorialStep>("tap", "Tap it!", tapped)},
+        TutorialLayer::LAYOUT_PITCH_TOP);
+    game().advance(250);
+    ASSERT_EQ(engine().currentStepIndex(), 1);
+    ASSERT_TRUE(layer()->hitTestShade(TARGET.center(), true));
+    game().tap(TARGET.center());
+    EXPECT_EQ(engine().currentStepIndex(), 1);
+
+    game().advance(1500);
+    ASSERT_FALSE(layer()->hitTestShade(TARGET.center(), true));
+    game().tap(TARGET.center());
+    EXPECT_FALSE(engine().active());
 }
 
 }

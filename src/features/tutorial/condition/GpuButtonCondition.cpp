@@ -19,6 +19,7 @@ GpuButtonCondition::GpuButtonCondition(Target target, Options options)
 void GpuButtonCondition::start(TutorialController& engine) {
     TutorialCondition::start(engine);
     _clicked = false;
+    _pressedTouch.reset();
     _button = _target.button;
     _hitObject = _target.hitObject;
     if (!_target.buttonPath.empty()) {
@@ -53,10 +54,21 @@ void GpuButtonCondition::onTouch(const TouchData& touches) {
         return;
     }
     const std::vector<Touch> concerned = touches.touchesOver(hit);
-    if (concerned.size() != 1 || concerned.front().phase != _options.phase) {
+    if (concerned.size() != 1) {
         return;
     }
-    if (!hit->hitTest(concerned.front().locationIn(hit), true)) {
+    const Touch& touch = concerned.front();
+    if (touch.phase == TouchPhase::Began) {
+        _pressedTouch = touch.id;
+    }
+    if (touch.phase != _options.phase) {
+        return;
+    }
+    // A touch whose start the shade caught never pressed the button either, so its end is no tap on it.
+    if (touch.phase == TouchPhase::Ended && std::exchange(_pressedTouch, std::nullopt) != touch.id) {
+        return;
+    }
+    if (!hit->hitTest(touch.locationIn(hit), true)) {
         return;
     }
     _clicked = true;

@@ -60,6 +60,8 @@ private:
     Ref<DisplayObject> _button;
     Ref<DisplayObject> _hitObject;
     bool _clicked = false;
+    /// The touch that began on the hit object, while it lasts.
+    std::optional<int> _pressedTouch;
     EventMap _listeners;
 };
 
