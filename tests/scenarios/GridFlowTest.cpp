@@ -8,6 +8,7 @@
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/play/GameController.h"
+#include "features/play/GridTransitions.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
@@ -49,6 +50,7 @@ protected:
         start([stepType](const BoStep& step) { return step.type() == stepType; });
     }
 
+    /// At the first wanted step from the third map on.
     void start(const std::function<bool(const BoStep&)>& wanted) {
         DriverOptions options = Driver::defaults();
         options.game.device = GetParam().device;
@@ -56,18 +58,23 @@ protected:
         game().launch();
         game().advance(4000);
         std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
-        const Ref<BoMap> map = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(2);
+        const auto& maps = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID);
+        auto map = std::next(maps.begin(), 2);
+        int stepsWon = STEPS_WON;
         int step = 0;
-        while (!wanted(*MapState::stepAt(*map, step))) {
-            ++step;
+        while (!wanted(*MapState::stepAt(**map, step))) {
+            if (++step == static_cast<int>((*map)->positions().steps().size())) {
+                stepsWon += std::exchange(step, 0);
+                ASSERT_NE(++map, maps.end()) << "no such step";
+            }
         }
-        presetStepsWon(*bean<ProgressController>("progressController"), STEPS_WON + step);
+        presetStepsWon(*bean<ProgressController>("progressController"), stepsWon + step);
         finishFirstUse();
         bean<HpModel>("hpModel")->winHp(3);
         bean<PpModel>("ppModel")->updatePpTo(500);
         bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
-        session()->setCurrentMap(map);
-        bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+        session()->setCurrentMap(*map);
+        bean<GameplaySessionController>("gameplaySessionController")->preInit((*map)->id());
         bean<GameController>("gameController")->goToStep(step);
         awaitPlay();
     }
@@ -175,6 +182,32 @@ TEST_P(GridFlowTest, ALossIsContinuedAndThenGivenUpAndRetried) {
     EXPECT_EQ(lives(), staked - 1);
 }
 
+TEST_P(GridFlowTest, ALossLeftByRetryOrMapAnswersNoLaterVideo) {
+    start("star");
+    int continues = 0;
+    const auto counter = make<Object>();
+    const Ref<EventDispatcher> dispatcher = Runtime::find<Context>()->dispatcher();
+    dispatcher->on(GameEvent::CONTINUE_EVENT, counter, [&continues] { ++continues; });
+    // Popups that something still holds after they have gone.
+    std::vector<Ref<ClassicEndStepLoseMessageBox>> left;
+    for (const std::string way : {"RETRY", "MAP"}) {
+        loseGrid();
+        left.push_back(popup<ClassicEndStepLoseMessageBox>());
+        left.back()->injectContinueRewardingVideo(make<Sprite>());
+        press("GIVE UP", 6);
+        press(way, 3);
+        if (way == "RETRY") {
+            awaitPlay();
+        } else {
+            ASSERT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
+        }
+        dispatcher->dispatch(GameEvent::VIDEO_CONTINUE_EVENT, continueItemFor(LoseType::Health, 0));
+        game().advance(1000);
+        EXPECT_EQ(continues, 0) << way;
+        EXPECT_EQ(playing(), way == "RETRY");
+    }
+}
+
 /// Several grids, and a time limit on one before the last.
 bool stopsBetweenGrids(const BoStep& step) {
     const auto& grids = step.grids();
@@ -194,6 +227,19 @@ TEST_P(GridFlowTest, AStepOfSeveralGridsStopsAfterTheTimedOneAndGoesOnToItsEnd) 
     press("CONTINUE", 12);
     EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
     EXPECT_EQ(lives(), staked + 1);
+}
+
+TEST_P(GridFlowTest, TheBetweenGridsPopupGivesTheSizeOfTheBoardWonAsWidthByHeight) {
+    start([](const BoStep& step) {
+        const auto& grids = step.grids();
+        const auto timed = std::ranges::find_if(grids, &BoGrid::hasTimeLimit);
+        return timed != grids.end() && std::next(timed) != grids.end() && (*timed)->width() != (*timed)->height();
+    });
+    solveUpToTheTimedGrid();
+    game().advance(1500);
+    const BoGrid& won = *session()->current()->boGrid();
+    ASSERT_NE(won.width(), won.height());
+    EXPECT_TRUE(Look::take().shows(fmt::format("{}x{}", won.width(), won.height())));
 }
 
 TEST_P(GridFlowTest, QuittingBetweenGridsAsksFirstAndCanBeCancelled) {
