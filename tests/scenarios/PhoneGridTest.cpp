@@ -9,6 +9,13 @@
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/phone/popups/SmartMbButton.h"
 #include "features/phone/popups/SmartTamselMessageBoxContentFactory.h"
+#include "features/phone/tutorial/SmartTutoDialog.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialScript.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/overlay/Puppets.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
 #include "platform/core/Numbers.h"
@@ -304,6 +311,55 @@ TEST_F(PhoneGridTest, PopupButtonsAreBareLabels) {
     }
     EXPECT_THAT(told, testing::ElementsAre(true, false));
     EXPECT_FALSE(check->checked());
+}
+
+TEST_F(PhoneGridTest, TheTutorialSpeaksInTheBandAboveTheGrid) {
+    openFirstGrid();
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_EQ(engine.gridScreen(), shown<SmartGridScreen>());
+    EXPECT_EQ(engine.gridFullId(), "1131_3643");
+    EXPECT_TRUE(engine.active());
+    const double top = shown<SmartGridScreen>()->gridBg()->localToGlobal({0, 0}).y;
+    ASSERT_GE(top, 80);
+    struct Case {
+        int layout;
+        Rect box;
+        const char* figure;
+        Point figureAt;
+    };
+    const double height = settingsContext().VARIABLE_SMART_HEIGHT;
+    for (const Case& each : {
+             Case{TutorialLayer::LAYOUT_SMART_EMPTY, {30, 30, 580, top - 60}, nullptr, {}},
+             Case{TutorialLayer::LAYOUT_SMART_STAND, {30, 30, 580, top - 60}, "StandingVelanne", {320, height - 110}},
+             Case{TutorialLayer::LAYOUT_SMART_SIT_BIG, {30, 125, 580, top - 60}, "SittingVelanne", {0, height - 15}},
+             Case{TutorialLayer::LAYOUT_SMART_SIT_BIG_RIGHT,
+                  {30, 125, 580, top - 60},
+                  "SittingVelanne",
+                  {640, height - 15}},
+         }) {
+        SCOPED_TRACE(each.layout);
+        if (engine.active()) {
+            engine.close(true);
+        }
+        ASSERT_TRUE(engine.startScript(
+            make<TutorialScript>("phone_dialog", TutorialScript::Steps{make<TutorialFreeStep>("free", "Hello!")}),
+            each.layout));
+        const Ref<DialogItem> dialog = engine.tutoLayer().as<TutorialLayer>()->dialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog.is<SmartEmptyDialog>(), each.figure == nullptr);
+        EXPECT_EQ(dialog->txtbox(), each.box);
+        // The gradient band lies behind the box grown by its margins: one box height above, two below.
+        ASSERT_TRUE(dialog->band());
+        const Rect band = dialog->band()->bounds();
+        EXPECT_DOUBLE_EQ(band.y, each.box.y - 30 - (each.box.height + 60));
+        EXPECT_DOUBLE_EQ(band.height, 3 * (each.box.height + 60));
+        EXPECT_EQ(dialog->message(), "Hello!");
+        if (const auto full = dialog.as<FullTutoDialog>()) {
+            EXPECT_EQ(full->puppet()->className(), each.figure);
+            EXPECT_EQ(full->puppet()->position(), each.figureAt);
+            EXPECT_EQ(full->puppet()->scaleXSign(), each.layout == TutorialLayer::LAYOUT_SMART_SIT_BIG_RIGHT ? -1 : 1);
+        }
+    }
 }
 
 }

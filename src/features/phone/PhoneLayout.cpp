@@ -1,5 +1,7 @@
 #include "features/phone/PhoneLayout.h"
 
+#include "features/phone/tutorial/SmartTutoDialog.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/core/Numbers.h"
 #include "ui/resources/ResX.h"
@@ -21,6 +23,7 @@ void PhoneLayout::switchOn(int windowWidth, int windowHeight) {
     settings.HEIGHT = settings.VARIABLE_SMART_HEIGHT;
     // The phone's fonts are only in its own common pack.
     ResX::instance().MOBILE_FONT_COMMONS = "font_commons_smart";
+    TutorialLayer::phoneDialogClass() = makeSmartDialog;
 }
 
 }

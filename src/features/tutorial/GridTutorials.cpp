@@ -101,10 +101,14 @@ Ref<TutorialScript> oneStep(std::string label, Ref<TutorialStep> step) {
 // The current grid.
 
 void TutorialController::setGrid(const Ref<DisplayObject>& gridScreen) {
-    _grid = gridScreen.as<GridScreen>();
+    _grid = gridScreen.as<BaseGridScreen>();
 }
 
 Ref<GridScreen> TutorialController::grid() const {
+    return gridScreen().as<GridScreen>();
+}
+
+Ref<BaseGridScreen> TutorialController::gridScreen() const {
     return _grid;
 }
 
@@ -113,7 +117,7 @@ IGridScreen* TutorialController::igrid() const {
 }
 
 Ref<Board> TutorialController::board() const {
-    const Ref<GridScreen> screen = grid();
+    const Ref<BaseGridScreen> screen = gridScreen();
     return screen ? screen->board() : nullptr;
 }
 
@@ -198,16 +202,17 @@ int TutorialController::earlySkill() const {
 
 // The grid screen arrives.
 
-void TutorialController::gridAdded(const Ref<GridScreen>& screen) {
+void TutorialController::gridAdded(const Ref<BaseGridScreen>& screen) {
     disposeGuide();
     _forceLose = false;
     _fastMove = false;
     _hasDoober = false;
     _grid = screen;
     _waitingGridPostAdded = true;
-    if (!gridBanner()) {
-        MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this, weak = Weak<GridScreen>(screen)] {
-                                                           if (const Ref<GridScreen> added = weak;
+    // The phone's grid screen has no mission popup to wait for.
+    if (!gridBanner() || !screen.is<GridScreen>()) {
+        MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this, weak = Weak<BaseGridScreen>(screen)] {
+                                                           if (const Ref<BaseGridScreen> added = weak;
                                                                added && _waitingGridPostAdded) {
                                                                gridPostAdded(added);
                                                            }
@@ -216,12 +221,12 @@ void TutorialController::gridAdded(const Ref<GridScreen>& screen) {
 }
 
 void TutorialController::readyGoRemoved() {
-    if (const Ref<GridScreen> screen = grid(); screen && _waitingGridPostAdded) {
+    if (const Ref<BaseGridScreen> screen = gridScreen(); screen && _waitingGridPostAdded) {
         gridPostAdded(screen);
     }
 }
 
-void TutorialController::gridPostAdded(const Ref<GridScreen>& screen) {
+void TutorialController::gridPostAdded(const Ref<BaseGridScreen>& screen) {
     _waitingGridPostAdded = false;
     _grid = screen;
     GridAssetProvider::instance().tutoMode = !mistakes();
@@ -251,7 +256,7 @@ void TutorialController::logFakeStart() {
 }
 
 void TutorialController::startGridTuto(bool resume) {
-    const Ref<GridScreen> screen = grid();
+    const Ref<BaseGridScreen> screen = gridScreen();
     if (!screen || screen->isGridComplete()) {
         return;
     }
@@ -268,8 +273,11 @@ void TutorialController::startGridTuto(bool resume) {
     }
 }
 
-void TutorialController::onGridScriptStarted(GridScreen& screen, bool resume) {
-    addCommonHoles(screen);
+void TutorialController::onGridScriptStarted(BaseGridScreen& screen, bool resume) {
+    // The phone's grid screen has no sound or music button.
+    if (auto* tablet = dynamic_cast<GridScreen*>(&screen)) {
+        addCommonHoles(*tablet);
+    }
     if (isInCoreTuto()) {
         enableBoosters(false);
     }
@@ -788,7 +796,7 @@ void TutorialController::gridRemoved() {
 }
 
 void TutorialController::closeGridParts() {
-    const Ref<GridScreen> screen = grid();
+    const Ref<BaseGridScreen> screen = gridScreen();
     if (_tutorialGuide && screen && screen->isGridComplete()) {
         disposeGuide();
         _grid = nullptr;

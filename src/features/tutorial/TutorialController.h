@@ -45,6 +45,7 @@ class DooberDp;
 class FullScreenController;
 class GameController;
 class GridBoostersScreen;
+class BaseGridScreen;
 class GridScreen;
 class IGridScreen;
 class ITutorialContent;
@@ -138,7 +139,10 @@ public:
     // The grid screen.
 
     void setGrid(const Ref<DisplayObject>& gridScreen) override;
+    /// The tablet's grid screen in play.
     Ref<GridScreen> grid() const;
+    /// The grid screen in play, in either layout.
+    Ref<BaseGridScreen> gridScreen() const;
     IGridScreen* igrid() const;
     Ref<Board> board() const;
     Ref<DisplayObject> tutorialGuide() const override;
@@ -225,13 +229,13 @@ private:
 
     // The grid screen.
     std::string gridMessage() const;
-    void gridAdded(const Ref<GridScreen>& screen);
+    void gridAdded(const Ref<BaseGridScreen>& screen);
     void readyGoRemoved();
-    void gridPostAdded(const Ref<GridScreen>& screen);
+    void gridPostAdded(const Ref<BaseGridScreen>& screen);
     void gridRemoved();
     void logFakeStart();
     void startGridTuto(bool resume);
-    void onGridScriptStarted(GridScreen& screen, bool resume);
+    void onGridScriptStarted(BaseGridScreen& screen, bool resume);
     void addCommonHoles(GridScreen& screen);
     void startMessageLesson(const std::string& gridFullId);
     void startGuide(const std::string& gridFullId);
@@ -359,7 +363,7 @@ private:
     Weak<DisplayObject> _bonusPadlock;
 
     // The grid screen.
-    Weak<GridScreen> _grid;
+    Weak<BaseGridScreen> _grid;
     Ref<ITutorialGuide> _tutorialGuide;
     int _currentGridTutoBoosterId = NO_BOOSTER;
     std::optional<double> _earlySkill;

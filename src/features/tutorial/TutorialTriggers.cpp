@@ -16,6 +16,7 @@
 #include "features/map/MapScreen.h"
 #include "features/map/pins/IPinGroup.h"
 #include "features/map/pins/PinButton.h"
+#include "features/phone/SmartGridScreen.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/selector/CardContainer.h"
 #include "features/selector/MapSelectorScreen.h"
@@ -62,8 +63,10 @@ constexpr std::string_view MAP_CONTEXT = "map";
 void TutorialController::wireTriggers(Wiring& wiring) {
     wiring.onViewAdded(&TutorialController::introAdded);
     wiring.onViewRemoved(&TutorialController::introRemoved);
-    wiring.onViewAdded(&TutorialController::gridAdded);
+    wiring.onViewAdded<GridScreen>({this, &TutorialController::gridAdded});
     wiring.onViewRemoved<GridScreen>({this, [this] { gridRemoved(); }});
+    wiring.onViewAdded<SmartGridScreen>({this, &TutorialController::gridAdded});
+    wiring.onViewRemoved<SmartGridScreen>({this, [this] { gridRemoved(); }});
     wiring.onViewRemoved<ClassicReadyGoMessageBox>({this, [this] { readyGoRemoved(); }});
     wiring.onViewAdded(&TutorialController::boosterPanelAdded);
     wiring.onViewAdded<ClassicPreliminaryWinMessageBox>({this, [this] { winAdded(); }});

@@ -1,0 +1,87 @@
+#include "features/phone/tutorial/SmartTutoDialog.h"
+
+#include "features/board/IGridScreen.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
+
+#include <cmath>
+#include <optional>
+
+namespace quarrow::inline features {
+namespace {
+
+constexpr double WIDTH = SettingsContext::BASE_SMART_WIDTH;
+constexpr double DESIGN_HEIGHT = 960;
+/// Above this line of the stage, the grid leaves no room for a message.
+constexpr double TOP_BAND = 80;
+constexpr double SITTING_BAND_TOP = 387;
+constexpr double SITTING_BAND_HEIGHT = 260;
+/// The heroine dialog stands this much higher than asked, so that its band starts at the stage's top.
+constexpr double SITTING_BOX_TOP = SettingsContext::LAYOUT_EXTRA_HEIGHT;
+
+constexpr const char* FONT_NAME = "tms_normal_big_white_40";
+constexpr double TEXT_SIZE = 28;
+
+double designOffset() {
+    return (settingsContext().VARIABLE_SMART_HEIGHT - DESIGN_HEIGHT) / 2;
+}
+
+/// The top of the grid's background on the stage, while a grid screen is in play.
+std::optional<double> gridTop(const TutorialLayer& layer) {
+    const IGridScreen* grid = layer.engine().igrid();
+    const Ref<Sprite> background = grid ? grid->gridBg() : nullptr;
+    if (!background) {
+        return std::nullopt;
+    }
+    return background->localToGlobal({0, 0}).y;
+}
+
+Rect withoutMargins(const Rect& band) {
+    return band.inflated(-DialogItem::SMART_MARGINS, -DialogItem::SMART_MARGINS);
+}
+
+}
+
+Rect SmartEmptyDialog::bandFor(const TutorialLayer& layer) {
+    const double y0 = gridTop(layer).value_or(TOP_BAND + designOffset());
+    if (y0 < TOP_BAND) {
+        return layer.getLargestVerticalStripeBeetweenMasks();
+    }
+    return {0, 0, WIDTH, y0};
+}
+
+SmartEmptyDialog::SmartEmptyDialog(const TutorialLayer& layer) : DialogItem("", withoutMargins(bandFor(layer))) {
+    FONT = FONT_NAME;
+    FONT_SIZE = TEXT_SIZE;
+    FONT_COLOR = 0xFFFFFF;
+    FONT_ALPHA = 1;
+}
+
+Rect SmartTutoDialog::bandFor(const TutorialLayer& layer, int layout) {
+    const Rect sitting{0, SITTING_BAND_TOP + std::trunc(designOffset()), WIDTH, SITTING_BAND_HEIGHT};
+    const std::optional<double> top = gridTop(layer);
+    if (layout == TutorialLayer::LAYOUT_SMART_SIT_BIG || layout == TutorialLayer::LAYOUT_SMART_SIT_BIG_RIGHT) {
+        // The band reaches from the stage's top down to the grid: the dialog stands higher by its box's top.
+        return top && *top >= TOP_BAND ? Rect{0, SITTING_BOX_TOP, WIDTH, *top} : sitting;
+    }
+    // The standing and small sitting layouts size themselves by the grid; without one they take the sitting band.
+    return top ? Rect{0, 0, WIDTH, *top} : sitting;
+}
+
+SmartTutoDialog::SmartTutoDialog(const TutorialLayer& layer, int layout)
+    : FullTutoDialog(false, layout, "", withoutMargins(bandFor(layer, layout))) {
+    FONT = FONT_NAME;
+    FONT_SIZE = TEXT_SIZE;
+    FONT_COLOR = 0xFFFFFF;
+    FONT_ALPHA = 1;
+}
+
+Ref<DialogItem> makeSmartDialog(const TutorialLayer& layer, int layoutId) {
+    if (layoutId == TutorialLayer::LAYOUT_SMART_EMPTY) {
+        return make<SmartEmptyDialog>(layer);
+    }
+    return make<SmartTutoDialog>(layer, layoutId);
+}
+
+}

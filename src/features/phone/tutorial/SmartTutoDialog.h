@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/tutorial/overlay/DialogItem.h"
+
+namespace quarrow::inline features {
+
+class TutorialLayer;
+
+/// The phone layout's dialog without Velanne: a message in a free band, above the grid when there is room for it.
+class SmartEmptyDialog final : public DialogItem {
+public:
+    /// The band that the message takes, before its margins.
+    static Rect bandFor(const TutorialLayer& layer);
+
+protected:
+    friend Maker;
+    explicit SmartEmptyDialog(const TutorialLayer& layer);
+};
+
+/// The phone layout's dialog with Velanne standing (layout 12) or sitting (13 to 15) below the message.
+class SmartTutoDialog final : public FullTutoDialog {
+public:
+    /// The band that the message takes, before its margins.
+    static Rect bandFor(const TutorialLayer& layer, int layout);
+
+protected:
+    friend Maker;
+    SmartTutoDialog(const TutorialLayer& layer, int layout = -1);
+};
+
+/// Builds the dialog of a phone layout, 11 to 15, for the tutorial's overlay.
+Ref<DialogItem> makeSmartDialog(const TutorialLayer& layer, int layoutId);
+
+}
