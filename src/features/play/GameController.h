@@ -84,7 +84,8 @@ public:
     /// Invites the player to the legendary quest, with a type of pitch that the tutorial has chosen.
     void pitchLegendary(int type);
 
-    /// A map that has opened since the player's last visit. There never is one unless the configuration dates that.
+    /// A map that has opened, or is teased, since the player's last visit; its popup goes out with
+    /// "landing_new_episode". There never is one unless the configuration dates the last visit.
     Ref<BoMap> checkNewAvailableMaps();
 
     // The grid

@@ -10,12 +10,16 @@
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/progression/ClassicMapAvailableMessageBox.h"
+#include "features/progression/ClassicMapEarlyUnlockMessageBox.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/SpecialCards.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
+#include "lumo/context/events/ScreenEvents.h"
 #include "lumo/errors/Warning.h"
+#include "lumo/time/Time.h"
 #include "ui/screens/ScreenController.h"
 
 #include <fmt/format.h>
@@ -182,15 +186,84 @@ void GameController::removeAllScreens() {
     _screenController->empty();
 }
 
-Ref<BoMap> GameController::checkNewAvailableMaps() {
-    // TODO: "landing_new_episode" announces the map with ClassicNewEpisodeMessageBox.
+namespace {
+
+enum class Opening { None, Early, Available };
+
+/// How a quest's next map has opened since the player's last visit. NaN, the last visit on this edition, opens nothing.
+Opening openingSinceLastVisit(const BoMap& map, const SeasonState& seasons) {
+    const Ref<BoSeason> season = SeasonState::seasonIdToSeason(map.seasonId());
+    if (!seasons.isSeasonComplete(SeasonState::sagaIdToSaga(map.sagaId()), SeasonState::previousSeason(season))) {
+        return Opening::None;
+    }
     const double lastVisit = TamselConfig::instance().lastVisit();
-    for (const auto& [sagaId, last] : _progressController->lastMapBySagaId()) {
-        if (last.map && last.map->startDateTs() > lastVisit && _progressController->map().isUnlocked(last.map)) {
-            return last.map;
-        }
+    const double now = Time::universal();
+    const double start = map.startDateTs();
+    const double teasing = map.teasingDateTs();
+    if (start > 0 && now > start && lastVisit < start) {
+        return Opening::Available;
+    }
+    if (teasing > 0 && now >= teasing && now < start && lastVisit < teasing) {
+        return Opening::Early;
+    }
+    return Opening::None;
+}
+
+/// The new-episode popup for the main quest's next map, when both quests' next maps are taken into account.
+Ref<IMessageBox> mainAvailablePopup(const LastMap& main, const LastMap* hard) {
+    const bool sameCount = hard && hard->map && hard->nbMaps == main.nbMaps;
+    if (sameCount && main.isPreviousCompleted == hard->isPreviousCompleted) {
+        return make<ClassicMapAvailableMessageBox>(main.isPreviousCompleted, main.map, hard->map);
+    }
+    if (main.isPreviousCompleted) {
+        return make<ClassicMapAvailableMessageBox>(true, main.map, nullptr);
+    }
+    if (hard && hard->map && hard->isPreviousCompleted) {
+        return make<ClassicMapAvailableMessageBox>(true, nullptr, hard->map);
+    }
+    return make<ClassicMapAvailableMessageBox>(false, main.map, nullptr);
+}
+
+Ref<IMessageBox> popupFor(Opening opening, const LastMap& last, bool hardOnly) {
+    switch (opening) {
+    case Opening::Early:
+        return make<ClassicMapEarlyUnlockMessageBox>(last.map, last.isPreviousCompleted);
+    case Opening::Available:
+        return make<ClassicMapAvailableMessageBox>(last.isPreviousCompleted, hardOnly ? nullptr : last.map,
+                                                   hardOnly ? last.map : nullptr);
+    case Opening::None:
+        break;
     }
     return nullptr;
+}
+
+}
+
+Ref<BoMap> GameController::checkNewAvailableMaps() {
+    const std::map<int, LastMap>& lastMaps = _progressController->lastMapBySagaId();
+    const auto entry = [&lastMaps](int sagaId) {
+        const auto found = lastMaps.find(sagaId);
+        return found == lastMaps.end() ? nullptr : &found->second;
+    };
+    const SeasonState& seasons = _progressController->season();
+    const LastMap* main = entry(StaticData::instance().sagas().getSagaFromIndex(0)->id());
+    const LastMap* hard = entry(BoSaga::HARD_SAGA_ID);
+
+    Ref<IMessageBox> popup;
+    Ref<BoMap> announced;
+    if (main && main->map) {
+        const Opening opening = openingSinceLastVisit(*main->map, seasons);
+        popup = opening == Opening::Available ? mainAvailablePopup(*main, hard) : popupFor(opening, *main, false);
+        announced = popup ? main->map : nullptr;
+    }
+    if (!popup && hard && hard->map) {
+        popup = popupFor(openingSinceLastVisit(*hard->map, seasons), *hard, true);
+        announced = popup ? hard->map : nullptr;
+    }
+    if (popup) {
+        _dispatcher->bubble(GameEvent::LANDING_NEW_EPISODE, popup);
+    }
+    return announced;
 }
 
 }

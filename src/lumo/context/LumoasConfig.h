@@ -41,8 +41,9 @@ public:
     int sessionId() const { return _sessionId; }
     bool runnigFromEngine() const { return _runnigFromEngine; }
     bool isNotification() const { return _fbSource == "notification"; }
-    /// Seconds since the epoch; NaN when unknown.
+    /// Seconds since the epoch; NaN when unknown. Only the web edition's launch parameters give it.
     double lastVisit() const { return _lastVisit; }
+    void setLastVisit(double epochSeconds) { _lastVisit = epochSeconds; }
     bool fbPayerPromotion() const { return _fbPayerPromotion; }
     virtual bool isCheatEnabled() const { return false; }
 
