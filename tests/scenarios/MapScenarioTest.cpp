@@ -3,6 +3,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/intro/IntroController.h"
 #include "features/intro/StepIntroScreen.h"
@@ -14,8 +15,10 @@
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
+#include "features/social/ClassicLeaderBoard.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/ISettingsView.h"
+#include "lumo/context/events/SocialEvents.h"
 #include "lumo/display/LoaderDisplayObject.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
@@ -257,6 +260,36 @@ TEST_F(MapScenarioTest, TheScreenBeforeAStepShowsStarsOrTreasureAndLeadsBack) {
         game().tap({back.x + back.width / 2, back.y + back.height / 2});
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
     }
+}
+
+TEST_F(MapScenarioTest, TheScreenBeforeAStarStepShowsTheLeaderboardToItsMediator) {
+    enterMap(4);
+    game().advance(2000);
+    const Ref<EventDispatcher> dispatcher = Runtime::find<Context>()->dispatcher();
+    std::vector<Ref<ClassicLeaderBoard>> announced;
+    const auto listener = make<Object>();
+    dispatcher->on(GameEvent::LEADERBOARD_TRIGGER_RANKIN_ANIM, listener,
+                   [&announced](const Ref<ClassicLeaderBoard>& board) { announced.push_back(board); });
+    const int starStep = 1;
+    ASSERT_EQ(MapState::stepAt(*bean<SessionModel>("sessionModel")->currentMap(), starStep)->type(), "star");
+    scope()->preInit(GameplaySessionController::UNCHANGED, starStep);
+    ScreenController::current()->setScreens<StepIntroScreen>(make<GridIntroScreenParams>("greece_map_1"));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StepIntroScreen>()); }));
+    game().advance(2000);
+    const Ref<ClassicLeaderBoard> board = screen<StepIntroScreen>()->leaderboard();
+    ASSERT_TRUE(board && board->stage());
+    EXPECT_THAT(announced, testing::ElementsAre(board));
+    if (const char* folder = std::getenv("POPUP_SHOTS")) {
+        game().screenshot(std::filesystem::path(folder) / "step_intro_leaderboard.png");
+    }
+    const int unconnectedLook = board->numChildren();
+    dispatcher->dispatch(GameEvent::FRIENDS_PROGRESSED);
+    EXPECT_EQ(board->numChildren(), unconnectedLook - 1) << "the mediator clears the board it was shown";
+
+    const Rect back = screen<StepIntroScreen>()->backButton()->globalBounds();
+    game().tap({back.x + back.width / 2, back.y + back.height / 2});
+    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+    EXPECT_FALSE(board->stage());
 }
 
 TEST_F(MapScenarioTest, TheCutsceneFollowsTheClockWaitsAtItsStopAndLeadsToTheStartScreen) {

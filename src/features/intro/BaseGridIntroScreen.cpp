@@ -5,6 +5,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/social/ClassicLeaderBoard.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/i18n/DateHelpers.h"
@@ -41,6 +42,8 @@ constexpr std::array<Point, 3> STARS{{{420, 290}, {540, 250}, {660, 290}}};
 constexpr Point RECORD_ICON{460, 450};
 constexpr Point RECORD_WORDING{575, 428};
 constexpr Rect RECORD_TIME{500, 446, 150, 44};
+constexpr Point LEADERBOARD{760, 120};
+constexpr double LEADERBOARD_SCALE = 0.75;
 
 constexpr Point TREASURE_TOP{540, 160};
 constexpr Point TREASURE{540, 380};
@@ -100,6 +103,9 @@ void BaseGridIntroScreen::initScreen() {
 }
 
 void BaseGridIntroScreen::dispose() {
+    if (_leaderboard) {
+        _leaderboard->unregisterButtons();
+    }
     ScreenCommon::dispose();
 }
 
@@ -150,7 +156,10 @@ void BaseGridIntroScreen::setupStarAssets(int ownScore, int starsWon, bool showL
         addChild(createCaption(DateHelpers::timestampToString(ownScore, format), 28, RECORD_TIME));
     }
     if (showLeaderboard) {
-        // TODO: a ClassicLeaderBoard, announced with LEADERBOARD_TRIGGER_RANKIN_ANIM.
+        _leaderboard = classicContainer->addChild(make<ClassicLeaderBoard>(true, false));
+        _leaderboard->setPosition(LEADERBOARD);
+        _leaderboard->setScale(LEADERBOARD_SCALE);
+        _dispatcher->bubble(GameEvent::LEADERBOARD_TRIGGER_RANKIN_ANIM, _leaderboard);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     const Ref<PictoButton>& backButton() const { return _backButton; }
     const Ref<ClassicMbButton>& playButton() const { return _playButton; }
+    /// Shown beside the stars of a star step.
+    const Ref<ClassicLeaderBoard>& leaderboard() const { return _leaderboard; }
     void setPp(int gems);
 
     bool isKind(std::string_view kindName) const override;
@@ -65,6 +67,7 @@ private:
     Ref<MenuPpCounter> _menuPpCounter;
     Ref<PictoButton> _backButton;
     Ref<ClassicMbButton> _playButton;
+    Ref<ClassicLeaderBoard> _leaderboard;
 };
 
 }

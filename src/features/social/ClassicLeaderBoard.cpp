@@ -2,6 +2,7 @@
 
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
+#include "ui/popups/buttons/ClassicButtonHelper.h"
 
 namespace quarrow::inline features {
 namespace {
@@ -26,6 +27,7 @@ void ClassicLeaderBoard::build() {
         return;
     }
     _bottomPostIt->tintPaper(UNCONNECTED_TINT);
+    _buttons = make<ClassicButtonHelper>();
     _avatar = addChild(Classes::getInstance("social.GenericAvatar").as<DisplayObject>());
     _avatar->setPosition((_topPostIt->width() - _avatar->width()) / 2,
                          (_topPostIt->height() - _avatar->height()) * AVATAR_TOP_SHARE);
@@ -57,6 +59,9 @@ void ClassicLeaderBoard::unregisterButtons() {
     for (const Ref<ClassicPostItRow>& row : _rows) {
         row->unregisterButtons();
     }
+    if (_buttons) {
+        std::exchange(_buttons, nullptr)->dispose();
+    }
 }
 
 void ClassicLeaderBoard::triggerRankAnim() {
@@ -66,6 +71,9 @@ void ClassicLeaderBoard::triggerRankAnim() {
 }
 
 void ClassicLeaderBoard::clear() {
+    if (_buttons) {
+        std::exchange(_buttons, nullptr)->dispose();
+    }
     _topRow.reset();
     _rows.clear();
     _topPostIt->removeRows();

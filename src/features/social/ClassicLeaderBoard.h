@@ -2,6 +2,10 @@
 
 #include "features/social/ClassicPostIt.h"
 
+namespace quarrow::inline ui {
+class ClassicButtonHelper;
+}
+
 namespace quarrow::inline features {
 
 /// The player among friends, on two sticky notes. No friend is ever connected, so the game shows it without rows.
@@ -18,6 +22,7 @@ public:
     void build();
     /// A row beyond the sixth is ignored.
     void addRow(const Ref<ClassicPostItRow>& row, bool pendingRankAnim);
+    /// Lets go of the buttons of the rows and of the board's own registry.
     void unregisterButtons();
     void triggerRankAnim();
     void clear();
@@ -32,6 +37,7 @@ private:
     Ref<ClassicPostIt> _topPostIt;
     Ref<ClassicPostIt> _bottomPostIt;
     Ref<DisplayObject> _avatar;
+    Ref<ClassicButtonHelper> _buttons;
 };
 
 }
