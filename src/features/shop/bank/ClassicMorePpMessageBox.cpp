@@ -114,6 +114,16 @@ void ClassicMorePpMessageBox::onPostConstruct() {
     _tabs->init(providers, more);
 }
 
+Ref<Object> ClassicMorePpMessageBox::element(std::string_view name) const {
+    if (name == "tutoRow") {
+        return tutoRow;
+    }
+    if (name == "starterGemRow") {
+        return starterGemRow;
+    }
+    return ClassicInfoMessageBox::element(name);
+}
+
 void ClassicMorePpMessageBox::onProviderRefreshed() {
     tutoRow = _provider->tutoRow;
     starterGemRow = _provider->starterGemRow;

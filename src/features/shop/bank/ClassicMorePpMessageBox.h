@@ -70,6 +70,8 @@ public:
     bool hide() override;
     void setViewPP(int gems) override;
     void dispose() override;
+    /// Also "tutoRow" and "starterGemRow", where the gems lessons point.
+    Ref<Object> element(std::string_view name) const override;
 
     Ref<SpecialRow> tutoRow;
     Ref<BaseRow> starterGemRow;

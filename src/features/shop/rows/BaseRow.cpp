@@ -34,7 +34,9 @@ BaseRow::BaseRow(const Ref<MobileBuyableItemInfo>& itemInfo, std::string_view bu
       _buttonLabel(std::move(buttonLabel)),
       _quantity(quantity),
       _firstIcoType(firstIcoType),
-      _secondIcoType(secondIcoType) {}
+      _secondIcoType(secondIcoType) {
+    expose("_btn", _btn);
+}
 
 void BaseRow::construct() {
     Sprite::construct();

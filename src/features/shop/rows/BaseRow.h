@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/utils/ElementTable.h"
 #include "platform/library/Clip.h"
 #include "platform/text/TextField.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
@@ -11,7 +12,7 @@ class MobileBuyableItemInfo;
 namespace quarrow::inline features {
 
 /// One line of the gem bank: an offer, its price and a button. The line-up decides what the button does.
-class BaseRow : public Sprite {
+class BaseRow : public Sprite, public ElementTable {
 public:
     /// The height of a row's bar, whatever stands above it.
     static constexpr double BAR_HEIGHT = 78;
@@ -27,7 +28,7 @@ public:
     /// 1 − the price ratio: the share taken off the price.
     double promoRatio() const { return 1 - _priceRatio; }
 
-    /// The tutorial scripts reach the button by this name.
+    /// The tutorial scripts reach the button by this name, as "_btn".
     Ref<ClassicMbButton> _btn;
 
 protected:
