@@ -18,6 +18,8 @@
 #include "features/selector/cards/BaseCard.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/ButtonCondition.h"
+#include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -129,6 +131,18 @@ Ref<T> screenOf() {
 
 }
 
+std::string Player::describeLesson() {
+    const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+    if (!tutorial || !tutorial->active()) {
+        return {};
+    }
+    const Ref<TutorialStep> step = tutorial->currentStep();
+    const Ref<TutorialCondition> condition = step ? step->condition() : nullptr;
+    return " in the lesson " + tutorial->context().value_or("without a name") + " at its step " +
+           std::to_string(tutorial->currentStepIndex()) + (step && step->free() ? ", free" : "") + ", waiting on " +
+           (condition ? std::string(classNameOf(typeid(*condition))) : "nothing");
+}
+
 int Player::stepsWon() {
     const Ref<ProgressController> progressController = progress();
     int won = 0;
@@ -179,7 +193,7 @@ int Player::play(int steps) {
         if (sinceProgress > PATIENCE_MS) {
             const Look look = Look::take();
             throw DriveError("stuck on the screens " + describe(look.screens) + " with the popups " +
-                             describe(look.popups) + "; the last move: " + lastMove);
+                             describe(look.popups) + describeLesson() + "; the last move: " + lastMove);
         }
     }
     return stepsWon() - first;
@@ -219,6 +233,11 @@ std::string Player::act() {
         note(std::string(screen->className()));
     }
     if (TutorialGate::instance().active()) {
+        const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+        if (const std::string lesson = tutorial && tutorial->context() ? *tutorial->context() : "";
+            !lesson.empty() && std::ranges::find(_lessons, lesson) == _lessons.end()) {
+            _lessons.push_back(lesson);
+        }
         if (std::string move = followTutorial(); !move.empty()) {
             return move;
         }
@@ -254,16 +273,29 @@ std::string Player::followTutorial() {
 
 namespace {
 
-const GridInteractiveCondition* gridLessonIn(const Ref<TutorialCondition>& condition) {
-    if (const auto cells = condition.as<GridInteractiveCondition>()) {
-        return cells.get();
+/// The first part of the condition, or the condition itself, that is a T.
+template <class T>
+const T* partOf(const Ref<TutorialCondition>& condition) {
+    if (const auto found = condition.as<T>()) {
+        return found.get();
     }
     if (const auto composite = condition.as<CompositeCondition>()) {
         for (const Ref<TutorialCondition>& part : composite->subConditions()) {
-            if (const GridInteractiveCondition* cells = gridLessonIn(part)) {
-                return cells;
+            if (const T* found = partOf<T>(part)) {
+                return found;
             }
         }
+    }
+    return nullptr;
+}
+
+/// The button that a lesson waits on, which may lie inside a larger hole, such as a row of the gem bank.
+Ref<DisplayObject> lessonButton(const Ref<TutorialCondition>& condition) {
+    if (const auto* classic = partOf<ButtonCondition>(condition); classic && classic->button()) {
+        return classic->button();
+    }
+    if (const auto* gpu = partOf<GpuButtonCondition>(condition); gpu && gpu->hitObject()) {
+        return gpu->hitObject();
     }
     return nullptr;
 }
@@ -277,14 +309,31 @@ std::string Player::followLesson() {
         return {};
     }
     // A lesson that asks for cells, such as the crosses of the cross tool's lesson, wants those that are still open.
-    if (const GridInteractiveCondition* cells = gridLessonIn(step->condition())) {
+    if (const auto* cells = partOf<GridInteractiveCondition>(step->condition())) {
         const std::optional<GridLook> grid = GridLook::take();
         for (const Point cell : cells->clickableCells()) {
-            const auto index = static_cast<std::size_t>(cell.y * (grid ? grid->width : 0) + cell.x);
-            if (grid && cell.x >= 0 && cell.y >= 0 && grid->cells.at(index) == Grid::UNKNOWN) {
+            if (!grid || cell.x < 0 || cell.y < 0 || cell.x >= grid->width) {
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(cell.y * grid->width + cell.x);
+            if (index < grid->cells.size() && grid->cells.at(index) == Grid::UNKNOWN) {
                 return tap(grid->centers.at(index).x, grid->centers.at(index).y, "a cell that the lesson shows");
             }
         }
+    }
+    // A lesson that opens the grid, such as one that waits for its end, has its cells played as any grid's.
+    if (const std::optional<GridLook> grid = onGrid() ? GridLook::take() : std::nullopt; grid && grid->playable) {
+        const std::vector<std::size_t> open = grid->unsolved();
+        if (std::ranges::any_of(open, [&](std::size_t cell) {
+                return tutorial->isCellAllowed(static_cast<int>(cell) % grid->width,
+                                               static_cast<int>(cell) / grid->width);
+            })) {
+            return {};
+        }
+    }
+    if (const Ref<DisplayObject> button = lessonButton(step->condition()); button && isShown(button)) {
+        const Point at = referenceCenter(*button, isClassic(button));
+        return tap(at.x, at.y, "the button that the lesson shows");
     }
     // Otherwise what the lesson lets be touched: a booster, a tool, a counter, a pin.
     if (const Primitives holes = step->condition()->maskBounds(); !holes.empty()) {

@@ -25,6 +25,8 @@ public:
 
     /// The kinds of the screens and popups that it has met, each once, in the order met.
     const std::vector<std::string>& seen() const { return _seen; }
+    /// The lessons of the tutorial that it has followed, by the names under which they log, each once.
+    const std::vector<std::string>& lessons() const { return _lessons; }
 
     /// Steps of both quests and bonus spots, won so far.
     static int stepsWon();
@@ -32,6 +34,8 @@ public:
     static bool noneLeft();
     /// Out of lives, with nothing on the screen to answer.
     static bool mustWaitForALife();
+    /// Which lesson runs, at which step and on what it waits; empty when none runs.
+    static std::string describeLesson();
 
 private:
     /// One move; a description of it, or empty when it only waited.
@@ -51,6 +55,7 @@ private:
     /// The popup that the back key was asked to close.
     Weak<Object> _declinedWithBack;
     std::vector<std::string> _seen;
+    std::vector<std::string> _lessons;
 };
 
 /// That many random taps, drags, keys, waits and device events, from a seeded draw.

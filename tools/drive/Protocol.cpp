@@ -168,7 +168,12 @@ const std::map<std::string, Handler> COMMANDS{
     {"screenshot", [](Driver& driver, Request& request) { driver.screenshot(request.rest()); }},
     {"frames", frames},
     {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
-    {"play", [](Driver& driver, Request& request) { request.reply["won"] = Player(driver).play(request.count()); }},
+    {"play",
+     [](Driver& driver, Request& request) {
+         Player player(driver);
+         request.reply["won"] = player.play(request.count());
+         request.reply["lessons"] = player.lessons();
+     }},
     {"monkey",
      [](Driver& driver, Request& request) {
          const int inputs = request.count();

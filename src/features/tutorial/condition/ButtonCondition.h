@@ -40,6 +40,8 @@ public:
     void dispose() override;
     bool isComplete() const override;
     Primitives maskBounds() const override;
+    /// The button found at the start, while the step runs.
+    const Ref<DisplayObject>& button() const { return _button; }
 
 private:
     void press();

@@ -46,6 +46,8 @@ public:
     /// Works before start when the button was given.
     Primitives maskBounds() const override;
     bool allowsButton(const Ref<DisplayObject>& button) const override;
+    /// What takes the touches, found at the start, while the step runs.
+    const Ref<DisplayObject>& hitObject() const { return _hitObject; }
 
 protected:
     /// The rectangle of the object in the GPU root, grown by the border and moved by the offset.
