@@ -5,6 +5,8 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
+#include "features/board/GridScreen.h"
+#include "features/board/heart/BaseHeartAnimator.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/play/GameController.h"
 #include "features/tutorial/TutorialController.h"
@@ -14,6 +16,7 @@
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/HintCursors.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -125,6 +128,27 @@ TEST_F(LessonMistakeTest, AnExplainedMistakeLeavesTheGridPlayable) {
     EXPECT_TRUE(engine().isCellAllowed(0, 0));
     finishGrid();
     EXPECT_TRUE(game().advanceUntil([] { return TutorialController::instance().gridFullId() == "1102_3569"; }));
+}
+
+// Where the traps begin, the lesson shows the heart through the shade and points at it from its right.
+TEST_F(LessonMistakeTest, TheFirstGridWithTrapsShowsTheHeartWithAnArrow) {
+    startStep(4);
+    while (engine().gridFullId() != "1105_3376" && !HasFatalFailure()) {
+        finishGrid();
+        ASSERT_TRUE(game().advanceUntil(playing));
+    }
+    lesson();
+    const Ref<TutorialLayer> layer = engine().tutoLayer().as<TutorialLayer>();
+    const Ref<BaseHeartAnimator> heart = engine().grid()->heartAnimator();
+    ASSERT_TRUE(layer && heart && heart->baseGpuContent());
+    const Rect around = heart->baseGpuContent()->globalBounds();
+    ASSERT_EQ(layer->placedArrows(), 1);
+    const Ref<HintCursor> arrow = layer->arrows().front();
+    EXPECT_TRUE(arrow->visible());
+    const Point tip = arrow->parent()->localToGlobal(arrow->position());
+    EXPECT_NEAR(tip.y, around.center().y, around.height / 4);
+    EXPECT_GT(tip.x, around.center().x);
+    EXPECT_FALSE(layer->hitTestShade(around.center(), true));
 }
 
 struct MapLesson {

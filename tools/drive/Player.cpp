@@ -169,6 +169,10 @@ bool Player::noneLeft() {
 }
 
 int Player::play(int steps) {
+    return playUntil(steps, [] { return false; });
+}
+
+int Player::playUntil(int steps, const std::function<bool()>& stop) {
     // Right after a launch the game is still starting, as a player waits for it.
     if (!_driver.hasEnded()) {
         _driver.advanceUntil([] { return bool(Runtime::find<Context>()); });
@@ -177,7 +181,7 @@ int Player::play(int steps) {
     int last = first;
     double sinceProgress = 0;
     std::string lastMove = "nothing";
-    while (stepsWon() - first < steps && !noneLeft()) {
+    while (stepsWon() - first < steps && !noneLeft() && !stop()) {
         if (mustWaitForALife()) {
             _driver.advance(LIFE_WAIT_MS);
             continue;

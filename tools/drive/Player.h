@@ -19,6 +19,8 @@ public:
     /// Until that many new steps or spots are won, or none is left. Returns those won; throws DriveError, saying
     /// where, when nothing it does helps for a while.
     int play(int steps);
+    /// The same, stopping early, between two moves, once the condition holds.
+    int playUntil(int steps, const std::function<bool()>& stop);
 
     /// Answers popups, and does nothing else, until the condition holds; false when it does not within that time.
     bool answerPopupsUntil(const std::function<bool()>& condition, double mostMs = 60'000);

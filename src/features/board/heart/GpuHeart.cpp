@@ -87,7 +87,8 @@ void GpuHeart::construct() {
     const Ref<Clip> clip = Classes::getClip("grid.ui.HeartAnim");
     midX = clip->child("_fill")->x();
     midY = clip->child("_fill")->y();
-    addChild(imageOf(*clip->childAt(0)));
+    // The tutorial finds the heart's background by this name, to show the heart through its shade.
+    addChild(imageOf(*clip->childAt(0)))->setName("bg");
     buildFill(*clip);
     buildOverlays(*clip);
     buildTexts(*clip);
