@@ -11,6 +11,7 @@
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -211,6 +212,32 @@ TEST_F(RewardedContinueTest, TheVideoContinuesALostGridOnceADayForAPlayerWhoHasB
     game().advance(1000);
     loseGrid();
     EXPECT_FALSE(ads()->continueButton()) << "One a day";
+}
+
+TEST_F(RewardedContinueTest, TheVideoIsStillOfferedAfterAVisitToTheBank) {
+    startGrid();
+    loseGrid();
+    const Ref<VideoContinueButton> button = ads()->continueButton();
+    ASSERT_TRUE(button && button->visible());
+
+    // Without the gems, the offer's own button leads to the bank, which is closed without a purchase.
+    const Look look = Look::take();
+    const auto buy = std::ranges::find_if(look.buttons, [&](const Look::Element& element) {
+        return element.bounds.y >= button->globalBounds().y - button->height() && element.bounds.width > 200;
+    });
+    ASSERT_NE(buy, look.buttons.end());
+    game().tap(buy->bounds.center());
+    EXPECT_FALSE(button->visible());
+    ASSERT_TRUE(game().advanceUntil(
+        [] { return MessageBoxManager::instance().hasMessageBoxOfType<ClassicMorePpMessageBox>(); }, 10'000));
+    game().advance(1500);
+    tapButton("closeButton");
+    ASSERT_FALSE(MessageBoxManager::instance().hasMessageBoxOfType<ClassicMorePpMessageBox>());
+    ASSERT_TRUE(button->visible()) << "The offer is whole again";
+    EXPECT_DOUBLE_EQ(button->alpha(), 1);
+
+    game().tap(button->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil(playing, 10'000)) << "The video continues the grid";
 }
 
 }

@@ -1,3 +1,4 @@
+#include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
@@ -10,26 +11,34 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/OnceChanceOfferDataModel.h"
+#include "domain/store/PromoDisplayHelper.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/ads/RemoveAdsVGHelper.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicBaseSpecialOfferMessageBox.h"
 #include "features/offers/ClassicPpIntroMessageBox.h"
+#include "features/offers/ClassicPromoMessageBox.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterGemOfferPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/StoreEvents.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/time/Time.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/SandboxStore.h"
+#include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "platform/locale/LetterCase.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
+#include "ui/popups/TamselMessageBoxManager.h"
+#include "ui/popups/TamselViewsStateHelper.h"
 #include "ui/screens/ScreenController.h"
 
 #include <nlohmann/json.hpp>
@@ -65,10 +74,27 @@ protected:
             game().advanceUntil([] { return Look::take().screens == std::vector<std::string>{"StartScreen"}; }));
         game().advance(3000);
         ASSERT_TRUE(game().advanceUntil(&BuyController::ready));
-        StaticData::instance().buyableModule()->getProductsFromStore();
-        ASSERT_TRUE(game().advanceUntil(
-            [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); }));
+        if (_partlyKnown != PartlyKnown::No) {
+            ProductList packs;
+            for (const auto& pack :
+                 StaticData::instance().buyableModule()->getBuyableInfos(VirtualGoodTypes::PP_OFFER)) {
+                packs.push_back(pack->buyableProduct());
+            }
+            if (_partlyKnown == PartlyKnown::GemPacksAndRemoval) {
+                packs.push_back(RemoveAdsVGHelper::noAdsItemInfo()->buyableProduct());
+            }
+            BuyController::instance().getInfos(packs);
+            ASSERT_TRUE(game().advanceUntil([&] { return packs.back()->infoReceived(); }));
+            SandboxStore::instance().setPolicy(SandboxStore::Policy::Unreachable);
+        } else {
+            StaticData::instance().buyableModule()->getProductsFromStore();
+            ASSERT_TRUE(game().advanceUntil(
+                [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); }));
+        }
 
+        if (_saleRuns) {
+            Time::updateServerTs(firstSale()->startDate + 1);
+        }
         const auto progress = bean<ProgressController>("progressController");
         presetStepsWon(*progress, stepsWon);
         const auto gameModel = bean<GameModel>("gameModel");
@@ -104,6 +130,41 @@ protected:
         game().tap(found->bounds.center());
         game().advance(2000);
     }
+
+    /// The first sale of the calendar that announces itself by a popup.
+    static Ref<PromoData> firstSale() {
+        for (const auto& promo : StaticData::instance().promoData()->promotions()) {
+            if (promo->displayData && promo->displayData->type == PromoDisplayData::TYPE_MB) {
+                return promo;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The mean lightness, 0 to 255, of the capture that lies behind flat panels, alone on the window.
+    static double backdropLightness() {
+        const Ref<DisplayObject> capture = TamselViewsStateHelper::mbScreenShot();
+        if (!capture || !capture->stage()) {
+            return 0;
+        }
+        const Ref<DisplayObject> screens = GpuStage::instance().childAt(0);
+        const Ref<DisplayObject> popups = TamselMessageBoxManager::instance().defaultRoot();
+        screens->setVisible(false);
+        popups->setVisible(false);
+        const Screenshot shot;
+        screens->setVisible(true);
+        popups->setVisible(true);
+        const auto& rgba = shot.pixels().rgba;
+        double sum = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += Pixels::BYTES_PER_PIXEL) {
+            sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3.0;
+        }
+        return sum * Pixels::BYTES_PER_PIXEL / double(rgba.size());
+    }
+
+    bool _saleRuns = false;
+    /// When set, the store answers once, for these products only, and then never again.
+    enum class PartlyKnown { No, GemPacks, GemPacksAndRemoval } _partlyKnown = PartlyKnown::No;
 
     Json cache() { return game().stored("current")["cache"]; }
     int ipadPpBought() { return cache()["max"]["ipadppb"].get<int>(); }
@@ -213,6 +274,37 @@ TEST_F(OfferTest, TheOnceChanceOfferIsBoughtWithItsOwnRewards) {
     EXPECT_EQ(cache()["l"]["m.poi"].get<int>(), PeriodicOfferHelper::model().poId());
 }
 
+// The map fades in after the landing has sequenced its offer: the capture behind the offer's popup must not be the
+// map's first, nearly transparent frame.
+TEST_F(OfferTest, AtLandingTheOffersStandOnABlurredCaptureOfTheWholeMap) {
+    // The map's daylight landscape is light.
+    constexpr double LIGHT_MAP = 120;
+    for (const bool saleRuns : {false, true}) {
+        useOptions(Driver::defaults());
+        _saleRuns = saleRuns;
+        enterMap(5, ALL_BOOSTERS.size());
+        ASSERT_TRUE(game().advanceUntil([] {
+            return popup<ClassicBaseSpecialOfferMessageBox>() != nullptr || popup<ClassicPromoMessageBox>() != nullptr;
+        }));
+        game().advance(2000);
+        EXPECT_EQ(popup<ClassicPromoMessageBox>() != nullptr, saleRuns);
+        EXPECT_GT(backdropLightness(), LIGHT_MAP) << saleRuns;
+    }
+}
+
+TEST_F(OfferTest, AtLandingADueSaleHoldsTheOnceChanceOfferBack) {
+    _saleRuns = true;
+    enterMap(5, ALL_BOOSTERS.size());
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicPromoMessageBox>() != nullptr; }));
+    EXPECT_TRUE(PeriodicOfferHelper::product()) << "The once-chance offer could be sold";
+    game().advance(2000);
+    tapButton("closeButton");
+    EXPECT_FALSE(popup<ClassicPromoMessageBox>());
+    game().advance(5000);
+    EXPECT_FALSE(popup<ClassicBaseSpecialOfferMessageBox>());
+    EXPECT_FALSE(MessageBoxManager::instance().sequencer()->hasMessageBox());
+}
+
 TEST_F(OfferTest, TheRemoveAdsIconSellsTheRemovalAndComesBackWhenRefused) {
     enterMap(5, 4);
     TamselDataStore::instance().incrementAdsDisplayCount();
@@ -237,6 +329,34 @@ TEST_F(OfferTest, TheRemoveAdsIconSellsTheRemovalAndComesBackWhenRefused) {
     hideAllPopups();
     game().advance(3000);
     EXPECT_FALSE(Look::take().shows(NO_ADS_ICON));
+}
+
+// Called back without its icon after a failed fetch, the removal's handler never asks for the details again: a gem
+// pack that has its details lets the fetch end as if it had succeeded, but leaves the shop's flag unset.
+TEST_F(OfferTest, TheRemoveAdsIconAsksForTheStoreDetailsOnceWhenTheyCannotBeFetched) {
+    for (const bool removalKnown : {false, true}) {
+        useOptions(Driver::defaults());
+        _partlyKnown = removalKnown ? PartlyKnown::GemPacksAndRemoval : PartlyKnown::GemPacks;
+        enterMap(5, 4);
+        TamselDataStore::instance().incrementAdsDisplayCount();
+        settingsContext().globalAdsCounter = 3;
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT);
+        game().advance(2000);
+        hideAllPopups();
+        ASSERT_FALSE(settingsContext().mobileProductsAvaialble);
+        int requests = 0;
+        const auto counter = make<Object>();
+        Runtime::find<Context>()->dispatcher()->on(GameEvent::HANDLE_PRODUCT_DEPENDENCY, counter, [&] { ++requests; });
+
+        SandboxStore::instance().setPolicy(SandboxStore::Policy::Unreachable);
+        tapWhenShown(NO_ADS_ICON);
+        // Longer than two of the fetch's time-outs.
+        game().advance(40'000);
+        EXPECT_EQ(requests, 1) << removalKnown;
+        EXPECT_EQ(popup<ClassicNoAdsOfferMessageBox>() != nullptr, removalKnown);
+        hideAllPopups();
+        game().advance(1000);
+    }
 }
 
 TEST_F(OfferTest, TheGemsIntroductionOpensTheLessonAndFreesTheSequencer) {

@@ -28,6 +28,7 @@ protected:
     struct Screens final : EventDispatcher, IPopupScreens {
         Ref<EventDispatcher> dispatcher() const override { return const_cast<Screens*>(this); }
         bool isInTransition() const override { return false; }
+        bool isFadingIn() const override { return false; }
         bool hasScreenOfTypeName(std::string_view) const override { return false; }
         Ref<Texture> blurredBgTex() const override { return nullptr; }
         void suspendRefresh() override { suspended = true; }

@@ -17,6 +17,8 @@ public:
     /// Where the screen events are sent.
     virtual Ref<EventDispatcher> dispatcher() const = 0;
     virtual bool isInTransition() const = 0;
+    /// Whether the new screens are in place but still fading in: not displayed yet.
+    virtual bool isFadingIn() const = 0;
     /// Whether a current screen is of that class, such as "views.screen::MapSelectorScreen".
     virtual bool hasScreenOfTypeName(std::string_view qualifiedName) const = 0;
     /// The blurred background that the screens of the phone layout share, if there is one.

@@ -11,7 +11,7 @@ void ScreenShot::construct() {
     if (_screens) {
         _screens->dispatcher()->on(GameEvent::LEAVE_SCREEN, this, &ScreenShot::markDirty);
         _screens->dispatcher()->on(GameEvent::DISPLAY_SCREEN, this, &ScreenShot::refreshIfDirty);
-        dirty = _screens->isInTransition();
+        dirty = _screens->isInTransition() || _screens->isFadingIn();
     }
 }
 
@@ -32,7 +32,8 @@ void ScreenShot::updateFrom(const Ref<Texture>& capture, double width, double he
     }
     image->setTexture(texture);
     image->setSmoothing(Smoothing::Bilinear);
-    dirty = false;
+    // A capture of screens that are fading out or in, as by a popup at a landing, is taken again once they show.
+    dirty = _screens && (_screens->isInTransition() || _screens->isFadingIn());
     if (width > 0) {
         image->setWidth(width);
     }

@@ -80,6 +80,7 @@ void ScreenController::reloadScreens() {
 void ScreenController::empty() {
     _current = {};
     _isInTransition = false;
+    _isFadingIn = false;
 }
 
 Callback<> ScreenController::continueWith(Step step) {
@@ -157,6 +158,7 @@ void ScreenController::enter() {
     old.disposeScreens();
 
     const bool anotherChangeWaits = _next.has_value();
+    _isFadingIn = true;
     runPhase(_showsLoading ? afterLoading : &ITransition::directTransitionStart, announce);
     if (anotherChangeWaits && _next) {
         leave();
@@ -180,6 +182,7 @@ void ScreenController::putInPlace(const std::vector<Ref<Screen>>& screens) {
 }
 
 void ScreenController::announceDisplay() {
+    _isFadingIn = false;
     _dispatcher->bubble(GameEvent::DISPLAY_SCREEN);
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// From the start of a change until its first screen is in place.
     bool isInTransition() const override { return _isInTransition; }
+    /// From the placing of the new screens until they are displayed.
+    bool isFadingIn() const override { return _isFadingIn; }
     bool hasLockedScreen() const;
     const std::vector<Ref<Screen>>& currentScreens() const { return _current.screens; }
 
@@ -109,6 +111,7 @@ private:
     std::vector<Ref<ScreenLock>> _currentLocks;
     int _changeNumber = 0;
     bool _isInTransition = false;
+    bool _isFadingIn = false;
     bool _showsLoading = false;
     bool _isPlacing = false;
 };

@@ -125,6 +125,7 @@ void ClassicEndStepLoseMessageBox::showOffer() {
                                                                  .onBought = {this, [this] { continueGrid(_item); }},
                                                                  .onGiveUp = {this, &Self::giveUp}}));
     _offer->open(_customBgAlpha);
+    _offerShown = true;
     hideSidePanel();
     if (_videoButton) {
         _offer->showVideoButton(addChild(_videoButton));
@@ -139,6 +140,10 @@ void ClassicEndStepLoseMessageBox::injectContinueRewardingVideo(const Ref<Sprite
     _videoButton = addChild(button);
     hideVideoButton();
     _dispatcher->on(GameEvent::VIDEO_CONTINUE_EVENT, this, &Self::continueGrid);
+    // Handed in again when the bank over the offer has closed: an offer left unbought still has its free way on.
+    if (_offerShown && !_offer->buying()) {
+        _offer->showVideoButton(_videoButton);
+    }
 }
 
 void ClassicEndStepLoseMessageBox::hideVideoButton() {
@@ -148,6 +153,7 @@ void ClassicEndStepLoseMessageBox::hideVideoButton() {
 }
 
 void ClassicEndStepLoseMessageBox::continueGrid(const Ref<BoContinue>& item) {
+    _offerShown = false;
     hide();
     if (!std::exchange(_continueSent, true)) {
         _dispatcher->dispatch(GameEvent::CONTINUE_EVENT, item);
@@ -155,6 +161,7 @@ void ClassicEndStepLoseMessageBox::continueGrid(const Ref<BoContinue>& item) {
 }
 
 void ClassicEndStepLoseMessageBox::giveUp() {
+    _offerShown = false;
     hideVideoButton();
     _gameModel->hpCache()->update();
     goDown();
@@ -168,6 +175,7 @@ void ClassicEndStepLoseMessageBox::raiseTopBar() {
 }
 
 void ClassicEndStepLoseMessageBox::clearOffer() {
+    _offerShown = false;
     if (_offer) {
         std::exchange(_offer, nullptr)->removeAndDispose();
     }

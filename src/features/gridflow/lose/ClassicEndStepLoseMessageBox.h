@@ -92,6 +92,8 @@ private:
     bool _hurried = false;
     bool _continueSent = false;
     bool _buttonsActive = false;
+    /// From the offer's appearance until it is taken or given up.
+    bool _offerShown = false;
     TapFilter _taps;
     Ref<OneShotTimer> _timer;
     Ref<FailIntroContainer> _failIntro;

@@ -1,0 +1,135 @@
+#include "domain/player/PpModel.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/files/FileIo.h"
+#include "platform/inject/Context.h"
+#include "platform/storage/SqliteStoreBackend.h"
+#include "support/Scenario.h"
+#include "ui/popups/system/WMemoryMessageBox.h"
+
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+
+namespace quarrow::inline tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view STORAGE_POPUP_TITLE = "OOPS... SOMETHING WENT WRONG";
+/// Whom the read-only test runs as when the tests run as root, for whom no folder is read-only.
+constexpr uid_t NOBODY = 65534;
+
+/// Makes a folder read-only for the file accesses of this thread, for as long as it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        using enum std::filesystem::perms;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            std::filesystem::permissions(entry.path(), owner_read | group_read | others_read);
+        }
+        std::filesystem::permissions(_folder,
+                                     owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+        if (_asRoot) {
+            setfsuid(NOBODY);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (_asRoot) {
+            setfsuid(0);
+        }
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    std::map<std::filesystem::path, Bytes> files() const {
+        std::map<std::filesystem::path, Bytes> found;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            found.emplace(entry.path(), readFile(entry.path()));
+        }
+        return found;
+    }
+
+private:
+    std::filesystem::path _folder;
+    bool _asRoot = geteuid() == 0;
+};
+
+class StorageFailureTest : public Scenario {
+protected:
+    void launchToStartScreen() {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return !Look::take().screens.empty(); }));
+        game().advance(3000);
+    }
+
+    static void setGems(int gems) {
+        PpModel& model = *Runtime::find<Context>()->bean<PpModel>("ppModel");
+        model.updatePpTo(gems);
+        model.save();
+    }
+
+    /// The storage popup shows, once the sequencer lets it, and is closed.
+    void expectStoragePopup() {
+        MessageBoxManager& popups = MessageBoxManager::instance();
+        ASSERT_TRUE(popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
+                    popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>());
+        popups.sequencer()->setLocked(false);
+        ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+        tapButton("closeButton");
+    }
+};
+
+// No disk can be filled here without root, so the kernel refuses the writes by a file size limit instead (EFBIG, where
+// a full disk says ENOSPC): the same failed write, met by the store in the middle of its transaction.
+TEST_F(StorageFailureTest, AFullDiskGivesTheStoragePopupAndKeepsTheSave) {
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    const Json saved = game().stored("current");
+    ASSERT_EQ(saved.at("user").at("pp"), 7);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    setGems(9);
+    game().advance(2000);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(game().stored("current"), saved) << "The save is whole and as it was";
+    expectStoragePopup();
+    setGems(11);
+    game().advance(2000);
+    EXPECT_EQ(game().stored("current").at("user").at("pp"), 11) << "Once there is room, the game saves again";
+    EXPECT_FALSE(MessageBoxManager::instance().hasMessageBoxOfType<WMemoryMessageBox>());
+}
+
+TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSave) {
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    std::optional<ReadOnlyFolder> folder(LaunchOptions::current().dataDir);
+    game().reboot();
+    const auto before = folder->files();
+    launchToStartScreen();
+    setGems(9);
+    game().advance(2000);
+    expectStoragePopup();
+    game().quit();
+
+    EXPECT_EQ(folder->files(), before);
+    folder.reset();
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+}
+
+}
+}
