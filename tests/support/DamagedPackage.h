@@ -1,8 +1,9 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "platform/files/FileIo.h"
 
-#include <fstream>
+#include <functional>
 
 namespace quarrow::inline tests {
 
@@ -30,11 +31,20 @@ public:
     }
 
     void replace(std::string_view text, std::string_view content) const {
+        damage(text, [&](const Bytes&) { return toBytes(content); });
+    }
+
+    /// Replaces every file whose path holds that text by what the function makes of it.
+    void damage(std::string_view text, const std::function<Bytes(const Bytes&)>& change) const {
         for (const std::filesystem::path& file : filesWith(text)) {
+            const Bytes original = readFile(file);
             std::filesystem::remove(file);
-            std::ofstream(file) << content;
+            writeFile(file, change(original));
         }
     }
+
+    /// The number of files whose path holds that text.
+    std::size_t count(std::string_view text) const { return filesWith(text).size(); }
 
     DriverOptions options() const {
         DriverOptions options = Driver::defaults();
