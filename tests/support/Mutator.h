@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lumo/errors/Error.h"
 #include "platform/files/Bytes.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -74,6 +77,24 @@ private:
 
     std::mt19937 _random;
 };
+
+/// Hands the reader damaged copies of a file, one a round: it must read each or throw an error that its callers
+/// handle (a FormatError or a text's parse error, both runtime errors, or an Error that the player is shown). Anything
+/// else, a fatal failure or a sanitizer's report ends the test at that round. `afterEach` runs after every round.
+template <class Read, class After>
+void surviveDamage(const std::string& name, const Bytes& original, int rounds, Read read, After afterEach) {
+    Mutator mutator(0x5EED + static_cast<std::uint32_t>(original.size()));
+    for (int round = 0; round < rounds; ++round) {
+        const Bytes damaged = mutator.damage(original);
+        try {
+            read(damaged);
+        } catch (const std::runtime_error&) {
+        } catch (const Error&) {
+        }
+        afterEach();
+        ASSERT_FALSE(testing::Test::HasFatalFailure()) << name << ", round " << round;
+    }
+}
 
 /// How many damaged copies a test makes of each file: a few hundred by default, or QUARROW_FUZZ_ROUNDS.
 inline int fuzzRounds(int usual) {

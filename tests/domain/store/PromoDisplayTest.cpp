@@ -1,9 +1,12 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/store/DiscountTableHelper.h"
+#include "domain/store/EmbeddedTables.h"
+#include "domain/store/PromoDataModel.h"
 #include "domain/store/PromoDisplayHelper.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/time/Time.h"
 #include "support/FirstUse.h"
+#include "support/Mutator.h"
 #include "support/StoreTest.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,22 @@ TEST_F(PromoDisplayTest, ASaleIsCurrentOnlyAfterItsFirstSecondAndIsThenNoLongerN
     // Once its popup has been shown, the sale is not due again in this run.
     settingsContext().currentMobilePromoId = sale->id;
     EXPECT_FALSE(hasMobilePromoToDisplay());
+}
+
+TEST_F(PromoDisplayTest, ADamagedCalendarIsReadOrRefusedAndWhatItGivesCanBeShown) {
+    finishFirstUse();
+    const std::string_view calendar = promotionsCsv();
+    surviveDamage(
+        "calendar", toBytes(calendar), fuzzRounds(30),
+        [](const Bytes& damaged) {
+            const auto model = make<PromoDataModel>();
+            model->initFromCSV(asText(damaged));
+            for (const Ref<PromoData>& promo : model->promotions()) {
+                model->timeFilter(promo->startDate + 1);
+                model->byId(promo->id);
+            }
+        },
+        [this] { takeProblems(); });
 }
 
 TEST_F(PromoDisplayTest, BeforeTheGemsTutorialIsDoneNoSaleIsDue) {

@@ -103,20 +103,7 @@ class DamagedFilesTest : public RuntimeTest {
 protected:
     /// Damages the file over and over. Only the errors that callers expect may leave the reader.
     void survive(const Reader& reader, const Bytes& original, int rounds) {
-        Mutator mutator(0x5EED + static_cast<std::uint32_t>(original.size()));
-        for (int round = 0; round < rounds; ++round) {
-            const Bytes damaged = mutator.damage(original);
-            try {
-                reader.read(damaged);
-            } catch (const FormatError&) {
-            } catch (const std::runtime_error&) {
-                // Parse errors of texts (XML, JSON) that their callers report alike.
-            } catch (const Error&) {
-                // Reported to the player as it stands.
-            }
-            takeProblems();
-            ASSERT_FALSE(testing::Test::HasFatalFailure()) << reader.name << ", round " << round;
-        }
+        surviveDamage(reader.name, original, rounds, reader.read, [this] { takeProblems(); });
     }
 };
 
