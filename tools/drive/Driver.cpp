@@ -22,6 +22,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 namespace quarrow::inline drive {
@@ -107,6 +109,23 @@ bool Driver::hasEnded() const {
 }
 
 void Driver::advance(double ms) {
+    if (!_film || !Lifecycle::instance().active()) {
+        runFrames(ms);
+        return;
+    }
+    while (ms > 0) {
+        const double step = std::min(ms, _film->untilNextMs);
+        runFrames(step);
+        ms -= step;
+        _film->untilNextMs -= step;
+        if (_film->untilNextMs <= 0) {
+            _film->untilNextMs = _film->everyMs;
+            screenshot(_film->folder / fmt::format("{:05}-{}.png", ++_film->taken, _film->caption()));
+        }
+    }
+}
+
+void Driver::runFrames(double ms) {
     Lifecycle::instance().active() ? _time->advance(ms) : _time->idle(ms);
 }
 
@@ -197,6 +216,15 @@ Json Driver::stored(const std::string& store) const {
 
 void Driver::screenshot(const std::filesystem::path& file) const {
     writeFile(file, encodePng(Display::instance().capture()));
+}
+
+void Driver::film(const std::filesystem::path& folder, double everyMs, std::function<std::string()> caption) {
+    if (folder.empty()) {
+        _film.reset();
+        return;
+    }
+    std::filesystem::create_directories(folder);
+    _film = Film{.folder = folder, .everyMs = everyMs, .caption = std::move(caption), .untilNextMs = everyMs};
 }
 
 Stats Driver::stats() const {

@@ -86,6 +86,9 @@ public:
     Journal takeJournal() { return std::exchange(_journal, {}); }
     const Journal& journal() const { return _journal; }
     void screenshot(const std::filesystem::path& file) const;
+    /// From now on, while time runs, writes a picture into the folder every that many milliseconds, named by its
+    /// number and the caption of that moment. An empty folder stops it.
+    void film(const std::filesystem::path& folder, double everyMs, std::function<std::string()> caption);
     Stats stats() const;
 
     /// From the reference frame to the window's pixels.
@@ -96,7 +99,18 @@ private:
     /// Runs something as the main loop runs an event of the window.
     static void deliver(const std::function<void()>& event);
 
+    struct Film {
+        std::filesystem::path folder;
+        double everyMs = 0;
+        std::function<std::string()> caption;
+        double untilNextMs = 0;
+        int taken = 0;
+    };
+
+    void runFrames(double ms);
+
     DriverOptions _options;
+    std::optional<Film> _film;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;
     std::optional<Runtime> _runtime;

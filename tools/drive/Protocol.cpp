@@ -4,6 +4,8 @@
 
 #include "drive/Look.h"
 #include "drive/Player.h"
+#include "drive/StepJump.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr double LARGEST_COUNT = 1e9;
 constexpr int LARGEST_WINDOW_SIDE = 8192;
 constexpr int MOST_FINGERS = 10;
+constexpr double DEFAULT_FILM_MS = 1000;
 
 /// A command's words, taken from the front, and the fields of its answer.
 class Request {
@@ -135,6 +138,27 @@ void stats(Driver& driver, Request& request) {
         {{"objects", stats.objects}, {"textureBytes", stats.textureBytes}, {"peakRssKb", stats.peakRssKb}});
 }
 
+/// The screens and popups on show, joined, as a picture's caption.
+std::string caption() {
+    const Look look = Look::take();
+    std::string joined;
+    for (const auto* kinds : {&look.screens, &look.popups}) {
+        for (const std::string& kind : *kinds) {
+            joined += (joined.empty() ? "" : "+") + kind;
+        }
+    }
+    return joined.empty() ? "nothing" : joined;
+}
+
+void film(Driver& driver, Request& request) {
+    if (!request.hasMore()) {
+        driver.film({}, 0, {});
+        return;
+    }
+    const std::string folder = request.word();
+    driver.film(folder, request.hasMore() ? request.number(MainLoop::FRAME_MS) : DEFAULT_FILM_MS, caption);
+}
+
 using Handler = void (*)(Driver&, Request&);
 
 template <void (Driver::*action)()>
@@ -167,6 +191,8 @@ const std::map<std::string, Handler> COMMANDS{
     {"log", log},
     {"screenshot", [](Driver& driver, Request& request) { driver.screenshot(request.rest()); }},
     {"frames", frames},
+    {"film", film},
+    {"step", [](Driver&, Request& request) { startStepAfter(request.count()); }},
     {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
     {"play",
      [](Driver& driver, Request& request) {

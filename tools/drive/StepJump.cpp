@@ -1,0 +1,55 @@
+#include "drive/StepJump.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/session/SessionModel.h"
+#include "drive/Driver.h"
+#include "features/play/GameController.h"
+#include "platform/inject/Context.h"
+
+namespace quarrow::inline drive {
+namespace {
+
+/// A score that earns three stars anywhere.
+constexpr int FAST_SCORE = 10;
+
+template <class T>
+Ref<T> bean(std::string_view id) {
+    const auto context = Runtime::find<Context>();
+    if (!context) {
+        throw DriveError("the game is not running");
+    }
+    return context->bean<T>(id);
+}
+
+}
+
+void startStepAfter(int won) {
+    const auto progress = bean<ProgressController>("progressController");
+    for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
+        progress->mapCreateProgress(map->id());
+        const int steps = static_cast<int>(map->positions().steps().size());
+        if (won < steps) {
+            for (int step = 0; step < won; ++step) {
+                progress->mapProgressCache()->addScore(FAST_SCORE, map->id(), step);
+            }
+            progress->mapProgressFromId(map->id())->resetNewProgress();
+            progress->save();
+            bean<GameModel>("gameModel")->setSagaId(BoSaga::MAIN_SAGA_ID);
+            bean<SessionModel>("sessionModel")->setCurrentMap(map);
+            bean<GameplaySessionController>("gameplaySessionController")->preInit(map->id());
+            bean<GameController>("gameController")->goToStep(won);
+            return;
+        }
+        for (int step = 0; step < steps; ++step) {
+            progress->mapProgressCache()->addScore(FAST_SCORE, map->id(), step);
+        }
+        progress->mapProgressFromId(map->id())->resetNewProgress();
+        won -= steps;
+    }
+    throw DriveError("the main quest has fewer steps");
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quarrow::inline drive {
+
+/// Counts the first `won` steps of the main quest as won, with all their stars, and starts the step after them at
+/// once, as the map would. For looking at any part of the campaign without playing up to it.
+void startStepAfter(int won);
+
+}
