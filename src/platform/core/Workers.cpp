@@ -1,6 +1,7 @@
 #include "platform/core/Workers.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/core/ThreadTime.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -70,9 +71,11 @@ std::vector<std::function<void()>> Workers::takeCompletions() {
     if (_pool->threads.empty()) {
         for (auto& work : std::exchange(_pool->queue, {})) {
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = threadCpuMs();
             work();
             _inlineWorkMs +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            _inlineWorkCpuMs += threadCpuMs() - startCpu;
         }
     }
 

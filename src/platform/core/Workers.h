@@ -35,6 +35,8 @@ public:
     bool busy() const;
     /// How long the script thread has spent doing the work itself, in Deterministic mode; what a real run does apart.
     double inlineWorkMs() const { return _inlineWorkMs; }
+    /// The processor time of that work.
+    double inlineWorkCpuMs() const { return _inlineWorkCpuMs; }
 
     /// For the main loop: what is left to do on the script thread for the work that has finished.
     std::vector<std::function<void()>> takeCompletions();
@@ -46,6 +48,7 @@ private:
 
     std::unique_ptr<Pool> _pool;
     double _inlineWorkMs = 0;
+    double _inlineWorkCpuMs = 0;
 };
 
 }

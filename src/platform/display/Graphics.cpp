@@ -112,11 +112,16 @@ void Graphics::paint(const Painter& painter) {
         return;
     }
     const bool asMask = painter.isMasking();
+    const auto fill = [&](const Rect& rect, Argb color) {
+        if (!rect.empty()) {
+            painter.fill(cornersOf(rect, color, asMask ? 1 : alphaOf(color) / 255.0));
+        }
+    };
     const auto needsNoRaster = [](const VectorFigure& figure) { return figure.isEmpty() || figure.plainRectangle(); };
     if (painter.isUpright() && std::ranges::all_of(_figures, needsNoRaster)) {
         for (const VectorFigure& figure : _figures) {
             if (const auto plain = figure.plainRectangle()) {
-                painter.fill(cornersOf(plain->rect, plain->color, asMask ? 1 : alphaOf(plain->color) / 255.0));
+                fill(plain->rect, plain->color);
             }
         }
         return;
@@ -125,11 +130,41 @@ void Graphics::paint(const Painter& painter) {
     if (std::exchange(_rasterisedAsMask, asMask) != asMask) {
         _raster.invalidate();
     }
-    _raster.paint(painter, *_bounds, [&](cairo_t* context) {
+    const auto drawing = [&](cairo_t* context) {
         for (const VectorFigure& figure : _figures) {
             figure.draw(context, asMask);
         }
-    });
+    };
+    // A shade with holes in it is pictured only around the holes; the rest of it is plain.
+    if (const auto framed = soleFramedHoles(); framed && painter.isUpright()) {
+        const bool pictured = _raster.paint(painter, framed->holes, drawing);
+        const Rect& frame = framed->frame.rect;
+        const Rect around = pictured ? _raster.covered().intersection(frame) : framed->holes;
+        const Argb color = framed->frame.color;
+        fill(Rect::fromEdges(frame.x, frame.y, frame.right(), around.y), color);
+        fill(Rect::fromEdges(frame.x, around.bottom(), frame.right(), frame.bottom()), color);
+        fill(Rect::fromEdges(frame.x, around.y, around.x, around.bottom()), color);
+        fill(Rect::fromEdges(around.right(), around.y, frame.right(), around.bottom()), color);
+        return;
+    }
+    _raster.paint(painter, *_bounds, drawing);
+}
+
+std::optional<VectorFigure::FramedHoles> Graphics::soleFramedHoles() const {
+    std::optional<VectorFigure::FramedHoles> found;
+    for (const VectorFigure& figure : _figures) {
+        if (figure.isEmpty()) {
+            continue;
+        }
+        if (found) {
+            return std::nullopt;
+        }
+        found = figure.framedHoles();
+        if (!found) {
+            return std::nullopt;
+        }
+    }
+    return found;
 }
 
 Graphics& Graphics::beginFigure(VectorFigure::Fill fill) {

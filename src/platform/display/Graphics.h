@@ -38,6 +38,8 @@ public:
 
 private:
     Graphics& beginFigure(VectorFigure::Fill fill);
+    /// When all that is drawn is one plain rectangle with holes in it.
+    std::optional<VectorFigure::FramedHoles> soleFramedHoles() const;
     Graphics& add(const PathSegment& segment);
     void include(Point point);
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quarrow::inline platform {
 namespace {
@@ -72,10 +73,15 @@ void VectorFigure::add(Point start, const PathSegment& segment, const std::optio
     _penDown = true;
 }
 
-std::optional<VectorFigure::PlainRectangle> VectorFigure::plainRectangle() const {
-    constexpr std::size_t MOVE_AND_FOUR_SIDES = 5;
+namespace {
+
+constexpr std::size_t MOVE_AND_FOUR_SIDES = 5;
+
+}
+
+std::optional<VectorFigure::PlainRectangle> VectorFigure::leadingRectangle() const {
     const Argb* color = std::get_if<Argb>(&_fill);
-    if (!color || !_strokes.empty() || _outline.size() != MOVE_AND_FOUR_SIDES) {
+    if (!color || !_strokes.empty() || _outline.size() < MOVE_AND_FOUR_SIDES) {
         return std::nullopt;
     }
     const Point first = _outline[0].end;
@@ -86,6 +92,39 @@ std::optional<VectorFigure::PlainRectangle> VectorFigure::plainRectangle() const
         return std::nullopt;
     }
     return PlainRectangle{Rect::fromEdges(first.x, first.y, opposite.x, opposite.y), *color};
+}
+
+std::optional<VectorFigure::PlainRectangle> VectorFigure::plainRectangle() const {
+    return _outline.size() == MOVE_AND_FOUR_SIDES ? leadingRectangle() : std::nullopt;
+}
+
+std::optional<VectorFigure::FramedHoles> VectorFigure::framedHoles() const {
+    const auto frame = leadingRectangle();
+    if (!frame || _outline.size() == MOVE_AND_FOUR_SIDES || _outline[MOVE_AND_FOUR_SIDES].kind != Kind::Move) {
+        return std::nullopt;
+    }
+    // A curve lies within the hull of its ends and control points.
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    double left = FAR;
+    double top = FAR;
+    double right = -FAR;
+    double bottom = -FAR;
+    for (auto segment = _outline.begin() + MOVE_AND_FOUR_SIDES; segment != _outline.end(); ++segment) {
+        for (const Point point : {segment->end, segment->control1, segment->control2}) {
+            if (segment->kind != Kind::Curve && point != segment->end) {
+                continue;
+            }
+            left = std::min(left, point.x);
+            top = std::min(top, point.y);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    }
+    const Rect& outer = frame->rect;
+    if (left < outer.x || top < outer.y || right > outer.right() || bottom > outer.bottom()) {
+        return std::nullopt;
+    }
+    return FramedHoles{*frame, Rect::fromEdges(left, top, right, bottom)};
 }
 
 void VectorFigure::draw(cairo_t* context, bool asMask) const {

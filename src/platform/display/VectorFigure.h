@@ -51,6 +51,12 @@ public:
         Argb color;
     };
 
+    /// A plain rectangle with holes cut in it: only the holes' box needs a picture.
+    struct FramedHoles {
+        PlainRectangle frame;
+        Rect holes;
+    };
+
     explicit VectorFigure(Fill fill) : _fill(std::move(fill)) {}
 
     /// Adds a segment that begins at `start`.
@@ -62,6 +68,8 @@ public:
     bool isEmpty() const { return _outline.empty() && _strokes.empty(); }
     /// The figure as one upright rectangle of one colour, if that is all it is.
     std::optional<PlainRectangle> plainRectangle() const;
+    /// The figure as such a rectangle with holes, all of them inside it, if that is what it is.
+    std::optional<FramedHoles> framedHoles() const;
 
     /// As a mask, plain colours are drawn opaque.
     void draw(_cairo* context, bool asMask) const;
@@ -69,6 +77,9 @@ public:
 
 private:
     using Path = std::vector<PathSegment>;
+
+    /// The outline's first outline as a plain rectangle.
+    std::optional<PlainRectangle> leadingRectangle() const;
 
     struct Stroke {
         LineStyle style;

@@ -29,11 +29,11 @@ Point affordable(Point scale, const Rect& bounds) {
 
 }
 
-void RasterCache::paint(const Painter& painter, const Rect& bounds, const Drawing& drawing) {
+bool RasterCache::paint(const Painter& painter, const Rect& bounds, const Drawing& drawing) {
     const Point onScreen = painter.pixelScale();
     const PixelRect area = PixelRect::covering(painter.matrix().apply(bounds));
     if (bounds.empty() || !(onScreen.x > 0 && onScreen.y > 0) || area.intersection(painter.visible()).isEmpty()) {
-        return;
+        return false;
     }
 
     const Point wanted = affordable(onScreen, bounds);
@@ -47,6 +47,7 @@ void RasterCache::paint(const Painter& painter, const Rect& bounds, const Drawin
 
     const Rect whole{0, 0, double(_surface->width()), double(_surface->height())};
     painter.draw(cornersOf(_covered), {_surface, whole, Smoothing::Bilinear, sameScale(onScreen, _scale)});
+    return true;
 }
 
 void RasterCache::rasterise(const Rect& bounds, Point scale, const Drawing& drawing) {

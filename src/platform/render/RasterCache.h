@@ -19,8 +19,12 @@ public:
     /// Draws in the object's own units.
     using Drawing = std::function<void(_cairo* context)>;
 
-    /// `bounds` must hold all that `drawing` draws. `drawing` is not kept, and is called only when it is needed.
-    void paint(const Painter& painter, const Rect& bounds, const Drawing& drawing);
+    /// `bounds` must hold all that `drawing` draws. `drawing` is not kept, and is called only when it is needed. False
+    /// when nothing of it is in sight.
+    bool paint(const Painter& painter, const Rect& bounds, const Drawing& drawing);
+
+    /// What the picture painted last covers, in the object's units: at least the bounds, out to whole pixels.
+    const Rect& covered() const { return _covered; }
 
     /// To be called whenever the content changes.
     void invalidate() { _surface.reset(); }

@@ -223,6 +223,31 @@ TEST_F(DrawingTest, ShapesHaveHolesGradientsAndCurves) {
     EXPECT_EQ(Screenshot().drawnArea(), (Rect{1, 2, 3, 4}));
 }
 
+TEST_F(DrawingTest, AShadeWithAHoleIsEvenRightUpToTheHolesBoxAndFollowsTheHole) {
+    place<Quad>(scene(), {0, 0}, 100, 100, WHITE);
+    Graphics& shade = place<Shape>(scene(), {0, 0})->graphics();
+    const auto cutAt = [&](Point center) {
+        shade.clear().beginFill(BLACK, 0.5).drawRect({0, 0, 100, 100}).drawCircle(center, 10).endFill();
+    };
+    const Rgb unshaded = Screenshot().at(0, 0);
+    cutAt({30, 30});
+
+    Screenshot shot;
+    EXPECT_EQ(shot.at(30, 30), WHITE);
+    // Just inside and just outside the hole's box, and far from it.
+    for (const auto& [x, y] : {std::pair{20, 20}, {19, 30}, {40, 30}, {30, 41}, {21, 39}, {90, 90}, {30, 70}}) {
+        EXPECT_EQ(shot.at(x, y), shot.at(0, 0)) << x << "," << y;
+    }
+    EXPECT_NE(shot.at(0, 0), unshaded);
+
+    cutAt({70, 70});
+    shot = Screenshot();
+    EXPECT_EQ(shot.at(70, 70), WHITE);
+    EXPECT_EQ(shot.at(30, 30), shot.at(0, 0));
+    cutAt({-50, -50});
+    EXPECT_EQ(Screenshot().at(70, 70), shot.at(0, 0));
+}
+
 TEST_F(DrawingTest, ShapesStaySharpWhenTheWindowGrows) {
     place<Shape>(scene(), {0, 0})->graphics().beginFill(WHITE).drawRoundRect({1, 1, 8, 8}, 2, 2);
     Display::instance().drawFrame();
