@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
@@ -23,23 +24,15 @@
 namespace quarrow {
 namespace {
 
+using bench::bean;
+using bench::realMsOf;
+
 constexpr int SIDE = 20;
 constexpr int OWNED = 2;
 constexpr std::array BOOSTERS{13, 15, 16, 74, 76, 77, 78};
 constexpr double SCRIPT_BUDGET_MS = 2;
 constexpr int DRAW_CALL_BUDGET = 40;
 constexpr int MOST_SECONDS_TO_START = 30;
-
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
-}
-
-double realMsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The first star step of the main quest that is one grid of the largest size.
 std::pair<Ref<BoMap>, int> largestStep() {
@@ -59,20 +52,8 @@ std::pair<Ref<BoMap>, int> largestStep() {
 
 /// Records the steps before that one as won, as a player who has come so far.
 void winStepsUpTo(const BoMap& last, int stepIndex) {
-    ProgressController& progress = *bean<ProgressController>("progressController");
-    for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
-        progress.mapCreateProgress(map->id());
-        const bool isLast = map->id() == last.id();
-        const int steps = isLast ? stepIndex : static_cast<int>(map->positions().steps().size());
-        for (int step = 0; step < steps; ++step) {
-            progress.mapProgressCache()->addScore(1, map->id(), step);
-        }
-        progress.mapProgressFromId(map->id())->resetNewProgress();
-        if (isLast) {
-            break;
-        }
-    }
-    progress.save();
+    bench::winMainQuestStepsUntil(
+        [&](const BoMap& map, int step, int) { return map.id() == last.id() && step == stepIndex; });
 }
 
 void tapButton(Driver& game, std::string_view name) {

@@ -5,6 +5,7 @@
 #include "platform/audio/SoundMixer.h"
 #include "platform/core/Heap.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadTime.h"
 #include "platform/core/Utf8.h"
 #include "platform/core/Workers.h"
 #include "platform/device/Lifecycle.h"
@@ -145,6 +146,8 @@ FrameTimings Driver::frames(int count) {
     const Workers& workers = Workers::instance();
     for (int i = 0; i < count; ++i) {
         const double workedBefore = workers.inlineWorkMs();
+        const double workedCpuBefore = workers.inlineWorkCpuMs();
+        const double cpuBefore = threadCpuMs();
         const double elapsed = realMsOf([&] {
             advance(MainLoop::FRAME_MS);
             display.recordFrame();
@@ -152,6 +155,7 @@ FrameTimings Driver::frames(int count) {
         const double worked = workers.inlineWorkMs() - workedBefore;
         const double script = elapsed - worked;
         timings.scriptMs.push_back(script);
+        timings.scriptCpuMs.push_back(threadCpuMs() - cpuBefore - (workers.inlineWorkCpuMs() - workedCpuBefore));
         timings.workerMs.push_back(worked);
         timings.totalMs.push_back(script + realMsOf([&] { display.presentFrame(); }));
         timings.mostDrawCalls = std::max(timings.mostDrawCalls, display.statistics().drawCalls);

@@ -29,6 +29,9 @@ struct DriverOptions {
 struct FrameTimings {
     /// The script thread's time, less the workers' jobs, which the driver runs on it so that runs repeat.
     std::vector<double> scriptMs;
+    /// The script thread's processor time, less the workers' jobs: what the script costs on a machine that others
+    /// share.
+    std::vector<double> scriptCpuMs;
     /// Those jobs.
     std::vector<double> workerMs;
     std::vector<double> totalMs;

@@ -1,0 +1,87 @@
+#include "BenchSupport.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/SeasonState.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/tutorial/TutorialState.h"
+#include "features/play/GameController.h"
+
+#include <chrono>
+
+namespace quarrow::bench {
+
+double realMsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+namespace {
+
+Ref<GameController> flow() {
+    return bean<GameController>("gameController");
+}
+
+Ref<BoMap> currentMap() {
+    return bean<ProgressController>("progressController")->season().firstNonCompleteMap(SeasonState::mainSaga());
+}
+
+}
+
+const std::vector<Route>& navigationRoutes() {
+    static const std::vector<Route> ROUTES{
+        {"start_to_map", "map", [] { flow()->goToMap(currentMap()); }},
+        {"map_to_selector", "selector", [] { flow()->goToMapSelector(false); }},
+        {"selector_to_map", "map", [] { flow()->goToMap(currentMap()); }},
+        {"map_to_bonus_page", "bonus_page",
+         [] { flow()->goToPage(SeasonState::mainSaga(), SeasonState::seasonIdToSeason(1)); }},
+        {"bonus_page_to_map", "map", [] { flow()->goToMap(currentMap()); }},
+        {"map_to_gallery", "gallery", [] { flow()->goToGallery(); }},
+        {"gallery_to_map", "map", [] { flow()->gotoMapOrPage(); }},
+        {"map_to_grid", "grid",
+         [] { flow()->goToStep(bean<GameplaySessionController>("gameplaySessionController")->level()); }},
+        {"grid_to_map", "map", [] { flow()->goToCurrentMap(); }},
+        {"map_to_start", "start", [] { flow()->goToStartScreen(); }},
+    };
+    return ROUTES;
+}
+
+void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step, int won)>& stop) {
+    ProgressController& progress = *bean<ProgressController>("progressController");
+    int won = 0;
+    for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
+        progress.mapCreateProgress(map->id());
+        const int steps = static_cast<int>(map->positions().steps().size());
+        bool stopped = false;
+        for (int step = 0; step < steps && !(stopped = stop(*map, step, won)); ++step, ++won) {
+            progress.mapProgressCache()->addScore(1, map->id(), step);
+        }
+        progress.mapProgressFromId(map->id())->resetNewProgress();
+        progress.mapProgressFromId(map->id())->resetNewHighScore();
+        if (stopped) {
+            break;
+        }
+    }
+    progress.save();
+}
+
+void becomeSeasonedPlayer(int steps) {
+    winMainQuestStepsUntil([steps](const BoMap&, int, int won) { return won == steps; });
+    TamselDataStore::instance().setTutoHeavy(true);
+    TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+    TamselDataStore::instance().setBonusTutoStage(2);
+    const auto gameModel = bean<GameModel>("gameModel");
+    const ProgressController& progress = *bean<ProgressController>("progressController");
+    for (const int booster : progress.unlockedBoosters()) {
+        gameModel->rewardedBoostersInventory()->addBooster(booster);
+    }
+    gameModel->hpCache()->winHp(gameModel->hpCache()->hpMaxGD());
+    gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "domain/gamedata/BoMap.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarrow::bench {
+
+template <class T>
+Ref<T> bean(std::string_view id) {
+    return Runtime::find<Context>()->bean<T>(id);
+}
+
+double realMsOf(const std::function<void()>& work);
+
+/// Records the main quest's steps as won, in order, until `stop` says which map and step comes first unwon.
+void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step, int won)>& stop);
+
+/// A way from one screen to another, and the screen where it arrives.
+struct Route {
+    std::string name;
+    std::string arrival;
+    std::function<void()> take;
+};
+
+/// Every way between the navigation screens, each leading from where the one before left the player, who starts on
+/// the start screen.
+const std::vector<Route>& navigationRoutes();
+
+/// A player who has won the first `steps` steps, gone through every tutorial, holds one of each unlocked booster and
+/// has full lives: far enough for the map button, the bonus box and the gallery.
+void becomeSeasonedPlayer(int steps);
+
+}
