@@ -32,6 +32,10 @@ struct Route {
 /// the start screen.
 const std::vector<Route>& navigationRoutes();
 
+/// Runs the program as a probe of the launch benchmarks: a fresh process that prints one figure and ends.
+inline constexpr std::string_view PROBE_OPTION = "--probe=";
+int runProbe(std::string_view name);
+
 /// A player who has won the first `steps` steps, gone through every tutorial, holds one of each unlocked booster and
 /// has full lives: far enough for the map button, the bonus box and the gallery.
 void becomeSeasonedPlayer(int steps);

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "app/launch/Launch.h"
 #include "drive/Driver.h"
 #include "platform/core/MainLoop.h"
@@ -11,13 +12,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -29,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 /// How long the game is watched once it has gone to the background.
 constexpr auto BACKGROUND_WATCH = std::chrono::seconds(5);
+/// Lets the loads that the start screen began come to an end first.
+constexpr auto BACKGROUND_SETTLING = std::chrono::seconds(1);
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -41,47 +48,58 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// What a fresh process did: the figure that its work returned, and the most memory that it held.
+/// What a fresh process did: the figure that it printed, and the most memory that it held.
 struct ChildRun {
+    /// From the start of the process to its figure, as the bench saw it.
+    double readyMs = 0;
     double figure = 0;
     double peakMb = 0;
 };
 
-/// Hands a child's figure to the bench and ends the child at once, from whichever thread it is on.
-using Report = std::function<void(double)>;
+/// Hands a probe's figure to the bench and ends its process at once, from whichever thread it is on, without
+/// unwinding, as a kill would.
+void report(double figure) {
+    std::printf("%.6f\n", figure);
+    std::fflush(stdout);
+    _exit(0);
+}
 
-/// Runs `work` in a process of its own, so that each run starts from the same memory and its peak is its own. The
-/// child ends without unwinding, as the game's own process would at a kill.
-ChildRun inChild(const std::function<void(const Report&)>& work) {
+/// Runs this program again as one of the probes, so that each run starts from nothing and its peak is its own.
+ChildRun measureProbe(const std::string& name) {
     int channel[2];
     if (pipe(channel) != 0) {
         throw std::runtime_error("no pipe");
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const Report report = [&](double figure) {
-            [[maybe_unused]] const auto written = write(channel[1], &figure, sizeof figure);
-            _exit(0);
-        };
-        try {
-            work(report);
-        } catch (...) {
-        }
-        _exit(1);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    const std::string option = std::string(bench::PROBE_OPTION) + name;
+    const auto start = Clock::now();
+    std::array<char*, 3> arguments{const_cast<char*>("quarrow-bench"), const_cast<char*>(option.c_str()), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(channel[1]);
-    ChildRun run;
-    const auto got = read(channel[0], &run.figure, sizeof run.figure);
+    if (failed != 0) {
+        close(channel[0]);
+        throw std::runtime_error("cannot start a probe");
+    }
+    std::string printed;
+    std::optional<double> readyMs;
+    std::array<char, 64> buffer{};
+    for (ssize_t got = 0; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
+        readyMs = readyMs.value_or(msSince(start));
+        printed.append(buffer.data(), static_cast<std::size_t>(got));
+    }
     close(channel[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (got != sizeof run.figure) {
-        throw std::runtime_error("the measured process failed (is there a display?)");
+    if (printed.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the " + name + " probe failed (is there a display?)");
     }
-    run.peakMb = usage.ru_maxrss / 1024.0;
-    return run;
+    return {.readyMs = *readyMs, .figure = std::stod(printed), .peakMb = static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 LaunchOptions gameOptions(const TemporaryFolder& data) {
@@ -97,8 +115,7 @@ bool startScreenIsUp() {
 }
 
 /// The floor: a window of the game's size with its graphics context, and one frame shown.
-void emptyWindow(const Report& report) {
-    const auto start = Clock::now();
+void emptyWindow() {
     const Runtime runtime;
     const TemporaryFolder data;
     const LaunchOptions options = gameOptions(data);
@@ -106,7 +123,7 @@ void emptyWindow(const Report& report) {
     const Size size = Window::instance().sizeInPixels();
     Display::instance().resize(static_cast<int>(size.width), static_cast<int>(size.height));
     Display::instance().drawFrame();
-    report(msSince(start));
+    report(0);
 }
 
 /// Runs the game in its window from an empty data folder until the start screen has been drawn, then calls `there`
@@ -130,18 +147,18 @@ void runGameUntilStartScreen(const std::function<void()>& there) {
 }
 
 /// From nothing to the start screen's first frame, in the game's own window on the real clock.
-void launch(const Report& report) {
-    const auto start = Clock::now();
-    runGameUntilStartScreen([&] { report(msSince(start)); });
+void launch() {
+    runGameUntilStartScreen([] { report(0); });
 }
 
 /// The share of one core that the whole process, all its threads, spends once the game is in the background.
-void background(const Report& report) {
+void background() {
     std::atomic<bool> behind = false;
     std::thread watcher([&] {
         while (!behind) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        std::this_thread::sleep_for(BACKGROUND_SETTLING);
         const double before = cpuSeconds();
         std::this_thread::sleep_for(BACKGROUND_WATCH);
         report((cpuSeconds() - before) / std::chrono::duration<double>(BACKGROUND_WATCH).count() * 100);
@@ -160,11 +177,11 @@ void BM_Launch(benchmark::State& state) {
     double windowMb = 0;
     double gameMb = 0;
     for (auto _ : state) {
-        const ChildRun window = inChild(emptyWindow);
-        const ChildRun game = inChild(launch);
-        state.SetIterationTime(game.figure / 1000);
-        windowMs += window.figure;
-        gameMs += game.figure;
+        const ChildRun window = measureProbe("window");
+        const ChildRun game = measureProbe("launch");
+        state.SetIterationTime(game.readyMs / 1000);
+        windowMs += window.readyMs;
+        gameMs += game.readyMs;
         windowMb = std::max(windowMb, window.peakMb);
         gameMb = std::max(gameMb, game.peakMb);
     }
@@ -181,12 +198,23 @@ BENCHMARK(BM_Launch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMilliseco
 void BM_Background(benchmark::State& state) {
     double percent = 0;
     for (auto _ : state) {
-        percent = std::max(percent, inChild(background).figure);
+        percent = std::max(percent, measureProbe("background").figure);
         state.SetIterationTime(std::chrono::duration<double>(BACKGROUND_WATCH).count());
     }
     state.counters["core_percent"] = percent;
 }
 BENCHMARK(BM_Background)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+}
+
+int bench::runProbe(std::string_view name) {
+    static const std::map<std::string_view, void (*)()> PROBES{
+        {"window", emptyWindow}, {"launch", launch}, {"background", background}};
+    const auto probe = PROBES.find(name);
+    if (probe == PROBES.end()) {
+        return 2;
+    }
+    probe->second();
+    return 1;
 }
 }
