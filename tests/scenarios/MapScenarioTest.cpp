@@ -255,7 +255,6 @@ TEST_F(MapScenarioTest, TheScreenBeforeAStepShowsStarsOrTreasureAndLeadsBack) {
         scope()->preInit(GameplaySessionController::UNCHANGED, step);
         ScreenController::current()->setScreens<StepIntroScreen>(make<GridIntroScreenParams>("greece_map_1"));
         game().advance(2000);
-        game().screenshot("/tmp/map_step" + std::to_string(step) + ".png");
         const Rect back = screen<StepIntroScreen>()->backButton()->globalBounds();
         game().tap({back.x + back.width / 2, back.y + back.height / 2});
         ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
@@ -298,7 +297,6 @@ TEST_F(MapScenarioTest, TheCutsceneFollowsTheClockWaitsAtItsStopAndLeadsToTheSta
     ASSERT_TRUE(game().advanceUntil([] { return screen<IntroScreen>() && screen<IntroScreen>()->introAsset; }));
     const Ref<Clip> clip = screen<IntroScreen>()->introAsset;
     game().advance(2000);
-    game().screenshot("/tmp/map_cut.png");
     EXPECT_NEAR(clip->currentFrame(), 120, 2);
     game().advance(33'000);
     EXPECT_EQ(clip->currentFrame(), IntroController::SKIP_FRAME - 1);

@@ -90,7 +90,6 @@ TEST_F(ShopBankTest, GemsAreBoughtFromTheBankAndKeptOnDisk) {
     openBank();
     const Look look = Look::take();
     EXPECT_TRUE(look.shows("QUARROW GEM BANK"));
-    game().screenshot("/tmp/bank-open.png");
     tapRow(0);
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(2000);
@@ -105,7 +104,6 @@ TEST_F(ShopBankTest, ACancelledPurchaseShowsItsFailureAndLeavesTheGems) {
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>));
     game().advance(2000);
     EXPECT_TRUE(Look::take().shows("NO GEMS ADDED..."));
-    game().screenshot("/tmp/bank-failed.png");
     EXPECT_EQ(storedGems(game()), 0);
 
     game().key({.key = Key::Back});
@@ -136,7 +134,6 @@ TEST_F(ShopBankUnreachableTest, ABankRequestThatEndsWithoutABankForgetsTheGoodTh
     Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {.requiredPp = 12});
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicErrorMessageBox>, 20'000));
     game().advance(2000);
-    game().screenshot("/tmp/bank-err.png");
     EXPECT_TRUE(Look::take().shows("Please check your internet connection and try again."));
     EXPECT_FALSE(isShowing<ClassicMorePpMessageBox>());
     EXPECT_FALSE(BuyMediator::itemOffer().item);

@@ -129,7 +129,6 @@ TEST_F(ShopGridTest, ABoosterIsBoughtWithGemsOnTheGrid) {
     setGems(20);
     tapBooster(SCATTER);
     ASSERT_TRUE(isShowing<ClassicBuyBoosterMessageBox>());
-    game().screenshot("/tmp/bank-booster.png");
     tapBuy("BUY FOR");
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     EXPECT_TRUE(Look::take().shows("BOOSTER PURCHASE SUCCESSFUL!"));

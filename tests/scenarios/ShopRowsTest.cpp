@@ -52,7 +52,6 @@ TEST_F(ShopRowsTest, TheStarterGemsTagTheirDiscountByThePriceOfTheGoodThatWaits)
     }
     const auto texts = show(make<StarterOfferRow>(pack(25), good("3_57")), y);
     EXPECT_THAT(texts, testing::IsSupersetOf({"Starter pack!", "14", "Continue 100% health"}));
-    game().screenshot("/tmp/bank-rows.png");
 }
 
 TEST_F(ShopRowsTest, AStarterPackWithoutBoostersOffersItsGemsAlone) {
@@ -60,7 +59,6 @@ TEST_F(ShopRowsTest, AStarterPackWithoutBoostersOffersItsGemsAlone) {
     EXPECT_THAT(texts, testing::Contains("Buy 54 Gems"));
     EXPECT_THAT(show(make<StarterPackRow>(pack(1)), 140), testing::Contains(testing::HasSubstr("Free Boosters!")));
     EXPECT_THAT(show(make<SpecialRow>(20, 2, SpecialRow::T_FREE_GIFT), 260), testing::Contains("2.00 "));
-    game().screenshot("/tmp/bank-rows2.png");
 }
 
 }
