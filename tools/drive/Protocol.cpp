@@ -193,6 +193,7 @@ const std::map<std::string, Handler> COMMANDS{
     {"frames", frames},
     {"film", film},
     {"step", [](Driver&, Request& request) { startStepAfter(request.count()); }},
+    {"taught", [](Driver&, Request&) { skipGemsIntroduction(); }},
     {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
     {"play",
      [](Driver& driver, Request& request) {

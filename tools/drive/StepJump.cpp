@@ -5,6 +5,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialState.h"
 #include "drive/Driver.h"
 #include "features/play/GameController.h"
 #include "platform/inject/Context.h"
@@ -50,6 +51,10 @@ void startStepAfter(int won) {
         won -= steps;
     }
     throw DriveError("the main quest has fewer steps");
+}
+
+void skipGemsIntroduction() {
+    TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
 }
 
 }

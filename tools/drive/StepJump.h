@@ -6,4 +6,7 @@ namespace quarrow::inline drive {
 /// once, as the map would. For looking at any part of the campaign without playing up to it.
 void startStepAfter(int won);
 
+/// Counts the gems introduction as given, so that a player put far into the campaign is not held by it.
+void skipGemsIntroduction();
+
 }
