@@ -1,4 +1,5 @@
 #include "drive/GridLook.h"
+#include "drive/Player.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartProgressController.h"
@@ -99,6 +100,19 @@ TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
     EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
     EXPECT_EQ(progress()->smartProgressCache()->starProgress().getElemCount(0, LEVELS_A_PAGE - 1), 3);
     EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
+}
+
+// The driven player used to stop at the phone's selector, which it did not know.
+TEST_P(PhoneFlowTest, APatientPlayerWinsLevelsAndRandomInputBreaksNothing) {
+    game().launch();
+    Player player(game());
+    EXPECT_EQ(player.play(LEVELS_A_PAGE + 2), LEVELS_A_PAGE + 2);
+    EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
+    EXPECT_THAT(player.seen(), testing::IsSupersetOf({"SmartSelectorScreen", "SmartGridScreen"}));
+    // The fixture fails the test on any error or warning that the inputs cause.
+    for (const unsigned seed : {1U, 2U}) {
+        monkey(game(), 200, seed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneFlowTest, testing::Values(960, 1136));

@@ -1,15 +1,19 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
+#include "features/board/GridAssetProvider.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/TrapBounceFx.h"
 #include "features/phone/popups/SmartMbButton.h"
 #include "features/phone/popups/SmartTamselMessageBoxContentFactory.h"
+#include "features/phone/tutorial/ProceduralArrow.h"
 #include "features/phone/tutorial/SmartTutoDialog.h"
+#include "features/phone/tutorial/TutorialGuideProceduralLayer.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
@@ -20,6 +24,8 @@
 #include "lumo/context/events/GridEvents.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
 #include "platform/tween/Tweens.h"
@@ -360,6 +366,121 @@ TEST_F(PhoneGridTest, TheTutorialSpeaksInTheBandAboveTheGrid) {
             EXPECT_EQ(full->puppet()->scaleXSign(), each.layout == TutorialLayer::LAYOUT_SMART_SIT_BIG_RIGHT ? -1 : 1);
         }
     }
+}
+
+TEST_F(PhoneGridTest, TheAreaOverlayOfAOneColumnGridIsOneCellWide) {
+    openFirstGrid({{SmartGridBooster::TYPE_SQUARE, 1}});
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    const Board& board = *screen->board();
+    ASSERT_EQ(board.nbColumns(), 1);
+    game().tap(screen->boostersView()->boostersButton()->globalBounds().center());
+    game().advance(500);
+    game().tap(screen->boostersView()->squareBooster()->useButton()->globalBounds().center());
+    game().advance(500);
+    ASSERT_TRUE(board.actionBoosterSelector() && board.actionBoosterSelector()->parent());
+    EXPECT_EQ(board.actionSelectionBlocWidth(), 1);
+    EXPECT_EQ(board.actionSelectionBlocHeight(), 2);
+    const auto& arrows = board.selectorArrows();
+    EXPECT_FALSE(arrows[BoosterSelectorHelper::LEFT]->visible());
+    EXPECT_FALSE(arrows[BoosterSelectorHelper::RIGHT]->visible());
+    EXPECT_TRUE(arrows[BoosterSelectorHelper::DOWN]->visible());
+    // The frame stands around the two cells, its thickness and margin beyond them.
+    const Rect frame = board.actionBoosterSelector()->childAt(0).as<Sprite>()->childAt(0)->boundsIn(board);
+    EXPECT_NEAR(frame.width, board.blocWidth() + 2 * 8, 1);
+    EXPECT_NEAR(frame.height, 2 * board.blocHeight() + 2 * 8, 1);
+}
+
+TEST_F(PhoneGridTest, APassableStepGoesOnAtATapAnywhere) {
+    openFirstGrid();
+    TutorialController& engine = TutorialController::instance();
+    if (engine.active()) {
+        engine.close(true);
+    }
+    ASSERT_TRUE(engine.startScript(
+        make<TutorialScript>("phone_pass", TutorialScript::Steps{make<TutorialStep>("first", "One."),
+                                                                 make<TutorialStep>("second", "Two.")}),
+        TutorialLayer::LAYOUT_SMART_EMPTY));
+    const Ref<TutorialLayer> layer = engine.tutoLayer().as<TutorialLayer>();
+    game().advance(1000 + 250 + 1000 + 100);
+    // No next button on the phone: the label shows, under the grid, and any tap passes the step.
+    EXPECT_FALSE(layer->dialog()->next());
+    ASSERT_TRUE(layer->skipLabel()->visible());
+    const Rect grid = shown<SmartGridScreen>()->gridBg()->globalBounds();
+    EXPECT_DOUBLE_EQ(layer->skipLabel()->y(), grid.bottom() + 10);
+    game().tap({600, 40});
+    EXPECT_EQ(engine.currentStep()->label(), "second");
+}
+
+TEST_F(PhoneGridTest, TheBoardsPictureFitsFourHundredPixels) {
+    openFirstGrid();
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    const double alpha = screen->board()->alpha();
+    const Ref<Bitmap> picture = screen->takeGridSnapShot()->bitmap();
+    ASSERT_TRUE(picture);
+    EXPECT_LE(std::max(picture->width(), picture->height()), 400);
+    EXPECT_GE(std::max(picture->width(), picture->height()), 390);
+    EXPECT_EQ(screen->board()->alpha(), alpha);
+}
+
+TEST_F(PhoneGridTest, TrapsBreatheWhileTheyAreShown) {
+    openFirstGrid();
+    EXPECT_TRUE(GridAssetProvider::instance().onTrapShown);
+    const Ref<Sprite> trap = GpuStage::instance().sceneRoot()->addChild(make<Sprite>());
+    make<TrapBounceFx>(trap);
+    game().advance(500);
+    EXPECT_NEAR(trap->scaleX(), 0.94, 1e-6);
+    EXPECT_NEAR(trap->scaleY(), 1.03, 1e-6);
+    game().advance(600);
+    EXPECT_LT(trap->scaleX(), 1);
+    // Off the display, it ends its bounce and stops.
+    trap->removeFromParent();
+    game().advance(1000);
+    EXPECT_DOUBLE_EQ(trap->scaleX(), 1);
+    game().advance(300);
+    EXPECT_DOUBLE_EQ(trap->scaleX(), 1);
+    EXPECT_FALSE(isTweening(trap));
+}
+
+TEST_F(PhoneGridTest, GuidesAreDrawnFromTheSolution) {
+    openFirstGrid();
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    // The first grid, one column of 1 1: each run framed and tied to its clue by a curved arrow.
+    std::vector<Ref<TutorialGuideAutoProceduralLayer>> shownGuides;
+    for (const Ref<DisplayObject>& child : screen->board()->children()) {
+        if (const auto guide = child.as<TutorialGuideAutoProceduralLayer>()) {
+            shownGuides.push_back(guide);
+        }
+    }
+    ASSERT_EQ(shownGuides.size(), 1U);
+    EXPECT_EQ(shownGuides.front()->arrowCount(), 2);
+    EXPECT_EQ(shownGuides.front()->solvedLines(), 0);
+    EXPECT_TRUE(shownGuides.front()->visible());
+
+    struct Case {
+        AutoGuide lines;
+        int arrows;
+        int solved;
+    };
+    const Cells filled{{0, 0}, {0, 2}};
+    for (const Case& each : {
+             Case{{.columns = {0}}, 2, 0},
+             Case{{.columns = {0}, .showArrows = false}, 0, 0},
+             Case{{.columns = {0}, .showRects = false}, 2, 0},
+             // Solved by its start cells, the column gets its check and crosses, whatever the flags say.
+             Case{{.columns = {0}, .start = filled, .showRects = false, .showArrows = false}, 0, 1},
+             Case{{.rows = {1}}, 0, 1},
+             Case{{}, 0, 0},
+         }) {
+        const auto layer = make<TutorialGuideAutoProceduralLayer>(each.lines);
+        EXPECT_EQ(layer->arrowCount(), each.arrows);
+        EXPECT_EQ(layer->solvedLines(), each.solved);
+        EXPECT_EQ(layer->image() != nullptr, true);
+    }
+
+    EXPECT_DOUBLE_EQ(make<ProceduralArrow>(100)->arch(), 25);
+    EXPECT_DOUBLE_EQ(make<ProceduralArrow>(100, true, true, 1.5, 80)->arch(), 50);
+    EXPECT_EQ(TutorialGuide::definitionsOf("1131_3648")->size(), 2U);
+    EXPECT_FALSE(TutorialGuide::definitionsOf("1131_3648")->front().isMistake());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartProgressController.h"
 #include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/SmartSideIcon.h"
 #include "features/phone/popups/SmartConfirmMessageBox.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -144,6 +145,25 @@ TEST_F(PhoneSelectorTest, ABlurResetKeepsTheSharedEmptyTexture) {
     ScreenController::current()->dispatcher()->dispatch(GameEvent::BLUR_RESET);
     ScreenController::current()->dispatcher()->dispatch(GameEvent::BLUR_RESET);
     EXPECT_FALSE(empty->disposed());
+}
+TEST_F(PhoneSelectorTest, TheOfferIconTakesTheCornerWithItsDiscount) {
+    launchToSelector();
+    const auto icon = make<SmartSideIcon>(3, "icon_promo_generic", 40, Callback<Ref<SideIcon>>{}, Point{50, 50});
+    const Rect box = icon->iconContainer()->childAt(0)->bounds();
+    EXPECT_EQ(icon->iconContainer()->position(), (Point{640 - box.width, 960 - box.height - 111}));
+    EXPECT_GT(icon->label()->numChildren(), 0);
+    EXPECT_GT(icon->percent()->numChildren(), 0);
+    EXPECT_FALSE(icon->visible());
+    icon->playIntoAnim();
+    EXPECT_TRUE(icon->visible());
+    EXPECT_DOUBLE_EQ(icon->x(), 740);
+    game().advance(500);
+    EXPECT_DOUBLE_EQ(icon->x(), 0);
+
+    const auto noAds = make<SmartSideIcon>(4, "icon_cm_noads", -1, Callback<Ref<SideIcon>>{}, Point{}, false);
+    EXPECT_EQ(noAds->label()->numChildren(), 0);
+    EXPECT_EQ(noAds->percent()->numChildren(), 0);
+    EXPECT_FALSE(noAds->selected());
 }
 
 }

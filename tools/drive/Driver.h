@@ -55,6 +55,8 @@ public:
     explicit Driver(DriverOptions options = defaults());
     ~Driver();
 
+    const DriverOptions& options() const { return _options; }
+
     /// Presets a stored value; before launch().
     void put(const std::string& store, const std::string& key, const Json& value);
     void launch();

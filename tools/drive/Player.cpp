@@ -14,6 +14,11 @@
 #include "features/bonus/PageScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
+#include "features/phone/SmartEpisodeSlotSelectorView.h"
+#include "features/phone/SmartPadlockView.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/popups/SmartMbButton.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/BaseCard.h"
 #include "features/tutorial/TutorialController.h"
@@ -22,6 +27,7 @@
 #include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
@@ -46,6 +52,8 @@ constexpr Point DECK{560, 380};
 constexpr double READ_MS = 1500;
 /// Lives come back one at a time, so a patient player without any lets a minute go by, again and again.
 constexpr double LIFE_WAIT_MS = 60'000;
+/// Lives come back within a few hours at most.
+constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double SKIP_AFTER_MS = 4000;
 constexpr double SWIPE = 240;
@@ -75,11 +83,24 @@ bool isShown(const Ref<DisplayObject>& object) {
     return object->stage() != nullptr;
 }
 
+/// A text button of a popup: the tablet's framed ones, or the phone's bare labels.
+struct PopupButton {
+    Ref<DisplayObject> button;
+    std::string label;
+    bool sells = false;
+};
+
 /// The text buttons below a popup, in drawing order.
-void collectButtons(const Ref<DisplayObject>& object, std::vector<Ref<ClassicMbButton>>& found) {
+void collectButtons(const Ref<DisplayObject>& object, std::vector<PopupButton>& found) {
     if (const auto button = object.as<ClassicMbButton>()) {
         if (isShown(button)) {
-            found.push_back(button);
+            found.push_back({button, button->label(), button.is<ClassicCurrencyButton>()});
+        }
+        return;
+    }
+    if (const auto button = object.as<SmartMbButton>()) {
+        if (isShown(button) && button->frameGroup()) {
+            found.push_back({button, button->frameGroup()->frameUp()->tf()->text()});
         }
         return;
     }
@@ -88,6 +109,10 @@ void collectButtons(const Ref<DisplayObject>& object, std::vector<Ref<ClassicMbB
             collectButtons(child, found);
         }
     }
+}
+
+bool isPhone() {
+    return settingsContext().isSmartLayout;
 }
 
 Point referenceCenter(const DisplayObject& object, bool classic) {
@@ -120,7 +145,7 @@ bool isClassic(const Ref<DisplayObject>& object) {
 
 bool onGrid() {
     const Ref<ScreenController> screens = ScreenController::current();
-    return screens && screens->isScreenOfTypeName("GridScreen");
+    return screens && (screens->isScreenOfTypeName("GridScreen") || screens->isScreenOfTypeName("SmartGridScreen"));
 }
 
 template <class T>
@@ -145,6 +170,10 @@ std::string Player::describeLesson() {
 
 int Player::stepsWon() {
     const Ref<ProgressController> progressController = progress();
+    if (isPhone()) {
+        // The phone's levels are the spots of the main quest's first bonus box, page 0 included.
+        return progressController->bonusbox().spotsOfSaga(SeasonState::mainSaga());
+    }
     int won = 0;
     for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
         for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga)) {
@@ -159,11 +188,14 @@ bool Player::mustWaitForALife() {
     const auto lives = context()->bean<HpModel>("hpModel");
     const Ref<ScreenController> screens = ScreenController::current();
     return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
-           !screens->isInTransition() && !screens->isScreenOfTypeName("GridScreen");
+           !screens->isInTransition() && !onGrid();
 }
 
 bool Player::noneLeft() {
     const Ref<ProgressController> progressController = progress();
+    if (isPhone()) {
+        return phoneLevelsLeft() == 0;
+    }
     const Ref<BoMap> next = progressController->season().firstNonCompleteMap(SeasonState::mainSaga());
     return !next || progressController->map().isComplete(next) || !progressController->map().isAvailable(next);
 }
@@ -180,12 +212,17 @@ int Player::playUntil(int steps, const std::function<bool()>& stop) {
     const int first = stepsWon();
     int last = first;
     double sinceProgress = 0;
+    double waitedForLives = 0;
     std::string lastMove = "nothing";
     while (stepsWon() - first < steps && !noneLeft() && !stop()) {
         if (mustWaitForALife()) {
             _driver.advance(LIFE_WAIT_MS);
+            if ((waitedForLives += LIFE_WAIT_MS) > LIVES_PATIENCE_MS) {
+                throw DriveError("stuck without lives on the screens " + describe(Look::take().screens));
+            }
             continue;
         }
+        waitedForLives = 0;
         const std::string move = act();
         const double spent = move.empty() ? WAIT_MS : MOVE_MS;
         _driver.advance(spent);
@@ -363,41 +400,40 @@ std::string Player::answerPopup() {
     if ((_waitedMs += WAIT_MS) < READ_MS) {
         return {};
     }
-    std::vector<Ref<ClassicMbButton>> buttons;
+    std::vector<PopupButton> buttons;
     collectButtons(popup, buttons);
-    const bool sells =
-        std::ranges::any_of(buttons, [](const auto& button) { return button.template is<ClassicCurrencyButton>(); });
+    const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
     const bool declines = sells || kind.find("PitchSaga") != std::string::npos;
 
     if (!declines) {
         for (const std::string_view way : WAYS_ON) {
-            for (const Ref<ClassicMbButton>& button : buttons) {
-                if (toUpperCase(button->label()) == way) {
-                    const Point at = referenceCenter(*button, true);
+            for (const PopupButton& button : buttons) {
+                if (toUpperCase(button.label) == way) {
+                    const Point at = referenceCenter(*button.button, true);
                     return tap(at.x, at.y, kind + ": " + std::string(way));
                 }
             }
         }
         if (!buttons.empty()) {
-            const Point at = referenceCenter(*buttons.front(), true);
-            return tap(at.x, at.y, kind + ": " + buttons.front()->label());
+            const Point at = referenceCenter(*buttons.front().button, true);
+            return tap(at.x, at.y, kind + ": " + buttons.front().label);
         }
     }
     if (const auto close = Look::take().button("closeButton")) {
         return tap(close->bounds.center().x, close->bounds.center().y, kind + ": close");
     }
     if (declines) {
-        for (const Ref<ClassicMbButton>& button : buttons) {
-            if (!button.is<ClassicCurrencyButton>() && kind.find("PitchSaga") == std::string::npos) {
-                const Point at = referenceCenter(*button, true);
-                return tap(at.x, at.y, kind + ": " + button->label());
+        for (const PopupButton& button : buttons) {
+            if (!button.sells && kind.find("PitchSaga") == std::string::npos) {
+                const Point at = referenceCenter(*button.button, true);
+                return tap(at.x, at.y, kind + ": " + button.label);
             }
         }
         // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
         // after which the player keeps to the main quest.
         if (!sells && !buttons.empty() && _declinedWithBack == popup) {
-            const Point at = referenceCenter(*buttons.front(), true);
-            return tap(at.x, at.y, kind + ": " + buttons.front()->label() + ", its only way on");
+            const Point at = referenceCenter(*buttons.front().button, true);
+            return tap(at.x, at.y, kind + ": " + buttons.front().label + ", its only way on");
         }
         _declinedWithBack = popup;
         _driver.key({Key::Back});
@@ -417,7 +453,10 @@ std::string Player::moveOnScreen() {
         return {};
     }
     const std::string& kind = look.screens.front();
-    if (kind == "GridScreen") {
+    if (kind == "SmartSelectorScreen") {
+        return moveOnPhoneSelector();
+    }
+    if (kind == "GridScreen" || kind == "SmartGridScreen") {
         // A booster that aims at a row, a column or an area waits for its selection to be validated.
         if (const auto validate = look.button("SPButton"); validate && validate->text == "validate") {
             return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
@@ -517,10 +556,58 @@ std::string Player::moveOnScreen() {
     return {};
 }
 
+int Player::phoneLevelsLeft() {
+    const auto progressController = progress().as<SmartProgressController>();
+    const Ref<BonusProgressCache> cache = progressController ? progressController->smartProgressCache() : nullptr;
+    const Ref<SmartSelectorScreen> selector = screenOf<SmartSelectorScreen>();
+    const Ref<BonusBoxModel> box = selector ? selector->bonusBox() : nullptr;
+    if (!cache || !box) {
+        return 1;
+    }
+    int left = 0;
+    for (const Ref<BonusPageModel>& page : box->pages()) {
+        left += std::max(0, int(page->spots().size()) - cache->getLevel(page->pageIdx()));
+    }
+    return left;
+}
+
+std::string Player::moveOnPhoneSelector() {
+    const Ref<SmartSelectorScreen> selector = screenOf<SmartSelectorScreen>();
+    const auto progressController = progress().as<SmartProgressController>();
+    const Ref<BonusPageModel> page = selector ? selector->currentPage() : nullptr;
+    if (!page || !progressController || !progressController->smartProgressCache()) {
+        return {};
+    }
+    // A padlock first opens, then is tapped to learn what opens the page.
+    if (const Ref<SmartPadlockView>& lock = selector->lockButton(); lock && lock->parent() && isShown(lock->button())) {
+        const Point at = referenceCenter(*lock->button(), false);
+        return tap(at.x, at.y, "the padlock of page " + std::to_string(page->pageIdx() + 1));
+    }
+    const auto level = static_cast<std::size_t>(progressController->smartProgressCache()->getLevel(page->pageIdx()));
+    const std::vector<Ref<PictoButton>>& levels = selector->levelButtons();
+    if (level < page->spots().size()) {
+        if (level < levels.size() && isShown(levels[level])) {
+            const Point at = referenceCenter(*levels[level], false);
+            return tap(at.x, at.y, "level " + std::to_string(page->pageIdx() * int(levels.size()) + int(level) + 1));
+        }
+        return {};
+    }
+    // A page that is done leads to the next one.
+    const Ref<SmartEpisodeSlotSelectorView>& pages = selector->selectorView();
+    if (pages && pages->navRightArrow() && isShown(pages->navRightArrow())) {
+        const Point at = referenceCenter(*pages->navRightArrow(), false);
+        return tap(at.x, at.y, "the next page");
+    }
+    return {};
+}
+
 void monkey(Driver& driver, int inputs, unsigned seed) {
     std::mt19937 draw(seed);
     const auto uniform = [&draw](double low, double high) { return std::uniform_real_distribution(low, high)(draw); };
-    const auto anywhere = [&uniform] { return Point{uniform(0, 1024), uniform(0, 768)}; };
+    // The reference frame: 1024 by 768 on the tablet, 640 wide and as high as the window allows on the phone.
+    const auto anywhere = [&uniform] {
+        return Point{uniform(0, settingsContext().WIDTH), uniform(0, settingsContext().HEIGHT)};
+    };
     static const std::array<KeyData, 7> KEYS{KeyData{Key::Back},        KeyData{Key::Menu}, KeyData{Key::Enter, U'\r'},
                                              KeyData{Key::Space, U' '}, KeyData{Key::Left}, KeyData{Key::Right},
                                              KeyData::typing(U'a')};
@@ -561,7 +648,7 @@ void monkey(Driver& driver, int inputs, unsigned seed) {
             case 1:
                 driver.resize(static_cast<int>(uniform(480, 1600)), static_cast<int>(uniform(360, 1200)));
                 driver.advance(600);
-                driver.resize(1024, 768);
+                driver.resize(driver.options().game.windowWidth, driver.options().game.windowHeight);
                 break;
             case 2:
                 driver.loseContext();

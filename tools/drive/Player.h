@@ -47,6 +47,9 @@ private:
     std::string followLesson();
     std::string answerPopup();
     std::string moveOnScreen();
+    std::string moveOnPhoneSelector();
+    /// The phone's levels not won yet, on every page of its box.
+    static int phoneLevelsLeft();
     std::string tap(double x, double y, std::string what);
     void note(const std::string& kind);
 

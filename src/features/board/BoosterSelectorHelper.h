@@ -44,6 +44,14 @@ public:
     int actionSelectionBlocWidth = 0;
     int actionSelectionBlocHeight = 0;
 
+protected:
+    Weak<Board> _board;
+    int _currentActionSelectorMode = NONE;
+    Ref<Sprite> _actionSelector;
+    Ref<Sprite> _actionHoverSelector;
+    std::vector<Ref<Sprite>> _actionSelectorParts;
+    std::array<Ref<DisplayObject>, 4> _selectorArrows;
+
 private:
     void buildRow(Point diff, const Grid& grid);
     void buildColumn(Point diff, const Grid& grid);
@@ -51,13 +59,6 @@ private:
     /// The arrow stands off the selector, whose inside is `inside` long on that axis, and is placed on the other by its
     /// size.
     void addArrow(Side side, int boosterId, double inside, const std::function<double(Size)>& across, bool shown);
-
-    Weak<Board> _board;
-    int _currentActionSelectorMode = NONE;
-    Ref<Sprite> _actionSelector;
-    Ref<Sprite> _actionHoverSelector;
-    std::vector<Ref<Sprite>> _actionSelectorParts;
-    std::array<Ref<DisplayObject>, 4> _selectorArrows;
 };
 
 }

@@ -26,7 +26,7 @@ private:
 
 /// One offer on the map's side bar: a captioned picture that slides in, pulses now and then, and calls back when
 /// tapped.
-class SideIcon final : public Sprite {
+class SideIcon : public Sprite {
 public:
     static constexpr double SPAWN_DELAY = 500;
     static constexpr double INTRO_DURATION = 1000;
@@ -37,18 +37,19 @@ public:
 
     double priority() const { return _priority; }
     /// A finger is on it.
-    bool selected() const;
+    virtual bool selected() const;
 
-    void playIntoAnim();
-    void playInternalAnim();
-    void playOutroAnim();
+    virtual void playIntoAnim();
+    virtual void playInternalAnim();
+    virtual void playOutroAnim();
 
     void dispose() override;
 
-private:
+protected:
     void construct() override;
-    void onTouch(const TouchData& event);
+    virtual void onTouch(const TouchData& event);
 
+private:
     double _priority;
     std::string _buttonId;
     std::string _caption;

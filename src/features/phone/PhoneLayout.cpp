@@ -1,5 +1,8 @@
 #include "features/phone/PhoneLayout.h"
 
+#include "features/board/Board.h"
+#include "features/phone/SmartBoosterSelectorHelper.h"
+#include "features/phone/TrapBounceFx.h"
 #include "features/phone/tutorial/SmartTutoDialog.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
@@ -24,6 +27,10 @@ void PhoneLayout::switchOn(int windowWidth, int windowHeight) {
     // The phone's fonts are only in its own common pack.
     ResX::instance().MOBILE_FONT_COMMONS = "font_commons_smart";
     TutorialLayer::phoneDialogClass() = makeSmartDialog;
+    TrapBounceFx::installOnTraps();
+    Board::boosterSelectorHelperClass() = [](const Ref<Board>& board) {
+        return Ref<BoosterSelectorHelper>(make<SmartBoosterSelectorHelper>(board));
+    };
 }
 
 }

@@ -18,6 +18,8 @@ constexpr std::array FRAME_PIECES{"icon_grid_up_l", "icon_grid_up_m",   "icon_gr
 enum Piece { UP_L, UP_M, UP_R, LEFT, RIGHT, DOWN_L, DOWN_M, DOWN_R };
 
 constexpr double GUTTER = 152;
+/// The longer side of the board's picture.
+constexpr double SNAPSHOT_SIZE = 400;
 constexpr double GUTTER_MARGIN = 7;
 constexpr Size SELECTOR_ROOM{510, 508};
 constexpr Point LEAST_BOARD{164, 175};
@@ -131,7 +133,7 @@ void SmartGridView::addClueLines() {
 }
 
 Ref<Image> SmartGridView::createGridSnaphot() {
-    return GridEffects::snapshot(_board);
+    return GridEffects::snapshot(_board, SNAPSHOT_SIZE);
 }
 
 void SmartGridView::setBoosterSelectorText(const std::string& text) {

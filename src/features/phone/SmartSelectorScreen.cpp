@@ -14,6 +14,7 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartIconBarController.h"
 #include "features/phone/SmartProgressController.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
@@ -204,6 +205,10 @@ void SmartSelectorScreen::onPostConstruct() {
     addChild(_lock);
     _lock->on(ButtonEvent::TRIGGERED, this, &SmartSelectorScreen::onPadlockTap);
     _lock->on(SmartPadlockView::COMPLETE, this, &SmartSelectorScreen::onPadlockOpened);
+
+    _iconBar = make<SmartIconBarController>(Ref<Sprite>(this), Ref<EventDispatcher>(_dispatcher),
+                                            Ref<ProgressController>(Ref<SmartProgressController>(_progress)));
+    _iconBar->init(Ref<SessionModel>(_sessionModel));
 }
 
 void SmartSelectorScreen::buildFrame() {
@@ -923,6 +928,7 @@ void SmartSelectorScreen::dispose() {
     disposeAndReset(_selectorView);
     disposeAndReset(_selector);
     disposeAndReset(_bgProvider);
+    disposeAndReset(_iconBar);
     ScreenCommon::dispose();
 }
 

@@ -28,6 +28,7 @@ class ScreenController;
 namespace quarrow::inline features {
 
 class SmartGameModel;
+class SmartIconBarController;
 class SmartProgressController;
 
 /// What the phone's episode selector is built from.
@@ -90,6 +91,7 @@ public:
     const Ref<BoSeason>& season() const { return _season; }
     const Ref<SmartSelectorScreenParams>& params() const { return _params; }
     const Ref<SmartBgProvider>& bgProvider() const { return _bgProvider; }
+    const Ref<BonusBoxModel>& bonusBox() const { return _bonusBox; }
     Ref<BonusPageModel> currentPage() const;
     int currentPageIndex() const;
     double yoffset() const;
@@ -99,6 +101,7 @@ public:
     const Ref<Sprite>& buttonsContainer() const { return _buttons; }
     const std::vector<Ref<PictoButton>>& levelButtons() const { return _levelButtons; }
     const Ref<DisplayObject>& title() const { return _title; }
+    const Ref<SmartIconBarController>& iconBar() const { return _iconBar; }
 
     Ref<SmartMenuBar> hpCounter;
     Ref<SmartMenuBar> starCounter;
@@ -157,6 +160,7 @@ private:
     Ref<Sprite> _navFrame;
     Ref<DisplayObject> _title;
     Ref<SmartPadlockView> _lock;
+    Ref<SmartIconBarController> _iconBar;
     Ref<SmartBgProvider> _bgProvider;
     Ref<Image> _blurredBg;
     Ref<Quad> _filler;

@@ -378,16 +378,20 @@ void TutorialController::startGuide(const std::string& id) {
     if (!_tutorialGuide) {
         return;
     }
-    const Ref<GridScreen> screen = grid();
+    const Ref<BaseGridScreen> screen = gridScreen();
     if (_tutoLayer && screen) {
         const Ref<Sprite> background = screen->gridBg();
         const Ref<DisplayObject> frame =
             background && background->numChildren() > 0 ? background->children().front() : nullptr;
         const Point origin = frame ? frame->position() : Point{};
         const Point offset = screen->boardOffset();
+        // The phone layout lays its guides on the board itself, at its origin.
+        const Point at =
+            settingsContext().isSmartLayout
+                ? Point{}
+                : Point{origin.x + offset.x, origin.y + settingsContext().platformHeightOffet() + offset.y};
         for (const Ref<DisplayObject>& layer : _tutorialGuide->attachableLayers()) {
-            _tutoLayer->attachGuide(layer, origin.x + offset.x,
-                                    origin.y + settingsContext().platformHeightOffet() + offset.y);
+            _tutoLayer->attachGuide(layer, at.x, at.y);
         }
     }
     scheduleGuideUpdate(FIRST_GUIDE_EXTRA_MS);

@@ -126,7 +126,7 @@ Ref<Image> GridEffects::congrat(std::string_view text, bool isLong, const Callba
     return image;
 }
 
-Ref<Image> GridEffects::snapshot(const Ref<Board>& board) {
+Ref<Image> GridEffects::snapshot(const Ref<Board>& board, double targetSize) {
     const double alpha = board->alpha();
     auto hidden = board->children();
     std::erase_if(hidden, [](const Ref<DisplayObject>& child) {
@@ -142,7 +142,10 @@ Ref<Image> GridEffects::snapshot(const Ref<Board>& board) {
     const Rect area{0, 0, board->boardWidth() + 2.0, board->boardHeight() + 2.0};
     // Whole pixels to a block of five keep the lines between the blocks even.
     const double block = board->blocPositionX(Board::NB_CASES_BORDER2);
-    const double scale = std::floor(SNAPSHOT_SIDE / std::max(area.width, area.height) * block) / block;
+    const double fit = SNAPSHOT_SIDE / std::max(area.width, area.height);
+    // A target size scales the finished picture, so that its longer side fits it.
+    const double resize = targetSize > 0 ? targetSize / (fit * std::max(area.width, area.height)) : 1;
+    const double scale = std::floor(fit * block) / block;
     const int width = floorToInt(scale * area.width);
     const int height = floorToInt(scale * area.height);
 
@@ -153,8 +156,9 @@ Ref<Image> GridEffects::snapshot(const Ref<Board>& board) {
     if (!large) {
         return make<Image>();
     }
-    const auto bitmap = make<Bitmap>(width, height, false);
-    bitmap->draw(*large, Matrix::scaling(0.5, 0.5));
+    const auto bitmap =
+        make<Bitmap>(toInt32(scale * resize * area.width), toInt32(scale * resize * area.height), false);
+    bitmap->draw(*large, Matrix::scaling(0.5 * resize, 0.5 * resize));
     large->dispose();
     return make<Image>(bitmap);
 }

@@ -17,8 +17,8 @@ void disappear(const Ref<Sprite>& screen, const Ref<Sprite>& content, const Rect
                const Callback<>& onFinished);
 /// The words, already on their way; the caller adds them to the display.
 Ref<Image> congrat(std::string_view text, bool isLong, const Callback<>& onFinished);
-/// The board's cells and pick-ups alone, at most 231 pixels a side.
-Ref<Image> snapshot(const Ref<Board>& board);
+/// The board's cells and pick-ups alone: at most 231 pixels a side, or fitted to a target size.
+Ref<Image> snapshot(const Ref<Board>& board, double targetSize = 0);
 
 }
 

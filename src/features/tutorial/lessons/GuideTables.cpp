@@ -1,3 +1,4 @@
+#include "features/phone/tutorial/SmartGuideTables.h"
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
@@ -128,35 +129,13 @@ TutorialGuide::Tables firstSeries() {
     return tables;
 }
 
-/// The phone layout's map: one picture a grid, drawn from the whole solution.
-void phoneSeries(TutorialGuide::Tables& tables) {
-    const std::vector<std::pair<int, std::vector<int>>> steps{
-        {1131, {3643, 3644, 3645, 3646, 3647, 3648, 3649}},
-        {1132, {3650, 3651, 3652, 3653, 3654, 3655}},
-        {1133, {3656, 3657, 3658}},
-        {1134, {3659, 3660, 3661}},
-        {1135, {3662, 3663, 3664}},
-        {1136, {3665, 3666, 3667}},
-        {1137, {3668, 3669}},
-        {1138, {3671, 3672, 3673, 3674}},
-        {1139, {3676, 3677, 3678}},
-    };
-    for (const auto& [stepId, grids] : steps) {
-        for (int index = 0; const int grid : grids) {
-            const std::string name =
-                "FUE_guide_smart_S" + std::to_string(stepId - 1130) + "_G" + std::to_string(++index);
-            tables[std::to_string(stepId) + "_" + std::to_string(grid)] = {
-                Def{GuidePicture{name, {}, false, true}, Def::Kind::Plain, std::nullopt, std::nullopt, std::nullopt}};
-        }
-    }
-}
-
 }
 
 const TutorialGuide::Tables& TutorialGuide::GUIDES() {
     static const Tables tables = [] {
         Tables built = firstSeries();
-        phoneSeries(built);
+        // The phone layout's map draws its guides from the solution.
+        addSmartGuides(built);
         return built;
     }();
     return tables;

@@ -17,6 +17,7 @@
 #include "lumo/time/OneShotTimer.h"
 #include "lumo/time/Time.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Graphics.h"
 #include "platform/input/MouseEvents.h"
@@ -60,6 +61,7 @@ constexpr double HIDE_MASK_SECONDS = 1;
 
 constexpr double PHONE_WIDTH = 640;
 constexpr double PHONE_BAND = 260;
+constexpr double PHONE_SKIP_GAP = 10;
 
 const auto OFFSET_X = property<&HintCursor::offsetX, &HintCursor::setOffsetX>;
 const auto OFFSET_Y = property<&HintCursor::offsetY, &HintCursor::setOffsetY>;
@@ -158,6 +160,7 @@ void TutorialLayer::dispose() {
     }
     removeCursors();
     blockInput(false);
+    listenForTapAnywhere(false);
     removeFromParent();
     removeChildren();
     _pendingTimers.clear();
@@ -262,6 +265,10 @@ void TutorialLayer::updateNextButton() {
         _dial->setSkipAction(engine().skipable() ? DialogItem::Action([this] { skip(); }) : nullptr);
     } else if (type == TutorialStep::SKIP_PICTO_BIG) {
         _dial->setSkipLargeAction(engine().skipable() ? DialogItem::Action([this] { skip(); }) : nullptr);
+    } else if (settingsContext().isSmartLayout) {
+        // The phone has no next button: the label shows, and the next tap anywhere passes the step.
+        _skip->setVisible(passable);
+        listenForTapAnywhere(passable);
     } else {
         _dial->setNextAction(passable ? DialogItem::Action([this] { pass(); }) : nullptr);
     }
@@ -277,7 +284,15 @@ void TutorialLayer::updateNextButton() {
 }
 
 void TutorialLayer::pass() {
+    listenForTapAnywhere(false);
     engine().nextStep(false, false);
+}
+
+void TutorialLayer::listenForTapAnywhere(bool listen) {
+    ClassicStage::instance().off(MouseEvent::CLICK, this, &TutorialLayer::pass);
+    if (listen) {
+        ClassicStage::instance().on(MouseEvent::CLICK, this, &TutorialLayer::pass);
+    }
 }
 
 void TutorialLayer::skip() {
@@ -285,11 +300,27 @@ void TutorialLayer::skip() {
 }
 
 void TutorialLayer::setMessage() {
-    _skip->setX((WIDTH - _skip->width()) / 2);
-    _skip->setY(HEIGHT - SKIP_BOTTOM - _skip->height());
+    placeSkipLabel();
     if (_dial && _layoutId > 0) {
         const Ref<TutorialStep> step = engine().currentStep();
         _dial->setMessage(step ? step->message() : std::string());
+    }
+}
+
+void TutorialLayer::placeSkipLabel() {
+    const SettingsContext& settings = settingsContext();
+    if (!settings.isSmartLayout) {
+        _skip->setX((WIDTH - _skip->width()) / 2);
+        _skip->setY(HEIGHT - SKIP_BOTTOM - _skip->height());
+        return;
+    }
+    // The phone's frame is narrower, and its label stands under the grid.
+    _skip->setX((settings.WIDTH - _skip->width()) / 2);
+    const IGridScreen* grid = engine().igrid();
+    if (const Ref<Sprite> background = grid ? grid->gridBg() : nullptr) {
+        _skip->setY(background->boundsIn(*gpuRoot()).bottom() + PHONE_SKIP_GAP);
+    } else {
+        _skip->setY(settings.HEIGHT - SKIP_BOTTOM - _skip->height());
     }
 }
 

@@ -113,6 +113,8 @@ private:
     void drawShade(ITutorialMask& mask, const Primitives& holes);
     void updateNextButton();
     void setMessage();
+    void placeSkipLabel();
+    void listenForTapAnywhere(bool listen);
     void makeDialog(int layoutId);
     void closeDialog(int newLayoutId);
     void onDialogClosed(const Ref<DialogItem>& dialog);
