@@ -12,11 +12,21 @@ public:
     /// The interactive object that a pointer at this window position is over; empty when the layer lets it through.
     Ref<DisplayObject> pointerTargetAt(Point position);
 
+    /// The script's rate, MainLoop::FRAME_RATE.
+    static constexpr int MAX_FRAME_RATE = 60;
+
+    /// How many frames a second the window shows, from 1 to 60. The script's frames keep to 60 a second whatever it
+    /// is, so a lower rate only shows fewer of them.
+    int frameRate() const { return _frameRate; }
+    void setFrameRate(int rate);
+
 private:
     friend Maker;
     friend class Display;
 
     ClassicStage() = default;
+
+    int _frameRate = MAX_FRAME_RATE;
 };
 
 }

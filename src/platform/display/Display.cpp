@@ -1,6 +1,7 @@
 #include "platform/display/Display.h"
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
@@ -9,8 +10,16 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 namespace quarrow::inline platform {
 namespace {
+
+constexpr double KILOBYTE = 1024;
+/// Below the row of buttons that the developer tools put at the top of the window.
+constexpr Point STATISTICS_OFFSET{0, 30};
 
 PixelRect windowArea() {
     const ClassicStage& window = ClassicStage::instance();
@@ -51,7 +60,8 @@ const DrawList& Display::recordFrame() {
     paintScene(painter);
     ClassicStage::instance().paint(painter);
     if (_statisticsOverlay) {
-        _statisticsOverlay->paint(painter, GpuStage::instance().viewport().topLeft(), statistics(), textureBytes());
+        _statisticsOverlay->paint(painter, GpuStage::instance().viewport().topLeft() + STATISTICS_OFFSET, statistics(),
+                                  textureBytes());
     }
     return *_frame;
 }
@@ -69,6 +79,16 @@ void Display::presentFrame() {
 void Display::drawFrame() {
     recordFrame();
     presentFrame();
+}
+
+bool Display::showFrame() {
+    const int framesPerShown = roundToInt(double(MainLoop::FRAME_RATE) / ClassicStage::instance().frameRate());
+    if (++_framesSkipped < framesPerShown) {
+        return false;
+    }
+    _framesSkipped = 0;
+    drawFrame();
+    return true;
 }
 
 void Display::invalidate() {
@@ -95,6 +115,23 @@ const RenderStatistics& Display::statistics() const {
 
 std::size_t Display::textureBytes() const {
     return *SurfaceLedger::instance().bytes;
+}
+
+std::string Display::textureAllocationDump() const {
+    static constexpr std::array KINDS{"pixels", "file", "drawing", "uploaded"};
+    const std::vector<SurfaceAllocation> all = SurfaceLedger::instance().allocations();
+    std::string dump = fmt::format("Texture allocations: {}\n", all.size());
+    std::size_t onGpu = 0;
+    std::size_t total = 0;
+    for (const SurfaceAllocation& allocation : all) {
+        dump += fmt::format("#{} {}x{} {:.1f} KB {}{}\n", allocation.id, allocation.width, allocation.height,
+                            double(allocation.bytes) / KILOBYTE, KINDS.at(std::size_t(allocation.kind)),
+                            allocation.onGpu ? " on the GPU" : "");
+        total += allocation.bytes;
+        onGpu += allocation.onGpu ? allocation.bytes : 0;
+    }
+    return dump +
+           fmt::format("Total {:.1f} KB, {:.1f} KB on the GPU", double(total) / KILOBYTE, double(onGpu) / KILOBYTE);
 }
 
 void Display::setShowsStatistics(bool shown) {

@@ -27,6 +27,8 @@ public:
     /// Draws and shows what recordFrame last recorded.
     void presentFrame();
     void drawFrame();
+    /// Called by the host once a script frame: draws it if the classic stage's frame rate has one due, and says so.
+    bool showFrame();
     /// Makes the next frame be shown even if it is unchanged, for a window that has been uncovered.
     void invalidate();
     /// Draws a frame and reads it back.
@@ -43,6 +45,8 @@ public:
     /// Shows the frame rate, the draw calls and the texture memory in the corner of the viewport.
     bool showsStatistics() const { return _statisticsOverlay != nullptr; }
     void setShowsStatistics(bool shown);
+    /// Every live picture with its size, its source and whether it is on the GPU, one a line, then the totals.
+    std::string textureAllocationDump() const;
 
 private:
     friend Maker;
@@ -51,6 +55,8 @@ private:
 
     std::unique_ptr<DrawList> _frame;
     std::unique_ptr<StatisticsOverlay> _statisticsOverlay;
+    /// Script frames since the last one shown.
+    int _framesSkipped = 0;
 };
 
 }

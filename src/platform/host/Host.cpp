@@ -95,7 +95,7 @@ private:
         if (_lifecycle.active()) {
             _loop.runFrame();
         }
-        _loop.guard([] { Display::instance().drawFrame(); });
+        _loop.guard([] { Display::instance().showFrame(); });
     }
 
     MainLoop& _loop = MainLoop::instance();

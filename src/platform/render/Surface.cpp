@@ -3,6 +3,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 namespace quarrow::inline platform {
 namespace {
 
@@ -22,14 +24,25 @@ SurfaceLedger& SurfaceLedger::instance() {
     return Runtime::get<SurfaceLedger>();
 }
 
+std::vector<SurfaceAllocation> SurfaceLedger::allocations() const {
+    std::vector<SurfaceAllocation> all;
+    for (const Surface* surface : *live) {
+        all.push_back(surface->allocation());
+    }
+    std::ranges::sort(all, {}, &SurfaceAllocation::id);
+    return all;
+}
+
 Surface::Surface(int width, int height, Source source, Recovery recovery)
     : _id(++SurfaceLedger::instance().lastId),
       _width(width),
       _height(height),
       _source(std::move(source)),
       _recovery(recovery),
-      _ledgerBytes(SurfaceLedger::instance().bytes) {
+      _ledgerBytes(SurfaceLedger::instance().bytes),
+      _ledgerLive(SurfaceLedger::instance().live) {
     *_ledgerBytes += byteCount();
+    _ledgerLive->insert(this);
     if (const Recipe* steps = recipe()) {
         _backlog = backlogOf(steps->content) + (steps->keepsPixels ? 1 : 0);
     }
@@ -37,6 +50,16 @@ Surface::Surface(int width, int height, Source source, Recovery recovery)
 
 Surface::~Surface() {
     *_ledgerBytes -= byteCount();
+    _ledgerLive->erase(this);
+}
+
+SurfaceAllocation Surface::allocation() const {
+    using Kind = SurfaceAllocation::Kind;
+    const Kind kind = std::holds_alternative<SharedPixels>(_source) ? Kind::Pixels
+                      : std::holds_alternative<Loader>(_source)     ? Kind::File
+                      : std::holds_alternative<Recipe>(_source)     ? Kind::Drawing
+                                                                    : Kind::Uploaded;
+    return {.id = _id, .width = _width, .height = _height, .bytes = byteCount(), .kind = kind, .onGpu = bool(_texture)};
 }
 
 std::shared_ptr<Surface> Surface::of(SharedPixels pixels, Recovery recovery) {

@@ -6,6 +6,7 @@
 #include "platform/render/GlTexture.h"
 
 #include <functional>
+#include <set>
 
 namespace quarrow::inline platform {
 
@@ -20,14 +21,32 @@ struct Recipe {
     bool keepsPixels = false;
 };
 
-/// Numbers the surfaces of a Runtime and adds up their sizes.
+class Surface;
+
+/// What a live surface holds, for diagnostics.
+struct SurfaceAllocation {
+    enum class Kind { Pixels, File, Drawing, Uploaded };
+
+    std::uint64_t id;
+    int width;
+    int height;
+    std::size_t bytes;
+    Kind kind;
+    /// It has a texture in the current graphics context.
+    bool onGpu;
+};
+
+/// Numbers the surfaces of a Runtime, adds up their sizes and knows which are alive. Surfaces may outlive it.
 struct SurfaceLedger {
     std::uint64_t lastId = 0;
     /// Counts the uploads in place, after which frozen drawings are out of date.
     std::uint64_t uploads = 0;
     std::shared_ptr<std::size_t> bytes = std::make_shared<std::size_t>(0);
+    std::shared_ptr<std::set<const Surface*>> live = std::make_shared<std::set<const Surface*>>();
 
     static SurfaceLedger& instance();
+    /// In the order they were made.
+    std::vector<SurfaceAllocation> allocations() const;
 };
 
 /// A picture that never changes, in whatever form it happens to have. It reaches the GPU only when it is drawn, and
@@ -59,6 +78,8 @@ public:
     /// Loads or draws the picture if it has to.
     SharedPixels pixels();
 
+    SurfaceAllocation allocation() const;
+
 private:
     friend class GlDevice;
 
@@ -73,6 +94,7 @@ private:
     Source _source;
     Recovery _recovery;
     std::shared_ptr<std::size_t> _ledgerBytes;
+    std::shared_ptr<std::set<const Surface*>> _ledgerLive;
     GlTexture _texture;
     bool _opaque = false;
 };

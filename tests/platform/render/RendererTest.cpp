@@ -162,5 +162,34 @@ TEST_F(RendererTest, TheFrameFollowsTheWindowAndCanShowStatistics) {
     EXPECT_GT(shot.drawnArea().height, 30);
 }
 
+TEST_F(RendererTest, AStageFrameRateBelowTheScriptsShowsFewerFrames) {
+    const auto shownOf60 = [] {
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            shown += Display::instance().showFrame() ? 1 : 0;
+        }
+        return shown;
+    };
+    for (const auto& [asked, rate, shown] : std::vector<std::tuple<int, int, int>>{
+             {30, 30, 30}, {5, 5, 5}, {60, 60, 60}, {0, 1, 1}, {120, 60, 60}, {24, 24, 20}}) {
+        classic().setFrameRate(asked);
+        EXPECT_EQ(classic().frameRate(), rate) << asked;
+        EXPECT_EQ(shownOf60(), shown) << asked;
+    }
+}
+
+TEST_F(RendererTest, TheAllocationDumpListsEveryLivePictureAndWhetherItIsOnTheGpu) {
+    const Ref<Image> shown = place<Image>(scene(), {0, 0}, plainTexture(10, 20, 0xFF808080));
+    drawFrame();
+    EXPECT_EQ(Display::instance().textureAllocationDump(),
+              "Texture allocations: 1\n#1 10x20 0.8 KB pixels on the GPU\nTotal 0.8 KB, 0.8 KB on the GPU");
+
+    shown->removeFromParent();
+    shown->texture()->dispose();
+    drawFrame();
+    settle();
+    EXPECT_THAT(Display::instance().textureAllocationDump(), testing::StartsWith("Texture allocations: 0\n"));
+}
+
 }
 }
