@@ -1,4 +1,6 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/BuiltInTypeCache.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/BonusBoxListSession.h"
@@ -9,6 +11,8 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "domain/tutorial/TutorialState.h"
 #include "features/bonus/PageScreen.h"
 #include "features/devtools/BasicCacheAdminPanel.h"
 #include "features/devtools/CheatMediator.h"
@@ -16,10 +20,15 @@
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
 #include "lumo/context/ISettingsView.h"
+#include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
+#include "lumo/i18n/Translate.h"
+#include "lumo/loader/LoaderManager.h"
+#include "lumo/loader/NetworkInfoProxy.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
 #include "platform/inject/Context.h"
 #include "platform/input/InputRouter.h"
 #include "support/DomainTest.h"
@@ -143,6 +152,76 @@ TEST_F(DevtoolsTest, ACodeRunsTheMomentItIsTypedAndOnlyWhereItBelongs) {
     game().takeJournal();
 }
 
+TEST_F(DevtoolsTest, TheDisplayCodesToggleTheStatisticsStepTheFrameRateAndDumpTheTextures) {
+    launch(true);
+    Display& display = Display::instance();
+    EXPECT_TRUE(display.showsStatistics()) << "the console, built at start-up, shows them";
+    type("admin");
+    EXPECT_FALSE(display.showsStatistics());
+    game().advance(600);
+    type("admin");
+    EXPECT_TRUE(display.showsStatistics());
+    EXPECT_EQ(AdminPanel::TotalButtons(), 12) << "the console is built once";
+    if (const char* folder = std::getenv("POPUP_SHOTS")) {
+        game().frames(40);
+        game().screenshot(std::filesystem::path(folder) / "statistics.png");
+    }
+
+    std::vector<int> rates;
+    for (int step = 0; step < 3; ++step) {
+        type("fps");
+        rates.push_back(ClassicStage::instance().frameRate());
+        game().advance(600);
+    }
+    EXPECT_THAT(rates, testing::ElementsAre(30, 5, 60));
+
+    game().takeJournal();
+    type("texd");
+    EXPECT_THAT(game().journal().lines, testing::Contains(testing::HasSubstr("Texture allocations: ")));
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheCodesThatTakeBackAFlagLowerItInTheDataStore) {
+    launch(true);
+    TamselDataStore& store = TamselDataStore::instance();
+    store.setBoughtVGNoAds(true);
+    ASSERT_TRUE(store.tutoDoober());
+    type("doob");
+    EXPECT_FALSE(store.tutoDoober()) << "a kept maximum comes down";
+    type("rmnoad");
+    EXPECT_FALSE(store.boughtVGNoAds()) << "no code ends this one";
+    std::vector<std::string> codes;
+    for (const Ref<CheatElement>& element : cheats()->registeredCheatElements()) {
+        if (element) {
+            codes.push_back(element->code());
+        }
+    }
+    for (const std::string& shorter : codes) {
+        for (const std::string& longer : codes) {
+            EXPECT_TRUE(shorter == longer || !longer.ends_with(shorter)) << shorter << " would run for " << longer;
+        }
+    }
+    game().advance(1000);
+    EXPECT_EQ(game().stored("current")["cache"]["max"]["tuto.doober"], 0);
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheOutOfLivesCodeStartsTheLessonEvenForAnOldAccount) {
+    launch(true);
+    bean<SessionModel>("sessionModel")->accountAge()->value = 30;
+    TutorialState::facts().accountAge = 30;
+    ASSERT_TRUE(TutorialState::isOOHPTutoDone());
+    type("ool");
+    ASSERT_TRUE(game().advanceUntil([] { return TutorialGate::instance().active(); }, 10'000));
+    EXPECT_EQ(bean<HpModel>("hpModel")->hp(), 0);
+    EXPECT_TRUE(onMap());
+    if (const char* folder = std::getenv("POPUP_SHOTS")) {
+        game().advance(3000);
+        game().screenshot(std::filesystem::path(folder) / "ool_lesson.png");
+    }
+    game().takeJournal();
+}
+
 TEST_F(DevtoolsTest, APersistentSwitchIsOnFromTheStartOfTheNextRun) {
     DriverOptions options = Driver::defaults();
     options.game.developer = true;
@@ -188,6 +267,66 @@ TEST_F(DevtoolsTest, TheConsoleEditsLivesAndKeepsTheDesktopKeysOutOfItsFields) {
     game().key({.key = Key::Equals, .character = U'='});
     game().advance(2000);
     EXPECT_TRUE(settingsView()->isExpended());
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, EveryTabOfTheConsoleShowsItsContent) {
+    launch(true, DeviceKind::Desktop);
+    tapText("admin");
+    ASSERT_TRUE(AdminPanel::instance().displayed());
+    const auto showsPart = [](std::string_view part) {
+        return std::ranges::any_of(Look::take().texts, [part](const Look::Element& text) {
+            return text.text.find(part) != std::string::npos;
+        });
+    };
+    const std::pair<std::string_view, std::string_view> tabs[] = {
+        {"rawdata", "device_id"},  {"cheat", "INFINIHP"}, {"lang", "nl"},          {"AB", "] is ["},
+        {"MB", "Mobile Back btn"}, {"web admin", ""},     {"Error", "connection"}, {"ads", "fake_free_continue"}};
+    for (const auto& [tab, part] : tabs) {
+        if (tab != "rawdata") {
+            tapText(tab);
+        }
+        EXPECT_TRUE(part.empty() || showsPart(part)) << tab;
+        if (const char* folder = std::getenv("POPUP_SHOTS")) {
+            game().screenshot(std::filesystem::path(folder) / fmt::format("console_{}.png", tab));
+        }
+    }
+    game().takeJournal();
+}
+
+TEST_F(DevtoolsTest, TheButtonsOfTheConsoleTabsDoWhatTheySay) {
+    launch(true, DeviceKind::Desktop);
+    tapText("admin");
+    const auto popupNamed = [](std::string_view name) {
+        return MessageBoxManager::instance().hasMessageBoxOfTypeName(name);
+    };
+
+    tapText("MB");
+    tapText("ClassicPleaseWaitMessageBox (2sec)");
+    EXPECT_TRUE(popupNamed("ClassicPleaseWaitMessageBox"));
+    game().advance(2500);
+    EXPECT_FALSE(popupNamed("ClassicPleaseWaitMessageBox")) << "it hides itself";
+
+    tapText("ads");
+    tapText("fake_step_end");
+    EXPECT_TRUE(Look::take().shows("Fake Desktop Ad\nzone: 0"));
+    tapText("X");
+
+    tapText("Error");
+    tapText("on air");
+    EXPECT_TRUE(LoaderManager::instance().lossy);
+    tapText("up");
+    EXPECT_FALSE(NetworkInfoProxy::networkInfo().available());
+    tapText("lossy");
+    tapText("down");
+    EXPECT_FALSE(LoaderManager::instance().lossy);
+    EXPECT_TRUE(NetworkInfoProxy::networkInfo().available());
+
+    tapText("lang");
+    tapText("fr");
+    EXPECT_EQ(settingsContext().localSettings->locale(), "fr");
+    EXPECT_TRUE(game().advanceUntil([] { return _("Retry") == "Rejouer"; }, 10'000)) << "the French catalogue";
+    game().advance(3000);
     game().takeJournal();
 }
 

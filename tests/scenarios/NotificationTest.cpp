@@ -206,6 +206,10 @@ TEST_F(NotificationTest, SpentLivesBookTheirRefill) {
     EXPECT_NEAR(refill.fireDate, spent + lives->nextFullHp() * 1000.0, 2000);
     EXPECT_EQ(refill.body, "Your energy is full, it's time to have fun!");
     EXPECT_EQ(refill.repeatInterval, 0);
+
+    lives->winHp(lives->hpMaxGD() - lives->hp());
+    game().advance(1000);
+    EXPECT_FALSE(pending().contains("fullhp")) << "lives at the cap need no reminder";
 }
 
 }

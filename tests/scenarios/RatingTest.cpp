@@ -137,6 +137,13 @@ protected:
         bean<MobileRatingMediator>()->trigger();
         game().advance(2000);
         ASSERT_TRUE(asked());
+        shoot("recommend");
+    }
+    /// For whoever looks at the prompts.
+    void shoot(std::string_view name) {
+        if (const char* folder = std::getenv("POPUP_SHOTS")) {
+            game().screenshot(std::filesystem::path(folder) / fmt::format("prompt_{}.png", name));
+        }
     }
     void tapButton(std::string_view caption) {
         const auto button = Look::take().button(caption);
@@ -171,6 +178,7 @@ TEST_F(RatingTest, NoLeadsToTheFeedbackWhichEndsTheQuestionForGood) {
     ask();
     tapButton("NO :-(");
     ASSERT_TRUE(popup<ClassicFeedbackMessageBox>());
+    shoot("feedback");
     EXPECT_TRUE(shows("PLEASE TELL US WHAT YOU DISLIKE ABOUT QUARROW:"));
     tapButton("SEND FEEDBACK");
     EXPECT_TRUE(popup<ClassicFeedbackMessageBox>()) << "Send waits for a mark";
@@ -203,6 +211,7 @@ TEST_F(RatingTest, TheRatingPopupSetsTheClockByItsAnswer) {
         ask();
         tapButton("YES :-)");
         ASSERT_TRUE(popup<ClassicRatingMessageBox>());
+        shoot("rating");
         EXPECT_TRUE(shows("PLEASE RATE US!"));
         EXPECT_TRUE(shows("Google Play"));
         const double pressed = now();
@@ -267,6 +276,7 @@ TEST_F(RatingTest, TheCommunityPagesOpenOnlyFromAWebAddress) {
         launchToStartScreen();
         make<ClassicCommunityMessageBox>()->display();
         game().advance(2000);
+        shoot("community");
         tapButton("FANPAGE");
         EXPECT_FALSE(popup<ClassicCommunityMessageBox>());
         EXPECT_EQ(UrlOpener::instance().opened(), opened);
@@ -278,6 +288,7 @@ TEST_F(RatingTest, BookingTheLivesNotificationIsRememberedForTheRun) {
     EXPECT_FALSE(ClassicLivesNotificationMessageBox::alreadyAccepted());
     make<ClassicLivesNotificationMessageBox>()->display();
     game().advance(2000);
+    shoot("lives_notification");
     tapButton("NOTIFY ME");
     EXPECT_FALSE(popup<ClassicLivesNotificationMessageBox>());
     EXPECT_TRUE(ClassicLivesNotificationMessageBox::alreadyAccepted());

@@ -6,6 +6,7 @@
 #include "domain/gamedata/BoSeason.h"
 #include "domain/gamedata/BoStep.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/BuiltInTypeCache.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -21,6 +22,7 @@
 #include "domain/store/MobileBuyController.h"
 #include "domain/store/PromoDataModel.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "domain/tutorial/TutorialState.h"
 #include "features/board/GridScreen.h"
 #include "features/bonus/PageScreen.h"
 #include "features/devtools/GameSolver.h"
@@ -47,9 +49,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/GpuStage.h"
 #include "ui/screens/ScreenController.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -97,10 +102,20 @@ Ref<CheatAction> action(std::string code, const std::string& description, std::f
     return make<CheatAction>(std::move(code), description, std::move(run));
 }
 
-void resetDataStoreFlag(const std::function<void(TamselDataStore&)>& change) {
+/// 60, 30, 5 and round again; any other rate stays.
+int nextFrameRate(int rate) {
+    static constexpr std::array STEPS{60, 30, 5};
+    const auto found = std::ranges::find(STEPS, rate);
+    return found == STEPS.end() ? rate : STEPS.at(std::size_t(std::next(found) - STEPS.begin()) % STEPS.size());
+}
+
+/// Sets one key of the data store through the whole-state load of the console, the only way by which a kept maximum
+/// comes down again.
+void rewriteDataStore(const std::string& group, const std::string& key, int value) {
     TamselDataStore& store = TamselDataStore::instance();
-    change(store);
-    store.save();
+    Json state = store.toObject();
+    state[group][key] = value;
+    store.fromAdmin(Json{{store.key(), state.dump()}});
 }
 
 }
@@ -174,11 +189,16 @@ void CheatMediator::add(Context context, const Ref<CheatElement>& element) {
 
 void CheatMediator::buildGlobal() {
     SettingsContext& flags = settingsContext();
-    add(GLOBAL, action("admin", "Show the admin console", [this] { _dispatcher->bubble(GameEvent::ADMIN_CONSOLE); }));
+    add(GLOBAL, action("admin", "Show the admin console and toggle the statistics", [this] {
+            Display& display = Display::instance();
+            display.setShowsStatistics(!display.showsStatistics());
+            _dispatcher->bubble(GameEvent::ADMIN_CONSOLE);
+        }));
     add(GLOBAL, action("mapbtn", "Toggle the always visible map button",
                        [&flags] { flags.MAP_BUTTON_ALWAYS_VISIBLE = !flags.MAP_BUTTON_ALWAYS_VISIBLE; }));
     add(GLOBAL, flagSwitch("aes", "Auto-play to the end of the step", flags.AUTO_PLAY_END_STEP));
-    add(GLOBAL, flagSwitch("noad", "Offer remove-ads before any ad", flags.DEBUG_FORCE_DISPLAY_NO_ADS_VG));
+    // Not "noad": a code that ends another one ("rmnoad") would run in its place.
+    add(GLOBAL, flagSwitch("navg", "Offer remove-ads before any ad", flags.DEBUG_FORCE_DISPLAY_NO_ADS_VG));
     add(GLOBAL, flagSwitch("nrd", "No restore delay", flags.DEBUG_NO_RESTORE_DELAY));
     add(GLOBAL, flagSwitch("infinihp", "Infinite lives", HpModel::statics().INFINITE_HP_OVERRIDE));
     add(GLOBAL, flagSwitch("throbbers", "Infinite throbbers", LoaderDisplayObject::InfiniteThrobers()));
@@ -187,6 +207,12 @@ void CheatMediator::buildGlobal() {
             DisplayTree::traceVerboseTree(&ClassicStage::instance());
         }));
     add(GLOBAL, action("pitch", "Show the legendary pitch", [this] { pitchLegendary(); }));
+    add(GLOBAL, action("fps", "Show 60, 30 or 5 frames a second", [] {
+            ClassicStage& stage = ClassicStage::instance();
+            stage.setFrameRate(nextFrameRate(stage.frameRate()));
+        }));
+    add(GLOBAL, action("texd", "Trace the texture allocations",
+                       [] { Log::debug(Display::instance().textureAllocationDump()); }));
     add(GLOBAL, make<CheatSwitch>(
                     "fasthp", "A life a minute", [] { HpModel::statics().MORE_IN_OVERRIDE = OVERRIDE_SECONDS; },
                     [] { HpModel::statics().MORE_IN_OVERRIDE = 0; }));
@@ -238,8 +264,7 @@ void CheatMediator::buildGlobal() {
             LoaderManager::instance().addLoaderWithPreset(make<ExtendedURLLoader>("https://nowhere.invalid/quarrow"),
                                                           LoaderPreset::getSkippableAllowError());
         }));
-    add(GLOBAL, action("doob", "Play the pick-up tutorial again",
-                       [] { resetDataStoreFlag([](TamselDataStore& store) { store.setTutoDoober(false); }); }));
+    add(GLOBAL, action("doob", "Play the pick-up tutorial again", [] { rewriteDataStore("max", "tuto.doober", 0); }));
     add(GLOBAL, action("unpop", "Hide the first popup and close the tutorial", [] {
             if (const auto popups = MessageBoxManager::instance().messageBoxes(); !popups.empty()) {
                 popups.front()->hide();
@@ -254,7 +279,7 @@ void CheatMediator::buildGlobal() {
             }
         }));
     add(GLOBAL, action("rmnoad", "Take back the removal of ads", [&flags] {
-            resetDataStoreFlag([](TamselDataStore& store) { store.setBoughtVGNoAds(false); });
+            rewriteDataStore("l", "m.vgnoads", 0);
             flags.FORCE_REMOVE_NON_CONSUMABLE = true;
             BuyController::instance().forceGetPurchase("no_ad_1");
         }));
@@ -434,7 +459,12 @@ void CheatMediator::pitchLegendary() {
 }
 
 void CheatMediator::outOfLives() {
-    resetDataStoreFlag([](TamselDataStore& store) { store.setTutoHeavy(false); });
+    // An account past its first days counts as having had the lesson, so it is made new again.
+    if (const Ref<AccountAge>& age = _sessionModel->accountAge()) {
+        age->value = 0;
+    }
+    TutorialState::facts().accountAge = 0;
+    rewriteDataStore("max", "tuto.heavy", 0);
     _gameModel->hpCache()->fromAdmin(Json{{"hp", 0}});
     TutorialGate::instance().oolFue();
     if (const Ref<BoMap> map = _sessionModel->currentMap()) {

@@ -29,6 +29,7 @@
 #include "lumo/widgets/BuiltInSpinner.h"
 #include "platform/core/Log.h"
 #include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
 #include "platform/events/CommonEvents.h"
 #include "platform/inject/Wiring.h"
 #include "platform/input/InputRouter.h"
@@ -215,6 +216,7 @@ void MobileAdminConsoleCommand::execute(Event& /*event*/) {
     panel.addPanel("lang", [self] { return self->buildLangTab(); });
     panel.addPanel("AB", [self] { return self->buildAbTab(); });
     panel.addPanel("MB", [self] { return self->buildPopupTab(); });
+    Display::instance().setShowsStatistics(true);
 
     if (System::isDesktopDesktop()) {
         const Ref<EventDispatcher> dispatcher = _dispatcher;
