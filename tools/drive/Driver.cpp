@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "app/launch/Launch.h"
+#include "drive/WriteLog.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/audio/SoundMixer.h"
 #include "platform/core/Heap.h"
@@ -212,6 +213,11 @@ void Driver::setNetwork(bool connected) {
 
 void Driver::loseContext() {
     Display::instance().loseContext();
+}
+
+void Driver::logWrites(const std::filesystem::path& file) {
+    Storage::instance().interpose(
+        [&](std::shared_ptr<StoreBackend> inner) { return std::make_shared<WriteLog>(std::move(inner), file); });
 }
 
 Json Driver::stored(const std::string& store) const {

@@ -86,6 +86,8 @@ public:
     void setNetwork(bool connected);
     void loseContext();
 
+    /// Notes every write of the stores in that file from now until the next reboot (see WriteLog).
+    void logWrites(const std::filesystem::path& file);
     /// The store as it is on disk.
     Json stored(const std::string& store) const;
     Journal takeJournal() { return std::exchange(_journal, {}); }

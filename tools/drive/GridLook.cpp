@@ -1,6 +1,7 @@
 #include "drive/GridLook.h"
 
 #include "drive/Driver.h"
+#include "drive/Look.h"
 #include "features/board/GridScreen.h"
 #include "features/board/input/ToolButton.h"
 #include "ui/screens/ScreenController.h"
@@ -72,6 +73,19 @@ Json GridLook::toJson() const {
             {"cells", cells},         {"health", health}, {"maxHealth", maxHealth}};
 }
 
+bool pickFillTool(Driver& driver) {
+    // The phone layout has no tool switch, and always fills.
+    const auto tablet = gridScreen().as<GridScreen>();
+    const Ref<ToolButton> fill = tablet ? tablet->gameGUI()->buttonSelection() : nullptr;
+    if (!fill || fill->selected()) {
+        return false;
+    }
+    // Where the lessons hide the switch, the keyboard's arrow still picks the fill tool.
+    isShown(fill) ? driver.tap(fill->globalBounds().center()) : driver.key({Key::Right});
+    driver.advance(BETWEEN_TAPS_MS);
+    return true;
+}
+
 void solveGrid(Driver& driver) {
     std::optional<GridLook> look;
     const auto isPlayable = [&look] {
@@ -81,13 +95,7 @@ void solveGrid(Driver& driver) {
     if (!driver.advanceUntil(isPlayable)) {
         throw DriveError("no grid is in play");
     }
-    // The phone layout has no tool switch, and always fills.
-    if (const auto tablet = gridScreen().as<GridScreen>()) {
-        if (const Ref<ToolButton> fill = tablet->gameGUI()->buttonSelection(); !fill->selected()) {
-            driver.tap(fill->globalBounds().center());
-            driver.advance(BETWEEN_TAPS_MS);
-        }
-    }
+    pickFillTool(driver);
     for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {
         if (taps == 0) {
             throw DriveError("the grid does not take the touches");

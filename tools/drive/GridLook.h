@@ -33,6 +33,8 @@ struct GridLook {
     Json toJson() const;
 };
 
+/// Takes the fill tool where it is not the one in hand; false when it was.
+bool pickFillTool(Driver& driver);
 /// Completes the grid in play by touches, waiting for it to become playable. Throws DriveError when it cannot.
 void solveGrid(Driver& driver);
 

@@ -25,4 +25,10 @@ void Journal::add(LogLevel level, std::string_view line) {
     }
 }
 
+std::vector<std::string> Journal::problems() const {
+    std::vector<std::string> both = errors;
+    both.insert(both.end(), warnings.begin(), warnings.end());
+    return both;
+}
+
 }

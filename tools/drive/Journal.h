@@ -16,6 +16,8 @@ struct Journal {
     std::vector<std::string> warnings;
 
     void add(LogLevel level, std::string_view line);
+    /// The errors, then the warnings.
+    std::vector<std::string> problems() const;
 };
 
 }

@@ -96,6 +96,15 @@ Json elementsToJson(const std::vector<Look::Element>& elements) {
 
 }
 
+bool isShown(const Ref<DisplayObject>& object) {
+    for (Ref<DisplayObject> node = object; node; node = node->parent()) {
+        if (!node->visible() || node->alpha() < 0.5 || !node->touchable()) {
+            return false;
+        }
+    }
+    return object->stage() != nullptr;
+}
+
 Look Look::take() {
     Look look;
     if (const auto controller = ScreenController::current()) {

@@ -2,12 +2,16 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
+#include "platform/display/DisplayObject.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quarrow::inline drive {
+
+/// On a stage, and there visible, opaque enough and touchable, with all that holds it.
+bool isShown(const Ref<DisplayObject>& object);
 
 /// What a player sees at one moment.
 struct Look {

@@ -57,6 +57,8 @@ constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double SKIP_AFTER_MS = 4000;
 constexpr double SWIPE = 240;
+/// The moves that a report of being stuck recalls.
+constexpr std::size_t REMEMBERED_MOVES = 8;
 /// The ways on that a popup may offer, the most wanted first.
 constexpr std::array<std::string_view, 12> WAYS_ON{
     "CONTINUE", "PLAY",    "GO!",   "RETRY", "OK", "NEXT", "GO TO BONUS EPISODE", "GO TO BONUS CONTENT",
@@ -74,15 +76,6 @@ Ref<ProgressController> progress() {
     return context()->bean<ProgressController>("progressController");
 }
 
-bool isShown(const Ref<DisplayObject>& object) {
-    for (Ref<DisplayObject> node = object; node; node = node->parent()) {
-        if (!node->visible() || node->alpha() < 0.5 || !node->touchable()) {
-            return false;
-        }
-    }
-    return object->stage() != nullptr;
-}
-
 /// A text button of a popup: the tablet's framed ones, or the phone's bare labels.
 struct PopupButton {
     Ref<DisplayObject> button;
@@ -90,17 +83,23 @@ struct PopupButton {
     bool sells = false;
 };
 
+/// A price on it, or the gem bank's own word for paying money.
+bool sells(const Ref<DisplayObject>& button, const std::string& label) {
+    return button.is<ClassicCurrencyButton>() || toUpperCase(label) == "BUY";
+}
+
 /// The text buttons below a popup, in drawing order.
 void collectButtons(const Ref<DisplayObject>& object, std::vector<PopupButton>& found) {
     if (const auto button = object.as<ClassicMbButton>()) {
         if (isShown(button)) {
-            found.push_back({button, button->label(), button.is<ClassicCurrencyButton>()});
+            found.push_back({button, button->label(), sells(button, button->label())});
         }
         return;
     }
     if (const auto button = object.as<SmartMbButton>()) {
         if (isShown(button) && button->frameGroup()) {
-            found.push_back({button, button->frameGroup()->frameUp()->tf()->text()});
+            const std::string label = button->frameGroup()->frameUp()->tf()->text();
+            found.push_back({button, label, sells(button, label)});
         }
         return;
     }
@@ -191,6 +190,13 @@ bool Player::mustWaitForALife() {
            !screens->isInTransition() && !onGrid();
 }
 
+int Player::mapsCompleted() {
+    const Ref<ProgressController> progressController = progress();
+    return static_cast<int>(
+        std::ranges::count_if(StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID),
+                              [&](const Ref<BoMap>& map) { return progressController->map().isComplete(map); }));
+}
+
 bool Player::noneLeft() {
     const Ref<ProgressController> progressController = progress();
     if (isPhone()) {
@@ -205,16 +211,47 @@ int Player::play(int steps) {
 }
 
 int Player::playUntil(int steps, const std::function<bool()>& stop) {
+    waitForTheGame();
+    const int first = stepsWon();
+    playOn([&] { return stepsWon() - first >= steps || noneLeft() || stop(); });
+    return stepsWon() - first;
+}
+
+void Player::reach(Place place) {
+    const auto there = [place] {
+        const Ref<ScreenController> screens = ScreenController::current();
+        if (!screens || screens->isInTransition() || screens->hasLockedScreen()) {
+            return false;
+        }
+        const bool popups = MessageBoxManager::instance().messageBoxCount() > 0;
+        switch (place) {
+        case Place::Map:
+            return screens->isScreenOfTypeName("MapScreen") && !popups;
+        case Place::Grid: {
+            const auto grid = GridLook::take();
+            return grid && grid->playable && !popups;
+        }
+        case Place::Popup:
+            return popups;
+        }
+        return false;
+    };
+    waitForTheGame();
+    playOn(there);
+}
+
+void Player::waitForTheGame() {
     // Right after a launch the game is still starting, as a player waits for it.
     if (!_driver.hasEnded()) {
         _driver.advanceUntil([] { return bool(Runtime::find<Context>()); });
     }
-    const int first = stepsWon();
-    int last = first;
+}
+
+void Player::playOn(const std::function<bool()>& done) {
+    int last = stepsWon();
     double sinceProgress = 0;
     double waitedForLives = 0;
-    std::string lastMove = "nothing";
-    while (stepsWon() - first < steps && !noneLeft() && !stop()) {
+    while (!_driver.hasEnded() && !done()) {
         if (mustWaitForALife()) {
             _driver.advance(LIFE_WAIT_MS);
             if ((waitedForLives += LIFE_WAIT_MS) > LIVES_PATIENCE_MS) {
@@ -226,18 +263,25 @@ int Player::playUntil(int steps, const std::function<bool()>& stop) {
         const std::string move = act();
         const double spent = move.empty() ? WAIT_MS : MOVE_MS;
         _driver.advance(spent);
-        if (!move.empty()) {
-            lastMove = move;
-        }
+        remember(move);
         sinceProgress = stepsWon() > last ? 0 : sinceProgress + spent;
         last = std::max(last, stepsWon());
         if (sinceProgress > PATIENCE_MS) {
             const Look look = Look::take();
             throw DriveError("stuck on the screens " + describe(look.screens) + " with the popups " +
-                             describe(look.popups) + describeLesson() + "; the last move: " + lastMove);
+                             describe(look.popups) + describeLesson() +
+                             "; the last moves: " + describe({_lastMoves.begin(), _lastMoves.end()}));
         }
     }
-    return stepsWon() - first;
+}
+
+void Player::remember(const std::string& move) {
+    if (!move.empty() && (_lastMoves.empty() || _lastMoves.back() != move)) {
+        _lastMoves.push_back(move);
+        if (_lastMoves.size() > REMEMBERED_MOVES) {
+            _lastMoves.pop_front();
+        }
+    }
 }
 
 bool Player::answerPopupsUntil(const std::function<bool()>& condition, double mostMs) {
@@ -457,6 +501,10 @@ std::string Player::moveOnScreen() {
         return moveOnPhoneSelector();
     }
     if (kind == "GridScreen" || kind == "SmartGridScreen") {
+        // The grid pauses in the background, and waits to be resumed.
+        if (const auto resume = look.button("resume")) {
+            return tap(resume->bounds.center().x, resume->bounds.center().y, "the pause panel's resume");
+        }
         // A booster that aims at a row, a column or an area waits for its selection to be validated.
         if (const auto validate = look.button("SPButton"); validate && validate->text == "validate") {
             return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
@@ -468,6 +516,9 @@ std::string Player::moveOnScreen() {
         if (!TutorialGate::instance().active()) {
             solveGrid(_driver);
             return "solved a grid";
+        }
+        if (pickFillTool(_driver)) {
+            return "the fill tool";
         }
         // The tutorial lets only some cells be dug, one lesson at a time.
         for (const std::size_t cell : grid->unsolved()) {
@@ -481,8 +532,10 @@ std::string Player::moveOnScreen() {
         return {};
     }
     if (kind == "StartScreen") {
-        if (const auto button = look.button("SagaButton")) {
-            return tap(button->bounds.center().x, button->bounds.center().y, "the start screen's first quest");
+        // The main quest's button comes first, the legendary quest's after it.
+        const auto first = std::ranges::find(look.buttons, "SagaButton", &Look::Element::name);
+        if (first != look.buttons.end()) {
+            return tap(first->bounds.center().x, first->bounds.center().y, "the start screen's first quest");
         }
         return {};
     }

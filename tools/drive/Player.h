@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,18 @@ public:
     /// The same, stopping early, between two moves, once the condition holds.
     int playUntil(int steps, const std::function<bool()>& stop);
 
+    enum class Place {
+        /// A map, with no popup over it.
+        Map,
+        /// A grid ready for play, with no popup over it.
+        Grid,
+        /// Any popup.
+        Popup
+    };
+
+    /// Plays on until it is there; throws DriveError as play() does.
+    void reach(Place place);
+
     /// Answers popups, and does nothing else, until the condition holds; false when it does not within that time.
     bool answerPopupsUntil(const std::function<bool()>& condition, double mostMs = 60'000);
 
@@ -32,6 +45,8 @@ public:
 
     /// Steps of both quests and bonus spots, won so far.
     static int stepsWon();
+    /// Maps of the main quest that are complete.
+    static int mapsCompleted();
     /// No step is left that the main quest would open without a purchase.
     static bool noneLeft();
     /// Out of lives, with nothing on the screen to answer.
@@ -40,6 +55,10 @@ public:
     static std::string describeLesson();
 
 private:
+    /// Makes moves until done, and fails when none has won anything for a long while.
+    void playOn(const std::function<bool()>& done);
+    void waitForTheGame();
+    void remember(const std::string& move);
     /// One move; a description of it, or empty when it only waited.
     std::string act();
     std::string followTutorial();
@@ -61,6 +80,7 @@ private:
     Weak<Object> _declinedWithBack;
     std::vector<std::string> _seen;
     std::vector<std::string> _lessons;
+    std::deque<std::string> _lastMoves;
 };
 
 /// That many random taps, drags, keys, waits and device events, from a seeded draw.

@@ -121,7 +121,8 @@ void log(Driver& driver, Request& request) {
     request.reply.update({{"lines", journal.lines},
                           {"sounds", journal.sounds},
                           {"errors", journal.errors.size()},
-                          {"warnings", journal.warnings.size()}});
+                          {"warnings", journal.warnings.size()},
+                          {"problems", journal.problems()}});
 }
 
 void frames(Driver& driver, Request& request) {
@@ -206,6 +207,17 @@ const std::map<std::string, Handler> COMMANDS{
          const int inputs = request.count();
          monkey(driver, inputs, request.hasMore() ? static_cast<unsigned>(request.count()) : 1);
      }},
+    {"reach",
+     [](Driver& driver, Request& request) {
+         using enum Player::Place;
+         Player(driver).reach(request.choice<Player::Place>({{"map", Map}, {"grid", Grid}, {"popup", Popup}}));
+     }},
+    {"progress",
+     [](Driver&, Request& request) {
+         request.reply.update(
+             {{"won", Player::stepsWon()}, {"mapsDone", Player::mapsCompleted()}, {"noneLeft", Player::noneLeft()}});
+     }},
+    {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},
     {"stats", stats},
     {"quit", plain<&Driver::quit>},
 };

@@ -3,6 +3,7 @@
 #include "platform/storage/StoreBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace quarrow::inline platform {
@@ -19,6 +20,10 @@ public:
     explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)) {}
 
     StoreBackend& backend() { return *_backend; }
+    /// Puts a backend in front of the current one, such as one that watches every write.
+    void interpose(const std::function<std::shared_ptr<StoreBackend>(std::shared_ptr<StoreBackend>)>& wrap) {
+        _backend = wrap(std::move(_backend));
+    }
 
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }

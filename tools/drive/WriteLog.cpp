@@ -1,0 +1,63 @@
+#include "drive/WriteLog.h"
+
+#include "platform/core/Json.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quarrow::inline drive {
+namespace {
+
+constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
+constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+
+}
+
+WriteLog::WriteLog(std::shared_ptr<StoreBackend> inner, const std::filesystem::path& file)
+    : _inner(std::move(inner)), _file(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    if (_file < 0) {
+        throw StorageError(fmt::format("cannot open {}: {}", file.string(), std::strerror(errno)));
+    }
+}
+
+WriteLog::~WriteLog() {
+    ::close(_file);
+}
+
+std::string WriteLog::hashOf(std::string_view text) {
+    std::uint64_t hash = FNV_OFFSET;
+    for (const char byte : text) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * FNV_PRIME;
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+std::optional<std::string> WriteLog::read(const StoreKey& key) {
+    return _inner->read(key);
+}
+
+bool WriteLog::write(const StoreKey& key, const std::string& text) {
+    note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}}));
+    const bool written = _inner->write(key, text);
+    note(json::write({{"end", written}}));
+    return written;
+}
+
+// One write(2) a line, unbuffered, so that the line is the kernel's as soon as it returns.
+void WriteLog::note(const std::string& line) const {
+    const std::string whole = line + '\n';
+    for (std::size_t done = 0; done < whole.size();) {
+        const ssize_t wrote = ::write(_file, whole.data() + done, whole.size() - done);
+        if (wrote < 0 && errno != EINTR) {
+            return;
+        }
+        done += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+    }
+}
+
+}

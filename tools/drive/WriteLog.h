@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/storage/StoreBackend.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quarrow::inline drive {
+
+/// Passes the writes on to the backend behind it, and notes each in a file, one JSON object a line: {"begin": name,
+/// "path", "hash"} before the write and {"end": true or false} after it. A kill cannot take back a line once written,
+/// so what the file says was written is what the stores must hold after one, or else what it had begun.
+class WriteLog : public StoreBackend {
+public:
+    WriteLog(std::shared_ptr<StoreBackend> inner, const std::filesystem::path& file);
+    ~WriteLog() override;
+    WriteLog(const WriteLog&) = delete;
+    WriteLog& operator=(const WriteLog&) = delete;
+
+    /// The 64-bit FNV-1a hash of the text, in hexadecimal: what the file gives for a text.
+    static std::string hashOf(std::string_view text);
+
+    std::optional<std::string> read(const StoreKey& key) override;
+    bool write(const StoreKey& key, const std::string& text) override;
+
+private:
+    void note(const std::string& line) const;
+
+    std::shared_ptr<StoreBackend> _inner;
+    int _file;
+};
+
+}
