@@ -95,11 +95,12 @@ void solveGrid(Driver& driver) {
     if (!driver.advanceUntil(isPlayable)) {
         throw DriveError("no grid is in play");
     }
-    pickFillTool(driver);
     for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {
         if (taps == 0) {
             throw DriveError("the grid does not take the touches");
         }
+        // The switch shows a change of tool a frame late, so it is looked at before every tap.
+        pickFillTool(driver);
         driver.tap(look->centers.at(look->unsolved().front()));
         driver.advance(BETWEEN_TAPS_MS);
         look = GridLook::take();
