@@ -151,6 +151,17 @@ TEST_F(ShopGridTest, ABoosterRefusedForLackOfGemsOpensTheBankAndGivesNothing) {
     EXPECT_EQ(stored("user").at("pp"), SCATTER_PRICE - 1);
 }
 
+TEST_F(ShopGridTest, TheBankOpenedFromTheGridsGemCounterGivesTheGridBackWhenItCloses) {
+    haveBoughtGems();
+    tapButton("button_currency_grid");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    game().advance(2000);
+    tapButton("closeButton");
+    EXPECT_FALSE(isShowing<ClassicMorePpMessageBox>());
+    EXPECT_TRUE(controller()->isPlaying());
+    EXPECT_TRUE(GridLook::take().value().playable);
+}
+
 TEST_F(ShopGridTest, AContinueIsBoughtWithGemsOrRefusedForLackOfThem) {
     haveBoughtGems();
     setGems(1);

@@ -242,9 +242,14 @@ Stats Driver::stats() const {
     heap.collect();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {.objects = heap.count<DisplayObject>() + heap.count<Animation>() + heap.count<Timer>(),
-            .textureBytes = Display::instance().textureBytes(),
-            .peakRssKb = usage.ru_maxrss};
+    Stats stats{.textureBytes = Display::instance().textureBytes(), .peakRssKb = usage.ru_maxrss};
+    for (Object* object : heap.objects()) {
+        if (dynamic_cast<DisplayObject*>(object) || dynamic_cast<Animation*>(object) || dynamic_cast<Timer*>(object)) {
+            ++stats.objects;
+            ++stats.kinds[std::string(object->className())];
+        }
+    }
+    return stats;
 }
 
 Matrix Driver::referenceToWindow() {

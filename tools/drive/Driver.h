@@ -9,6 +9,7 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/input/KeyEvents.h"
 
+#include <map>
 #include <optional>
 
 namespace quarrow::inline drive {
@@ -41,6 +42,8 @@ struct FrameTimings {
 struct Stats {
     /// Live display objects, tweens and timers.
     std::size_t objects = 0;
+    /// The same by class name.
+    std::map<std::string, std::size_t> kinds;
     std::size_t textureBytes = 0;
     long peakRssKb = 0;
 };

@@ -192,9 +192,13 @@ bool Player::mustWaitForALife() {
 
 int Player::mapsCompleted() {
     const Ref<ProgressController> progressController = progress();
-    return static_cast<int>(
-        std::ranges::count_if(StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID),
-                              [&](const Ref<BoMap>& map) { return progressController->map().isComplete(map); }));
+    int completed = 0;
+    for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
+        completed += static_cast<int>(
+            std::ranges::count_if(StaticData::instance().maps().getMapsBy(saga),
+                                  [&](const Ref<BoMap>& map) { return progressController->map().isComplete(map); }));
+    }
+    return completed;
 }
 
 bool Player::noneLeft() {

@@ -45,7 +45,7 @@ public:
 
     /// Steps of both quests and bonus spots, won so far.
     static int stepsWon();
-    /// Maps of the main quest that are complete.
+    /// Maps of both quests that are complete.
     static int mapsCompleted();
     /// No step is left that the main quest would open without a purchase.
     static bool noneLeft();

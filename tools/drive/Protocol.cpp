@@ -135,8 +135,10 @@ void frames(Driver& driver, Request& request) {
 
 void stats(Driver& driver, Request& request) {
     const Stats stats = driver.stats();
-    request.reply.update(
-        {{"objects", stats.objects}, {"textureBytes", stats.textureBytes}, {"peakRssKb", stats.peakRssKb}});
+    request.reply.update({{"objects", stats.objects},
+                          {"kinds", stats.kinds},
+                          {"textureBytes", stats.textureBytes},
+                          {"peakRssKb", stats.peakRssKb}});
 }
 
 /// The screens and popups on show, joined, as a picture's caption.

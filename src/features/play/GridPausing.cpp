@@ -25,6 +25,12 @@ bool isQueued(std::string_view popupClass) {
     return MessageBoxManager::instance().hasMessageBoxOfTypeName(popupClass);
 }
 
+template <class Popup>
+bool isQueuedBesides(const Object* leaving) {
+    return std::ranges::any_of(MessageBoxManager::instance().getMessageBoxesOfType<Popup>(),
+                               [&](const Ref<Popup>& popup) { return popup.get() != leaving; });
+}
+
 }
 
 void GridPausing::wire(Wiring& wiring) {
@@ -34,8 +40,10 @@ void GridPausing::wire(Wiring& wiring) {
     wiring.onViewRemoved<ClassicCrossHintMessageBox>({this, &GridPausing::triggerViewResume});
     wiring.onViewAdded<ClassicMorePpMessageBox>({this, &GridPausing::pauseForShop});
     wiring.onViewAdded<ClassicPurchaseSuccessMessageBox>({this, &GridPausing::pauseForShop});
-    wiring.onViewRemoved<ClassicMorePpMessageBox>({this, &GridPausing::resumeAfterShop});
-    wiring.onViewRemoved<ClassicPurchaseSuccessMessageBox>({this, &GridPausing::resumeAfterShop});
+    wiring.onViewRemoved<ClassicMorePpMessageBox>(
+        {this, [this](const Ref<ClassicMorePpMessageBox>& bank) { resumeAfterShop(bank.get()); }});
+    wiring.onViewRemoved<ClassicPurchaseSuccessMessageBox>(
+        {this, [this](const Ref<ClassicPurchaseSuccessMessageBox>& success) { resumeAfterShop(success.get()); }});
     wiring.onViewRemoved<ClassicBuyBoosterMessageBox>(
         {this, [] { ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_GRID; }});
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::onBackground,
@@ -65,10 +73,10 @@ void GridPausing::pauseForShop() {
     }
 }
 
-void GridPausing::resumeAfterShop() {
-    const MessageBoxManager& popups = MessageBoxManager::instance();
-    if (_pausedForShop && !popups.hasMessageBoxOfType<ClassicMorePpMessageBox>() &&
-        !popups.hasMessageBoxOfType<ClassicPurchaseSuccessMessageBox>()) {
+void GridPausing::resumeAfterShop(const Object* leaving) {
+    // The manager still lists the popup that is leaving the display.
+    if (_pausedForShop && !isQueuedBesides<ClassicMorePpMessageBox>(leaving) &&
+        !isQueuedBesides<ClassicPurchaseSuccessMessageBox>(leaving)) {
         _pausedForShop = false;
         triggerViewResume();
     }

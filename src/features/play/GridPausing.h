@@ -20,7 +20,7 @@ public:
 private:
     /// The bank and the purchase success popup rest the grid until both have gone.
     void pauseForShop();
-    void resumeAfterShop();
+    void resumeAfterShop(const Object* leaving);
     void onGameHide();
     void onGameShow();
     void setContentHidden(bool hidden);

@@ -20,6 +20,8 @@ public:
     void destroyAll();
 
     std::size_t size() const { return _objects.size(); }
+    /// Every live object, in no particular order.
+    const std::vector<Object*>& objects() const { return _objects; }
 
     /// How many live objects are a T.
     template <class T>
