@@ -1,24 +1,18 @@
 #include "features/board/hud/GpuStarClock.h"
 
+#include "features/board/hud/ClockMask.h"
+
 #include "lumo/loader/Classes.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/library/Clip.h"
 #include "ui/effects/FxParts.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace quarrow::inline features {
 
 namespace {
-
-constexpr double RADIUS = 27;
-constexpr double QUARTER = std::numbers::pi / 2;
-/// Where each quarter's sweep begins: at twelve, three, six and nine o'clock.
-constexpr std::array<Point, 4> QUARTILE_POSITIONS{
-    {{RADIUS, 0}, {2 * RADIUS, RADIUS}, {RADIUS, 2 * RADIUS}, {0, RADIUS}}};
 
 // The frames of the loss.
 constexpr int SWELL_START = 8;
@@ -45,13 +39,8 @@ void GpuStarClock::construct() {
     _halo = FxParts::centeredImage("starHalo");
     _halo->setPosition(_box.center());
 
-    const auto clock = make<Sprite>();
-    for (std::size_t i = 0; i < _quartiles.size(); ++i) {
-        _quartiles[i] = clock->addChild(make<Quad>(RADIUS, RADIUS, 0));
-        _quartiles[i]->setPosition(QUARTILE_POSITIONS[i]);
-        _quartiles[i]->setRotation(Angle::fromRadians(QUARTER * double(i)));
-    }
-    _maskedContent->setMask(clock);
+    _clock = make<ClockMask>();
+    _maskedContent->setMask(_clock);
     setProgress(1);
 }
 
@@ -63,13 +52,7 @@ void GpuStarClock::paintContent(const Painter& painter) {
 
 void GpuStarClock::setProgress(double ratio) {
     _draining = ratio < 1;
-    double angle = (1 - ratio) * 4 * QUARTER;
-    for (const Ref<Quad>& quartile : _quartiles) {
-        const double sweep = std::clamp(angle, 0.0, QUARTER);
-        quartile->setVertexPosition(1, {RADIUS * std::sin(sweep), 0});
-        quartile->setVertexPosition(3, {RADIUS * std::sin(sweep), RADIUS - RADIUS * std::cos(sweep)});
-        angle -= QUARTER;
-    }
+    _clock->setProgress(ratio);
 }
 
 void GpuStarClock::exhaust() {

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Painter.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace quarrow::inline features {
+
+class ClockMask;
 
 /// A star that the player keeps by finishing in time.
 class IStarClock {
@@ -42,7 +42,7 @@ private:
     Rect _box;
     /// The empty star over the full one.
     Ref<Sprite> _maskedContent;
-    std::array<Ref<Quad>, 4> _quartiles;
+    Ref<ClockMask> _clock;
     Ref<DisplayObject> _lost;
     Ref<Image> _halo;
     int _frame = 0;
