@@ -396,5 +396,28 @@ TEST_F(OfferTest, TheStarterGemsDeliverTheGoodThatThePlayerCouldNotPayOnce) {
     EXPECT_FALSE(BuyMediator::itemOffer().item);
 }
 
+DriverOptions phoneLayout() {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 640;
+    options.game.windowHeight = 1136;
+    return options;
+}
+
+class PhoneOfferTest : public Scenario {
+protected:
+    PhoneOfferTest() : Scenario(phoneLayout()) {}
+};
+
+TEST_F(PhoneOfferTest, TheRemoveAdsOfferFindsThePhonePicture) {
+    game().launch();
+    ASSERT_TRUE(
+        game().advanceUntil([] { return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"}; }));
+    game().advance(3000);
+    make<ClassicNoAdsOfferMessageBox>()->display();
+    game().advance(2000);
+    EXPECT_TRUE(Look::take().shows("Get rid of ads"));
+}
+
 }
 }

@@ -2,6 +2,7 @@
 
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "features/ads/RemoveAdsVGHelper.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"
 #include "ui/popups/buttons/ClassicCurrencyButton.h"
@@ -13,12 +14,16 @@ namespace {
 constexpr int PICTURE_WIDTH = 510;
 constexpr int PICTURE_HEIGHT = 250;
 
+std::string picturePath() {
+    return settingsContext().isSmartLayout ? "smart/mb_noads_smart" : "generic_mb/mb_noads";
+}
+
 }
 
 ClassicNoAdsOfferMessageBox::ClassicNoAdsOfferMessageBox()
-    : ClassicInfoMessageBox(make<PictoLoaderFormater>(
-          Picto{.path = "generic_mb/mb_noads", .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT},
-          PopupContent{.description = _("Get rid of ads"), .closeOnButtonTrigger = false})) {
+    : ClassicInfoMessageBox(
+          make<PictoLoaderFormater>(Picto{.path = picturePath(), .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT},
+                                    PopupContent{.description = _("Get rid of ads"), .closeOnButtonTrigger = false})) {
     _priority = MessageBoxSequencer::MP_SPECIAL_OFFER;
 }
 
