@@ -32,7 +32,7 @@ namespace {
 constexpr double NEVER_HINTED = -1;
 constexpr double BONUS_HINT_PERIOD = 2 * DateHelpers::SECONDS_PER_DAY;
 /// The share of landings with the starter pack, when it may show.
-constexpr double STARTER_PACK_ODDS = 0.4;
+constexpr double STARTER_PACK_LANDING_PROBA = 0.4;
 
 }
 
@@ -91,7 +91,7 @@ void MapScreenFirstLandingMediator::offerOnLanding() {
     const Ref<PeriodicOfferHelper> onceChance = _specialOffers->periodicOfferHelper();
     if (!hasMobilePromoToDisplay() && onceChance->isDisplayable(BaseSpecialOfferHelper::EVALUATE_FROM_LANDING)) {
         offer = onceChance->createMB(StarterPackPurchaseHelper::CONTEXT_LANDING);
-    } else if (conditions->isStarterPackDisplayable() && RandomSource::instance().next() < STARTER_PACK_ODDS) {
+    } else if (conditions->isStarterPackDisplayable() && RandomSource::instance().next() < STARTER_PACK_LANDING_PROBA) {
         offer = make<ClassicStarterPackLandingMessageBox>(
             make<StarterPackPurchaseHelper>(_dispatcher, _sessionModel, StarterPackPurchaseHelper::CONTEXT_LANDING));
     }

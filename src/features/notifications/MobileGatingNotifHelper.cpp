@@ -11,7 +11,7 @@ void MobileGatingNotifHelper::construct() {
     BaseGatingNotifHelper::construct();
     MobileLocalNotificationManager::instance().on(NotificationService::NOTIFICATION_ACTION, this,
                                                   [this](const NotificationAction& action) {
-                                                      if (action.notificationCode == NOTIFICATION_CODE) {
+                                                      if (action.notificationCode == VELANNE_KEY_NOTIF) {
                                                           bubble(NOTIFICATION_TRIGGERED_EVENT);
                                                       }
                                                   });
@@ -24,11 +24,11 @@ void MobileGatingNotifHelper::wire(Wiring& wiring) {
 void MobileGatingNotifHelper::scheduleNotif(double epochSeconds) {
     const std::string text = _("Velanne has found some Keys for you! Play the next adventure now!");
     MobileLocalNotificationManager::instance().notifyUser(
-        NOTIFICATION_CODE, MobileLocalNotificationManager::toNotif(epochSeconds * 1000, text));
+        VELANNE_KEY_NOTIF, MobileLocalNotificationManager::toNotif(epochSeconds * 1000, text));
 }
 
 void MobileGatingNotifHelper::cancelNotif() {
-    MobileLocalNotificationManager::instance().cancel(NOTIFICATION_CODE);
+    MobileLocalNotificationManager::instance().cancel(VELANNE_KEY_NOTIF);
 }
 
 }

@@ -7,7 +7,7 @@ namespace quarrow::inline features {
 /// Hands the gate's reminder to the device (bean "mobileGatingNotifHelper").
 class MobileGatingNotifHelper final : public BaseGatingNotifHelper {
 public:
-    static constexpr const char* NOTIFICATION_CODE = "rd_002";
+    static constexpr const char* VELANNE_KEY_NOTIF = "rd_002";
 
     void wire(Wiring& wiring) override;
 
