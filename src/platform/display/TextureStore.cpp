@@ -46,4 +46,12 @@ Ref<TextureAtlas> TextureStore::atlas(const std::string& name) const {
     return found == _atlases.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> TextureStore::atlasNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, atlas] : _atlases) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 }

@@ -9,6 +9,7 @@ namespace quarrow::inline platform {
 class TextureStore {
 public:
     void addTexture(const std::string& name, const Ref<Texture>& texture) { _textures[name] = texture; }
+    bool hasOwnTexture(const std::string& name) const { return _textures.contains(name); }
     /// Drops a stand-alone texture from the store without disposing of it.
     Ref<Texture> takeTexture(const std::string& name);
     /// The stand-alone texture of that name, or else the picture in the first atlas, by name, that has one.
@@ -20,6 +21,7 @@ public:
     /// Disposes of the atlas and its texture.
     void removeAtlas(const std::string& name);
     Ref<TextureAtlas> atlas(const std::string& name) const;
+    std::vector<std::string> atlasNames() const;
 
 private:
     std::map<std::string, Ref<Texture>> _textures;

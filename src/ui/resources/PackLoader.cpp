@@ -12,6 +12,7 @@
 #include "platform/files/PictureLoader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace quarrow::inline ui {
 namespace {
@@ -99,6 +100,14 @@ void PackLoader::loadXml(const std::string& packId, int attempt) {
 
 void PackLoader::onListLoaded(const std::string& packId, const std::string& xml, int attempt) {
     if (!_pending.contains(packId)) {
+        return;
+    }
+    if (!_store.hasOwnTexture(packId)) {
+        if (!_store.atlas(packId)) {
+            warning(fmt::format("atlas atf was removed, reloading atlas:{} pending:{} finished:{}", packId,
+                                fmt::join(_pending, ","), fmt::join(_store.atlasNames(), ",")));
+            loadAtf(packId, LoaderPreset::getCriticalDefault());
+        }
         return;
     }
     if (xml.empty()) {

@@ -3,6 +3,7 @@
 #include "platform/core/LaunchOptions.h"
 #include "platform/display/Display.h"
 #include "platform/display/GpuStage.h"
+#include "platform/display/TextureStore.h"
 #include "support/ScreenTest.h"
 #include "support/Screenshot.h"
 #include "ui/effects/GpuCapture.h"
@@ -146,6 +147,20 @@ TEST_F(ResXTest, GivesUpOnAnEmptyListAfterThreeTries) {
     ASSERT_THAT(shownErrors(), SizeIs(1));
     EXPECT_THAT(shownErrors()[0].ErrorLog(), HasSubstr("_editor_grid.xml"));
     EXPECT_THAT(takeProblems(), testing::Contains(HasSubstr("retrying xml")).Times(2));
+}
+
+TEST_F(ResXTest, ReadsTheTextureAgainWhenItGoesMissingBeforeItsList) {
+    request({"_editor_grid"}, "loaded");
+    TextureStore& store = resources().manager();
+    for (int ms = 0; ms < 5000 && !store.hasOwnTexture("_editor_grid"); ++ms) {
+        advance(1);
+    }
+    ASSERT_TRUE(store.takeTexture("_editor_grid")) << "The list came with its texture";
+    settle();
+    EXPECT_THAT(completed, ElementsAre("loaded"));
+    EXPECT_TRUE(store.atlas("_editor_grid"));
+    EXPECT_THAT(takeProblems(),
+                ElementsAre(HasSubstr("atlas atf was removed, reloading atlas:_editor_grid pending:_editor_grid")));
 }
 
 TEST_F(ResXTest, APackThatIsNoLongerCurrentStillServesButWithAWarning) {
