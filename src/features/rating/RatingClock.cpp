@@ -3,6 +3,7 @@
 #include "lumo/context/SOManager.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include <nlohmann/json.hpp>
 
 namespace quarrow::inline features {
@@ -19,10 +20,10 @@ double now() {
 }
 
 RatingClock::RatingClock() : _store(SOManager::getLocal(STORE)), _record(Json::object()) {
-    if (record().value(DONE, false)) {
+    if (json::truthy(json::field(record(), DONE))) {
         return;
     }
-    if (record().value(NEXT, 0.0) == 0) {
+    if (json::number(json::field(record(), NEXT)).value_or(0) == 0) {
         reset(HOURS_INTERVAL);
     }
 }
@@ -45,10 +46,10 @@ void RatingClock::reset(double hours) {
 }
 
 RatingClock::State RatingClock::state() const {
-    if (record().value(DONE, false)) {
+    if (json::truthy(json::field(record(), DONE))) {
         return ENDED;
     }
-    const double due = record().value(NEXT, 0.0);
+    const double due = json::number(json::field(record(), NEXT)).value_or(0);
     if (now() < due) {
         return IDLE;
     }

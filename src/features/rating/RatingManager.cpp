@@ -4,6 +4,7 @@
 
 #include "lumo/utils/System.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/UrlOpener.h"
@@ -50,13 +51,12 @@ void RatingManager::init(std::string iosAppId, int actionsInterval, int firstAct
     _hoursInterval = hoursInterval;
     _store = SOManager::getLocal(STORE);
     Json& stored = record();
-    if (stored.value(ACTIONS, 0) == 0) {
-        stored[ACTIONS] = 0;
-    }
-    if (stored.value(NEXT, 0.0) == 0) {
+    // A value of the wrong kind, from a damaged or edited save, counts as none.
+    _actions = json::integer(json::field(stored, ACTIONS)).value_or(0);
+    stored[ACTIONS] = _actions;
+    if (json::number(json::field(stored, NEXT)).value_or(0) == 0) {
         stored[NEXT] = now() + _hoursInterval * HOURS_MILLI;
     }
-    _actions = stored[ACTIONS].get<int>();
     flush();
 }
 
@@ -66,7 +66,7 @@ bool RatingManager::incrementActions() {
     }
     ++_actions;
     if (_actions % _actionsInterval == _firstActionsInterval % _actionsInterval) {
-        if (now() > record().value(NEXT, 0.0)) {
+        if (now() > json::number(json::field(record(), NEXT)).value_or(0)) {
             // Written with the next flush.
             record()[NEXT] = now() + _hoursInterval * HOURS_MILLI;
             return true;

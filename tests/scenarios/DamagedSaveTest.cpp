@@ -1,0 +1,140 @@
+#include "drive/Player.h"
+#include "platform/files/TemporaryFolder.h"
+#include "support/Scenario.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace quarrow::inline tests {
+namespace {
+
+/// The stores that a game writes in its first steps.
+const std::vector<std::string> STORES{"current", "localSettings", "id", "rating", "ratingClock", "notifications"};
+
+/// Taps the start screen's main quest, as a returning player would.
+void enterMainQuest(Driver& game) {
+    for (const std::string_view caption : {"MAIN QUEST", "TAP TO PLAY"}) {
+        if (const auto button = Look::take().button(caption)) {
+            game.tap(button->bounds.center());
+            game.advance(8000);
+            return;
+        }
+    }
+}
+
+/// Damages stored values as a program or a person editing them would: the wrong type, an absurd number, an empty or
+/// missing entry. Seeded, so that a failure can be replayed.
+class ValueMutator {
+public:
+    explicit ValueMutator(std::uint32_t seed) : _random(seed) {}
+
+    Json damage(Json record) {
+        const int edits = 1 + below(3);
+        for (int edit = 0; edit < edits; ++edit) {
+            damageOne(record);
+        }
+        return record;
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(_random); }
+
+    /// Walks down from the record to a random value below it, and replaces or removes it.
+    void damageOne(Json& record) {
+        Json* value = &record;
+        bool down = false;
+        while ((value->is_object() || value->is_array()) && !value->empty() && (!down || below(3) != 0)) {
+            down = true;
+            auto child = value->begin();
+            std::advance(child, below(static_cast<int>(value->size())));
+            if (value->is_object() && below(6) == 0) {
+                value->erase(child.key());
+                return;
+            }
+            value = &*child;
+        }
+        if (down) {
+            *value = replacement();
+        }
+    }
+
+    Json replacement() {
+        switch (below(9)) {
+        case 0:
+            return nullptr;
+        case 1:
+            return -1;
+        case 2:
+            return 2'147'483'647;
+        case 3:
+            return 1e300;
+        case 4:
+            return "";
+        case 5:
+            return "0x7f\xc3";
+        case 6:
+            return Json::array({-5, "x", nullptr});
+        case 7:
+            return Json::object({{"", 3}});
+        default:
+            return true;
+        }
+    }
+
+    std::mt19937 _random;
+};
+
+/// A launch takes long, so the long form plays a hundredth of the rounds that the file readers get.
+int rounds() {
+    const char* asked = std::getenv("QUARROW_FUZZ_ROUNDS");
+    return asked ? std::max(1, std::atoi(asked) / 100) : static_cast<int>(STORES.size());
+}
+
+DriverOptions inFolder(const TemporaryFolder& folder) {
+    DriverOptions options = Driver::defaults();
+    options.game.dataDir = folder.path();
+    return options;
+}
+
+/// A save that was written by real play, then damaged value by value: the game starts on it and goes into the map,
+/// and neither crashes nor stops at an uncaught error, whatever the values hold.
+TEST(DamagedSaveTest, TheGameStartsOnASaveWhoseValuesAreDamaged) {
+    const TemporaryFolder played;
+    std::map<std::string, Json> records;
+    {
+        Driver game(inFolder(played));
+        game.launch();
+        ASSERT_GE(Player(game).play(4), 4);
+        game.quit();
+        for (const std::string& store : STORES) {
+            records[store] = game.stored(store);
+        }
+    }
+    ASSERT_FALSE(records["current"].empty());
+
+    for (int round = 0; round < rounds(); ++round) {
+        ValueMutator mutator(static_cast<std::uint32_t>(round));
+        const TemporaryFolder folder;
+        std::filesystem::copy(played.path() / "stores.sqlite", folder.path());
+        Driver game(inFolder(folder));
+        // One store a round, so that each reader has its share.
+        const std::string& store = STORES.at(static_cast<std::size_t>(round) % STORES.size());
+        const Json damaged = mutator.damage(records[store]);
+        for (const auto& [key, value] : damaged.items()) {
+            game.put(store, key, value);
+        }
+        game.launch();
+        game.advance(8000);
+        enterMainQuest(game);
+        // On into a grid, which reads the rest. A damaged save may leave nothing to play, such as no life.
+        try {
+            Player(game).play(1);
+        } catch (const DriveError&) {
+        }
+        EXPECT_FALSE(game.hasEnded()) << "round " << round;
+        EXPECT_THAT(game.journal().errors, testing::IsEmpty()) << "round " << round;
+    }
+}
+
+}
+}
