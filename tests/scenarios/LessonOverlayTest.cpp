@@ -144,5 +144,21 @@ TEST_F(LessonOverlayTest, ATapThatTheShadeCaughtAtItsStartDoesNotPassAButtonStep
     EXPECT_FALSE(engine().active());
 }
 
+TEST_F(LessonOverlayTest, AHoleInsideAnotherLeavesItsTargetOpen) {
+    // As the selector's bonus card lesson does: an oval around the card's slot, and the card's own box inside it.
+    const auto slot = make<GpuDisplayCondition>(
+        GpuDisplayOptions{.object = _target, .border = TARGET.width, .oval = true, .clickable = true});
+    const auto card = make<GpuButtonCondition>(GpuButtonTarget{.button = _target},
+                                               GpuButtonOptions{.oval = false, .phase = TouchPhase::Ended});
+    run({make<TutorialStep>("card", "Touch it!", make<CompositeCondition>(CompositeCondition::Conditions{slot, card}))},
+        TutorialLayer::LAYOUT_NONE);
+    game().advance(1300);
+    ASSERT_TRUE(layer()->maskVisible());
+    EXPECT_TRUE(layer()->hitTestShade({100, 100}, true));
+    EXPECT_FALSE(layer()->hitTestShade(TARGET.center(), true));
+    game().tap(TARGET.center());
+    EXPECT_FALSE(engine().active());
+}
+
 }
 }

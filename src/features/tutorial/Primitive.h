@@ -25,6 +25,9 @@ public:
     /// The left and top edges are inside the box, the right and bottom ones are not.
     bool hasPoint(double x, double y) const { return _box.contains({x, y}); }
 
+    /// Whether the other's box lies inside this shape, edges included.
+    bool covers(const Primitive& other) const;
+
     /// Draws the shape into the current fill.
     void draw(Graphics& graphics) const;
 

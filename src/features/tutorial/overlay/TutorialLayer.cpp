@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace quarrow::inline features {
 namespace {
@@ -491,8 +492,15 @@ void TutorialLayer::endCrossfade() {
 void TutorialLayer::drawShade(ITutorialMask& mask, const Primitives& holes) {
     Graphics& graphics = mask.drawing();
     graphics.beginFill(SHADE_COLOR).drawRect(FRAME);
-    for (const Primitive& hole : holes) {
-        hole.draw(graphics);
+    // Shapes cut holes by turns, so a hole inside another would shade its target again: it is left out.
+    for (std::size_t index = 0; index < holes.size(); ++index) {
+        const auto coveredBy = [&](std::size_t other) {
+            return other != index && holes[other].covers(holes[index]) &&
+                   (other < index || !holes[index].covers(holes[other]));
+        };
+        if (std::ranges::none_of(std::views::iota(std::size_t{0}, holes.size()), coveredBy)) {
+            holes[index].draw(graphics);
+        }
     }
     graphics.endFill();
 }
