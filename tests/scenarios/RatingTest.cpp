@@ -36,6 +36,7 @@ using testing::IsEmpty;
 
 constexpr double HOUR = 3'600'000;
 constexpr const char* REVIEW_PAGE = "https://reviews.example/quarrow";
+constexpr const char* IOS_REVIEW_PAGE = "https://reviews.example/ios/quarrow";
 constexpr const char* QUESTION = "WOULD YOU RECOMMEND\nQUARROW TO A FRIEND?";
 constexpr Point ANYWHERE{560, 400};
 
@@ -73,6 +74,8 @@ protected:
         DriverOptions options = Driver::defaults();
         options.game.device = device;
         options.game.services.reviewUrl = REVIEW_PAGE;
+        options.game.services.iosReviewUrl = IOS_REVIEW_PAGE;
+        options.game.services.ios7ReviewUrl = "https://reviews.example/ios7/quarrow";
         useOptions(options);
         const double epochMs = static_cast<double>(options.epochSeconds) * 1000;
         if (clock != Clock::Fresh) {
@@ -249,15 +252,24 @@ TEST_F(RatingTest, ClosingAPromptChangesNothing) {
     EXPECT_EQ(storedClock(), before);
 }
 
-TEST_F(RatingTest, WithoutTheRatingPopupYesGoesStraightToTheStore) {
-    launch(Clock::Restrict);
-    TamselABTests::getAB(TamselABTests::ASK_RATING)->overrideCondition("a");
-    ask();
-    tapButton("YES :-)");
-    EXPECT_FALSE(popup<ClassicRatingMessageBox>());
-    EXPECT_THAT(UrlOpener::instance().opened(), ElementsAre(REVIEW_PAGE));
-    EXPECT_EQ(storedClock()["done"], true);
-    EXPECT_EQ(logged("recommend_app").at(0).params()["action"], true);
+TEST_F(RatingTest, WithoutTheRatingPopupYesGoesStraightToTheDevicesStore) {
+    const struct {
+        DeviceKind device;
+        std::vector<std::string> opened;
+    } devices[] = {
+        {DeviceKind::Android, {REVIEW_PAGE}}, {DeviceKind::Iphone, {IOS_REVIEW_PAGE}}, {DeviceKind::Desktop, {}}};
+    for (const auto& [device, opened] : devices) {
+        SCOPED_TRACE(opened.empty() ? "desktop" : opened[0]);
+        launch(Clock::Restrict, device);
+        TamselABTests::getAB(TamselABTests::ASK_RATING)->overrideCondition("a");
+        ask();
+        tapButton("YES :-)");
+        EXPECT_FALSE(popup<ClassicRatingMessageBox>());
+        EXPECT_EQ(UrlOpener::instance().opened(), opened);
+        EXPECT_EQ(storedClock()["done"], true);
+        EXPECT_EQ(logged("recommend_app").at(0).params()["action"], true);
+        game().takeJournal();
+    }
 }
 
 TEST_F(RatingTest, TheCommunityPagesOpenOnlyFromAWebAddress) {

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 #include "platform/device/UrlOpener.h"
 #include <nlohmann/json.hpp>
 
@@ -80,8 +81,12 @@ bool RatingManager::incrementActions() {
 }
 
 void RatingManager::gotoApplicationPage() {
-    if (System::isIOS() || System::isAndroid()) {
-        UrlOpener::instance().open(LaunchOptions::current().services.reviewUrl);
+    const ServiceSettings& services = LaunchOptions::current().services;
+    if (System::isIOS()) {
+        UrlOpener::instance().open(containsText(System::os(), "iPhone OS 7") ? services.ios7ReviewUrl
+                                                                             : services.iosReviewUrl);
+    } else if (System::isAndroid()) {
+        UrlOpener::instance().open(services.reviewUrl);
     }
 }
 

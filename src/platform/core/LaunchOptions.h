@@ -16,7 +16,11 @@ struct ServiceSettings {
     std::string androidAdKey;
     std::string iosAdKey;
     std::string applicationId;
+    /// The game's page in the Android store.
     std::string reviewUrl;
+    /// The game's review page in the iOS store, and the form that iOS 7 needs.
+    std::string iosReviewUrl;
+    std::string ios7ReviewUrl;
     std::string fanPageUrl;
     std::string forumUrl;
 };

@@ -28,9 +28,14 @@ const std::map<std::string, DeviceKind> DEVICES{{"android", DeviceKind::Android}
                                                 {"desktop", DeviceKind::Desktop}};
 const std::map<std::string, LayoutKind> LAYOUTS{{"tablet", LayoutKind::Tablet}, {"phone", LayoutKind::Phone}};
 const std::map<std::string, std::string ServiceSettings::*> SETTINGS{
-    {"store_key", &ServiceSettings::storeKey},   {"android_ad_key", &ServiceSettings::androidAdKey},
-    {"ios_ad_key", &ServiceSettings::iosAdKey},  {"application_id", &ServiceSettings::applicationId},
-    {"review_url", &ServiceSettings::reviewUrl}, {"fan_page_url", &ServiceSettings::fanPageUrl},
+    {"store_key", &ServiceSettings::storeKey},
+    {"android_ad_key", &ServiceSettings::androidAdKey},
+    {"ios_ad_key", &ServiceSettings::iosAdKey},
+    {"application_id", &ServiceSettings::applicationId},
+    {"review_url", &ServiceSettings::reviewUrl},
+    {"ios_review_url", &ServiceSettings::iosReviewUrl},
+    {"ios7_review_url", &ServiceSettings::ios7ReviewUrl},
+    {"fan_page_url", &ServiceSettings::fanPageUrl},
     {"forum_url", &ServiceSettings::forumUrl}};
 
 std::string environment(const char* name) {

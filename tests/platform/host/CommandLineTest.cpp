@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, ReadsOptionsAndTheConfigurationFile) {
     const TemporaryFolder folder;
     const std::string file = folder.path() / "config.json";
-    std::ofstream(file) << R"({"forum_url": "https://example.org"})";
+    std::ofstream(file) << R"({"forum_url": "https://example.org", "ios_review_url": "https://example.org/ios"})";
 
     CommandLine line("quarrow", {});
     ASSERT_FALSE(line.parse({"step_id=7", "--device", "ipad", "--size", "1280x800", "--mute", "--config", file}));
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsOptionsAndTheConfigurationFile) {
     EXPECT_EQ(line.options().windowHeight, 800);
     EXPECT_TRUE(line.options().mute);
     EXPECT_EQ(line.options().services.forumUrl, "https://example.org");
+    EXPECT_EQ(line.options().services.iosReviewUrl, "https://example.org/ios");
 }
 
 TEST(CommandLine, ThePhoneLayoutGetsAPortraitWindow) {
