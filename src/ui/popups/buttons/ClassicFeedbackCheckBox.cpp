@@ -7,6 +7,10 @@ namespace quarrow::inline ui {
 namespace {
 
 constexpr double MARK_X = -20;
+/// Between the mark and its label, which starts there instead of being centred on the hidden button.
+constexpr double LABEL_GAP = 14;
+/// The ink of the popup texts that stand on the backdrop.
+constexpr Rgb LABEL_COLOR = 0x1C1B19;
 
 }
 
@@ -22,6 +26,11 @@ void ClassicFeedbackCheckBox::construct() {
         for (const Ref<DisplayObject>& slice : {left, mid, right}) {
             slice->setVisible(false);
         }
+        // Without its frame the label stands on the backdrop, so it takes the popup's text ink and lines up with
+        // the other options after its mark.
+        const Ref<TextField>& label = frame->tf();
+        label->setFormat({.color = LABEL_COLOR, .align = TextAlign::Left});
+        label->setX(MARK_X + mark->width() + LABEL_GAP);
     }
 }
 
