@@ -1,3 +1,4 @@
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/progress/BonusProgressCache.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartGridScreen.h"
@@ -5,6 +6,9 @@
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/phone/SmartSideIcon.h"
 #include "features/phone/popups/SmartConfirmMessageBox.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
@@ -130,6 +134,22 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
         tapButton("CONTINUE");
         EXPECT_FALSE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
     }
+}
+
+TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
+    launchToSelector(LEVELS_A_PAGE);
+    game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
+    game().advance(SELECTOR_SETTLE_MS);
+    ASSERT_EQ(selector().currentPageIndex(), 2);
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(engine.active());
+    EXPECT_EQ(engine.currentStep()->message(),
+              "This Episode is still locked. Tap the padlock to learn how to unlock it!");
+    EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_EMPTY);
+    EXPECT_EQ(TamselDataStore::instance().bonusTutoStage(), TamselDataStore::BT_STEP_LOCK);
+    game().tap(selector().lockButton()->button()->globalBounds().center());
+    game().advance(SELECTOR_SETTLE_MS);
+    EXPECT_FALSE(engine.active());
 }
 
 // The shared empty texture used to be released by the frosted band on a blur reset.

@@ -16,6 +16,8 @@
 #include "features/bonus/PageScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/counters/GlobalStarCounter.h"
+#include "features/phone/SmartPadlockView.h"
+#include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/selector/CardContainer.h"
@@ -39,6 +41,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/RandomSource.h"
 #include "platform/inject/Wiring.h"
+#include "platform/tween/Tweens.h"
 #include "ui/screens/ScreenLock.h"
 #include "ui/widgets/counters/MenuHpCounter.h"
 #include "ui/widgets/counters/MenuPpCounter.h"
@@ -491,6 +494,10 @@ constexpr std::string_view PADLOCK_HINT_TOUCH =
     N_("This bonus episode is still locked. Tap the padlock to find out how to open it!");
 constexpr std::string_view PADLOCK_HINT_CLICK =
     N_("This bonus episode is still locked. Click the padlock to find out how to open it!");
+/// The bonus lesson's stage before it begins.
+constexpr int BONUS_TUTO_NOT_BEGUN = -1;
+constexpr std::string_view PHONE_PADLOCK_HINT =
+    N_("This Episode is still locked. Tap the padlock to learn how to unlock it!");
 constexpr std::string_view GLOBAL_STARS_HINT =
     N_("This counter adds up every star of the classic and bonus episodes of %1, season %2. It changes when you "
        "switch quests or seasons.");
@@ -577,6 +584,48 @@ void TutorialController::showGlobalStars() {
         {saga ? saga->displayName() : std::string(), page->season() ? page->season()->order() : 0});
     startScript(oneStepScript(step, {.skipable = true}), ITutorialLayer::LAYOUT_UPPER_LEFT);
     setBonusStage(TamselDataStore::BT_STEP_COMPLETE);
+}
+
+// The phone's episode selector.
+
+void TutorialController::phoneSelectorAdded(const Ref<SmartSelectorScreen>& selector) {
+    _phoneSelector = selector;
+    TutorialState::facts().accountAge = _sessionModel->accountAge() ? _sessionModel->accountAge()->value : -1;
+    MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this] { phoneSelectorPostAdded(); }});
+}
+
+void TutorialController::phoneSelectorRemoved() {
+    if (const Ref<SmartSelectorScreen> selector = _phoneSelector; selector && selector->lockButton()) {
+        selector->lockButton()->off(SmartPadlockView::PADLOCK, this);
+    }
+    _phoneSelector = nullptr;
+    closeSingleScreenScript(true);
+}
+
+void TutorialController::phoneSelectorPostAdded() {
+    const Ref<SmartSelectorScreen> selector = _phoneSelector;
+    if (!selector || !selector->lockButton() || !TamselDataStore::ready() ||
+        TamselDataStore::instance().bonusTutoStage() != BONUS_TUTO_NOT_BEGUN) {
+        return;
+    }
+    _listeners.on(selector->lockButton(), SmartPadlockView::PADLOCK, this, [this] { showPhonePadlockHint(); });
+}
+
+void TutorialController::showPhonePadlockHint() {
+    const Ref<SmartSelectorScreen> selector = _phoneSelector;
+    const Ref<SmartPadlockView> lock = selector ? selector->lockButton() : nullptr;
+    if (!lock) {
+        return;
+    }
+    lock->off(SmartPadlockView::PADLOCK, this);
+    // The padlock stops its entrance where it will stay, so that the hole fits it.
+    killTweensOf(lock);
+    lock->setX(0);
+    const auto condition = make<GpuButtonCondition>(GpuButtonTarget{.button = lock->button()},
+                                                    GpuButtonOptions{.phase = TouchPhase::Ended});
+    startScript(oneStepScript(make<TutorialStep>("padlock", std::string(PHONE_PADLOCK_HINT), condition)),
+                ITutorialLayer::LAYOUT_SMART_EMPTY);
+    setBonusStage(TamselDataStore::BT_STEP_LOCK);
 }
 
 }

@@ -46,6 +46,7 @@ class FullScreenController;
 class GameController;
 class GridBoostersScreen;
 class BaseGridScreen;
+class SmartSelectorScreen;
 class GridScreen;
 class IGridScreen;
 class ITutorialContent;
@@ -319,6 +320,10 @@ private:
     void pageRemoved(const Ref<PageScreen>& page);
     void pagePostAdded();
     void showPadlockHint();
+    void phoneSelectorAdded(const Ref<SmartSelectorScreen>& selector);
+    void phoneSelectorRemoved();
+    void phoneSelectorPostAdded();
+    void showPhonePadlockHint();
     void showGlobalStars();
     void logStep(const Ref<TutorialStep>& step);
     void hideOverlay(bool hidden);
@@ -358,6 +363,7 @@ private:
     Weak<MapScreen> _map;
     Weak<MapSelectorScreen> _mapSelectorScreen;
     Weak<PageScreen> _page;
+    Weak<SmartSelectorScreen> _phoneSelector;
     Weak<MapMenuScreen> _mapMenu;
     Weak<DisplayObject> _currentSpot;
     Weak<DisplayObject> _bonusPadlock;

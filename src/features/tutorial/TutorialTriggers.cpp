@@ -17,6 +17,7 @@
 #include "features/map/pins/IPinGroup.h"
 #include "features/map/pins/PinButton.h"
 #include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartSelectorScreen.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/selector/CardContainer.h"
 #include "features/selector/MapSelectorScreen.h"
@@ -67,6 +68,8 @@ void TutorialController::wireTriggers(Wiring& wiring) {
     wiring.onViewRemoved<GridScreen>({this, [this] { gridRemoved(); }});
     wiring.onViewAdded<SmartGridScreen>({this, &TutorialController::gridAdded});
     wiring.onViewRemoved<SmartGridScreen>({this, [this] { gridRemoved(); }});
+    wiring.onViewAdded(&TutorialController::phoneSelectorAdded);
+    wiring.onViewRemoved<SmartSelectorScreen>({this, [this] { phoneSelectorRemoved(); }});
     wiring.onViewRemoved<ClassicReadyGoMessageBox>({this, [this] { readyGoRemoved(); }});
     wiring.onViewAdded(&TutorialController::boosterPanelAdded);
     wiring.onViewAdded<ClassicPreliminaryWinMessageBox>({this, [this] { winAdded(); }});

@@ -34,7 +34,6 @@ namespace {
 
 constexpr double WIDTH = 1024;
 constexpr double HEIGHT = 768;
-constexpr Rect FRAME{0, 0, WIDTH, HEIGHT};
 
 /// From the start of a step: the hand, and arrows of a step that fades to black, come once its shade has faded in.
 constexpr double HAND_DELAY = TutorialLayer::MASK_DELAY + TutorialLayer::TWEEN_DURATION * 1000;
@@ -491,7 +490,9 @@ void TutorialLayer::endCrossfade() {
 
 void TutorialLayer::drawShade(ITutorialMask& mask, const Primitives& holes) {
     Graphics& graphics = mask.drawing();
-    graphics.beginFill(SHADE_COLOR).drawRect(FRAME);
+    // The reference frame: the tablet's 1024 by 768, or the phone's taller stage.
+    const SettingsContext& settings = settingsContext();
+    graphics.beginFill(SHADE_COLOR).drawRect({0, 0, double(settings.WIDTH), double(settings.HEIGHT)});
     // Shapes cut holes by turns, so a hole inside another would shade its target again: it is left out.
     for (std::size_t index = 0; index < holes.size(); ++index) {
         const auto coveredBy = [&](std::size_t other) {
