@@ -35,9 +35,9 @@ public:
         }
         const std::size_t firstText = _look.texts.size();
         if (const auto field = object.as<TextField>()) {
-            add(_look.texts, *object, field->text());
+            add(_look.texts, *object, field->text(), !field->showsAllText());
         } else if (const auto label = object.as<BitmapText>()) {
-            add(_look.texts, *object, label->text());
+            add(_look.texts, *object, label->text(), !label->fits());
         } else if (const auto sprite = object.as<Sprite>()) {
             std::ranges::for_each(sprite->children(), [this](const auto& child) { scan(child); });
         }
@@ -69,11 +69,11 @@ private:
         return joined;
     }
 
-    void add(std::vector<Look::Element>& list, const DisplayObject& object, std::string text) const {
+    void add(std::vector<Look::Element>& list, const DisplayObject& object, std::string text, bool cut = false) const {
         const Rect bounds = _toReference.apply(object.globalBounds());
         const Rect frame{0, 0, double(settingsContext().WIDTH), double(settingsContext().HEIGHT)};
         if (frame.contains(bounds.center()) && (&list == &_look.buttons || !text.empty())) {
-            list.push_back({nameOf(object), std::move(text), bounds});
+            list.push_back({nameOf(object), std::move(text), bounds, cut});
         }
     }
 
@@ -83,13 +83,16 @@ private:
 
 Json elementsToJson(const std::vector<Look::Element>& elements) {
     Json list = Json::array();
-    for (const auto& [name, text, bounds] : elements) {
+    for (const auto& [name, text, bounds, cut] : elements) {
         list.push_back({{"name", name},
                         {"text", text},
                         {"x", bounds.x},
                         {"y", bounds.y},
                         {"w", bounds.width},
                         {"h", bounds.height}});
+        if (cut) {
+            list.back()["cut"] = true;
+        }
     }
     return list;
 }

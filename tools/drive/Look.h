@@ -21,6 +21,8 @@ struct Look {
         std::string text;
         /// In the reference frame.
         Rect bounds;
+        /// A text that does not fit its box, so that some of it is cut off or left out.
+        bool cut = false;
     };
 
     /// Of the running game.

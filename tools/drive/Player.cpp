@@ -28,6 +28,7 @@
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Context.h"
@@ -59,10 +60,15 @@ constexpr double SKIP_AFTER_MS = 4000;
 constexpr double SWIPE = 240;
 /// The moves that a report of being stuck recalls.
 constexpr std::size_t REMEMBERED_MOVES = 8;
-/// The ways on that a popup may offer, the most wanted first.
+/// The ways on that a popup may offer, the most wanted first, as the catalogues know them.
 constexpr std::array<std::string_view, 12> WAYS_ON{
-    "CONTINUE", "PLAY",    "GO!",   "RETRY", "OK", "NEXT", "GO TO BONUS EPISODE", "GO TO BONUS CONTENT",
-    "LET'S GO", "COLLECT", "CLOSE", "BACK"};
+    "Continue", "Play",    "Go!",   "Retry", "Ok", "Next", "Go to bonus episode", "Go to bonus content",
+    "Let's go", "Collect", "Close", "Back"};
+
+/// A caption as a button of the current language shows it.
+std::string shownAs(std::string_view way) {
+    return toUpperCase(_(way));
+}
 
 Ref<Context> context() {
     const auto found = Runtime::find<Context>();
@@ -310,6 +316,19 @@ std::string Player::tap(double x, double y, std::string what) {
 void Player::note(const std::string& kind) {
     if (std::ranges::find(_seen, kind) == _seen.end()) {
         _seen.push_back(kind);
+        if (_watcher) {
+            _watcher(kind);
+        }
+    }
+}
+
+void Player::noteLessons(const std::vector<Ref<DialogItem>>& dialogs) {
+    for (const Ref<DialogItem>& dialog : dialogs) {
+        if (_watcher && !dialog->message().empty() && isShown(dialog) &&
+            std::ranges::find(_lessonsSeen, dialog->message()) == _lessonsSeen.end()) {
+            _lessonsSeen.push_back(dialog->message());
+            _watcher("Lesson");
+        }
     }
 }
 
@@ -343,6 +362,7 @@ std::string Player::followTutorial() {
     if (const Ref<DisplayObject> layer = tutorial.tutoLayerBase()) {
         collect(layer, dialogs);
     }
+    noteLessons(dialogs);
     for (const Ref<DialogItem>& dialog : dialogs) {
         if (dialog->next() && isShown(dialog->next())) {
             const Point at = referenceCenter(*dialog->next(), isClassic(dialog->next()));
@@ -439,7 +459,6 @@ std::string Player::answerPopup() {
     }
     const Ref<IMessageBox> popup = shown.back();
     const std::string kind(popup->className());
-    note(kind);
     if (popup != _waitingOn) {
         _waitingOn = popup;
         _waitedMs = 0;
@@ -448,6 +467,7 @@ std::string Player::answerPopup() {
     if ((_waitedMs += WAIT_MS) < READ_MS) {
         return {};
     }
+    note(kind);
     std::vector<PopupButton> buttons;
     collectButtons(popup, buttons);
     const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
@@ -456,7 +476,7 @@ std::string Player::answerPopup() {
     if (!declines) {
         for (const std::string_view way : WAYS_ON) {
             for (const PopupButton& button : buttons) {
-                if (toUpperCase(button.label) == way) {
+                if (toUpperCase(button.label) == shownAs(way)) {
                     const Point at = referenceCenter(*button.button, true);
                     return tap(at.x, at.y, kind + ": " + std::string(way));
                 }
@@ -605,8 +625,8 @@ std::string Player::moveOnScreen() {
         }
         return {};
     }
-    for (const std::string_view way : {"PLAY", "MAP", "BACK"}) {
-        if (const auto button = look.button(way)) {
+    for (const std::string_view way : {"Play", "Map", "Back"}) {
+        if (const auto button = look.button(shownAs(way))) {
             return tap(button->bounds.center().x, button->bounds.center().y, kind + ": " + std::string(way));
         }
     }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace quarrow::inline features {
+class DialogItem;
+}
+
 namespace quarrow::inline drive {
 
 class Driver;
@@ -42,6 +46,9 @@ public:
     const std::vector<std::string>& seen() const { return _seen; }
     /// The lessons of the tutorial that it has followed, by the names under which they log, each once.
     const std::vector<std::string>& lessons() const { return _lessons; }
+    /// Told of each kind of screen or popup when first met, once a player would have read it, and of each lesson
+    /// that the tutorial shows, as "Lesson".
+    void watch(std::function<void(const std::string& sight)> watcher) { _watcher = std::move(watcher); }
 
     /// Steps of both quests and bonus spots, won so far.
     static int stepsWon();
@@ -71,6 +78,7 @@ private:
     static int phoneLevelsLeft();
     std::string tap(double x, double y, std::string what);
     void note(const std::string& kind);
+    void noteLessons(const std::vector<Ref<DialogItem>>& dialogs);
 
     Driver& _driver;
     /// The popup that shows no way on yet, and for how long.
@@ -81,6 +89,8 @@ private:
     std::vector<std::string> _seen;
     std::vector<std::string> _lessons;
     std::deque<std::string> _lastMoves;
+    std::vector<std::string> _lessonsSeen;
+    std::function<void(const std::string&)> _watcher;
 };
 
 /// That many random taps, drags, keys, waits and device events, from a seeded draw.

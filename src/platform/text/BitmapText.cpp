@@ -145,6 +145,7 @@ void BitmapText::build() {
         --_fittedSize;
         text = wrap(letters, _style.box.width / scale());
     }
+    _fits = !text.breaksWord && (text.lines.size() == 1 || !tooTall(text.lines.size()));
     while (text.lines.size() > 1 && tooTall(text.lines.size())) {
         text.lines.pop_back();
     }

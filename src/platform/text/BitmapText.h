@@ -40,6 +40,8 @@ public:
     /// The size at which the text is drawn, after any shrinking.
     double fittedSize() const { return _fittedSize; }
     int numLines() const { return _numLines; }
+    /// False when a word had to be broken or lines left out, even at the smallest size that it may take.
+    bool fits() const { return _fits; }
 
 protected:
     void construct() override;
@@ -53,6 +55,7 @@ private:
     BitmapTextStyle _style;
     double _fittedSize = 0;
     int _numLines = 0;
+    bool _fits = true;
 };
 
 }

@@ -180,6 +180,11 @@ void TextField::changed() {
     }
 }
 
+bool TextField::showsAllText() const {
+    return layout().visibleLines(_box.height - GUTTER) >= layout().lines().size() &&
+           textWidth() <= roomWidth() + GUTTER;
+}
+
 void TextField::fitBox() {
     _raster.invalidate();
     if (_autoSize == AutoSize::None || !_source) {

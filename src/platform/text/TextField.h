@@ -70,6 +70,8 @@ public:
     /// A single line counts with its leading; several count with the leading between them.
     double textHeight() const { return layout().height(); }
     int numLines() const { return static_cast<int>(layout().lines().size()); }
+    /// False when lines fall below the box or one is wider than it, so that some of the text is cut off.
+    bool showsAllText() const;
     /// With the blank or the break that ends it. These two throw for a line that is not there.
     std::string lineText(int index) const;
     /// With its leading.

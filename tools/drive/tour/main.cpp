@@ -1,0 +1,67 @@
+#include "drive/Tour.h"
+#include "platform/core/Strings.h"
+#include "platform/host/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+using namespace quarrow;
+
+constexpr const char* USAGE = "quarrow-tour FOLDER [--brief] [--languages en,fr,...] [the game's options]";
+
+/// Tells of each language's tour on one line, and of what went wrong below it. Fails on any fault.
+int report(const std::vector<TourReport>& reports) {
+    bool faultless = true;
+    for (const TourReport& tour : reports) {
+        fmt::print("{}: {} sights, {} cut texts, {} warnings, {} errors\n", tour.language, tour.sights.size(),
+                   tour.cutTexts.size(), tour.warnings.size(), tour.errors.size());
+        for (const auto* faults : {&tour.cutTexts, &tour.warnings, &tour.errors}) {
+            for (const std::string& fault : *faults) {
+                fmt::print("  {}\n", fault);
+            }
+            faultless = faultless && faults->empty();
+        }
+    }
+    return faultless ? 0 : 1;
+}
+
+}
+
+int main(int argc, char** argv) {
+    setenv("TZ", "UTC", 1);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    TourOptions tour;
+    std::vector<std::string> languages = {"en", "fr", "de", "es", "pt", "it", "nl"};
+    std::vector<std::string> gameArguments;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--brief") {
+            tour.brief = true;
+        } else if (arguments[i] == "--languages" && i + 1 < arguments.size()) {
+            languages = split(arguments[++i], ",");
+        } else if (!arguments[i].starts_with("-") && tour.folder.empty()) {
+            tour.folder = arguments[i];
+        } else {
+            gameArguments.push_back(arguments[i]);
+        }
+    }
+    if (tour.folder.empty()) {
+        std::cerr << "usage: " << USAGE << '\n';
+        return 2;
+    }
+    DriverOptions options = Driver::defaults();
+    CommandLine commandLine("quarrow-tour", options.game);
+    if (const auto exit = commandLine.parse(gameArguments)) {
+        return exit->print();
+    }
+    options.game = commandLine.options();
+    try {
+        return report(tourLanguages(languages, options, tour));
+    } catch (const std::exception& obstacle) {
+        std::cerr << "quarrow-tour: " << obstacle.what() << '\n';
+        return 1;
+    }
+}
