@@ -91,7 +91,7 @@ struct PopupButton {
 
 /// A price on it, or the gem bank's own word for paying money.
 bool sells(const Ref<DisplayObject>& button, const std::string& label) {
-    return button.is<ClassicCurrencyButton>() || toUpperCase(label) == "BUY";
+    return button.is<ClassicCurrencyButton>() || toUpperCase(label) == shownAs("Buy");
 }
 
 /// The text buttons below a popup, in drawing order.
@@ -530,7 +530,8 @@ std::string Player::moveOnScreen() {
             return tap(resume->bounds.center().x, resume->bounds.center().y, "the pause panel's resume");
         }
         // A booster that aims at a row, a column or an area waits for its selection to be validated.
-        if (const auto validate = look.button("SPButton"); validate && validate->text == "validate") {
+        if (const auto validate = look.button("SPButton");
+            validate && toUpperCase(validate->text) == shownAs("Validate")) {
             return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
         }
         const auto grid = GridLook::take();

@@ -1,16 +1,25 @@
 #include "drive/Tour.h"
 
+#include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/store/IBuyableModule.h"
+#include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
 #include "drive/Player.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "lumo/context/ISettingsView.h"
+#include "lumo/context/LocalSettings.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Context.h"
+#include "platform/locale/LetterCase.h"
 #include "ui/screens/ScreenController.h"
 
 #include <fmt/format.h>
@@ -18,18 +27,26 @@
 namespace quarrow::inline drive {
 namespace {
 
-/// The whole tutorial map, the first map of the main quest, and into the next.
+/// The whole tutorial map, the first map of the main quest, and into the next, short of the gems' lesson.
 constexpr int FULL_STEPS = 16;
 constexpr int BRIEF_STEPS = 2;
 constexpr double SETTLE_MS = 2000;
 constexpr double TAP_MS = 250;
 constexpr double FADE_IN_MS = 700;
+constexpr double POPUP_WAIT_MS = 10'000;
 constexpr int MOST_BACKS = 6;
+constexpr int BACKS_BEFORE_ANSWERING = 2;
 constexpr std::size_t MOST_MENU_BUTTONS = 24;
 
-/// What the map's buttons open that has a page of its own worth a look.
-const std::map<std::string, std::vector<std::string>, std::less<>> DEEPER{
-    {"button_settings_panel", {"language"}},
+/// What the map's buttons open that leads further: the caption to tap there, and whether a popup comes of it.
+struct Further {
+    std::string_view caption;
+    bool popup;
+};
+
+const std::map<std::string, Further, std::less<>> DEEPER{
+    {"button_settings_panel", {"language", false}},
+    {"button_currency_current_map", {"Buy", true}},
 };
 
 template <class T>
@@ -41,16 +58,61 @@ bool playing() {
     return bean<GameController>("gameController")->isPlaying();
 }
 
+bool settingsPanelOpen() {
+    const Ref<LocalSettings>& settings = settingsContext().localSettings;
+    return settings && settings->layout && settings->layout->isExpended();
+}
+
 bool onTheQuietMap() {
     const Ref<ScreenController> screens = ScreenController::current();
     return screens && !screens->isInTransition() && screens->getScreenOfType<MapScreen>() &&
-           MessageBoxManager::instance().messageBoxCount() == 0 && !screens->hasLockedScreen();
+           MessageBoxManager::instance().messageBoxCount() == 0 && !screens->hasLockedScreen() && !settingsPanelOpen();
+}
+
+/// The names of the map's buttons, but for its pins.
+std::vector<std::string> mapButtons() {
+    std::vector<std::string> names;
+    for (const Look::Element& button : Look::take().buttons) {
+        if (button.name.starts_with("button_") && std::ranges::find(names, button.name) == names.end()) {
+            names.push_back(button.name);
+        }
+    }
+    names.resize(std::min(names.size(), MOST_MENU_BUTTONS));
+    return names;
+}
+
+/// The button whose caption reads so in the current language, whatever its case.
+std::optional<Look::Element> buttonReading(std::string_view caption) {
+    const std::string wanted = toUpperCase(_(caption));
+    for (const Look::Element& button : Look::take().buttons) {
+        if (toUpperCase(button.text) == wanted) {
+            return button;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The screens and popups, for a fault.
 std::string shown() {
     const Look look = Look::take();
     return fmt::format("on {} with {}", fmt::join(look.screens, " "), fmt::join(look.popups, " "));
+}
+
+/// The popup on top, once it is not the one that asks the player to wait for the store.
+void awaitPopup(Driver& driver) {
+    driver.advanceUntil(
+        [] {
+            const Look look = Look::take();
+            return !look.popups.empty() && look.popups.back() != "ClassicPleaseWaitMessageBox";
+        },
+        POPUP_WAIT_MS);
+    driver.advance(SETTLE_MS);
+}
+
+/// The popup on top, or the screens when there is none.
+std::string shownPopup() {
+    const Look look = Look::take();
+    return look.popups.empty() ? fmt::format("{}", fmt::join(look.screens, " ")) : look.popups.back();
 }
 
 std::string fileNameOf(std::size_t index, std::string kind) {
@@ -128,21 +190,55 @@ void Tour::loseAStep() {
             _driver.advance(TAP_MS);
         }
     }
+    // The player gives up the continue, and plays the step again until it is won.
+    player.play(1);
     if (!player.answerPopupsUntil(onTheQuietMap)) {
         throw DriveError("the map does not come back after a lost step, " + shown());
     }
 }
 
+/// Makes the player one who has had the gems' lesson, which brings the counters of gems and lives, the bank and the
+/// offers, and lands on the map again with the store's products known.
+void Tour::passTheGemsLesson() {
+    TamselDataStore::instance().setTutoHeavy(true);
+    TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+    StaticData::instance().buyableModule()->getProductsFromStore();
+    bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
+    if (!_driver.advanceUntil(onTheQuietMap)) {
+        throw DriveError("the map does not come back after the gems' lesson, " + shown());
+    }
+    _driver.advance(SETTLE_MS);
+    sight("MapScreen with gems");
+}
+
 void Tour::openMenus() {
-    std::vector<std::string> names;
-    for (const Look::Element& button : Look::take().buttons) {
-        if (button.name.starts_with("button_") && std::ranges::find(names, button.name) == names.end()) {
-            names.push_back(button.name);
+    const std::vector<std::string> first = mapButtons();
+    std::ranges::for_each(first, [this](const std::string& name) { openFromTheMap(name); });
+    passTheGemsLesson();
+    // The side icons of the offers, and whatever else has come.
+    for (const std::string& name : mapButtons()) {
+        if (std::ranges::find(first, name) == first.end()) {
+            openFromTheMap(name);
         }
     }
-    names.resize(std::min(names.size(), MOST_MENU_BUTTONS));
-    for (const std::string& name : names) {
-        openFromTheMap(name);
+    takeOtherRoutes();
+}
+
+/// The screens and popups that the first steps do not lead to, by the game's own routes.
+void Tour::takeOtherRoutes() {
+    const Ref<GameController> game = bean<GameController>("gameController");
+    const std::vector<std::pair<std::string, std::function<void()>>> routes = {
+        {"bonus page", [game] { game->goToPage(); }},
+        {"start screen", [game] { game->goToStartScreen(); }},
+        // Last, as its lesson follows it.
+        {"legendary pitch", [game] { game->pitchLegendary(0); }},
+    };
+    for (const auto& [name, route] : routes) {
+        route();
+        _driver.advanceUntil([] { return !ScreenController::current()->isInTransition(); });
+        _driver.advance(SETTLE_MS);
+        sight(name + " " + shownPopup());
+        backToTheMap();
     }
 }
 
@@ -153,28 +249,46 @@ void Tour::openFromTheMap(const std::string& button) {
     }
     _driver.tap(found->bounds.center());
     _driver.advance(SETTLE_MS);
-    const Look opened = Look::take();
-    const std::string what = opened.popups.empty() ? opened.screens.front() : opened.popups.back();
-    sight(button + " " + what);
+    sight(button + " " + shownPopup());
     if (const auto deeper = DEEPER.find(button); deeper != DEEPER.end()) {
-        for (const std::string& next : deeper->second) {
-            if (const auto inner = Look::take().button(next)) {
-                _driver.tap(inner->bounds.center());
-                _driver.advance(SETTLE_MS);
-                sight(button + " " + next);
-            }
+        if (const auto inner = buttonReading(deeper->second.caption)) {
+            _driver.tap(inner->bounds.center());
+            deeper->second.popup ? awaitPopup(_driver) : _driver.advance(SETTLE_MS);
+            sight(button + " " + std::string(deeper->second.caption) + " " + shownPopup());
         }
     }
     backToTheMap();
 }
 
 void Tour::backToTheMap() {
-    for (int back = 0; back < MOST_BACKS && !onTheQuietMap(); ++back) {
-        _driver.key({Key::Back});
-        _driver.advance(SETTLE_MS);
+    for (int back = 0; back < MOST_BACKS && !_driver.advanceUntil(onTheQuietMap, SETTLE_MS); ++back) {
+        if (settingsPanelOpen()) {
+            closeTheSettingsPanel();
+        } else if (back >= BACKS_BEFORE_ANSWERING && MessageBoxManager::instance().messageBoxCount() > 0) {
+            // Some popups ignore the back key, and want an answer.
+            Player(_driver).answerPopupsUntil(onTheQuietMap, POPUP_WAIT_MS);
+        } else if (ScreenController::current()->getScreenOfType<MapScreen>() ||
+                   MessageBoxManager::instance().messageBoxCount() > 0) {
+            _driver.key({Key::Back});
+        } else {
+            // The back key leads from other screens to the start screen, not to the map.
+            bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
+        }
     }
     if (!onTheQuietMap()) {
         throw DriveError("the back key does not lead back to the map, " + shown());
+    }
+}
+
+/// The back key leaves the panel open: its pages close with their own buttons, and the panel with its side button.
+void Tour::closeTheSettingsPanel() {
+    const Look look = Look::take();
+    for (const auto& button :
+         {buttonReading("ok"), look.button("button_settings_panel_back"), look.button("button_settings_panel")}) {
+        if (button) {
+            _driver.tap(button->bounds.center());
+            return;
+        }
     }
 }
 

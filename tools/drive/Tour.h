@@ -41,7 +41,10 @@ private:
     void loseAStep();
     void openMenus();
     void openFromTheMap(const std::string& button);
+    void passTheGemsLesson();
+    void takeOtherRoutes();
     void backToTheMap();
+    void closeTheSettingsPanel();
 
     Driver& _driver;
     TourOptions _options;
