@@ -37,7 +37,8 @@ public:
         if (const auto field = object.as<TextField>()) {
             add(_look.texts, *object, field->text(), !field->showsAllText());
         } else if (const auto label = object.as<BitmapText>()) {
-            add(_look.texts, *object, label->text(), !label->fits());
+            const double designed = label->style().size.value_or(label->font()->size());
+            add(_look.texts, *object, label->text(), !label->fits(), designed > 0 ? label->fittedSize() / designed : 1);
         } else if (const auto sprite = object.as<Sprite>()) {
             std::ranges::for_each(sprite->children(), [this](const auto& child) { scan(child); });
         }
@@ -69,11 +70,12 @@ private:
         return joined;
     }
 
-    void add(std::vector<Look::Element>& list, const DisplayObject& object, std::string text, bool cut = false) const {
+    void add(std::vector<Look::Element>& list, const DisplayObject& object, std::string text, bool cut = false,
+             double scale = 1) const {
         const Rect bounds = _toReference.apply(object.globalBounds());
         const Rect frame{0, 0, double(settingsContext().WIDTH), double(settingsContext().HEIGHT)};
         if (frame.contains(bounds.center()) && (&list == &_look.buttons || !text.empty())) {
-            list.push_back({nameOf(object), std::move(text), bounds, cut});
+            list.push_back({nameOf(object), std::move(text), bounds, cut, scale});
         }
     }
 
@@ -83,7 +85,7 @@ private:
 
 Json elementsToJson(const std::vector<Look::Element>& elements) {
     Json list = Json::array();
-    for (const auto& [name, text, bounds, cut] : elements) {
+    for (const auto& [name, text, bounds, cut, scale] : elements) {
         list.push_back({{"name", name},
                         {"text", text},
                         {"x", bounds.x},
@@ -92,6 +94,9 @@ Json elementsToJson(const std::vector<Look::Element>& elements) {
                         {"h", bounds.height}});
         if (cut) {
             list.back()["cut"] = true;
+        }
+        if (scale < 1) {
+            list.back()["scale"] = scale;
         }
     }
     return list;

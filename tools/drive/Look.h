@@ -23,6 +23,8 @@ struct Look {
         Rect bounds;
         /// A text that does not fit its box, so that some of it is cut off or left out.
         bool cut = false;
+        /// The share of its designed size at which a bitmap text is drawn, after it has shrunk to fit.
+        double scale = 1;
     };
 
     /// Of the running game.

@@ -6,16 +6,23 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/store/BuyController.h"
+#include "domain/store/BuyableProduct.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
 #include "drive/Player.h"
+#include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/map/MapScreen.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/PeriodicOfferHelper.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
 #include "lumo/context/ISettingsView.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Context.h"
@@ -33,8 +40,11 @@ constexpr int BRIEF_STEPS = 2;
 constexpr double SETTLE_MS = 2000;
 constexpr double TAP_MS = 250;
 constexpr double FADE_IN_MS = 700;
+/// A bitmap text that has to shrink further than this to fit is as good as cut.
+constexpr double LEAST_SCALE = 0.6;
 constexpr double POPUP_WAIT_MS = 10'000;
 constexpr int MOST_BACKS = 6;
+constexpr int ADS_SEEN = 3;
 constexpr int BACKS_BEFORE_ANSWERING = 2;
 constexpr std::size_t MOST_MENU_BUTTONS = 24;
 
@@ -153,7 +163,10 @@ void Tour::sight(const std::string& kind) {
     _report.sights.push_back(kind);
     for (const Look::Element& text : Look::take().texts) {
         if (text.cut) {
-            _report.cutTexts.push_back(fmt::format("{}: {} \"{}\"", kind, text.name, text.text));
+            _report.cutTexts.push_back(fmt::format("{}: {} \"{}\" is cut", kind, text.name, text.text));
+        } else if (text.scale < LEAST_SCALE) {
+            _report.cutTexts.push_back(
+                fmt::format("{}: {} \"{}\" has shrunk to {:.0f}%", kind, text.name, text.text, 100 * text.scale));
         }
     }
     if (!_options.folder.empty()) {
@@ -202,11 +215,18 @@ void Tour::loseAStep() {
 void Tour::passTheGemsLesson() {
     TamselDataStore::instance().setTutoHeavy(true);
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+    _driver.advanceUntil(&BuyController::ready);
     StaticData::instance().buyableModule()->getProductsFromStore();
+    _driver.advanceUntil(
+        [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); });
     bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
     if (!_driver.advanceUntil(onTheQuietMap)) {
         throw DriveError("the map does not come back after the gems' lesson, " + shown());
     }
+    // A player who has seen a few advertisements is offered their removal.
+    TamselDataStore::instance().incrementAdsDisplayCount();
+    settingsContext().globalAdsCounter = ADS_SEEN;
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::REFRESH_SPECIAL_OFFERS_EVENT);
     _driver.advance(SETTLE_MS);
     sight("MapScreen with gems");
 }
@@ -221,7 +241,29 @@ void Tour::openMenus() {
             openFromTheMap(name);
         }
     }
+    showTheOffers();
     takeOtherRoutes();
+}
+
+/// The offers that the side icons and the map bring up, whichever of them the player's draw has chosen.
+void Tour::showTheOffers() {
+    const auto dispatcher = Runtime::find<Context>()->dispatcher();
+    const auto session = bean<SessionModel>("sessionModel");
+    const std::vector<std::pair<std::string, std::function<Ref<IMessageBox>()>>> offers = {
+        {"starter pack",
+         [&] {
+             return make<ClassicStarterPackLandingMessageBox>(
+                 make<StarterPackPurchaseHelper>(dispatcher, session, StarterPackPurchaseHelper::CONTEXT_ICON));
+         }},
+        {"no ads", [] { return make<ClassicNoAdsOfferMessageBox>(); }},
+        {"once chance", [&] { return make<PeriodicOfferHelper>(dispatcher, session)->createMB(0); }},
+    };
+    for (const auto& [name, offer] : offers) {
+        offer()->sequence();
+        awaitPopup(_driver);
+        sight(name + " " + shownPopup());
+        backToTheMap();
+    }
 }
 
 /// The screens and popups that the first steps do not lead to, by the game's own routes.
@@ -284,7 +326,7 @@ void Tour::backToTheMap() {
 void Tour::closeTheSettingsPanel() {
     const Look look = Look::take();
     for (const auto& button :
-         {buttonReading("ok"), look.button("button_settings_panel_back"), look.button("button_settings_panel")}) {
+         {buttonReading("Ok"), look.button("button_settings_panel_back"), look.button("button_settings_panel")}) {
         if (button) {
             _driver.tap(button->bounds.center());
             return;

@@ -20,7 +20,7 @@ struct TourReport {
     std::string language;
     /// Each kind of screen and popup, and each lesson, in the order met.
     std::vector<std::string> sights;
-    /// "sight: field "text"" for each text that its box cuts.
+    /// "sight: field "text" is cut" for each text that its box cuts, or that shrinks too far to fit it.
     std::vector<std::string> cutTexts;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
@@ -42,6 +42,7 @@ private:
     void openMenus();
     void openFromTheMap(const std::string& button);
     void passTheGemsLesson();
+    void showTheOffers();
     void takeOtherRoutes();
     void backToTheMap();
     void closeTheSettingsPanel();

@@ -57,8 +57,20 @@ TEST_F(BitmapTextTest, ShrinksUntilItFitsWithNoWordBroken) {
 }
 
 TEST_F(BitmapTextTest, WithoutShrinkingBreaksWordsAndDropsLines) {
-    EXPECT_THAT(glyphsOf(text("aaa a a", topLeft({20, 45}, false))),
-                ElementsAre(Point{1, 5}, Point{11, 5}, Point{1, 27}));
+    const auto cut = text("aaa a a", topLeft({20, 45}, false));
+    EXPECT_THAT(glyphsOf(cut), ElementsAre(Point{1, 5}, Point{11, 5}, Point{1, 27}));
+    EXPECT_FALSE(cut->fits());
+}
+
+TEST_F(BitmapTextTest, KnowsWhetherItFitsItsBox) {
+    const std::tuple<const char*, Size, bool, bool> cases[]{
+        {"aa aa", {30, 42}, false, true}, {"aa aa", {30, 30}, true, true}, {"aa aa", {30, 30}, false, false},
+        {"aaa", {20, 20}, false, false},  {"a", {100, 10}, false, true},   {"aaaaaaaaaaaa", {10, 10}, true, false},
+    };
+    for (const auto& [words, box, autoScale, fits] : cases) {
+        EXPECT_EQ(text(words, topLeft(box, autoScale))->fits(), fits)
+            << words << " in " << box.width << "x" << box.height;
+    }
 }
 
 TEST_F(BitmapTextTest, ANewTextReplacesTheGlyphsAndReportsThoseThatAreMissing) {

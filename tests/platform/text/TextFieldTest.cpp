@@ -62,6 +62,22 @@ TEST_F(TextFieldTest, WrapsBetweenWordsAndOnlyThenWithinOne) {
     EXPECT_THAT(linesOf(*text), ElementsAre("été été ", "étéétéété", "été"));
 }
 
+TEST_F(TextFieldTest, KnowsWhenItsBoxCutsTheText) {
+    const auto text = field("Treasure");
+    text->setWidth(text->textWidth() + 2 * TextField::GUTTER);
+    text->setHeight(text->textHeight() + 2 * TextField::GUTTER);
+    EXPECT_TRUE(text->showsAllText());
+    text->setText("Treasures");
+    EXPECT_FALSE(text->showsAllText()) << "too wide";
+    text->setWordWrap(true);
+    text->setMultiline(true);
+    text->setText("Treasure Treasure");
+    EXPECT_EQ(text->numLines(), 2);
+    EXPECT_FALSE(text->showsAllText()) << "a line below the box";
+    text->setAutoSize(AutoSize::Left);
+    EXPECT_TRUE(text->showsAllText()) << "a box that grows";
+}
+
 TEST_F(TextFieldTest, AutoSizeKeepsItsSideInPlace) {
     for (const auto& [autoSize, share] :
          {std::pair{AutoSize::Left, 0.0}, {AutoSize::Center, 0.5}, {AutoSize::Right, 1.0}}) {
