@@ -126,6 +126,32 @@ TEST_F(OutputsTest, EachLanguageGetsItsWordsOrElseEnglish) {
     EXPECT_EQ(Catalogue::parse(packaged("locales/fr_FR/LC_MESSAGES/classic.mo")).translate("Go"), "C’est parti");
 }
 
+// A quiet pluck and a tone come out equally loud, and the tone's peaks are rounded off below its ceiling.
+TEST_F(OutputsTest, SoundsComeToTheirLoudnessUnderTheirCeiling) {
+    source("a", R"(<library>
+        <sound name="Pluck" loudness="-14"><synth>0.3 sine 440 fade 0 0.3 0.29 gain -30</synth></sound>
+        <sound name="Tone" loudness="-14" level="-12"><synth>0.3 sine 440</synth></sound>
+    </library>)");
+    build();
+    const auto library = make<AssetLibrary>(builtin("assets.qlib"));
+    for (const auto& [name, ceiling] : {std::pair("Pluck", 1.0F), std::pair("Tone", 0.26F)}) {
+        const auto sound = library->createSound(name);
+        const auto frames = sound->extract(0, 100'000);
+        double loudest = 0;
+        float peak = 0;
+        for (std::size_t start = 0; start + 2205 <= frames.size(); start += 1102) {
+            double sum = 0;
+            for (const StereoFrame& frame : std::span(frames).subspan(start, 2205))
+                sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+            loudest = std::max(loudest, sum / 2205);
+        }
+        for (const StereoFrame& frame : frames)
+            peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
+        EXPECT_NEAR(10 * std::log10(loudest), -14, 1) << name;
+        EXPECT_LT(peak, ceiling) << name;
+    }
+}
+
 TEST_F(OutputsTest, ALoopIsExactlyItsLengthAndRingsOnIntoItsStart) {
     source("a", R"(<sound file="loop.mp3" loop="1" level="-6"><synth at="0.8">0.4 sine 440</synth></sound>)");
     build();

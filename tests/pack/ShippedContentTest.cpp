@@ -2,11 +2,14 @@
 #include "pack/FontRecords.h"
 #include "pack/PackTest.h"
 #include "pack/text/Catalogues.h"
+#include "platform/audio/Recording.h"
 #include "platform/audio/Sound.h"
 #include "platform/files/ImageCodec.h"
 #include "platform/library/AssetLibrary.h"
 
 #include <pugixml.hpp>
+
+#include <regex>
 
 // What holds for the game's own package, whoever drew it.
 namespace quarrow {
@@ -29,6 +32,38 @@ struct Loudness {
 
 std::vector<StereoFrame> framesOf(const Ref<Sound>& sound) {
     return sound->extract(0, static_cast<std::size_t>(sound->lengthMs() * 44.1));
+}
+
+/// How loud a sound is heard, in dB: the RMS of its loudest 50 ms, both channels together.
+double loudnessOf(std::span<const StereoFrame> frames) {
+    constexpr std::size_t WINDOW = 44100 / 20;
+    double loudest = 0;
+    for (std::size_t start = 0; start < frames.size(); start += WINDOW / 2) {
+        double sum = 0;
+        const auto window = frames.subspan(start, std::min(WINDOW, frames.size() - start));
+        for (const StereoFrame& frame : window)
+            sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+        loudest = std::max(loudest, sum / static_cast<double>(WINDOW));
+    }
+    return 10 * std::log10(loudest);
+}
+
+double rmsOf(std::span<const StereoFrame> frames) {
+    double sum = 0;
+    for (const StereoFrame& frame : frames)
+        sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+    return 10 * std::log10(sum / static_cast<double>(frames.size()));
+}
+
+std::map<std::string, double> effectLoudness() {
+    const ByteView file = builtinAsset("assets.qlib");
+    const auto library = make<AssetLibrary>(Bytes(file.begin(), file.end()));
+    const auto length = ByteReader(file.subspan(8), std::endian::little).read<std::uint32_t>();
+    const auto sounds = nlohmann::json::parse(file.subspan(12, length)).at("sounds");
+    std::map<std::string, double> loudness;
+    for (const auto& entry : sounds.items())
+        loudness[entry.key()] = loudnessOf(framesOf(library->createSound(entry.key())));
+    return loudness;
 }
 
 TEST_F(ShippedContentTest, EveryFontOfTheCatalogueHasItsRecordAndItsCharacters) {
@@ -91,6 +126,65 @@ TEST_F(ShippedContentTest, MusicIsLoudFromEndToEnd) {
         EXPECT_GT(Loudness(std::span(frames).first(500)).peak, 0.01) << track << " starts with a gap";
         EXPECT_GT(Loudness(std::span(frames).last(500)).peak, 0.01) << track << " ends with a gap";
     }
+}
+
+// A player hears one family of sounds at one level, and a tap below a trap, a trap below a fanfare.
+TEST_F(ShippedContentTest, SoundsAreLevelWithTheirFamilyAndRiseWithTheirWeight) {
+    const auto loudness = effectLoudness();
+    const auto spread = [&](const std::string& pattern) {
+        std::vector<double> levels;
+        for (const auto& [name, level] : loudness)
+            if (std::regex_match(name, std::regex(pattern)))
+                levels.push_back(level);
+        EXPECT_GT(levels.size(), 1U) << pattern;
+        const auto [low, high] = std::ranges::minmax(levels);
+        EXPECT_LT(high - low, 1.5) << pattern << " from " << low << " to " << high << " dB";
+        return (low + high) / 2;
+    };
+    const double taps = spread("Sounds\\.(Button.*|PinPressed|CardSwitch|Flag|Dig|ActiveTool|CrossTool)");
+    const double lines = spread("Sounds\\.LineCompleted.");
+    const double cheers = spread("Sounds\\.grid_fue_.*");
+    const double stumbles = spread("Sounds\\..*\\.trap1");
+    const double falls = spread("Sounds\\..*\\.trap2");
+    const double stars = spread("sound\\.GridStar.Won");
+    const double fanfares = spread("sound\\.(Congratz|TreasureWon)");
+    EXPECT_LT(taps + 3, lines);
+    EXPECT_LT(taps + 3, stumbles);
+    EXPECT_LT(stumbles + 1, falls);
+    EXPECT_LT(lines + 2, stars);
+    EXPECT_NEAR(stars, fanfares, 1.5);
+    EXPECT_NEAR(cheers, lines, 1.5);
+    for (const auto& [name, level] : loudness)
+        EXPECT_THAT(level, testing::AllOf(testing::Gt(-30), testing::Lt(-12))) << name;
+}
+
+// The game loops a track by going back to its first frame, so the last frame must lead into the first as any two
+// neighbours do, and the track must be exactly as long as its bars.
+TEST_F(ShippedContentTest, MusicIsLevelAndLoopsWithoutASeam) {
+    std::vector<double> levels;
+    for (const auto& [track, seconds] : {std::pair("music_01", 80.0), std::pair("music_02", 64.0)}) {
+        const Recording recording = Recording::fromMp3(shipped("ressources/music/" + std::string(track) + ".mp3"));
+        ASSERT_EQ(recording.frameCount(), static_cast<std::size_t>(seconds * 44100)) << track;
+        const auto reader = recording.open();
+        std::vector<StereoFrame> frames(recording.frameCount() + 1000);
+        frames.resize(reader->read(frames));
+        ASSERT_EQ(frames.size(), recording.frameCount());
+        std::vector<StereoFrame> again(1000);
+        reader->seek(0);
+        again.resize(reader->read(again));
+        ASSERT_EQ(again, std::vector(frames.begin(), frames.begin() + 1000))
+            << track << " starts elsewhere the second time";
+
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            steps.push_back(std::abs(frames[i].left - frames[i - 1].left));
+        std::ranges::sort(steps);
+        const float seam = std::max(std::abs(frames.front().left - frames.back().left),
+                                    std::abs(frames.front().right - frames.back().right));
+        EXPECT_LT(seam, steps[steps.size() * 999 / 1000]) << track << " clicks where it goes round";
+        levels.push_back(rmsOf(frames));
+    }
+    EXPECT_NEAR(levels[0], levels[1], 1) << "the two tracks differ in loudness";
 }
 
 TEST(BuiltinAssetsTest, FindsFilesByTheirWholeName) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <span>
 
 namespace quarrow::pack {
 namespace {
@@ -15,6 +16,11 @@ constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 /// The share of its peak below which the end of an effect is cut off.
 constexpr float INAUDIBLE = 0.004F;
 constexpr double FADE_OUT_TIME = 0.06;
+/// An effect is heard as loud as its loudest stretch of this length.
+constexpr double LOUDNESS_WINDOW = 0.05;
+/// The peak that a sound brought to its loudness stays under, in dB, unless it says otherwise.
+constexpr double LOUDNESS_CEILING = -1;
+constexpr int LIMITER_PASSES = 8;
 
 /// Left and right by turns.
 using Samples = std::vector<float>;
@@ -63,6 +69,44 @@ void drive(Samples& samples, double decibels) {
         sample = std::tanh(sample * gain);
 }
 
+double meanSquare(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
+}
+
+/// In dB: the RMS of the loudest window, or of the whole sound for a loop, which is heard for a long time.
+double loudnessOf(const Samples& samples, bool whole) {
+    if (whole)
+        return 10 * std::log10(meanSquare(samples));
+    const std::size_t window = samplesIn(LOUDNESS_WINDOW);
+    double loudest = 0;
+    for (std::size_t start = 0; start < samples.size(); start += window / 2) {
+        const auto stretch = std::span(samples).subspan(start, std::min(window, samples.size() - start));
+        loudest = std::max(loudest, meanSquare(stretch) * static_cast<double>(stretch.size()) / window);
+    }
+    return 10 * std::log10(loudest);
+}
+
+/// Brings the sound to a loudness, rounding off whatever peaks would then pass the ceiling.
+void level(const Node& source, Samples& samples, double loudness, double ceiling) {
+    const float limit = amplitude(ceiling);
+    for (int pass = 0; pass < LIMITER_PASSES; ++pass) {
+        const double measured = loudnessOf(samples, source.has("loop"));
+        if (!std::isfinite(measured))
+            source.fail("is silent");
+        const float gain = amplitude(loudness - measured);
+        float peak = 0;
+        for (float& sample : samples)
+            peak = std::max(peak, std::abs(sample *= gain));
+        if (peak <= limit)
+            return;
+        for (float& sample : samples)
+            sample = limit * std::tanh(sample / limit);
+    }
+}
+
 class Mixer {
 public:
     Bytes render(const Node& sound) {
@@ -83,7 +127,10 @@ public:
             finish(mix, sound.has("length") ? samplesIn(sound.number("length")) : mix.size());
         if (sound.has("drive"))
             drive(mix, sound.number("drive"));
-        normalise(sound, mix, std::min(-1., sound.number("level", -9)));
+        if (sound.has("loudness"))
+            level(sound, mix, sound.number("loudness"), std::min(-1., sound.number("level", LOUDNESS_CEILING)));
+        else
+            normalise(sound, mix, std::min(-1., sound.number("level", -9)));
         return encode(mix);
     }
 
@@ -160,7 +207,7 @@ private:
 }
 
 RecipePtr soundRecipe(const Node& sound) {
-    sound.allowOnly("name file level length loop drive effects");
+    sound.allowOnly("name file level loudness length loop drive effects");
     Node essence = sound;
     std::erase_if(essence.attributes, [](const auto& entry) { return isAmong(entry.first, "name file"); });
     return costlyRecipe("sound 1 " + essence.fingerprint(), {}, [essence](const auto&) {
