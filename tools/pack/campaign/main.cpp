@@ -1,4 +1,5 @@
 #include "pack/campaign/CampaignPackage.h"
+#include "pack/campaign/Curve.h"
 #include "pack/campaign/Proofs.h"
 #include "pack/draw/Codecs.h"
 
@@ -13,6 +14,7 @@ constexpr const char* USAGE = R"(Compiles Quarrow's campaign. See docs/campaign.
 quarrow-campaign CONTENT PACKAGE           bring the game data and the treasures' pictures up to date
 quarrow-campaign CONTENT --proofs FOLDER   draw contact sheets of the picture puzzles and the map layouts
 quarrow-campaign CONTENT --texts           print the translatable texts
+quarrow-campaign --curve GAMEDATA          print each step's grids, difficulty and star time as CSV
 )";
 
 void drawProofs(const std::filesystem::path& content, const std::filesystem::path& folder) {
@@ -30,7 +32,9 @@ void drawProofs(const std::filesystem::path& content, const std::filesystem::pat
 }
 
 bool run(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 2 && !arguments[1].starts_with("-")) {
+    if (arguments.size() == 2 && arguments[0] == "--curve") {
+        fmt::print("{}", campaignCurve(readFile(arguments[1])));
+    } else if (arguments.size() == 2 && !arguments[1].starts_with("-")) {
         deliverCampaign(arguments[0], arguments[1]);
     } else if (arguments.size() == 2 && arguments[1] == "--texts") {
         fmt::print("{}", campaignTexts(arguments[0]));
