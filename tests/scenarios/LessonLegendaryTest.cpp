@@ -3,6 +3,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/Look.h"
+#include "drive/Player.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/play/GameController.h"
 #include "features/tutorial/TutorialController.h"
@@ -117,6 +118,18 @@ TEST_F(LessonLegendaryTest, TheLessonLeadsThroughTheSelectorToTheFirstLegendaryL
     if (const char* folder = std::getenv("LESSON_SHOTS")) {
         game().screenshot(std::filesystem::path(folder) / "legpitchmob_end.png");
     }
+}
+
+// Killed in the episode selector, half-way through the lesson, the player comes back to the start screen and plays on.
+TEST_F(LessonLegendaryTest, AGameKilledHalfWayThroughTheLessonPlaysOn) {
+    acceptThePitch();
+    ASSERT_TRUE(game().advanceUntil([] { return stepLabel() == "a1_map"; }));
+    game().advance(1500);
+    game().tap(target());
+    ASSERT_TRUE(game().advanceUntil([] { return stepLabel() == "b1_selec"; }));
+    game().reboot(5);
+    game().launch();
+    EXPECT_EQ(Player(game()).play(2), 2);
 }
 
 }

@@ -57,6 +57,7 @@ constexpr double LIFE_WAIT_MS = 60'000;
 constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double SKIP_AFTER_MS = 4000;
+constexpr double START_INTRO_MS = 3000;
 constexpr double SWIPE = 240;
 /// The moves that a report of being stuck recalls.
 constexpr std::size_t REMEMBERED_MOVES = 8;
@@ -192,8 +193,9 @@ int Player::stepsWon() {
 bool Player::mustWaitForALife() {
     const auto lives = context()->bean<HpModel>("hpModel");
     const Ref<ScreenController> screens = ScreenController::current();
-    return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
-           !screens->isInTransition() && !onGrid();
+    // The tutorial map lets a player without lives play on, as one whose game was killed in a grid of it.
+    return lives->hp() == 0 && progress()->map().hasFinishedFirstMap() &&
+           MessageBoxManager::instance().messageBoxCount() == 0 && screens && !screens->isInTransition() && !onGrid();
 }
 
 int Player::mapsCompleted() {
@@ -557,9 +559,22 @@ std::string Player::moveOnScreen() {
         return {};
     }
     if (kind == "StartScreen") {
-        // The main quest's button comes first, the legendary quest's after it.
-        const auto first = std::ranges::find(look.buttons, "SagaButton", &Look::Element::name);
-        if (first != look.buttons.end()) {
+        // Its buttons come in with the screen; the first quest is the top one once they stand still.
+        const Ref<Screen> start = ScreenController::current()->currentScreens().front();
+        if (start != _waitingOn) {
+            _waitingOn = start;
+            _waitedMs = 0;
+        }
+        if ((_waitedMs += WAIT_MS) < START_INTRO_MS) {
+            return {};
+        }
+        std::optional<Look::Element> first;
+        for (const Look::Element& button : look.buttons) {
+            if (button.name == "SagaButton" && (!first || button.bounds.y < first->bounds.y)) {
+                first = button;
+            }
+        }
+        if (first) {
             return tap(first->bounds.center().x, first->bounds.center().y, "the start screen's first quest");
         }
         return {};
