@@ -74,6 +74,14 @@ TEST(CatalogueChecksTest, EachFaultNamesTheCatalogueTheTextAndWhatIsWrong) {
                 ElementsAre("en.po:1: \"Café\": \"é\" (U+00E9) is missing from the font plain"));
 }
 
+TEST(CatalogueChecksTest, ACatalogueHasAnEntryForEachTextOfTheSource) {
+    const auto source = pack::PoFile::parse("msgid \"Go\"\nmsgstr \"\"\n\nmsgid \"Stop\"\nmsgstr \"\"\n");
+    const auto french = pack::PoFile::parse("msgid \"Go\"\nmsgstr \"Va\"\n");
+    EXPECT_THAT(pack::entriesMissing("fr.po", french, source),
+                ElementsAre("fr.po: \"Stop\": there is no entry; run tools/update-catalogues"));
+    EXPECT_THAT(pack::entriesMissing("en.po", source, source), IsEmpty());
+}
+
 using CataloguePackTest = PackTest;
 
 // The title typeface lacks the macron, though Latin-1 has it; the cartoon one has it. Neither has the Hungarian Ő.
@@ -90,6 +98,9 @@ TEST_F(CataloguePackTest, TheBuildFailsOnACharacterThatAFaceCannotDraw) {
                     "content/locales/de_DE.po:4: \"Go\": \"Ő\" (U+0150) is missing from the fonts heading, shout"));
     translate("de_DE", "Go", "„Los“ – ‚jetzt‘ …");
     EXPECT_NO_THROW(build());
+    translate("de_DE", "Go", "");
+    EXPECT_THAT([&] { build(); }, testing::ThrowsMessage<std::runtime_error>(
+                                      "content/locales/de_DE.po:4: \"Go\": there is no translation"));
 }
 
 }

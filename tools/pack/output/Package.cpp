@@ -108,7 +108,9 @@ void Package::checkTexts() const {
     std::vector<std::string> faults;
     for (const std::string locale : LOCALES) {
         const auto file = std::filesystem::relative(_catalogues.sourceOf(locale), _directory.parent_path());
-        std::ranges::move(catalogueFaults(file, _catalogues.written(locale), locale == LOCALES[0], fonts, false),
+        std::ranges::move(catalogueFaults(file, _catalogues.written(locale), locale == LOCALES[0], fonts, true),
+                          std::back_inserter(faults));
+        std::ranges::move(entriesMissing(file, _catalogues.written(locale), _catalogues.written(LOCALES[0])),
                           std::back_inserter(faults));
     }
     constexpr std::size_t MOST_SHOWN = 40;

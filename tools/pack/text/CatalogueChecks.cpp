@@ -123,4 +123,17 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
     return faults;
 }
 
+std::vector<std::string> entriesMissing(const std::filesystem::path& file, const PoFile& catalogue,
+                                        const PoFile& source) {
+    std::set<std::string_view> held;
+    for (const PoFile::Entry& entry : catalogue.entries)
+        held.insert(entry.source);
+    std::vector<std::string> faults;
+    for (const PoFile::Entry& entry : source.entries)
+        if (!held.contains(entry.source))
+            faults.push_back(fmt::format("{}: {}: there is no entry; run tools/update-catalogues", file.string(),
+                                         shownAs(entry.source)));
+    return faults;
+}
+
 }

@@ -32,4 +32,8 @@ struct TextFont {
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete);
 
+/// The texts of the source catalogue that `catalogue` has no entry for, worded as catalogueFaults words its faults.
+std::vector<std::string> entriesMissing(const std::filesystem::path& file, const PoFile& catalogue,
+                                        const PoFile& source);
+
 }
