@@ -4,6 +4,7 @@
 #include "platform/input/KeyEvents.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace quarrow::inline features {

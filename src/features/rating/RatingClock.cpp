@@ -19,7 +19,7 @@ double now() {
 
 }
 
-RatingClock::RatingClock() : _store(SOManager::getLocal(STORE)), _record(Json::object()) {
+RatingClock::RatingClock() : _record(STORE, "") {
     if (json::truthy(json::field(record(), DONE))) {
         return;
     }
@@ -28,21 +28,9 @@ RatingClock::RatingClock() : _store(SOManager::getLocal(STORE)), _record(Json::o
     }
 }
 
-Json& RatingClock::record() {
-    return _store ? _store->data() : _record;
-}
-
-const Json& RatingClock::record() const {
-    return _store ? _store->data() : _record;
-}
-
-void RatingClock::flush() {
-    SOManager::flush(_store);
-}
-
 void RatingClock::reset(double hours) {
     record()[NEXT] = now() + hours * HOURS_MILLI;
-    flush();
+    _record.flush();
 }
 
 RatingClock::State RatingClock::state() const {
@@ -58,7 +46,7 @@ RatingClock::State RatingClock::state() const {
 
 void RatingClock::ratingNoMore() {
     record()[DONE] = true;
-    flush();
+    _record.flush();
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/LocalStore.h"
+#include "lumo/context/SOManager.h"
 
 namespace quarrow::inline features {
 
@@ -22,12 +22,9 @@ public:
     void ratingNoMore();
 
 private:
-    Ref<LocalStore> _store;
-    /// Stands in for the store when it cannot be opened.
-    Json _record;
-    Json& record();
-    const Json& record() const;
-    void flush();
+    Json& record() const { return _record.data(); }
+
+    StoredRecord _record;
 };
 
 }

@@ -38,11 +38,10 @@ RatingManager* RatingManager::instance() {
 }
 
 Json& RatingManager::record() {
-    return _store ? _store->data() : _standIn;
-}
-
-void RatingManager::flush() {
-    SOManager::flush(_store);
+    if (!_record) {
+        _record.emplace(STORE, "");
+    }
+    return _record->data();
 }
 
 void RatingManager::init(std::string iosAppId, int actionsInterval, int firstActionsInterval, double hoursInterval) {
@@ -50,7 +49,7 @@ void RatingManager::init(std::string iosAppId, int actionsInterval, int firstAct
     _actionsInterval = actionsInterval;
     _firstActionsInterval = firstActionsInterval;
     _hoursInterval = hoursInterval;
-    _store = SOManager::getLocal(STORE);
+    _record.emplace(STORE, "");
     Json& stored = record();
     // A value of the wrong kind, from a damaged or edited save, counts as none.
     _actions = json::integer(json::field(stored, ACTIONS)).value_or(0);
@@ -58,7 +57,7 @@ void RatingManager::init(std::string iosAppId, int actionsInterval, int firstAct
     if (json::number(json::field(stored, NEXT)).value_or(0) == 0) {
         stored[NEXT] = now() + _hoursInterval * HOURS_MILLI;
     }
-    flush();
+    _record->flush();
 }
 
 bool RatingManager::incrementActions() {
@@ -76,7 +75,7 @@ bool RatingManager::incrementActions() {
         --_actions;
     }
     record()[ACTIONS] = _actions;
-    flush();
+    _record->flush();
     return false;
 }
 
@@ -93,7 +92,7 @@ void RatingManager::gotoApplicationPage() {
 void RatingManager::noMoreRating() {
     _actions = -1;
     record()[ACTIONS] = _actions;
-    flush();
+    _record->flush();
 }
 
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/storage/LocalStore.h"
+#include "lumo/context/SOManager.h"
 
+#include <optional>
 #include <string>
 
 namespace quarrow::inline features {
@@ -43,11 +44,10 @@ private:
     friend Maker;
     RatingManager() = default;
 
+    /// The store, opened at init().
     Json& record();
-    void flush();
 
-    Ref<LocalStore> _store;
-    Json _standIn = Json::object();
+    std::optional<StoredRecord> _record;
     int _actions = 0;
     int _actionsInterval = ACTIONS_INTERVAL;
     int _firstActionsInterval = FIRST_ACTIONS_INTERVAL;

@@ -34,6 +34,10 @@ Json& StoredRecord::data() const {
 
 void StoredRecord::write(const std::string& field, Json value) {
     data()[field] = std::move(value);
+    flush();
+}
+
+void StoredRecord::flush() const {
     SOManager::flush(_store);
 }
 

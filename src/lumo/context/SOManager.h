@@ -25,6 +25,8 @@ public:
     Json& data() const;
     /// Sets a field and writes the whole store.
     void write(const std::string& field, Json value);
+    /// Writes the whole store, as data() has left it.
+    void flush() const;
 
 private:
     Ref<LocalStore> _store;

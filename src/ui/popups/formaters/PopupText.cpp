@@ -4,6 +4,8 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"
 
+#include <utility>
+
 namespace quarrow::inline ui::PopupText {
 namespace {
 
