@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -8,6 +9,7 @@
 #include "domain/progress/bonus/BonusContentContext.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "drive/Player.h"
 #include "features/bonus/BonusPadlockView.h"
 #include "features/bonus/BonusSlotAction.h"
@@ -174,6 +176,23 @@ TEST_F(BonusTest, ASpotTapThatStartsNothingGivesThePageItsInputBack) {
     EXPECT_TRUE(page());
     EXPECT_TRUE(page()->touchable());
 
+    game().tap(spotCenter(0));
+    EXPECT_TRUE(game().advanceUntil([] { return Look::take().screens.front() == "GridScreen"; }));
+}
+
+TEST_F(BonusTest, TheSpotLessonEndsWithTheFirstTapOnTheSpotEvenOneThatOnlyDropsAReservedStart) {
+    launchToStartScreen();
+    presetStepsWon(*progress(), BonusBoxState::STEPS_TO_OPEN_BOX);
+    TamselDataStore::instance().setBonusTutoStage(TamselDataStore::BT_STEP_SPOT);
+    const auto lives = bean<GameModel>("gameModel")->hpCache();
+    ASSERT_TRUE(lives->creditGame());
+    arriveOnPage(0);
+    closePopups();
+    ASSERT_TRUE(TutorialGate::instance().active());
+
+    game().tap(spotCenter(0));
+    game().advance(1000);
+    EXPECT_FALSE(TutorialGate::instance().active());
     game().tap(spotCenter(0));
     EXPECT_TRUE(game().advanceUntil([] { return Look::take().screens.front() == "GridScreen"; }));
 }

@@ -516,7 +516,6 @@ void TutorialController::pageRemoved(const Ref<PageScreen>& page) {
     page->off(PageScreen::EVENT_DISPLAY_PADLOCK, this);
     page->off(PageScreen::EVENT_TRIGGER_SPOT, this);
     _page = nullptr;
-    _currentSpot = nullptr;
     _bonusPadlock = nullptr;
     closeSingleScreenScript(true);
 }
@@ -526,7 +525,6 @@ void TutorialController::pagePostAdded() {
     if (!page || !TamselDataStore::ready()) {
         return;
     }
-    _currentSpot = page->currentPin();
     switch (TamselDataStore::instance().bonusTutoStage()) {
     case TamselDataStore::BT_STEP_SPOT:
         _listeners.on(page, PageScreen::EVENT_TRIGGER_SPOT, this, [this] {
@@ -534,7 +532,9 @@ void TutorialController::pagePostAdded() {
                 shown->off(PageScreen::EVENT_TRIGGER_SPOT, this);
             }
             _page = nullptr;
-            _currentSpot = nullptr;
+            // Without its page the step is done, even when the tap started nothing, such as one that only dropped a
+            // start already reserved.
+            update();
         });
         if (const Ref<TutorialScript> lesson = script("page")) {
             startScript(lesson, ITutorialLayer::LAYOUT_NONE, {.instant = true});

@@ -365,7 +365,6 @@ private:
     Weak<PageScreen> _page;
     Weak<SmartSelectorScreen> _phoneSelector;
     Weak<MapMenuScreen> _mapMenu;
-    Weak<DisplayObject> _currentSpot;
     Weak<DisplayObject> _bonusPadlock;
 
     // The grid screen.

@@ -291,8 +291,10 @@ Ref<DisplayObject> TutorialController::currentPin() const {
     return map ? Ref<DisplayObject>(map->currentPin()) : nullptr;
 }
 
+// The page builds its spots anew as it lays out its content, so the spot is asked for each time.
 Ref<DisplayObject> TutorialController::currentSpot() const {
-    return _currentSpot;
+    const Ref<PageScreen> page = _page;
+    return page ? Ref<DisplayObject>(page->currentPin()) : nullptr;
 }
 
 Ref<DisplayObject> TutorialController::bonusPadlock() const {
@@ -310,7 +312,7 @@ std::optional<Rect> TutorialController::currentPinBounds() const {
         const double height = own.height * PIN_BOUNDS_SCALE;
         return Rect{inRoot.x - width / 2, inRoot.y - PIN_BOUNDS_TOP * height, width, height};
     }
-    if (const Ref<DisplayObject> spot = _currentSpot; spot && root) {
+    if (const Ref<DisplayObject> spot = currentSpot(); spot && root) {
         const Rect own = spot->boundsIn(*root);
         return Rect{own.x + SPOT_BOUNDS_SHIFT.x, own.y + SPOT_BOUNDS_SHIFT.y, own.width * SPOT_BOUNDS_SCALE,
                     own.height * SPOT_BOUNDS_SCALE};
