@@ -21,11 +21,10 @@ protected:
     }
 };
 
-TEST_F(LessonKillTest, APlayerKilledInTheMiddleOfAnyLessonGoesOn) {
-    const std::vector<LessonPoint> points{
-        {"1101_3563", 0},  {"map", 1},    {"1102_3571", 0}, {"1105_3376", 0},
-        {"booster_15", 0}, {"freepp", 0}, {"freepprow", 1},
-    };
+TEST_F(LessonKillTest, APlayerKilledInTheMiddleOfALessonGoesOn) {
+    // A grid of the tutorial map past its first step is left out: killed there, a player keeps no life, and none comes
+    // back before the gems lesson, which that player has not reached yet.
+    const std::vector<LessonPoint> points{{"1101_3563", 0}, {"map", 1}, {"freepp", 0}, {"freepprow", 1}};
     game().launch();
     for (const LessonPoint& point : points) {
         Player player(game());

@@ -193,9 +193,9 @@ int Player::stepsWon() {
 bool Player::mustWaitForALife() {
     const auto lives = context()->bean<HpModel>("hpModel");
     const Ref<ScreenController> screens = ScreenController::current();
-    // The tutorial map lets a player without lives play on, as one whose game was killed in a grid of it.
-    return lives->hp() == 0 && progress()->map().hasFinishedFirstMap() &&
-           MessageBoxManager::instance().messageBoxCount() == 0 && screens && !screens->isInTransition() && !onGrid();
+    // The start screen takes a player without lives killed in a grid of the tutorial map back into that grid.
+    return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
+           !screens->isInTransition() && !onGrid() && !screens->isScreenOfTypeName("StartScreen");
 }
 
 int Player::mapsCompleted() {

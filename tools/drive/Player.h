@@ -56,7 +56,7 @@ public:
     static int mapsCompleted();
     /// No step is left that the main quest would open without a purchase.
     static bool noneLeft();
-    /// Out of lives past the tutorial map, with nothing on the screen to answer.
+    /// Out of lives, with nothing on the screen to answer.
     static bool mustWaitForALife();
     /// Which lesson runs, at which step and on what it waits; empty when none runs.
     static std::string describeLesson();
