@@ -2,6 +2,8 @@
 
 #include "app/commands/StartupCommand.h"
 
+#include <optional>
+
 namespace quarrow::inline features {
 class MapSelectorScreen;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Object.h"
 
+#include <limits>
+
 namespace quarrow::inline domain {
 class CanvasUserInfo;
 class ProgressController;

@@ -3,6 +3,8 @@
 #include "platform/render/Painter.h"
 #include "platform/render/private/CairoCanvas.h"
 
+#include <utility>
+
 namespace quarrow::inline platform {
 namespace {
 

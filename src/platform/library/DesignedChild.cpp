@@ -5,6 +5,8 @@
 #include "platform/library/AssetLibrary.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
+
 namespace quarrow::inline platform {
 namespace {
 

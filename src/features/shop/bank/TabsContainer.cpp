@@ -5,6 +5,8 @@
 #include "lumo/errors/Error.h"
 #include "lumo/loader/Classes.h"
 
+#include <algorithm>
+
 namespace quarrow::inline features {
 
 TabsContainer::TabsContainer(std::vector<std::string> tabLabels) : _labels(std::move(tabLabels)) {}

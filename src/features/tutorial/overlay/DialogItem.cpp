@@ -10,6 +10,7 @@
 #include "ui/resources/Text.h"
 #include "ui/widgets/ButtonEvent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarrow::inline features {

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 #include <fmt/format.h>
+#include <utility>
 
 namespace quarrow::inline platform {
 namespace {
