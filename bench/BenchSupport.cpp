@@ -70,6 +70,14 @@ void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step,
     progress.save();
 }
 
+void launchAsSeasonedPlayer(Driver& game) {
+    constexpr int STEPS_WON = 90;
+    constexpr double LAUNCH_MS = 5000;
+    game.launch();
+    game.advance(LAUNCH_MS);
+    becomeSeasonedPlayer(STEPS_WON);
+}
+
 void becomeSeasonedPlayer(int steps) {
     winMainQuestStepsUntil([steps](const BoMap&, int, int won) { return won == steps; });
     TamselDataStore::instance().setTutoHeavy(true);

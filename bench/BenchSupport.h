@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/gamedata/BoMap.h"
+#include "drive/Driver.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 
@@ -35,6 +36,9 @@ const std::vector<Route>& navigationRoutes();
 /// Runs the program as a probe of the launch benchmarks: a fresh process that prints one figure and ends.
 inline constexpr std::string_view PROBE_OPTION = "--probe=";
 int runProbe(std::string_view name);
+
+/// Launches the game and makes its player a seasoned one, far enough for the map button, the bonus box and the gallery.
+void launchAsSeasonedPlayer(Driver& game);
 
 /// A player who has won the first `steps` steps, gone through every tutorial, holds one of each unlocked booster and
 /// has full lives: far enough for the map button, the bonus box and the gallery.

@@ -9,19 +9,9 @@
 namespace quarrow {
 namespace {
 
-using bench::bean;
-
-/// Far enough for the map button, the bonus box and the gallery.
-constexpr int STEPS_WON = 90;
 /// The frames that a change takes, from the tap to the new screens in place, with room to spare.
 constexpr int FRAMES_A_CHANGE = 150;
 constexpr double FRAME_BUDGET_MS = 16;
-
-void prepare(Driver& game) {
-    game.launch();
-    game.advance(5000);
-    bench::becomeSeasonedPlayer(STEPS_WON);
-}
 
 /// The script's time in the worst frame of a change, on the clock and in processor time.
 struct WorstFrame {
@@ -54,7 +44,7 @@ WorstFrame worstFrameOf(Driver& game, const bench::Route& route) {
 /// all of them kept within a 60 Hz frame.
 void BM_ScreenChange(benchmark::State& state) {
     Driver game;
-    prepare(game);
+    bench::launchAsSeasonedPlayer(game);
     std::map<std::string, WorstFrame> worst;
     for (auto _ : state) {
         double slowest = 0;

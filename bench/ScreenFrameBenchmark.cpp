@@ -19,7 +19,6 @@ namespace {
 
 using bench::realMsOf;
 
-constexpr int STEPS_WON = 90;
 constexpr int FRAMES_MEASURED = 300;
 /// Long enough for every arrival's clips and popups to have ended.
 constexpr double SETTLE_MS = 4000;
@@ -77,9 +76,7 @@ double tenLayersFrameMs() {
 void BM_FrameOnEachScreen(benchmark::State& state) {
     const double floorMs = tenLayersFrameMs();
     Driver game;
-    game.launch();
-    game.advance(5000);
-    bench::becomeSeasonedPlayer(STEPS_WON);
+    bench::launchAsSeasonedPlayer(game);
     std::map<std::string, double> scriptP99;
     std::map<std::string, double> frameMedian;
     for (auto _ : state) {

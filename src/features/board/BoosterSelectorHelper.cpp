@@ -107,13 +107,19 @@ void BoosterSelectorHelper::addArrow(Side side, int boosterId, double inside, co
     const double other = toInt32(across(arrow->bounds().size()));
     arrow->setPosition(sideways ? Point{along, other} : Point{other, along});
     arrow->setVisible(shown);
+    bob(arrow, side);
+    _selectorArrows.at(side) = arrow;
+}
+
+void BoosterSelectorHelper::bob(const Ref<DisplayObject>& arrow, Side side) {
+    const bool sideways = side == LEFT || side == RIGHT;
+    const bool before = side == LEFT || side == UP;
     tween(arrow)
         .by(sideways ? prop::x : prop::y, before ? -BOB : BOB)
         .over(ARROWS_SPEED)
         .ease(Ease::Linear)
         .yoyo()
         .forever();
-    _selectorArrows.at(side) = arrow;
 }
 
 void BoosterSelectorHelper::unsetBoosterSelectorMode() {

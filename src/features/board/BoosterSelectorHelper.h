@@ -45,6 +45,8 @@ public:
     int actionSelectionBlocHeight = 0;
 
 protected:
+    /// Sets an arrow of the frame bobbing away from it and back, for as long as it lives.
+    static void bob(const Ref<DisplayObject>& arrow, Side side);
     Weak<Board> _board;
     int _currentActionSelectorMode = NONE;
     Ref<Sprite> _actionSelector;

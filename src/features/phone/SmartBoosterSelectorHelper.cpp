@@ -33,7 +33,6 @@ constexpr double WHITE_STRIP_ALPHA = 0.75;
 constexpr double SELECTOR_INSET = 2;
 constexpr double PART_INSET = 3;
 constexpr double ARROW_GAP = 6;
-constexpr double BOB = 10;
 
 Ref<Quad> bar(Sprite& holder, const Rect& box, Rgb color) {
     const auto quad = holder.addChild(make<Quad>(box.width, box.height, color));
@@ -211,14 +210,7 @@ void SmartBoosterSelectorHelper::addArrow(const Ref<Sprite>& inside, Side side, 
         inside->addChild(FxParts::image("arrow_booster_" + std::to_string(boosterId) + SIDE_SUFFIXES.at(side)));
     arrow->setPosition(at);
     arrow->setVisible(shown);
-    const bool sideways = side == LEFT || side == RIGHT;
-    const bool before = side == LEFT || side == UP;
-    tween(arrow)
-        .by(sideways ? prop::x : prop::y, before ? -BOB : BOB)
-        .over(ARROWS_SPEED)
-        .ease(Ease::Linear)
-        .yoyo()
-        .forever();
+    bob(arrow, side);
     _selectorArrows.at(side) = arrow;
 }
 
