@@ -341,6 +341,18 @@ TEST_F(DevtoolsTest, TheGlobalButtonFinishesTheNextStepAndTheSolutionViewShowsTh
     game().takeJournal();
 }
 
+TEST_F(DevtoolsTest, TheSolutionCodeShowsTheSolutionOfTheGridInPlay) {
+    launch(true);
+    bean<GameController>("gameController")
+        ->goToStep(bean<GameplaySessionController>("gameplaySessionController")->level());
+    ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfTypeName("GridScreen"); }));
+    game().advance(3000);
+    type("sol");
+    game().advance(2000);
+    EXPECT_THAT(Look::take().screens, testing::ElementsAre("GameSolver"));
+    game().takeJournal();
+}
+
 TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
     DriverOptions options = Driver::defaults();
     options.game.storeSimulator = true;

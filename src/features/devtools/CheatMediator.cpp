@@ -25,7 +25,6 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/board/GridScreen.h"
 #include "features/bonus/PageScreen.h"
-#include "features/devtools/GameSolver.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
@@ -438,11 +437,7 @@ void CheatMediator::finishNextSpot(int score) {
 }
 
 void CheatMediator::showSolution() {
-    const Ref<ScreenController> screens = ScreenController::current();
-    const Ref<GridScreen> grid = screens ? screens->getScreenOfType<GridScreen>() : nullptr;
-    if (grid) {
-        screens->setScreens<GameSolver>(grid->params());
-    }
+    _gameController->goToSolver();
 }
 
 void CheatMediator::pitchLegendary() {

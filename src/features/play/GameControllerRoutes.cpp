@@ -4,7 +4,9 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/board/GridScreen.h"
 #include "features/bonus/PageScreen.h"
+#include "features/devtools/GameSolver.h"
 #include "features/gallery/GalleryScreen.h"
 #include "features/intro/IntroScreen.h"
 #include "features/map/MapMenuScreen.h"
@@ -52,6 +54,15 @@ void GameController::goToCutscene() {
 
 void GameController::goToGallery() {
     _screenController->setScreens<GalleryScreen>();
+}
+
+void GameController::goToSolver() {
+    const Ref<GridScreen> grid = _screenController->getScreenOfType<GridScreen>();
+    if (!grid) {
+        return;
+    }
+    _sessionModel->close();
+    _screenController->setScreens<GameSolver>(grid->params());
 }
 
 void GameController::goToMapSelector(bool isHardSaga, int seasonId, bool withNew, int preferredMapId) {
