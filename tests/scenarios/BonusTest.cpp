@@ -10,6 +10,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "features/bonus/BonusPadlockView.h"
 #include "features/bonus/BonusSlotAction.h"

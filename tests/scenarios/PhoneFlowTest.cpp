@@ -1,4 +1,5 @@
 #include "drive/GridLook.h"
+#include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"

@@ -14,6 +14,7 @@ class DialogItem;
 namespace quarrow::inline drive {
 
 class Driver;
+struct Look;
 
 /// Plays on as a patient player would, by touches alone: it looks at what the screen offers, and takes the way on
 /// that it asks for. It declines purchases and the legendary quest's pitch.
@@ -73,15 +74,22 @@ private:
     std::string followLesson();
     std::string answerPopup();
     std::string moveOnScreen();
+    std::string moveOnGrid(const Look& look);
+    std::string moveOnStartScreen(const Look& look);
+    std::string moveOnMap();
+    std::string moveOnSelector();
+    std::string moveOnPage();
     std::string moveOnPhoneSelector();
     /// The phone's levels not won yet, on every page of its box.
     static int phoneLevelsLeft();
     std::string tap(double x, double y, std::string what);
+    /// True once the player has looked at that sight for so long, counting from when it first met it.
+    bool waitedOn(const Ref<Object>& sight, double mostMs);
     void note(const std::string& kind);
     void noteLessons(const std::vector<Ref<DialogItem>>& dialogs);
 
     Driver& _driver;
-    /// The popup that shows no way on yet, and for how long.
+    /// The popup or screen that shows no way on yet, and for how long.
     Weak<Object> _waitingOn;
     double _waitedMs = 0;
     /// The popup that the back key was asked to close.
@@ -92,8 +100,5 @@ private:
     std::vector<std::string> _lessonsSeen;
     std::function<void(const std::string&)> _watcher;
 };
-
-/// That many random taps, drags, keys, waits and device events, from a seeded draw.
-void monkey(Driver& driver, int inputs, unsigned seed);
 
 }

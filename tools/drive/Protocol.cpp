@@ -3,6 +3,7 @@
 #include "drive/GridLook.h"
 
 #include "drive/Look.h"
+#include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "drive/StepJump.h"
 #include "platform/core/MainLoop.h"

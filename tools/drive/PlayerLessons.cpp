@@ -1,0 +1,116 @@
+#include "drive/Player.h"
+#include "drive/PlayerScene.h"
+
+#include "domain/puzzle/Grid.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "drive/Driver.h"
+#include "drive/GridLook.h"
+#include "drive/Look.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/ButtonCondition.h"
+#include "features/tutorial/condition/GpuButtonCondition.h"
+#include "features/tutorial/condition/GridCondition.h"
+#include "features/tutorial/overlay/DialogItem.h"
+
+namespace quarrow::inline drive {
+
+using namespace scene;
+
+namespace {
+
+/// The first part of the condition, or the condition itself, that is a T.
+template <class T>
+const T* partOf(const Ref<TutorialCondition>& condition) {
+    if (const auto found = condition.as<T>()) {
+        return found.get();
+    }
+    if (const auto composite = condition.as<CompositeCondition>()) {
+        for (const Ref<TutorialCondition>& part : composite->subConditions()) {
+            if (const T* found = partOf<T>(part)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The button that a lesson waits on, which may lie inside a larger hole, such as a row of the gem bank.
+Ref<DisplayObject> lessonButton(const Ref<TutorialCondition>& condition) {
+    if (const auto* classic = partOf<ButtonCondition>(condition); classic && classic->button()) {
+        return classic->button();
+    }
+    if (const auto* gpu = partOf<GpuButtonCondition>(condition); gpu && gpu->hitObject()) {
+        return gpu->hitObject();
+    }
+    return nullptr;
+}
+
+}
+
+std::string Player::followTutorial() {
+    const TutorialGate& tutorial = TutorialGate::instance();
+    std::vector<Ref<DialogItem>> dialogs;
+    if (const Ref<DisplayObject> layer = tutorial.tutoLayerBase()) {
+        collect(layer, dialogs);
+    }
+    noteLessons(dialogs);
+    for (const Ref<DialogItem>& dialog : dialogs) {
+        if (dialog->next() && isShown(dialog->next())) {
+            const Point at = referenceCenter(*dialog->next(), isClassic(dialog->next()));
+            return tap(at.x, at.y, "the tutorial's next button");
+        }
+    }
+    // A guide's tip is its origin, on whatever it points at.
+    if (const Ref<DisplayObject> guide = tutorial.tutorialGuide(); guide && isShown(guide) && !onGrid()) {
+        Point at = guide->localToGlobal({0, 0});
+        if (isClassic(guide)) {
+            at = Driver::referenceToWindow().inverted().apply(at);
+        }
+        return tap(at.x, at.y, "where the tutorial points");
+    }
+    return followLesson();
+}
+
+std::string Player::followLesson() {
+    const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+    const Ref<TutorialStep> step = tutorial ? tutorial->currentStep() : nullptr;
+    if (!step || step->free() || !step->condition()) {
+        return {};
+    }
+    // A lesson that asks for cells, such as the crosses of the cross tool's lesson, wants those that are still open.
+    if (const auto* cells = partOf<GridInteractiveCondition>(step->condition())) {
+        const std::optional<GridLook> grid = GridLook::take();
+        for (const Point cell : cells->clickableCells()) {
+            if (!grid || cell.x < 0 || cell.y < 0 || cell.x >= grid->width) {
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(cell.y * grid->width + cell.x);
+            if (index < grid->cells.size() && grid->cells.at(index) == Grid::UNKNOWN) {
+                return tap(grid->centers.at(index).x, grid->centers.at(index).y, "a cell that the lesson shows");
+            }
+        }
+    }
+    // A lesson that opens the grid, such as one that waits for its end, has its cells played as any grid's.
+    if (const std::optional<GridLook> grid = onGrid() ? GridLook::take() : std::nullopt; grid && grid->playable) {
+        const std::vector<std::size_t> open = grid->unsolved();
+        if (std::ranges::any_of(open, [&](std::size_t cell) {
+                return tutorial->isCellAllowed(static_cast<int>(cell) % grid->width,
+                                               static_cast<int>(cell) / grid->width);
+            })) {
+            return {};
+        }
+    }
+    if (const Ref<DisplayObject> button = lessonButton(step->condition()); button && isShown(button)) {
+        const Point at = referenceCenter(*button, isClassic(button));
+        return tap(at.x, at.y, "the button that the lesson shows");
+    }
+    // Otherwise what the lesson lets be touched: a booster, a tool, a counter, a pin.
+    if (const Primitives holes = step->condition()->maskBounds(); !holes.empty()) {
+        const Point centre = holes.front().box().center();
+        return tap(centre.x, centre.y, "what the lesson points at");
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,123 @@
+#include "drive/Player.h"
+#include "drive/PlayerScene.h"
+
+#include "drive/Driver.h"
+#include "drive/Look.h"
+#include "features/phone/popups/SmartMbButton.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/locale/LetterCase.h"
+#include "ui/popups/buttons/ClassicCurrencyButton.h"
+#include "ui/popups/buttons/ClassicMbButton.h"
+
+#include <array>
+
+namespace quarrow::inline drive {
+
+using namespace scene;
+
+namespace {
+
+/// On no button of any popup or sequence; a tap there skips an animation.
+constexpr Point ANYWHERE{560, 400};
+constexpr double SKIP_AFTER_MS = 4000;
+/// The ways on that a popup may offer, the most wanted first, as the catalogues know them.
+constexpr std::array<std::string_view, 12> WAYS_ON{
+    "Continue", "Play",    "Go!",   "Retry", "Ok", "Next", "Go to bonus episode", "Go to bonus content",
+    "Let's go", "Collect", "Close", "Back"};
+
+/// A text button of a popup: the tablet's framed ones, or the phone's bare labels.
+struct PopupButton {
+    Ref<DisplayObject> button;
+    std::string label;
+    bool sells = false;
+};
+
+/// A price on it, or the gem bank's own word for paying money.
+bool sells(const Ref<DisplayObject>& button, const std::string& label) {
+    return button.is<ClassicCurrencyButton>() || toUpperCase(label) == shownAs("Buy");
+}
+
+/// The text buttons below a popup, in drawing order.
+void collectButtons(const Ref<DisplayObject>& object, std::vector<PopupButton>& found) {
+    if (const auto button = object.as<ClassicMbButton>()) {
+        if (isShown(button)) {
+            found.push_back({button, button->label(), sells(button, button->label())});
+        }
+        return;
+    }
+    if (const auto button = object.as<SmartMbButton>()) {
+        if (isShown(button) && button->frameGroup()) {
+            const std::string label = button->frameGroup()->frameUp()->tf()->text();
+            found.push_back({button, label, sells(button, label)});
+        }
+        return;
+    }
+    if (const auto sprite = object.as<Sprite>()) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            collectButtons(child, found);
+        }
+    }
+}
+
+}
+
+std::string Player::answerPopup() {
+    const MessageBoxes shown = MessageBoxManager::instance().displayedMessageBoxes();
+    if (shown.empty()) {
+        return {};
+    }
+    const Ref<IMessageBox> popup = shown.back();
+    const std::string kind(popup->className());
+    // A patient player reads a popup before answering it.
+    if (!waitedOn(popup, READ_MS)) {
+        return {};
+    }
+    note(kind);
+    std::vector<PopupButton> buttons;
+    collectButtons(popup, buttons);
+    const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
+    const bool declines = sells || kind.find("PitchSaga") != std::string::npos;
+
+    if (!declines) {
+        for (const std::string_view way : WAYS_ON) {
+            for (const PopupButton& button : buttons) {
+                if (toUpperCase(button.label) == shownAs(way)) {
+                    const Point at = referenceCenter(*button.button, true);
+                    return tap(at.x, at.y, kind + ": " + std::string(way));
+                }
+            }
+        }
+        if (!buttons.empty()) {
+            const Point at = referenceCenter(*buttons.front().button, true);
+            return tap(at.x, at.y, kind + ": " + buttons.front().label);
+        }
+    }
+    if (const auto close = Look::take().button("closeButton")) {
+        return tap(close->bounds.center().x, close->bounds.center().y, kind + ": close");
+    }
+    if (declines) {
+        for (const PopupButton& button : buttons) {
+            if (!button.sells && kind.find("PitchSaga") == std::string::npos) {
+                const Point at = referenceCenter(*button.button, true);
+                return tap(at.x, at.y, kind + ": " + button.label);
+            }
+        }
+        // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
+        // after which the player keeps to the main quest.
+        if (!sells && !buttons.empty() && _declinedWithBack == popup) {
+            const Point at = referenceCenter(*buttons.front().button, true);
+            return tap(at.x, at.y, kind + ": " + buttons.front().label + ", its only way on");
+        }
+        _declinedWithBack = popup;
+        _driver.key({Key::Back});
+        return kind + ": back";
+    }
+    // Only a popup that offers no way on for a while is tapped to hurry it.
+    if (_waitedMs < SKIP_AFTER_MS) {
+        return {};
+    }
+    _waitedMs = READ_MS;
+    return tap(ANYWHERE.x, ANYWHERE.y, kind + ": a tap to skip");
+}
+
+}

@@ -1,0 +1,90 @@
+#include "drive/Player.h"
+#include "drive/PlayerScene.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/HpModel.h"
+#include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/TutorialCondition.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+
+namespace quarrow::inline drive {
+
+using namespace scene;
+
+std::string Player::describeLesson() {
+    const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+    if (!tutorial || !tutorial->active()) {
+        return {};
+    }
+    const Ref<TutorialStep> step = tutorial->currentStep();
+    const Ref<TutorialCondition> condition = step ? step->condition() : nullptr;
+    return " in the lesson " + tutorial->context().value_or("without a name") + " at its step " +
+           std::to_string(tutorial->currentStepIndex()) + (step && step->free() ? ", free" : "") + ", waiting on " +
+           (condition ? std::string(classNameOf(typeid(*condition))) : "nothing");
+}
+
+int Player::stepsWon() {
+    const Ref<ProgressController> progressController = progress();
+    if (isPhone()) {
+        // The phone's levels are the spots of the main quest's first bonus box, page 0 included.
+        return progressController->bonusbox().spotsOfSaga(SeasonState::mainSaga());
+    }
+    int won = 0;
+    for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
+        for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga)) {
+            won += progressController->getMapLevel(map->id());
+        }
+        won += progressController->bonusbox().spotsOfSaga(SeasonState::sagaIdToSaga(saga));
+    }
+    return won;
+}
+
+bool Player::mustWaitForALife() {
+    const auto lives = context()->bean<HpModel>("hpModel");
+    const Ref<ScreenController> screens = ScreenController::current();
+    // The start screen takes a player without lives killed in a grid of the tutorial map back into that grid.
+    return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
+           !screens->isInTransition() && !onGrid() && !screens->isScreenOfTypeName("StartScreen");
+}
+
+int Player::mapsCompleted() {
+    const Ref<ProgressController> progressController = progress();
+    int completed = 0;
+    for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
+        completed += static_cast<int>(
+            std::ranges::count_if(StaticData::instance().maps().getMapsBy(saga),
+                                  [&](const Ref<BoMap>& map) { return progressController->map().isComplete(map); }));
+    }
+    return completed;
+}
+
+bool Player::noneLeft() {
+    const Ref<ProgressController> progressController = progress();
+    if (isPhone()) {
+        return phoneLevelsLeft() == 0;
+    }
+    const Ref<BoMap> next = progressController->season().firstNonCompleteMap(SeasonState::mainSaga());
+    return !next || progressController->map().isComplete(next) || !progressController->map().isAvailable(next);
+}
+
+int Player::phoneLevelsLeft() {
+    const auto progressController = progress().as<SmartProgressController>();
+    const Ref<BonusProgressCache> cache = progressController ? progressController->smartProgressCache() : nullptr;
+    const Ref<SmartSelectorScreen> selector = screenOf<SmartSelectorScreen>();
+    const Ref<BonusBoxModel> box = selector ? selector->bonusBox() : nullptr;
+    if (!cache || !box) {
+        return 1;
+    }
+    int left = 0;
+    for (const Ref<BonusPageModel>& page : box->pages()) {
+        left += std::max(0, int(page->spots().size()) - cache->getLevel(page->pageIdx()));
+    }
+    return left;
+}
+
+}

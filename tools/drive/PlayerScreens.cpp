@@ -1,0 +1,208 @@
+#include "drive/Player.h"
+#include "drive/PlayerScene.h"
+
+#include "domain/gamedata/StaticData.h"
+#include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/session/GameplaySessionController.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "drive/Driver.h"
+#include "drive/GridLook.h"
+#include "drive/Look.h"
+#include "features/bonus/BonusPadlockView.h"
+#include "features/bonus/PageScreen.h"
+#include "features/map/MapMenuScreen.h"
+#include "features/map/MapScreen.h"
+#include "features/phone/SmartEpisodeSlotSelectorView.h"
+#include "features/phone/SmartPadlockView.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/selector/MapSelectorScreen.h"
+#include "features/selector/cards/BaseCard.h"
+#include "platform/locale/LetterCase.h"
+
+namespace quarrow::inline drive {
+
+using namespace scene;
+
+namespace {
+
+constexpr Point DECK{560, 380};
+constexpr double FINISHED_MAP_MS = 10'000;
+constexpr double START_INTRO_MS = 3000;
+constexpr double SWIPE = 240;
+
+}
+
+std::string Player::moveOnScreen() {
+    const Look look = Look::take();
+    if (look.screens.empty()) {
+        return {};
+    }
+    const std::string& kind = look.screens.front();
+    if (kind == "SmartSelectorScreen") {
+        return moveOnPhoneSelector();
+    }
+    if (kind == "GridScreen" || kind == "SmartGridScreen") {
+        return moveOnGrid(look);
+    }
+    if (kind == "StartScreen") {
+        return moveOnStartScreen(look);
+    }
+    if (kind == "MapScreen") {
+        return moveOnMap();
+    }
+    if (kind == "MapSelectorScreen") {
+        return moveOnSelector();
+    }
+    if (kind == "PageScreen") {
+        return moveOnPage();
+    }
+    for (const std::string_view way : {"Play", "Map", "Back"}) {
+        if (const auto button = look.button(shownAs(way))) {
+            return tap(button->bounds.center().x, button->bounds.center().y, kind + ": " + std::string(way));
+        }
+    }
+    return {};
+}
+
+std::string Player::moveOnGrid(const Look& look) {
+    // The grid pauses in the background, and waits to be resumed.
+    if (const auto resume = look.button("resume")) {
+        return tap(resume->bounds.center().x, resume->bounds.center().y, "the pause panel's resume");
+    }
+    // A booster that aims at a row, a column or an area waits for its selection to be validated.
+    if (const auto validate = look.button("SPButton"); validate && toUpperCase(validate->text) == shownAs("Validate")) {
+        return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
+    }
+    const auto grid = GridLook::take();
+    if (!grid || !grid->playable) {
+        return {};
+    }
+    if (!TutorialGate::instance().active()) {
+        solveGrid(_driver);
+        return "solved a grid";
+    }
+    if (pickFillTool(_driver)) {
+        return "the fill tool";
+    }
+    // The tutorial lets only some cells be dug, one lesson at a time.
+    for (const std::size_t cell : grid->unsolved()) {
+        const int column = static_cast<int>(cell) % grid->width;
+        const int row = static_cast<int>(cell) / grid->width;
+        if (TutorialGate::instance().isCellAllowed(column, row)) {
+            const Point at = grid->centers.at(cell);
+            return tap(at.x, at.y, "a cell that the tutorial allows");
+        }
+    }
+    return {};
+}
+
+std::string Player::moveOnStartScreen(const Look& look) {
+    // Its buttons come in with the screen; the first quest is the top one once they stand still.
+    if (!waitedOn(ScreenController::current()->currentScreens().front(), START_INTRO_MS)) {
+        return {};
+    }
+    std::optional<Look::Element> first;
+    for (const Look::Element& button : look.buttons) {
+        if (button.name == "SagaButton" && (!first || button.bounds.y < first->bounds.y)) {
+            first = button;
+        }
+    }
+    if (first) {
+        return tap(first->bounds.center().x, first->bounds.center().y, "the start screen's first quest");
+    }
+    return {};
+}
+
+std::string Player::moveOnMap() {
+    const Ref<MapScreen> map = screenOf<MapScreen>();
+    const auto scope = context()->bean<GameplaySessionController>("gameplaySessionController");
+    if (!map || map->hasAnimLock() || map->isLocked() || map->pins().empty()) {
+        return {};
+    }
+    const int level = scope->level();
+    if (level < std::ssize(map->pins())) {
+        const Point pin = map->pins().at(static_cast<std::size_t>(level))->stepPosition();
+        return tap(pin.x, pin.y, "pin " + std::to_string(level + 1));
+    }
+    // A finished map leads on by itself; only a player left there for long takes the way out.
+    if (!waitedOn(map, FINISHED_MAP_MS)) {
+        return {};
+    }
+    const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
+    if (menu && isShown(menu->mapButton())) {
+        const Point at = referenceCenter(*menu->mapButton(), false);
+        return tap(at.x, at.y, "the map button of a finished map");
+    }
+    return {};
+}
+
+std::string Player::moveOnSelector() {
+    const Ref<MapSelectorScreen> selector = screenOf<MapSelectorScreen>();
+    const Ref<BoMap> next = progress()->season().firstNonCompleteMap(SeasonState::mainSaga());
+    if (!selector || selector->isLocked() || selector->launching() || !next) {
+        return {};
+    }
+    const Ref<BaseCard> card = selector->getCard(next->id());
+    if (!card || card == selector->currentCard()) {
+        return tap(DECK.x, DECK.y, "the card in the middle");
+    }
+    const double direction = referenceCenter(*card, true).x > DECK.x ? -1 : 1;
+    _driver.press(DECK);
+    for (int step = 1; step <= 4; ++step) {
+        _driver.advance(16);
+        _driver.move({DECK.x + direction * SWIPE * step / 4, DECK.y});
+    }
+    _driver.release({DECK.x + direction * SWIPE, DECK.y});
+    return "a swipe toward " + next->label();
+}
+
+std::string Player::moveOnPage() {
+    const Ref<PageScreen> page = screenOf<PageScreen>();
+    if (!page || page->isLocked()) {
+        return {};
+    }
+    if (const Ref<PictoButton> spot = page->currentPin();
+        spot && spot->id() != "button_spot_disabled" && isShown(spot) && !page->padlockView()->parent()) {
+        const Point at = referenceCenter(*spot, false);
+        return tap(at.x, at.y, "the page's next spot");
+    }
+    const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
+    if (menu && isShown(menu->mapButton())) {
+        const Point at = referenceCenter(*menu->mapButton(), false);
+        return tap(at.x, at.y, "the map button of a page that is done");
+    }
+    return {};
+}
+
+std::string Player::moveOnPhoneSelector() {
+    const Ref<SmartSelectorScreen> selector = screenOf<SmartSelectorScreen>();
+    const auto progressController = progress().as<SmartProgressController>();
+    const Ref<BonusPageModel> page = selector ? selector->currentPage() : nullptr;
+    if (!page || !progressController || !progressController->smartProgressCache()) {
+        return {};
+    }
+    // A padlock first opens, then is tapped to learn what opens the page.
+    if (const Ref<SmartPadlockView>& lock = selector->lockButton(); lock && lock->parent() && isShown(lock->button())) {
+        const Point at = referenceCenter(*lock->button(), false);
+        return tap(at.x, at.y, "the padlock of page " + std::to_string(page->pageIdx() + 1));
+    }
+    const auto level = static_cast<std::size_t>(progressController->smartProgressCache()->getLevel(page->pageIdx()));
+    const std::vector<Ref<PictoButton>>& levels = selector->levelButtons();
+    if (level < page->spots().size()) {
+        if (level < levels.size() && isShown(levels[level])) {
+            const Point at = referenceCenter(*levels[level], false);
+            return tap(at.x, at.y, "level " + std::to_string(page->pageIdx() * int(levels.size()) + int(level) + 1));
+        }
+        return {};
+    }
+    // A page that is done leads to the next one.
+    const Ref<SmartEpisodeSlotSelectorView>& pages = selector->selectorView();
+    if (pages && pages->navRightArrow() && isShown(pages->navRightArrow())) {
+        const Point at = referenceCenter(*pages->navRightArrow(), false);
+        return tap(at.x, at.y, "the next page");
+    }
+    return {};
+}
+
+}
