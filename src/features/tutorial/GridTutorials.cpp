@@ -1,19 +1,13 @@
 #include "domain/gamedata/BoSaga.h"
-#include "domain/gamedata/BoStep.h"
 #include "domain/persistence/TamselDataStore.h"
-#include "domain/player/BoostersInventory.h"
-#include "domain/player/GameModel.h"
 #include "domain/progress/IRProgressController.h"
 #include "domain/progress/SeasonState.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/MapDataSession.h"
-#include "domain/session/SessionModel.h"
 #include "features/board/Board.h"
 #include "features/board/GridAssetProvider.h"
 #include "features/board/GridScreen.h"
 #include "features/board/hud/GameGUI.h"
-#include "features/board/pickups/DooberDp.h"
-#include "features/boosters/GridBoostersScreen.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/play/GameController.h"
 #include "features/settings/FullScreenController.h"
@@ -25,24 +19,20 @@
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/condition/CallbackCondition.h"
-#include "features/tutorial/condition/DooberCondition.h"
 #include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/condition/SolverCondition.h"
 #include "features/tutorial/condition/TutorialCondition.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Warning.h"
-#include "lumo/i18n/Translate.h"
-#include "lumo/messagebox/IMessageBox.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
-#include "platform/display/GpuStage.h"
 
 #include <sstream>
 
-// The lessons of the grid screen: the grid's own script or message, its guide, the trap, pick-up and booster lessons,
-// and the explanations of wrong squares.
+// The lessons of the grid screen as it arrives: the grid's own script or message and its guide; the early skill; the
+// pause between two grids of a step, and the grid leaving.
 
 namespace quarrow::inline features {
 namespace {
@@ -50,11 +40,7 @@ namespace {
 constexpr double POST_ADD_DELAY_MS = 5;
 constexpr double FIRST_GUIDE_EXTRA_MS = 750;
 constexpr double GUIDE_TUTO_DELAY_MS_PER_SKILL_UNIT = 200;
-constexpr double ERROR_LOCK_MS = 15;
-constexpr unsigned ERROR_STEP_DELAY_MS = 1;
-constexpr double BOOSTER_RETRY_MS = 100;
 constexpr double WIN_LAYOUT_DELAY_MS = 1500;
-
 constexpr double EARLY_SKILL_MIN = -10;
 constexpr double EARLY_SKILL_MAX = 50;
 constexpr double RESTART_PENALTY = 5;
@@ -63,18 +49,8 @@ constexpr double GUIDED_CLEAN_WIN = 3;
 constexpr double GUIDED_WIN = 4;
 constexpr double UNGUIDED_WIN = 6;
 constexpr int EARLY_PERIOD_LEVEL = 16;
-
-constexpr int SIT_LAYOUT = ITutorialLayer::LAYOUT_SMART_SIT_BIG;
-constexpr int SMALL_GRID_SIDE = 5;
-constexpr int IDLE_HAND_LAST_STEP = 7;
 constexpr double COMMON_HOLE_BORDER = -7;
-constexpr double HEALTH_KIT_LESSON_SHARE = 0.1;
-
-constexpr int TIME_FREEZER_ID = 13;
-constexpr std::string_view HEALTH_KIT_SCRIPT = "booster_15";
 constexpr std::string_view ERROR_CONTEXT = "error12";
-constexpr std::string_view DOOBER_CONTEXT = "doober";
-constexpr std::string_view DOOBER_HINT = "dooberhint";
 
 /// Grids whose message lesson has its own cells; cells as (column, row).
 const Cells FIRST_TWO_CELLS{{0, 0}, {0, 2}};
@@ -92,112 +68,6 @@ bool hasPlayedCells(const Grid& grid) {
     return std::ranges::any_of(PLAYED_CODES, [&grid](CellCode code) { return grid.countBlocs(code) > 0; });
 }
 
-Ref<TutorialScript> oneStep(std::string label, Ref<TutorialStep> step) {
-    return make<TutorialScript>(std::move(label), TutorialScript::Steps{std::move(step)});
-}
-
-}
-
-// The current grid.
-
-void TutorialController::setGrid(const Ref<DisplayObject>& gridScreen) {
-    _grid = gridScreen.as<BaseGridScreen>();
-}
-
-Ref<GridScreen> TutorialController::grid() const {
-    return gridScreen().as<GridScreen>();
-}
-
-Ref<BaseGridScreen> TutorialController::gridScreen() const {
-    return _grid;
-}
-
-IGridScreen* TutorialController::igrid() const {
-    return _grid.get();
-}
-
-Ref<Board> TutorialController::board() const {
-    const Ref<BaseGridScreen> screen = gridScreen();
-    return screen ? screen->board() : nullptr;
-}
-
-Ref<DisplayObject> TutorialController::tutorialGuide() const {
-    return _tutorialGuide;
-}
-
-std::string TutorialController::gridFullId() const {
-    const auto session = _sessionModel ? _sessionModel->current().as<MapDataSession>() : nullptr;
-    if (!session || !session->boGrid() || !session->boStep()) {
-        return {};
-    }
-    return std::to_string(session->boStep()->id()) + "_" + std::to_string(session->boGrid()->id());
-}
-
-bool TutorialController::currentGridHasTuto() const {
-    return static_cast<bool>(script(gridFullId()));
-}
-
-bool TutorialController::currentGridHasNonEmptyTuto() const {
-    const Ref<TutorialScript> gridScript = script(gridFullId());
-    return gridScript && !gridScript->steps().empty();
-}
-
-std::string TutorialController::gridMessage() const {
-    const ITutorialContent* tables = content();
-    if (!tables) {
-        return {};
-    }
-    const std::string id = gridFullId();
-    for (std::size_t table = 0; table < tables->wordingTableCount(); ++table) {
-        if (const std::string* text = tables->wording(table, id); text && !text->empty()) {
-            return *text;
-        }
-    }
-    return {};
-}
-
-bool TutorialController::isSwipableGrid() const {
-    return isSwipableGrid(gridFullId());
-}
-
-bool TutorialController::isSwipableGrid(const std::string& id) const {
-    const ITutorialContent* tables = content();
-    return tables && tables->swipeCells(id);
-}
-
-bool TutorialController::isBigGrid() const {
-    const Ref<Board> current = board();
-    return current && (current->nbRows() > SMALL_GRID_SIDE || current->nbColumns() > SMALL_GRID_SIDE);
-}
-
-bool TutorialController::hideHClues() const {
-    const ITutorialContent* tables = content();
-    return tables && tables->hintDirection(gridFullId()) == "v";
-}
-
-bool TutorialController::hideVClues() const {
-    const ITutorialContent* tables = content();
-    return tables && tables->hintDirection(gridFullId()) == "h";
-}
-
-int TutorialController::currentGridLayout() const {
-    if (settingsContext().isSmartLayout) {
-        return ITutorialLayer::LAYOUT_SMART_EMPTY;
-    }
-    return isBigGrid() ? ITutorialLayer::LAYOUT_BIG_GRIDS : ITutorialLayer::LAYOUT_DEFAULT;
-}
-
-int TutorialController::currentSitLayout() const {
-    return SIT_LAYOUT;
-}
-
-bool TutorialController::showTutoHintHand() const {
-    return !_progressController->map().hasFinishedFirstMap() && _sessionModel->progress() &&
-           _gameplaySessionController->level() <= IDLE_HAND_LAST_STEP - 1;
-}
-
-int TutorialController::earlySkill() const {
-    return _earlySkill ? static_cast<int>(*_earlySkill) : 0;
 }
 
 // The grid screen arrives.
@@ -454,317 +324,6 @@ void TutorialController::onGameEnded(const GameEnded& ended) {
     if (active()) {
         close(ended.loseType == LoseType::Quit);
     }
-}
-
-// Digging.
-
-void TutorialController::onDigg(const Ref<Bloc>& bloc) {
-    if (!grid() || !bloc) {
-        return;
-    }
-    const bool wrong = bloc->state() == Grid::ERROR || bloc->state() == Grid::ERROR_TRAP;
-    if (_sessionModel->dps() > 0) {
-        reactToDig(bloc, wrong);
-    }
-    if (!_tutorialGuide) {
-        return;
-    }
-    if (wrong || _tutorialGuide->active()) {
-        updateGuide(bloc);
-    } else {
-        _fastMove = true;
-        scheduleGuideUpdate(0);
-    }
-}
-
-void TutorialController::reactToDig(const Ref<Bloc>& bloc, bool wrong) {
-    if (wrong) {
-        if (forceReload()) {
-            forceLoss();
-            if (_tutoLayer && _tutoLayer->handCursor()) {
-                _tutoLayer->handCursor()->reset();
-            }
-            errorMessage(_("Wrong square!"));
-        }
-        return;
-    }
-    const bool dooberDue = _sessionModel->dps() < _sessionModel->current()->maxDps() &&
-                           !TamselDataStore::instance().tutoDoober() && _context != DOOBER_CONTEXT;
-    if (dooberDue) {
-        if (const Ref<DooberDp> pickUp = visibleDooberAt(bloc->column(), bloc->row())) {
-            blocTuto(bloc->column(), bloc->row(), "doober", true);
-            return;
-        }
-        if (_hasDoober) {
-            if (const Ref<DooberDp> pickUp = firstVisibleDoober()) {
-                blocTuto(pickUp->column(), pickUp->row(), "doober", true);
-                return;
-            }
-        }
-    }
-    if (settingsContext().isSmartLayout) {
-        if (const Ref<DooberDp> pickUp = visibleDooberAt(bloc->column(), bloc->row()); pickUp && pickUp->value() < 0) {
-            blocTuto(bloc->column(), bloc->row(), "poison", false);
-            return;
-        }
-    }
-    update();
-}
-
-Ref<DooberDp> TutorialController::visibleDooberAt(int column, int row) const {
-    const Ref<Board> current = board();
-    if (!current) {
-        return nullptr;
-    }
-    for (const Ref<DisplayObject>& child : current->children()) {
-        const auto pickUp = child.as<DooberDp>();
-        if (pickUp && pickUp->visible() && pickUp->column() == column && pickUp->row() == row) {
-            return pickUp;
-        }
-    }
-    return nullptr;
-}
-
-Ref<DooberDp> TutorialController::firstVisibleDoober() const {
-    const Ref<Board> current = board();
-    if (!current) {
-        return nullptr;
-    }
-    for (const Ref<DisplayObject>& child : current->children()) {
-        if (const auto pickUp = child.as<DooberDp>(); pickUp && pickUp->visible() && pickUp->stage()) {
-            return pickUp;
-        }
-    }
-    return nullptr;
-}
-
-void TutorialController::forceLoss() {
-    _forceLose = true;
-    if (const Ref<GridScreen> screen = grid()) {
-        screen->setTouchable(false);
-    }
-}
-
-void TutorialController::onDps() {
-    const Ref<DataSession>& session = _sessionModel->current();
-    if (!grid() || !session || !session->hasSolution() || _sessionModel->dps() >= session->maxDps()) {
-        return;
-    }
-    if (_context == HEALTH_KIT_SCRIPT) {
-        return;
-    }
-    const Grid& player = session->currentGrid();
-    int trap = player.indexOfState(Grid::ERROR);
-    if (trap < 0) {
-        trap = player.indexOfState(Grid::ERROR_TRAP);
-    }
-    if (trap >= 0) {
-        blocTuto(trap % player.width(), trap / player.width(), "trap", false);
-    }
-    if (!TamselDataStore::instance().tutoDoober()) {
-        if (const Ref<DooberDp> pickUp = firstVisibleDoober()) {
-            blocTuto(pickUp->column(), pickUp->row(), "doober", true);
-        }
-    }
-}
-
-bool TutorialController::lessonShown(const std::string& name) const {
-    const TamselDataStore& store = TamselDataStore::instance();
-    if (name == "trap") {
-        return store.tutoTrap();
-    }
-    if (name == "doober") {
-        return store.tutoDoober();
-    }
-    return false;
-}
-
-void TutorialController::blocTuto(int x, int y, const std::string& name, bool interactive) {
-    const Ref<GridScreen> screen = grid();
-    const Ref<TutorialStep> current = currentStep();
-    const bool dooberLesson = name == DOOBER_CONTEXT;
-    if (!screen || screen->isGridComplete() || _sessionModel->dps() == 0 || lessonShown(name) ||
-        (dooberLesson && _errorLock) || (current && current->label() == DOOBER_HINT)) {
-        return;
-    }
-    const Ref<TutorialScript> lesson = script(name);
-    if (!lesson || lesson->steps().empty()) {
-        return;
-    }
-    const Ref<TutorialStep>& step = lesson->steps().front();
-    const auto composite = step->condition().as<CompositeCondition>();
-    if (!composite) {
-        return;
-    }
-    auto& parts = composite->subConditions();
-    if (parts.size() > 1) {
-        parts.resize(1);
-    }
-    const Point cell{double(x), double(y)};
-    if (dooberLesson) {
-        _hasDoober = true;
-        step->setFree(true);
-        const Ref<Bloc> bloc = screen->board()->getBloc(x, y);
-        if (visibleDooberAt(x, y) && bloc) {
-            parts.push_back(make<DooberCondition>(bloc));
-        } else {
-            warning("could not find a doober for tuto doober");
-        }
-    } else {
-        if (name == "trap") {
-            TamselDataStore::instance().setTutoTrap(true);
-            TamselDataStore::instance().flush();
-        }
-        parts.push_back(interactive ? make<GridInteractiveCondition>(Cells{cell})
-                                    : make<GridInteractiveCondition>(std::nullopt, std::nullopt, Cells{cell}));
-    }
-    insertSingleStepScript(lesson, currentGridLayout());
-    enableBoosters(false);
-}
-
-// Explanations and restarts.
-
-void TutorialController::errorMessage(const std::string& message) {
-    if (forceReload()) {
-        forceLoss();
-        const auto restart = make<CallbackCondition>(Callback<>{}, Callback<>{this, [this] { restartGrid(); }});
-        insertSingleStepScript(
-            oneStep(std::string(ERROR_CONTEXT), make<TutorialKeyFrame>(message, ERROR_STEP_DELAY_MS, restart)),
-            currentGridErrorLayout(), true);
-        return;
-    }
-    const Ref<TutorialStep> current = currentStep();
-    const bool after = current && current->label() == DOOBER_HINT;
-    insertSingleStepScript(oneStep(std::string(ERROR_CONTEXT),
-                                   make<TutorialFreeStep>(std::nullopt, message, make<GridCondition>(Cells{}))),
-                           currentGridErrorLayout(), after);
-    _errorLock = true;
-    MainLoop::instance().after(ERROR_LOCK_MS, {this, [this] { _errorLock = false; }});
-}
-
-void TutorialController::appendMessage(const std::string& message) {
-    insertSingleStepScript(
-        oneStep("contextual", make<TutorialFreeStep>(std::nullopt, message, make<SolverCondition>(true))),
-        currentGridLayout(), true);
-}
-
-void TutorialController::restartGrid() {
-    if (active()) {
-        close();
-    }
-    if (const Ref<GridScreen> screen = grid()) {
-        screen->disappear(0);
-        screen->tryAgain();
-    }
-}
-
-// Boosters.
-
-void TutorialController::boosterPanelAdded(const Ref<GridBoostersScreen>& panel) {
-    MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this, weak = Weak<GridBoostersScreen>(panel)] {
-                                                       if (const Ref<GridBoostersScreen> added = weak) {
-                                                           startBoosterTuto(added);
-                                                       }
-                                                   }});
-}
-
-void TutorialController::startBoosterTuto(const Ref<GridBoostersScreen>& panel) {
-    if (_waitingGridPostAdded) {
-        MainLoop::instance().after(BOOSTER_RETRY_MS, {this, [this, weak = Weak<GridBoostersScreen>(panel)] {
-                                                          if (const Ref<GridBoostersScreen> added = weak) {
-                                                              startBoosterTuto(added);
-                                                          }
-                                                      }});
-        return;
-    }
-    _currentGridTutoBoosterId = NO_BOOSTER;
-    _gridBoostersScreen = panel;
-    if (panel->isGridMode() && active() && isInCoreTuto()) {
-        enableBoosters(false);
-    }
-    const std::vector<int> owned = _gameModel->rewardedBoostersInventory()->getBoosterIdsOwned();
-    if (owned.empty() || !panel->isGridMode()) {
-        return;
-    }
-    const int boosterId = owned.front();
-    const Ref<BoosterView> button = panel->boosterView(boosterId);
-    if (!button || !button->enabled()) {
-        return;
-    }
-    const auto session = _sessionModel->current().as<MapDataSession>();
-    const Ref<BoGrid> gridRecord = session ? session->boGrid() : nullptr;
-    const bool starStepEnd =
-        session && session->boStep() && session->boStep()->type() == BoStep::TYPE_STAR && _sessionModel->isLastGrid();
-    const bool fits = boosterId == TIME_FREEZER_ID ? starStepEnd : gridRecord && !gridRecord->hasTimeLimit();
-    if (active() || currentGridHasNonEmptyTuto() || isInCoreTuto() || !fits) {
-        return;
-    }
-    const Ref<TutorialScript> lesson = script("booster_" + std::to_string(boosterId));
-    if (!lesson) {
-        return;
-    }
-    _currentGridTutoBoosterId = boosterId;
-    _boosterView = button;
-    if (const auto readyGo = MessageBoxManager::instance().getMessageBoxOfType<ClassicReadyGoMessageBox>()) {
-        _listeners.on(readyGo, MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this,
-                      [this, lesson] { launchBoosterTuto(lesson); });
-    } else {
-        launchBoosterTuto(lesson);
-    }
-    enableBoosters(false);
-    button->registerListener();
-}
-
-void TutorialController::launchBoosterTuto(const Ref<TutorialScript>& lesson) {
-    const Ref<BoosterView> button = _boosterView;
-    if (!button || !button->stage()) {
-        warning("cannot start booster tuto without booster item on stage, skipping...");
-        return;
-    }
-    if (startScript(lesson, currentGridLayout()) && lesson->label() == HEALTH_KIT_SCRIPT) {
-        const Ref<DataSession>& session = _sessionModel->current();
-        _sessionModel->setDps(static_cast<int>(HEALTH_KIT_LESSON_SHARE * session->maxDps()));
-    }
-}
-
-void TutorialController::enableBoosters(bool enabled) {
-    const Ref<GridBoostersScreen> panel = _gridBoostersScreen;
-    if (!panel || !panel->stage()) {
-        _gridBoostersScreen = nullptr;
-        return;
-    }
-    if (enabled) {
-        panel->registerBoosters();
-    } else {
-        panel->unregisterBoosters();
-    }
-}
-
-std::optional<Rect> TutorialController::boosterBounds() const {
-    const Ref<BoosterView> button = _boosterView;
-    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
-    if (!button || !root) {
-        return std::nullopt;
-    }
-    return button->boundsIn(*root);
-}
-
-bool TutorialController::testIsCurrentBoosterView(const Ref<DisplayObject>& view) const {
-    return view && view == _boosterView.get();
-}
-
-std::optional<Rect> TutorialController::penBounds() const {
-    const Ref<GridScreen> screen = grid();
-    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
-    const Ref<ToolButton> button = screen ? screen->gameGUI()->buttonSelection() : nullptr;
-    return button && root ? std::optional(button->boundsIn(*root)) : std::nullopt;
-}
-
-std::optional<Rect> TutorialController::crossBounds() const {
-    const Ref<GridScreen> screen = grid();
-    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
-    const Ref<ToolButton> button = screen ? screen->gameGUI()->buttonFlag() : nullptr;
-    return button && root ? std::optional(button->boundsIn(*root)) : std::nullopt;
 }
 
 // Between grids, and when the grid goes.
