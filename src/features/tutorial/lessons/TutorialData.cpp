@@ -164,11 +164,13 @@ void TutorialData::buildGridScripts() {
 
 // The common scripts, in registration order
 
-void TutorialData::buildCommonScripts() {
-    const TutorialKeyFrame::Options fixed{.skipable = false};
-    const GpuButtonOptions onRelease{.phase = TouchPhase::Ended};
-    Scripts& scripts = _commonScripts;
+namespace {
 
+const TutorialKeyFrame::Options FIXED{.skipable = false};
+const GpuButtonOptions ON_RELEASE{.phase = TouchPhase::Ended};
+
+/// The tutorial map's pins, and the lessons of a first trap and a first pick-up.
+void addMapLessons(ITutorialContent::Scripts& scripts) {
     scripts.push_back(script("map", {keyFrame("", 1), keyFrame("", 7850, make<PinCondition>()),
                                      freeStep("free", "", make<PinCondition>())}));
 
@@ -176,7 +178,10 @@ void TutorialData::buildCommonScripts() {
     scripts.push_back(script("poison", {step("hint", POISON, all({make<HealthKitCondition>()}))}));
     scripts.push_back(script(
         "doober", {step("dooberhint", DOOBER, all({make<HealthChangedCondition>(), make<HealthKitCondition>()}))}));
+}
 
+/// The lessons of lives and gems: out of lives, the first gems, the bank's free gems and its starter gems.
+void addLivesAndGemsLessons(ITutorialContent::Scripts& scripts) {
     scripts.push_back(
         script("startergems",
                {freeStep(std::nullopt, "",
@@ -193,8 +198,8 @@ void TutorialData::buildCommonScripts() {
         {.showTools = true}));
 
     scripts.push_back(
-        script("smart_ool", {step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, onRelease)),
-                             keyFrame("", 100, {}, fixed), keyFrame("", 100, {}, fixed),
+        script("smart_ool", {step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
+                             keyFrame("", 100, {}, FIXED), keyFrame("", 100, {}, FIXED),
                              step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
 
     scripts.push_back(script(
@@ -211,7 +216,7 @@ void TutorialData::buildCommonScripts() {
                                                                .oval = false,
                                                                .objectPath = "menuHpCounter._frameRight",
                                                                .containerClass = "MapMenuScreen"}))),
-         step("more", MORE_LIVES, gpuButton(ElementPaths::LIVES_BUTTON, onRelease)),
+         step("more", MORE_LIVES, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
          freeStep("ask", "", make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE))}));
 
     scripts.push_back(script("freepp", {step("hint", FIRST_GEMS, make<GemsCondition>())}));
@@ -222,7 +227,7 @@ void TutorialData::buildCommonScripts() {
                                    {.oval = false, .forceButtonVisible = forced}));
     };
     scripts.push_back(
-        script("freepprow", {keyFrame("", 10, tutoRow(""), fixed), step("offer", "", tutoRow("tutoRow._btn"))}));
+        script("freepprow", {keyFrame("", 10, tutoRow(""), FIXED), step("offer", "", tutoRow("tutoRow._btn"))}));
     scripts.push_back(
         script("freepprow_smart", {step("offer", "",
                                         onPopup(popupButton("tutoRow._btn", "tutoRow", "ClassicMorePpMessageBox",
@@ -230,16 +235,19 @@ void TutorialData::buildCommonScripts() {
                                                              .forceButtonVisible = true,
                                                              .hintOffset = Point{-40, 30},
                                                              .hintRotation = Angle::fromRadians(PI / 2)})))}));
+}
 
+/// A lesson for each booster given as a gift, on the tablet's panel and on the phone's bar.
+void addBoosterLessons(ITutorialContent::Scripts& scripts) {
     for (const BoosterLesson& lesson : BOOSTER_LESSONS) {
         const Ref<TutorialCondition> booster = make<BoosterCondition>(lesson.id);
         Steps steps;
         if (lesson.id == HEALTH_KIT_ID) {
             steps = {step(std::nullopt, lesson.message, both(booster, make<HealthKitCondition>())),
-                     keyFrame(lesson.message, BOOSTER_KEY_FRAME_MS, make<HealthKitCondition>(), fixed)};
+                     keyFrame(lesson.message, BOOSTER_KEY_FRAME_MS, make<HealthKitCondition>(), FIXED)};
         } else if (lesson.id == FREEZER_ID) {
             steps = {step(std::nullopt, lesson.message, both(booster, make<FreezeCondition>())),
-                     keyFrame(lesson.message, BOOSTER_KEY_FRAME_MS, make<FreezeCondition>(), fixed)};
+                     keyFrame(lesson.message, BOOSTER_KEY_FRAME_MS, make<FreezeCondition>(), FIXED)};
         } else if (lesson.id == SHIELD_ID) {
             steps = {step(std::nullopt, lesson.message, both(booster, make<SolverCondition>(false)))};
         } else {
@@ -256,11 +264,14 @@ void TutorialData::buildCommonScripts() {
             make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE, TutorialLayer::LAYOUT_SMART_EMPTY);
         scripts.push_back(
             script("booster_" + std::to_string(lesson.id) + "_smart",
-                   {step(std::nullopt, lesson.message, gpuButton(ElementPaths::PHONE_BOOSTERS, onRelease)),
+                   {step(std::nullopt, lesson.message, gpuButton(ElementPaths::PHONE_BOOSTERS, ON_RELEASE)),
                     keyFrame(lesson.message, 0, all({inLayout, make<BoosterCondition>(lesson.id)}),
                              {.skipable = false, .instant = true})}));
     }
+}
 
+/// The bonus page's spot, and the lessons that lead a player from the map to the Legendary Quest.
+void addPageAndLegendaryLessons(ITutorialContent::Scripts& scripts) {
     scripts.push_back(script("page", {keyFrame("", 0, make<PinCondition>())}));
 
     const TutorialStep::Options withSkipPicture{.skipButtonType = std::string(TutorialStep::SKIP_PICTO)};
@@ -294,13 +305,24 @@ void TutorialData::buildCommonScripts() {
         {.multiScreen = true}));
 }
 
+}
+
+void TutorialData::buildCommonScripts() {
+    addMapLessons(_commonScripts);
+    addLivesAndGemsLessons(_commonScripts);
+    addBoosterLessons(_commonScripts);
+    addPageAndLegendaryLessons(_commonScripts);
+}
+
 // The tables of the tutorial map's grids
 
-void TutorialData::buildTables() {
-    const bool touch = touchPlay();
-    _swipeWording = touch ? SWIPE_TOUCH : SWIPE_MOUSE;
+namespace {
 
-    Table v10{
+using Table = TutorialData::Table;
+
+/// The first series of the tutorial map.
+Table firstSeries(bool touch, const std::string& swipeWording) {
+    return {
         {"1101_3561", touch ? WELCOME_TOUCH : WELCOME_MOUSE},
         {"1101_3562", ONE_RUN},
         {"1101_3563", TWO_RUNS},
@@ -312,7 +334,7 @@ void TutorialData::buildTables() {
         {"1102_3568", FULL_LINES},
         {"1102_3569", FULL_LINES_FIRST},
         {"1102_3570", ZERO_LINES},
-        {"1102_3571", _swipeWording},
+        {"1102_3571", swipeWording},
         {"1102_3572", IN_ORDER},
         {"1103_3328", ROW_AND_COLUMN_OF_THREE},
         {"1103_3329", touch ? RING_TOUCH : RING_MOUSE},
@@ -342,8 +364,10 @@ void TutorialData::buildTables() {
         {"1110_3583", GIVEN_SQUARES},
         {"1110_3584", SUMMARY},
     };
+}
 
-    // The second series of the same map: each step 15 later, but for step 1120, whose grids differ.
+/// The second series of the same map: each step 15 later, but for step 1120, whose grids differ.
+Table secondSeries(const Table& v10) {
     Table v11;
     for (const auto& [key, text] : v10) {
         if (key.starts_with("1105_")) {
@@ -353,7 +377,12 @@ void TutorialData::buildTables() {
     }
     v11.emplace("1120_3629", v10.at("1105_3374"));
     v11.emplace("1120_3630", TWO_GAP_ONE);
+    return v11;
+}
 
+/// The phone's steps, in its two series: the texts of the first tablet series where a grid is the same, its own
+/// elsewhere.
+std::pair<Table, Table> phoneSeries(const Table& v10) {
     const std::map<std::string, std::string, std::less<>> phoneFromV10{
         {"3644", "1101_3565"}, {"3646", "1101_3562"}, {"3649", "1101_3567"}, {"3650", "1102_3574"},
         {"3651", "1102_3568"}, {"3653", "1102_3570"}, {"3655", "1102_3572"}, {"3656", "1103_3328"},
@@ -398,6 +427,16 @@ void TutorialData::buildTables() {
             }
         }
     }
+    return {std::move(smart), std::move(smartAlt)};
+}
+
+}
+
+void TutorialData::buildTables() {
+    _swipeWording = touchPlay() ? SWIPE_TOUCH : SWIPE_MOUSE;
+    Table v10 = firstSeries(touchPlay(), _swipeWording);
+    Table v11 = secondSeries(v10);
+    auto [smart, smartAlt] = phoneSeries(v10);
     _wordings = {std::move(v10), std::move(v11), std::move(smart), std::move(smartAlt)};
 
     const std::string h{HORIZONTAL};
