@@ -41,7 +41,6 @@ Ref<DisplayObject> ButtonCondition::find(TutorialController& engine, const std::
 
 void ButtonCondition::start(TutorialController& engine) {
     TutorialCondition::start(engine);
-    _clicked = false;
     _mask = nullptr;
     const Ref<ITutorialLayer>& layer = engine.tutoLayer();
     if (layer) {
@@ -51,46 +50,42 @@ void ButtonCondition::start(TutorialController& engine) {
             layer->setDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
         }
     }
-    _button = _target.button;
+    Ref<DisplayObject> button = _target.button;
     if (!_target.buttonPath.empty() || !_target.maskPath.empty()) {
         if (!_target.buttonPath.empty()) {
-            _button = find(engine, _target.buttonPath);
+            button = find(engine, _target.buttonPath);
         }
         _mask = find(engine, _target.maskPath);
     }
-    if (!_button && !_mask) {
+    startWith(button);
+    if (!button && !_mask) {
         complete();
         return;
     }
     if (!_mask) {
-        _mask = _button;
+        _mask = button;
     }
-    if (_button) {
-        if (layer && higher(_button, layer) == _button) {
-            engine.toForeground();
-        }
-        placeHand(engine, classicRect(*_button), _options.hintOffset, _options.hintRotation);
-        _listeners.on(_button, MouseEvent::CLICK, this, [this] { press(); },
-                      {.priority = CLICK_PRIORITY, .capture = true});
-        _listeners.on(_button, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { press(); });
-        if (_options.forceButtonVisible) {
-            _button->setMouseEnabled(true);
-            if (const auto container = _button.as<Sprite>()) {
-                container->setMouseChildren(true);
-            }
-            tween(_button).to(prop::alpha, 1).over(FADE_IN_SECONDS).ease(Ease::CubicInOut);
-        }
+    if (button) {
+        listenTo(engine, button);
     }
-    _listeners.on(engine.dispatcher(), GameEvent::LEAVE_SCREEN, this, [this] { press(); });
+    listeners().on(engine.dispatcher(), GameEvent::LEAVE_SCREEN, this, [this] { press(); });
 }
 
-void ButtonCondition::press() {
-    _clicked = true;
-    update();
-}
-
-bool ButtonCondition::isComplete() const {
-    return _clicked || !_button || !_button->stage();
+void ButtonCondition::listenTo(TutorialController& engine, const Ref<DisplayObject>& button) {
+    const Ref<ITutorialLayer>& layer = engine.tutoLayer();
+    if (layer && higher(button, layer) == button) {
+        engine.toForeground();
+    }
+    placeHand(engine, classicRect(*button), _options.hintOffset, _options.hintRotation);
+    listeners().on(button, MouseEvent::CLICK, this, [this] { press(); }, {.priority = CLICK_PRIORITY, .capture = true});
+    listeners().on(button, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { press(); });
+    if (_options.forceButtonVisible) {
+        button->setMouseEnabled(true);
+        if (const auto container = button.as<Sprite>()) {
+            container->setMouseChildren(true);
+        }
+        tween(button).to(prop::alpha, 1).over(FADE_IN_SECONDS).ease(Ease::CubicInOut);
+    }
 }
 
 Primitives ButtonCondition::maskBounds() const {
@@ -98,11 +93,6 @@ Primitives ButtonCondition::maskBounds() const {
         return {};
     }
     return {Primitive::of(_options.oval, classicRect(*_mask))};
-}
-
-void ButtonCondition::dispose() {
-    _listeners.clear();
-    TutorialCondition::dispose();
 }
 
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/tutorial/condition/TutorialCondition.h"
-#include "platform/events/EventMap.h"
+#include "features/tutorial/condition/PressCondition.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +28,7 @@ struct ButtonOptions {
 
 /// A button of the classic layer, given or found by a path in a popup or a screen: a hole over it (or over a separate
 /// mask object) and the hand on it. A click, its leaving the stage, or a screen being left ends the step at once.
-class ButtonCondition : public TutorialCondition {
+class ButtonCondition : public PressCondition {
 public:
     using Target = ButtonTarget;
     using Options = ButtonOptions;
@@ -37,22 +36,17 @@ public:
     explicit ButtonCondition(Target target, Options options = {});
 
     void start(TutorialController& engine) override;
-    void dispose() override;
-    bool isComplete() const override;
     Primitives maskBounds() const override;
     /// The button found at the start, while the step runs.
-    const Ref<DisplayObject>& button() const { return _button; }
+    const Ref<DisplayObject>& button() const { return pressTarget(); }
 
 private:
-    void press();
     Ref<DisplayObject> find(TutorialController& engine, const std::string& path) const;
+    void listenTo(TutorialController& engine, const Ref<DisplayObject>& button);
 
     Target _target;
     Options _options;
-    Ref<DisplayObject> _button;
     Ref<DisplayObject> _mask;
-    bool _clicked = false;
-    EventMap _listeners;
 };
 
 }

@@ -18,29 +18,29 @@ GpuButtonCondition::GpuButtonCondition(Target target, Options options)
 
 void GpuButtonCondition::start(TutorialController& engine) {
     TutorialCondition::start(engine);
-    _clicked = false;
     _pressedTouch.reset();
-    _button = _target.button;
+    Ref<DisplayObject> button = _target.button;
     _hitObject = _target.hitObject;
     if (!_target.buttonPath.empty()) {
-        _button = screenElement(engine, _target.containerClass, _target.buttonPath);
+        button = screenElement(engine, _target.containerClass, _target.buttonPath);
         if (!_target.hitPath.empty()) {
             _hitObject = screenElement(engine, _target.containerClass, _target.hitPath);
         }
     }
+    startWith(button);
     if (!_hitObject) {
-        _hitObject = _button;
+        _hitObject = button;
     }
     if (!_hitObject) {
-        _clicked = true;
+        markPressed();
         engine.update();
         warning("GpuButtonCondition target not found! class: " + _target.containerClass +
                 " path: " + _target.buttonPath);
         return;
     }
     placeHand(engine, rectangleOf(*_hitObject), _options.hintOffset, _options.hintRotation);
-    _listeners.on(_hitObject, TouchEvent::TOUCH, this, &GpuButtonCondition::onTouch);
-    _listeners.on(_hitObject, DisplayEvent::REMOVED_FROM_STAGE, this, &GpuButtonCondition::onRemoved);
+    listeners().on(_hitObject, TouchEvent::TOUCH, this, &GpuButtonCondition::onTouch);
+    listeners().on(_hitObject, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { press(); });
 }
 
 Rect GpuButtonCondition::rectangleOf(const DisplayObject& object) const {
@@ -71,23 +71,14 @@ void GpuButtonCondition::onTouch(const TouchData& touches) {
     if (!hit->hitTest(touch.locationIn(hit), true)) {
         return;
     }
-    _clicked = true;
+    markPressed();
     if (TutorialController* bound = engine()) {
         bound->update();
     }
 }
 
-void GpuButtonCondition::onRemoved() {
-    _clicked = true;
-    update();
-}
-
-bool GpuButtonCondition::isComplete() const {
-    return _clicked || !_button || !_button->stage();
-}
-
 Primitives GpuButtonCondition::maskBounds() const {
-    const Ref<DisplayObject>& button = _button ? _button : _target.button;
+    const Ref<DisplayObject>& button = pressTarget() ? pressTarget() : _target.button;
     if (!button) {
         return {};
     }
@@ -95,14 +86,12 @@ Primitives GpuButtonCondition::maskBounds() const {
 }
 
 bool GpuButtonCondition::allowsButton(const Ref<DisplayObject>& button) const {
-    return button && (button == _hitObject || button == _button);
+    return button && (button == _hitObject || button == pressTarget());
 }
 
 void GpuButtonCondition::dispose() {
-    _listeners.clear();
     _hitObject = nullptr;
-    _button = nullptr;
-    TutorialCondition::dispose();
+    PressCondition::dispose();
 }
 
 DooberCondition::DooberCondition(const Ref<Bloc>& bloc)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/tutorial/condition/TutorialCondition.h"
-#include "platform/events/EventMap.h"
+#include "features/tutorial/condition/PressCondition.h"
 #include "platform/input/TouchEvents.h"
 
 #include <optional>
@@ -33,7 +32,7 @@ struct GpuButtonOptions {
 
 /// A button of the GPU scene, given or found by a path in a screen: a hole over it, the hand on it, and a single touch
 /// in the chosen phase ends the step through the engine. Its leaving the stage ends the step at once.
-class GpuButtonCondition : public TutorialCondition {
+class GpuButtonCondition : public PressCondition {
 public:
     using Target = GpuButtonTarget;
     using Options = GpuButtonOptions;
@@ -42,7 +41,6 @@ public:
 
     void start(TutorialController& engine) override;
     void dispose() override;
-    bool isComplete() const override;
     /// Works before start when the button was given.
     Primitives maskBounds() const override;
     bool allowsButton(const Ref<DisplayObject>& button) const override;
@@ -55,16 +53,12 @@ protected:
 
 private:
     void onTouch(const TouchData& touches);
-    void onRemoved();
 
     Target _target;
     Options _options;
-    Ref<DisplayObject> _button;
     Ref<DisplayObject> _hitObject;
-    bool _clicked = false;
     /// The touch that began on the hit object, while it lasts.
     std::optional<int> _pressedTouch;
-    EventMap _listeners;
 };
 
 }
