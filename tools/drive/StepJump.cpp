@@ -1,6 +1,7 @@
 #include "drive/StepJump.h"
 
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
@@ -54,6 +55,10 @@ void startStepAfter(int won) {
 }
 
 void skipGemsIntroduction() {
+    // Asked before the saved data is loaded, the mark would be lost, and the gift would come anyway.
+    if (!TamselDataStore::ready()) {
+        throw DriveError("the saved data is not loaded yet");
+    }
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
 }
 
