@@ -7,6 +7,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
+#include "drive/Player.h"
 #include "features/gridflow/endstep/ClassicEndStepMessageBox.h"
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/map/MapScreen.h"
@@ -199,6 +200,16 @@ TEST_F(RatingTest, NoLeadsToTheFeedbackWhichEndsTheQuestionForGood) {
 
     winFirstTime(2, 0);
     EXPECT_FALSE(asked());
+}
+
+// The driven player marks a reason, then sends: the greyed Send is no way on.
+TEST_F(RatingTest, TheDrivenPlayerAnswersTheFeedbackAndGoesOn) {
+    launch(Clock::Restrict);
+    ask();
+    tapButton("NO :-(");
+    ASSERT_TRUE(popup<ClassicFeedbackMessageBox>());
+    EXPECT_TRUE(Player(game()).answerPopupsUntil([] { return !popup<ClassicFeedbackMessageBox>(); }));
+    EXPECT_THAT(logged("feedback_app"), testing::SizeIs(1));
 }
 
 TEST_F(RatingTest, TheRatingPopupSetsTheClockByItsAnswer) {

@@ -21,9 +21,9 @@ namespace {
 constexpr Point ANYWHERE{560, 400};
 constexpr double SKIP_AFTER_MS = 4000;
 /// The ways on that a popup may offer, the most wanted first, as the catalogues know them.
-constexpr std::array<std::string_view, 12> WAYS_ON{
-    "Continue", "Play",    "Go!",   "Retry", "Ok", "Next", "Go to bonus episode", "Go to bonus content",
-    "Let's go", "Collect", "Close", "Back"};
+constexpr std::array<std::string_view, 13> WAYS_ON{
+    "Continue", "Play",    "Go!",           "Retry", "Ok",  "Next", "Go to bonus episode", "Go to bonus content",
+    "Let's go", "Collect", "Send feedback", "Close", "Back"};
 
 /// A text button of a popup: the tablet's framed ones, or the phone's bare labels.
 struct PopupButton {
@@ -37,10 +37,14 @@ bool sells(const Ref<DisplayObject>& button, const std::string& label) {
     return button.is<ClassicCurrencyButton>() || toUpperCase(label) == shownAs("Buy");
 }
 
-/// The text buttons below a popup, in drawing order.
+bool greyed(const ClassicMbButton& button) {
+    return button.type() == Mb::T_DISABLED || button.type() == Mb::T_MINI_DISABLED;
+}
+
+/// The text buttons below a popup that can be pressed, in drawing order.
 void collectButtons(const Ref<DisplayObject>& object, std::vector<PopupButton>& found) {
     if (const auto button = object.as<ClassicMbButton>()) {
-        if (isShown(button)) {
+        if (isShown(button) && !greyed(*button)) {
             found.push_back({button, button->label(), sells(button, button->label())});
         }
         return;
