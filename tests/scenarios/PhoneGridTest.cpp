@@ -469,6 +469,8 @@ TEST_F(PhoneGridTest, GuidesAreDrawnFromTheSolution) {
              // Solved by its start cells, the column gets its check and crosses, whatever the flags say.
              Case{{.columns = {0}, .start = filled, .showRects = false, .showArrows = false}, 0, 1},
              Case{{.rows = {1}}, 0, 1},
+             // The lesson hides the row clues, so the run of row 0 has no clue to be tied to.
+             Case{{.rows = {0}}, 0, 0},
              Case{{}, 0, 0},
          }) {
         const auto layer = make<TutorialGuideAutoProceduralLayer>(each.lines);

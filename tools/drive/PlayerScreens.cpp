@@ -12,7 +12,9 @@
 #include "features/bonus/PageScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/MapScreen.h"
+#include "features/phone/SmartBoostersView.h"
 #include "features/phone/SmartEpisodeSlotSelectorView.h"
+#include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartPadlockView.h"
 #include "features/phone/SmartProgressController.h"
 #include "features/phone/SmartSelectorScreen.h"
@@ -73,6 +75,15 @@ std::string Player::moveOnGrid(const Look& look) {
     // A booster that aims at a row, a column or an area waits for its selection to be validated.
     if (const auto validate = look.button("SPButton"); validate && toUpperCase(validate->text) == shownAs("Validate")) {
         return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
+    }
+    // The phone's booster overlay hides the grid until its button closes it again.
+    if (const Ref<SmartGridScreen> phone = screenOf<SmartGridScreen>();
+        phone && phone->boostersView() && phone->boostersView()->isBoosterLayerVisible()) {
+        const Ref<PictoButton>& toggle = phone->boostersView()->boostersButton();
+        if (toggle && isShown(toggle)) {
+            const Point at = referenceCenter(*toggle, false);
+            return tap(at.x, at.y, "the button that closes the booster overlay");
+        }
     }
     const auto grid = GridLook::take();
     if (!grid || !grid->playable) {
@@ -178,12 +189,23 @@ std::string Player::moveOnPage() {
 std::string Player::moveOnPhoneSelector() {
     const Ref<SmartSelectorScreen> selector = screenOf<SmartSelectorScreen>();
     const auto progressController = progress().as<SmartProgressController>();
-    const Ref<BonusPageModel> page = selector ? selector->currentPage() : nullptr;
+    // Before its first page is selected, the selector has none to show.
+    const Ref<BonusPageModel> page = selector && selector->hasCurrentPage() ? selector->currentPage() : nullptr;
     if (!page || !progressController || !progressController->smartProgressCache()) {
         return {};
     }
-    // A padlock first opens, then is tapped to learn what opens the page.
+    const Ref<SmartEpisodeSlotSelectorView>& pages = selector->selectorView();
+    const int own = progressController->bonusbox().globalPageIndex(selector->bonusBox());
+    // A padlock first opens, then is tapped to learn what opens the page; on a page further on, the player goes back
+    // to their own by the cursor.
     if (const Ref<SmartPadlockView>& lock = selector->lockButton(); lock && lock->parent() && isShown(lock->button())) {
+        if (page->pageIdx() != own && pages && pages->own && isShown(pages->own)) {
+            const Point at = referenceCenter(*pages->own, false);
+            return tap(at.x, at.y, "the cursor of page " + std::to_string(own + 1));
+        }
+        if (lock->isOpening()) {
+            return {};
+        }
         const Point at = referenceCenter(*lock->button(), false);
         return tap(at.x, at.y, "the padlock of page " + std::to_string(page->pageIdx() + 1));
     }
@@ -197,7 +219,6 @@ std::string Player::moveOnPhoneSelector() {
         return {};
     }
     // A page that is done leads to the next one.
-    const Ref<SmartEpisodeSlotSelectorView>& pages = selector->selectorView();
     if (pages && pages->navRightArrow() && isShown(pages->navRightArrow())) {
         const Point at = referenceCenter(*pages->navRightArrow(), false);
         return tap(at.x, at.y, "the next page");

@@ -42,6 +42,8 @@ public:
     /// The bounds of what is drawn in the slot. The line has to show clues.
     Rect vClueRectWithoutMargins(int column, int k) const;
     Rect hClueRectWithoutMargins(int row, int k) const;
+    /// Whether the line shows its clues: hidden ones, and those of a line given empty, have no glyphs to measure.
+    bool showsClues(Orientation orientation, int index) const;
     /// The display index of the first clue group.
     int cluesIndex() const;
 
@@ -99,7 +101,6 @@ protected:
 
 private:
     void addClueLine(Orientation orientation, int index);
-    bool showsClues(Orientation orientation, int index) const;
     Ref<Sprite> createGridClueGroup(const std::string& font, const std::function<Rect(int)>& slotAt) const;
     Ref<Sprite> createClue(int value, const std::string& font, const Rect& slot) const;
     double slotOffset(int k) const;

@@ -345,8 +345,12 @@ Ref<BonusPageModel> SmartSelectorScreen::currentPage() const {
     return slot->item().as<BonusPageModel>();
 }
 
+bool SmartSelectorScreen::hasCurrentPage() const {
+    return _selector && _selector->currentSlot();
+}
+
 int SmartSelectorScreen::currentPageIndex() const {
-    const Ref<BonusPageModel> page = _selector && _selector->currentSlot() ? currentPage() : nullptr;
+    const Ref<BonusPageModel> page = hasCurrentPage() ? currentPage() : nullptr;
     return page ? page->pageIdx() : 0;
 }
 
@@ -374,7 +378,7 @@ void SmartSelectorScreen::setLevelsTouchable(bool touchable) {
 }
 
 void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
-    const Ref<BonusPageModel> page = _selector && _selector->currentSlot() ? currentPage() : nullptr;
+    const Ref<BonusPageModel> page = hasCurrentPage() ? currentPage() : nullptr;
     if (disposed() || !page) {
         return;
     }

@@ -92,6 +92,8 @@ public:
     const Ref<SmartSelectorScreenParams>& params() const { return _params; }
     const Ref<SmartBgProvider>& bgProvider() const { return _bgProvider; }
     const Ref<BonusBoxModel>& bonusBox() const { return _bonusBox; }
+    /// Whether a page was selected yet; before that `currentPage` warns.
+    bool hasCurrentPage() const;
     Ref<BonusPageModel> currentPage() const;
     int currentPageIndex() const;
     double yoffset() const;

@@ -132,6 +132,8 @@ void TutorialGuideAutoProceduralLayer::construct() {
         const int length = line.isRow ? solved->width() : solved->height();
         const LineClues& values = clues.ofLine(line.index, line.isRow ? HORIZONTAL : VERTICAL);
         const int count = int(values.size());
+        // A line whose clues are hidden has no clue to frame or to tie its runs to.
+        const bool cluesShown = board->showsClues(line.isRow ? HORIZONTAL : VERTICAL, line.index);
         const bool solvedLine = [&] {
             for (int along = 0; along < length; ++along) {
                 const Point cell = line.cell(along);
@@ -144,11 +146,13 @@ void TutorialGuideAutoProceduralLayer::construct() {
         }();
         if (solvedLine) {
             ++_solvedLines;
-            Rect frame = clueRect(line, 0, true).united(clueRect(line, count - 1, true));
-            frame = line.isRow ? frame.inflated(0, -frame.height / 4) : frame.inflated(-frame.width / 4, 0);
-            marks.drawRoundRect(frame, FRAME_CORNER, FRAME_CORNER);
-            drawCheck(line.isRow ? Point{frame.x - CHECK_GAP - CHECK.width, frame.center().y - CHECK.height / 2}
-                                 : Point{frame.center().x - CHECK.width / 2, frame.y - CHECK_GAP - CHECK.height});
+            if (cluesShown) {
+                Rect frame = clueRect(line, 0, true).united(clueRect(line, count - 1, true));
+                frame = line.isRow ? frame.inflated(0, -frame.height / 4) : frame.inflated(-frame.width / 4, 0);
+                marks.drawRoundRect(frame, FRAME_CORNER, FRAME_CORNER);
+                drawCheck(line.isRow ? Point{frame.x - CHECK_GAP - CHECK.width, frame.center().y - CHECK.height / 2}
+                                     : Point{frame.center().x - CHECK.width / 2, frame.y - CHECK_GAP - CHECK.height});
+            }
             for (int along = 0; along < length; ++along) {
                 const Point cell = line.cell(along);
                 if (isEmpty(solved->getState(int(cell.x), int(cell.y)))) {
@@ -168,7 +172,7 @@ void TutorialGuideAutoProceduralLayer::construct() {
                     .push_back(line.isRow ? Rect{double(start), double(line.index), double(value), 1}
                                           : Rect{double(line.index), double(start), 1, double(value)});
             }
-            if (_guide.showArrows) {
+            if (_guide.showArrows && cluesShown) {
                 const Rect clue = clueRect(line, count - 1 - k, false);
                 const Rect middle = cellBounds(line.cell(start + value / 2));
                 const Rect first = cellBounds(line.cell(start));
