@@ -22,9 +22,10 @@ protected:
 };
 
 TEST_F(LessonKillTest, APlayerKilledInTheMiddleOfALessonGoesOn) {
-    // A grid of the tutorial map past its first step is left out: killed there, a player keeps no life, and none comes
-    // back before the gems lesson, which that player has not reached yet.
-    const std::vector<LessonPoint> points{{"1101_3563", 0}, {"map", 1}, {"freepp", 0}, {"freepprow", 1}};
+    // Grids of the tutorial map's second and fifth steps, and of the health-kit lesson: killed there, a player has
+    // spent the start's life, and no life comes back with time before the first-use period ends.
+    const std::vector<LessonPoint> points{{"1101_3563", 0},  {"map", 1},    {"1102_3571", 0}, {"1105_3376", 0},
+                                          {"booster_15", 0}, {"freepp", 0}, {"freepprow", 1}};
     game().launch();
     for (const LessonPoint& point : points) {
         Player player(game());
@@ -34,6 +35,24 @@ TEST_F(LessonKillTest, APlayerKilledInTheMiddleOfALessonGoesOn) {
         game().reboot(5);
         game().launch();
     }
+    Player player(game());
+    EXPECT_EQ(player.play(3), 3);
+}
+
+TEST_F(LessonKillTest, APlayerKilledInATutorialGridComesBackTheNextDayWithTheLifeOfThatGrid) {
+    // By then the first-use period no longer waives the cost of a start, and the player has no gems yet.
+    constexpr std::int64_t DAY_SECONDS = 24 * 3600;
+    game().launch();
+    {
+        Player player(game());
+        player.playUntil(60, [] { return at({"1102_3571", 0}); });
+        ASSERT_TRUE(at({"1102_3571", 0}));
+        ASSERT_EQ(Look::take().lives, 0);
+    }
+    game().reboot(DAY_SECONDS);
+    game().launch();
+    ASSERT_TRUE(game().advanceUntil([] { return Look::take().screens == std::vector<std::string>{"StartScreen"}; }));
+    EXPECT_EQ(Look::take().lives, 1);
     Player player(game());
     EXPECT_EQ(player.play(3), 3);
 }

@@ -12,6 +12,7 @@
 #include "features/tutorial/PpTutorialDummyMessageBoxHelper.h"
 #include "lumo/context/LoadingTracker.h"
 #include "lumo/context/MobileConfig.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "platform/device/Lifecycle.h"
 #include "ui/screens/ScreenController.h"
@@ -43,6 +44,7 @@ void MobileStartupCommand::startupLoadHandler() {
     PpTutorialDummyMessageBoxHelper::trigger();
 
     if (!_finishedInit) {
+        giveBackUnfinishedGridLife();
         if (!resetStartScreen()) {
             _gameController->goToStartScreen();
         }
@@ -55,6 +57,16 @@ void MobileStartupCommand::startupLoadHandler() {
 void MobileStartupCommand::updateHpRefillState() {
     if (releaseLives()) {
         _gameModel->hpCache()->save();
+    }
+}
+
+// No life comes back with time during the lives first-use period, and every way out of a grid gives back the life its
+// start took (a win, a retry, a quit) but a game that ends inside the grid. A player whom that left without a life
+// could not go on once the period stops waiving the cost of a start, so the life comes back at the next landing.
+void MobileStartupCommand::giveBackUnfinishedGridLife() {
+    HpModel& lives = *_gameModel->hpCache();
+    if (settingsContext().HP_FUE && lives.hp() < lives.startGameHpDecGD()) {
+        lives.winHp(lives.startGameHpDecGD() - lives.hp());
     }
 }
 

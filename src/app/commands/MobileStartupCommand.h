@@ -29,6 +29,8 @@ private:
     void internalExec() override;
     void startupLoadHandler() override;
     void updateHpRefillState() override;
+    /// While the lives first-use period lasts, gives back the life of a grid that the last run left unfinished.
+    void giveBackUnfinishedGridLife();
 
     void onInvoke(const std::vector<std::string>& arguments);
     void onSyncRequest();

@@ -37,6 +37,8 @@ public:
     const Bindable<int>& hpBinding() const { return _hp; }
     int hpMaxGD() const { return _rules.hpMaxGD; }
     int hpInitGD() const { return _rules.hpInitGD; }
+    /// The lives that a start takes.
+    int startGameHpDecGD() const { return _rules.startGameHpDecGD; }
     int moreInGD() const;
 
     /// Grants the lives that have come back. True when there were any.
