@@ -192,6 +192,8 @@ TEST_F(OfferTest, TheStarterPackIconComesBackWhenRefusedAndSellsThePackOnce) {
     game().advance(2000);
     hideAllPopups();
     tapWhenShown(STARTER_PACK_ICON);
+    // Its picture is the same in every language: the map's packs hold it.
+    EXPECT_THAT(game().journal().lines, testing::Not(testing::Contains(HasSubstr("could not instanciate"))));
     ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicStarterPackLandingMessageBox>() != nullptr; }));
     EXPECT_TRUE(popup<ClassicStarterPackLandingMessageBox>()->userTriggered);
     EXPECT_TRUE(Look::take().shows("GET YOUR STARTER PACK!"));

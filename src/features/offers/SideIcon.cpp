@@ -18,6 +18,10 @@ constexpr Rect CAPTION_BOX{0, 0, 95, 50};
 constexpr double INTRO_S = 0.4;
 constexpr double OUTRO_S = 0.2;
 
+/// The pictures drawn in each language; the others, such as the starter pack's, are the same in all and lie in the
+/// map's packs.
+constexpr std::array<std::string_view, 2> LOCALIZED_PICTURES{"icon_cm_noads", "icon_cm_promo"};
+
 }
 
 void ActionButton::setCurrentDisplayedState(const Ref<Object>& picture) {
@@ -43,8 +47,8 @@ void SideIcon::construct() {
         return;
     }
     _hitZone = addChild(make<ActionButton>(_buttonId));
-    // Some pictures come in each language.
-    const Ref<Image> picture = createImage(ResX::instance().getTexture(_pictureId, {.localized = true}));
+    const bool localized = std::ranges::find(LOCALIZED_PICTURES, _pictureId) != LOCALIZED_PICTURES.end();
+    const Ref<Image> picture = createImage(ResX::instance().getTexture(_pictureId, {.localized = localized}));
     const Ref<Sprite> caption = Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, CAPTION_BOX, _caption);
     caption->setPosition(caption->position() + _captionOffset);
     _content = addChild(make<SideItemFx>(picture, caption));
