@@ -2,55 +2,23 @@
 #include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "features/phone/SmartGameModel.h"
-#include "features/phone/SmartGridScreen.h"
-#include "features/phone/SmartProgressController.h"
-#include "features/phone/SmartSelectorScreen.h"
-#include "platform/core/Runtime.h"
-#include "platform/inject/Context.h"
-#include "support/Scenario.h"
-#include "ui/screens/ScreenController.h"
+#include "support/PhoneScenario.h"
 
 namespace quarrow {
 namespace {
 
-constexpr int LEVELS_A_PAGE = 15;
 constexpr int MOST_GRIDS_A_LEVEL = 10;
 constexpr double AFTER_TAP_MS = 2500;
 constexpr double AFTER_GRID_MS = 4000;
-
-DriverOptions phone(int height) {
-    DriverOptions options = Driver::defaults();
-    options.game.layout = LayoutKind::Phone;
-    options.game.windowWidth = 640;
-    options.game.windowHeight = height;
-    return options;
-}
-
-template <class T>
-Ref<T> shown() {
-    const Ref<ScreenController> screens = ScreenController::current();
-    return screens ? screens->getScreenOfType<T>() : nullptr;
-}
-
-Ref<SmartProgressController> progress() {
-    return Runtime::find<Context>()->bean<SmartProgressController>("progressController");
-}
 
 bool onSelector() {
     return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"};
 }
 
 /// The player of the phone layout: taps levels by their numbers and solves their grids.
-class PhoneFlowTest : public Scenario, public testing::WithParamInterface<int> {
+class PhoneFlowTest : public PhoneScenario, public testing::WithParamInterface<int> {
 protected:
-    PhoneFlowTest() : Scenario(phone(GetParam())) {}
-
-    void launchToSelector() {
-        game().launch();
-        ASSERT_TRUE(game().advanceUntil(onSelector))
-            << testing::PrintToString(Look::take().screens) << testing::PrintToString(game().journal().errors);
-        game().advance(AFTER_GRID_MS);
-    }
+    PhoneFlowTest() : PhoneScenario(GetParam()) {}
 
     /// Plays every grid of the level and waits for the selector again.
     void playLevel(int number) {

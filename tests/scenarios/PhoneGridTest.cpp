@@ -7,6 +7,7 @@
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartHeartAnimator.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/phone/TrapBounceFx.h"
 #include "features/phone/popups/SmartMbButton.h"
@@ -29,8 +30,8 @@
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
 #include "platform/tween/Tweens.h"
+#include "support/PhoneScenario.h"
 #include "support/RuntimeTest.h"
-#include "support/Scenario.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
 #include "ui/screens/ScreenController.h"
@@ -40,45 +41,9 @@
 namespace quarrow {
 namespace {
 
-constexpr double SETTLE = 3000;
-constexpr Point LEVEL_ONE{120, 160};
-
-DriverOptions phone(int height = 960) {
-    DriverOptions options = Driver::defaults();
-    options.game.layout = LayoutKind::Phone;
-    options.game.windowWidth = 640;
-    options.game.windowHeight = height;
-    return options;
-}
-
-template <class T>
-Ref<T> shown() {
-    const Ref<ScreenController> screens = ScreenController::current();
-    return screens ? screens->getScreenOfType<T>() : nullptr;
-}
-
-class PhoneGridTest : public Scenario {
+class PhoneGridTest : public PhoneScenario {
 protected:
-    explicit PhoneGridTest(int height = 960) : Scenario(phone(height)) {}
-
-    /// Launches and opens the first grid of level 1, with these boosters.
-    void openFirstGrid(const std::vector<std::pair<int, int>>& boosters = {}) {
-        game().launch();
-        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
-        game().advance(SETTLE);
-        for (const auto& [id, count] : boosters) {
-            model()->boostersInventory()->addBooster(id, count);
-        }
-        game().tap(LEVEL_ONE);
-        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
-        game().advance(SETTLE);
-    }
-
-    static Ref<SmartGameModel> model() { return Runtime::find<Context>()->bean<SmartGameModel>("gameModel"); }
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
+    void openFirstGrid(const std::vector<std::pair<int, int>>& boosters = {}) { openGrid(0, boosters); }
 };
 
 TEST_F(PhoneGridTest, MistakesTakeAWholeStarThenHalves) {
@@ -245,6 +210,21 @@ TEST_F(PhoneGridTest, AHealthKitRefillsTheHeartWithSparks) {
     game().advance(2000);
     EXPECT_FALSE(screen->refillParticles()->playing());
     EXPECT_FALSE(screen->refillParticles()->dots().front()->parent());
+}
+
+// A heart whose grid was left while it shook used to drop its fill and throw its sparks afterwards, drawn from the
+// packs of the screen that came next.
+TEST_F(PhoneGridTest, AHeartLeftWhileItShakesChangesNoMore) {
+    // The sixth level's grids count mistakes.
+    openGrid(5);
+    const Ref<SmartHeartAnimator> heart = shown<SmartGridScreen>()->gridView()->heartAnimator();
+    ASSERT_TRUE(heart);
+    heart->setFillAmount(0.5);
+    bean<SmartGameController>("gameController")->goToPhoneSelector();
+    ASSERT_TRUE(game().advanceUntil([] { return shown<SmartSelectorScreen>() && !shown<SmartGridScreen>(); }));
+    game().advance(SETTLE_MS);
+    EXPECT_TRUE(heart->gpuContent->disposed());
+    EXPECT_DOUBLE_EQ(heart->curHp(), 1);
 }
 
 TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {

@@ -13,68 +13,18 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
-#include "support/Scenario.h"
+#include "support/PhoneScenario.h"
 #include "ui/resources/ResX.h"
 #include "ui/screens/ScreenController.h"
 
 namespace quarrow {
 namespace {
 
-constexpr int LEVELS_A_PAGE = 15;
-constexpr double SELECTOR_SETTLE_MS = 3000;
-/// The middle of the level frame's band, and of level 1's button.
+/// The middle of the level frame's band.
 constexpr Point FRAME_MIDDLE{320, 400};
-constexpr Point LEVEL_ONE{120, 160};
 
-DriverOptions phone() {
-    DriverOptions options = Driver::defaults();
-    options.game.layout = LayoutKind::Phone;
-    options.game.windowWidth = 640;
-    options.game.windowHeight = 960;
-    return options;
-}
-
-template <class T>
-Ref<T> shown() {
-    const Ref<ScreenController> screens = ScreenController::current();
-    return screens ? screens->getScreenOfType<T>() : nullptr;
-}
-
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
-}
-
-class PhoneSelectorTest : public Scenario {
+class PhoneSelectorTest : public PhoneScenario {
 protected:
-    PhoneSelectorTest() : Scenario(phone()) {}
-
-    void launchToSelector(int levelsWon = 0) {
-        game().launch();
-        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
-        game().advance(SELECTOR_SETTLE_MS);
-        if (levelsWon > 0) {
-            const Ref<SmartProgressController> progress = bean<SmartProgressController>("progressController");
-            for (int level = 0; level < levelsWon; ++level) {
-                progress->smartProgressCache()->addStars(3, level / LEVELS_A_PAGE, level % LEVELS_A_PAGE);
-            }
-            progress->save();
-            bean<SmartGameController>("gameController")->goToPhoneSelector();
-            game().advance(SELECTOR_SETTLE_MS);
-            ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
-            game().advance(SELECTOR_SETTLE_MS);
-        }
-        if (levelsWon >= LEVELS_A_PAGE) {
-            // The episode just finished is announced, and the next one opens once that has been closed.
-            ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
-            game().key({Key::Back});
-            game().advance(SELECTOR_SETTLE_MS);
-            ASSERT_THAT(Look::take().popups, testing::IsEmpty());
-        }
-    }
-
-    static SmartSelectorScreen& selector() { return *shown<SmartSelectorScreen>(); }
-
     void drag(double distance) {
         game().press(FRAME_MIDDLE);
         game().move(FRAME_MIDDLE + Point{distance / 2, 0});
@@ -83,10 +33,7 @@ protected:
         game().advance(1000);
     }
 
-    bool tapStartsAGrid() {
-        game().tap(LEVEL_ONE);
-        return game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }, 5000);
-    }
+    bool tapStartsAGrid() { return tapLevel(0); }
 };
 
 // A drag that bounces back used to leave the levels out of reach, and the next tap was lost.
@@ -107,11 +54,11 @@ TEST_F(PhoneSelectorTest, ASwipeOfThirtyThreePixelsChangesPage) {
     launchToSelector(LEVELS_A_PAGE);
     ASSERT_EQ(selector().currentPageIndex(), 1);
     drag(33);
-    game().advance(SELECTOR_SETTLE_MS);
+    game().advance(SETTLE_MS);
     EXPECT_EQ(selector().currentPageIndex(), 0);
     EXPECT_TRUE(selector().buttonsContainer()->touchable());
     drag(-33);
-    game().advance(SELECTOR_SETTLE_MS);
+    game().advance(SETTLE_MS);
     EXPECT_EQ(selector().currentPageIndex(), 1);
 }
 
@@ -122,11 +69,11 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
           std::pair{3, "This Episode is still locked, to have access, unlock the Episode #3 to begin with."}}) {
         SCOPED_TRACE(page);
         game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
-        game().advance(SELECTOR_SETTLE_MS);
+        game().advance(SETTLE_MS);
         ASSERT_EQ(selector().currentPageIndex(), page);
         ASSERT_TRUE(selector().lockButton()->visible());
         game().tap(selector().lockButton()->button()->globalBounds().center());
-        game().advance(SELECTOR_SETTLE_MS);
+        game().advance(SETTLE_MS);
         const auto popup = MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>();
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->request()->description(), text);
@@ -139,7 +86,7 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
 TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
     launchToSelector(LEVELS_A_PAGE);
     game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
-    game().advance(SELECTOR_SETTLE_MS);
+    game().advance(SETTLE_MS);
     ASSERT_EQ(selector().currentPageIndex(), 2);
     TutorialController& engine = TutorialController::instance();
     ASSERT_TRUE(engine.active());
@@ -148,7 +95,7 @@ TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
     EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_EMPTY);
     EXPECT_EQ(TamselDataStore::instance().bonusTutoStage(), TamselDataStore::BT_STEP_LOCK);
     game().tap(selector().lockButton()->button()->globalBounds().center());
-    game().advance(SELECTOR_SETTLE_MS);
+    game().advance(SETTLE_MS);
     EXPECT_FALSE(engine.active());
 }
 

@@ -49,7 +49,7 @@ void ClassicHeartAnimator::autoSetPosition(int gridMode) {
 
 void ClassicHeartAnimator::setFillAmount(double ratio) {
     _pendingHp = ratio;
-    if (_targetHp || disposed()) {
+    if (_targetHp || heartGone()) {
         return;
     }
     if (_curHp < 0) {
@@ -76,12 +76,25 @@ void ClassicHeartAnimator::decrease() {
     on(DisplayEvent::ENTER_FRAME, this, &ClassicHeartAnimator::shake);
 }
 
+bool ClassicHeartAnimator::heartGone() const {
+    return disposed() || !gpuContent || gpuContent->disposed();
+}
+
 void ClassicHeartAnimator::shake() {
+    if (heartGone()) {
+        off(DisplayEvent::ENTER_FRAME, this);
+        return;
+    }
     gpuContent->bar->setY(barY(_curHp) + (++_shakenFrames % FRAMES_PER_SHAKE == 0 ? 1 : -1));
 }
 
 void ClassicHeartAnimator::showLoss() {
     off(DisplayEvent::ENTER_FRAME, this);
+    _decreaseTimer.reset();
+    // A heart gone with its grid view during the shake loses nothing more.
+    if (heartGone()) {
+        return;
+    }
     gpuContent->triggerLoss(barY(_curHp));
     placeBand(BAND_ALPHA);
     // The band lies beneath the fill, which has to make way for it.
@@ -102,7 +115,7 @@ void ClassicHeartAnimator::increase() {
 }
 
 void ClassicHeartAnimator::showGain() {
-    if (!_targetHp || *_targetHp < _curHp) {
+    if (heartGone() || !_targetHp || *_targetHp < _curHp) {
         return;
     }
     placeBand(0);
@@ -124,6 +137,9 @@ void ClassicHeartAnimator::placeBand(double alpha) {
 }
 
 void ClassicHeartAnimator::finishChange() {
+    if (heartGone()) {
+        return;
+    }
     _curHp = *std::exchange(_targetHp, std::nullopt);
     gpuContent->part->setVisible(false);
     gpuContent->bar->setY(barY(_curHp));
@@ -132,11 +148,14 @@ void ClassicHeartAnimator::finishChange() {
 }
 
 void ClassicHeartAnimator::displayMaxHp() {
+    if (heartGone()) {
+        return;
+    }
     gpuContent->fullTf->drift(FULL_HEALTH_DELAY);
 }
 
 void ClassicHeartAnimator::displayShieldDelta(int baseValue, int delta) {
-    if (delta == 0) {
+    if (delta == 0 || heartGone()) {
         return;
     }
     disposeAndReset(_shieldTimer);
@@ -152,12 +171,18 @@ void ClassicHeartAnimator::displayShieldDelta(int baseValue, int delta) {
             .over(0.15)
             .ease(Ease::CubicInOut)
             .onComplete({this, [this] {
+                             if (heartGone()) {
+                                 return;
+                             }
                              gpuContent->shield->play();
                              bumpShieldCount(false, false);
                          }});
         return;
     }
     _shieldTimer = OneShotTimer::after(SHIELD_DELAY_MS, {this, [this, count, lost = delta < 0] {
+                                                             if (heartGone()) {
+                                                                 return;
+                                                             }
                                                              const bool gone = count == 0;
                                                              if (gone) {
                                                                  gpuContent->shield->stop();

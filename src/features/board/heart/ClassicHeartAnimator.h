@@ -40,6 +40,8 @@ public:
     int maxFill = 0;
 
 private:
+    /// Disposed, or its heart is, with the grid view that holds it: nothing shown changes any more.
+    bool heartGone() const;
     void decrease();
     void shake();
     void showLoss();

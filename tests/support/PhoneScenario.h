@@ -1,0 +1,98 @@
+#pragma once
+
+#include "domain/player/BoostersInventory.h"
+#include "features/phone/SmartGameController.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "platform/core/Runtime.h"
+#include "platform/inject/Context.h"
+#include "support/Scenario.h"
+#include "ui/screens/ScreenController.h"
+
+#include <utility>
+#include <vector>
+
+namespace quarrow::inline tests {
+
+/// The phone layout in a portrait window 640 wide.
+inline DriverOptions phoneOptions(int height = 960) {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 640;
+    options.game.windowHeight = height;
+    return options;
+}
+
+/// The current screen of that type, if one shows.
+template <class T>
+Ref<T> shown() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens ? screens->getScreenOfType<T>() : nullptr;
+}
+
+template <class T>
+Ref<T> bean(std::string_view id) {
+    return Runtime::find<Context>()->bean<T>(id);
+}
+
+/// A player of the phone layout, from an empty data folder: to the selector, with levels won or not, and into a grid.
+class PhoneScenario : public Scenario {
+protected:
+    static constexpr int LEVELS_A_PAGE = 15;
+    static constexpr double SETTLE_MS = 3000;
+
+    explicit PhoneScenario(int height = 960) : Scenario(phoneOptions(height)) {}
+
+    static Ref<SmartGameModel> model() { return bean<SmartGameModel>("gameModel"); }
+    static Ref<SmartProgressController> progress() { return bean<SmartProgressController>("progressController"); }
+    static SmartSelectorScreen& selector() { return *shown<SmartSelectorScreen>(); }
+
+    /// Launches to the selector, with the first levels won with three stars each. Once the first page is won, its
+    /// announcement is closed.
+    void launchToSelector(int levelsWon = 0) {
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+        game().advance(SETTLE_MS);
+        if (levelsWon > 0) {
+            for (int level = 0; level < levelsWon; ++level) {
+                progress()->smartProgressCache()->addStars(3, level / LEVELS_A_PAGE, level % LEVELS_A_PAGE);
+            }
+            progress()->save();
+            bean<SmartGameController>("gameController")->goToPhoneSelector();
+            game().advance(SETTLE_MS);
+            ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+            game().advance(SETTLE_MS);
+        }
+        if (levelsWon >= LEVELS_A_PAGE) {
+            ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+            game().key({Key::Back});
+            game().advance(SETTLE_MS);
+            ASSERT_THAT(Look::take().popups, testing::IsEmpty());
+        }
+    }
+
+    /// Taps the level of that spot on the page shown; true once its grid shows.
+    bool tapLevel(int spot, double waitMs = 5000) {
+        const std::vector<Ref<PictoButton>>& levels = selector().levelButtons();
+        if (spot >= std::ssize(levels)) {
+            return false;
+        }
+        game().tap(levels.at(std::size_t(spot))->globalBounds().center());
+        return game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }, waitMs);
+    }
+
+    /// Opens the first grid of the level after those won, with these boosters (id, count) in the bag.
+    void openGrid(int levelsWon = 0, const std::vector<std::pair<int, int>>& boosters = {}) {
+        launchToSelector(levelsWon);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& [id, count] : boosters) {
+            model()->boostersInventory()->addBooster(id, count);
+        }
+        ASSERT_TRUE(tapLevel(levelsWon % LEVELS_A_PAGE));
+        game().advance(SETTLE_MS);
+    }
+};
+
+}
