@@ -1,6 +1,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/progress/ProgressController.h"
 #include "drive/Player.h"
+#include "drive/StepJump.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/Scenario.h"
@@ -20,6 +21,19 @@ protected:
     static Ref<BoMap> mainMap(std::size_t index) {
         return StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(index);
     }
+    /// Every step of those maps won with a quick score.
+    static void winAll(const BoMaps::MapList& maps) {
+        for (const Ref<BoMap>& map : maps) {
+            progress()->mapCreateProgress(map->id());
+            for (int step = 0; step < static_cast<int>(map->positions().steps().size()); ++step) {
+                progress()->mapProgressCache()->addScore(QUICK_SCORE, map->id(), step);
+            }
+        }
+        progress()->save();
+    }
+
+    static constexpr int QUICK_SCORE = 10;
+    static constexpr int BONUS_PAGE_SPOTS = 15;
 };
 
 TEST_F(EpisodeTest, APlayerWhoOnlyTouchesFinishesTheFirstEpisodeReachesTheNextAndOpensTheGallery) {
@@ -47,17 +61,56 @@ TEST_F(EpisodeTest, APlayerWhoOnlyTouchesFinishesTheFirstEpisodeReachesTheNextAn
     EXPECT_THAT(Look::take().screens, ElementsAre("GalleryScreen"));
 }
 
-TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeft) {
+TEST_F(EpisodeTest, AtTheEndOfASeasonThePlayerGoesOnIntoTheNextOneThroughTheSelector) {
     launchToStartScreen();
-    for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
-        progress()->mapCreateProgress(map->id());
-        for (int step = 0; step < static_cast<int>(map->positions().steps().size()); ++step) {
-            progress()->mapProgressCache()->addScore(10, map->id(), step);
-        }
-    }
+    skipGemsIntroduction();
+    const BoMaps::MapList& firstSeason =
+        StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID, mainMap(0)->seasonId());
+    winAll(firstSeason);
+    const Ref<BoMap> next = mainMap(firstSeason.size());
+    ASSERT_NE(next->seasonId(), mainMap(0)->seasonId());
+    EXPECT_EQ(Player::nextMap(), next);
+
+    // On the way it may take the bonus page that the season's end opens.
+    Player player(game());
+    player.playUntil(BONUS_PAGE_SPOTS + 1, [&] { return progress()->getMapLevel(next->id()) > 0; });
+    EXPECT_EQ(progress()->getMapLevel(next->id()), 1);
+    EXPECT_THAT(player.seen(), Contains("MapSelectorScreen"));
+}
+
+TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeftInEitherQuest) {
+    launchToStartScreen();
+    winAll(StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID));
+    // The legendary quest is open by then, and comes next.
+    EXPECT_EQ(Player::nextMap(), StaticData::instance().maps().getMapsBy(BoSaga::HARD_SAGA_ID).front());
+    winAll(StaticData::instance().maps().getMapsBy(BoSaga::HARD_SAGA_ID));
     EXPECT_TRUE(Player::noneLeft());
     EXPECT_EQ(Player(game()).play(5), 0);
 }
+
+// Touches and what the player reads of the screen go through the reference frame, whatever the window's size.
+class WindowSizeTest : public Scenario, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    WindowSizeTest() : Scenario(sized(GetParam())) {}
+
+    static DriverOptions sized(std::pair<int, int> size) {
+        DriverOptions options = Driver::defaults();
+        options.game.windowWidth = size.first;
+        options.game.windowHeight = size.second;
+        return options;
+    }
+};
+
+TEST_P(WindowSizeTest, ThePlayerFollowsTheFirstLessonsAndWinsTheirSteps) {
+    launchToStartScreen();
+    constexpr int FIRST_STEPS = 3;
+    Player player(game());
+    EXPECT_EQ(player.play(FIRST_STEPS), FIRST_STEPS);
+    EXPECT_THAT(player.lessons(), Contains("map"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSizeTest,
+                         testing::Values(std::pair{1920, 1080}, std::pair{512, 384}, std::pair{800, 1000}));
 
 }
 }

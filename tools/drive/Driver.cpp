@@ -13,6 +13,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/Display.h"
+#include "platform/display/GpuStage.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/ImageCodec.h"
 #include "platform/host/CommandLine.h"
@@ -258,6 +259,10 @@ Matrix Driver::referenceToWindow() {
     const double scale = std::min(window.stageWidth() / width, window.stageHeight() / settingsContext().HEIGHT);
     const double leftBar = std::trunc((window.stageWidth() - std::trunc(width * scale)) / 2);
     return Matrix::scaling(scale, scale).then(Matrix::translation(leftBar, 0));
+}
+
+Matrix Driver::gpuToReference() {
+    return GpuStage::instance().toWindow().then(referenceToWindow().inverted());
 }
 
 void Driver::deliver(const std::function<void()>& event) {

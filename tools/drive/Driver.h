@@ -103,6 +103,8 @@ public:
 
     /// From the reference frame to the window's pixels.
     static Matrix referenceToWindow();
+    /// From the GPU stage's units, which the letterbox scales with the window, to the reference frame.
+    static Matrix gpuToReference();
 
 private:
     void boot();

@@ -35,9 +35,10 @@ std::optional<GridLook> GridLook::take() {
     look.height = board.nbRows();
     look.pitch = board.blocWidth();
     const double half = board.getBlocSize() / 2.0;
+    const Matrix toReferenceFrame = toReference(*screen->board());
     for (const Ref<Bloc>& bloc : board.blocs()) {
-        look.centers.push_back(
-            board.localToGlobal({board.blocPositionX(bloc->column()) + half, board.blocPositionY(bloc->row()) + half}));
+        look.centers.push_back(toReferenceFrame.apply(board.localToGlobal(
+            {board.blocPositionX(bloc->column()) + half, board.blocPositionY(bloc->row()) + half})));
     }
     std::ranges::copy(session.refGrid().states(), std::back_inserter(look.solution));
     std::ranges::copy(session.currentGrid().states(), std::back_inserter(look.cells));
@@ -81,7 +82,7 @@ bool pickFillTool(Driver& driver) {
         return false;
     }
     // Where the lessons hide the switch, the keyboard's arrow still picks the fill tool.
-    isShown(fill) ? driver.tap(fill->globalBounds().center()) : driver.key({Key::Right});
+    isShown(fill) ? driver.tap(referenceBounds(*fill).center()) : driver.key({Key::Right});
     driver.advance(BETWEEN_TAPS_MS);
     return true;
 }

@@ -113,6 +113,15 @@ bool isShown(const Ref<DisplayObject>& object) {
     return object->stage() != nullptr;
 }
 
+Matrix toReference(DisplayObject& object) {
+    return object.stage().get() == &ClassicStage::instance() ? Driver::referenceToWindow().inverted()
+                                                             : Driver::gpuToReference();
+}
+
+Rect referenceBounds(DisplayObject& object) {
+    return toReference(object).apply(object.globalBounds());
+}
+
 Look Look::take() {
     Look look;
     if (const auto controller = ScreenController::current()) {
@@ -129,7 +138,7 @@ Look Look::take() {
         look.lives = context->bean<HpModel>("hpModel")->hp();
         look.gems = context->bean<PpModel>("ppModel")->pp();
     }
-    Scanner(look, Matrix{}).scan(&GpuStage::instance());
+    Scanner(look, Driver::gpuToReference()).scan(&GpuStage::instance());
     Scanner(look, Driver::referenceToWindow().inverted()).scan(&ClassicStage::instance());
     return look;
 }

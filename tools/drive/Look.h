@@ -12,6 +12,10 @@ namespace quarrow::inline drive {
 
 /// On a stage, and there visible, opaque enough and touchable, with all that holds it.
 bool isShown(const Ref<DisplayObject>& object);
+/// From the coordinates of the stage that the object stands on to the reference frame.
+Matrix toReference(DisplayObject& object);
+/// The object's box in the reference frame.
+Rect referenceBounds(DisplayObject& object);
 
 /// What a player sees at one moment.
 struct Look {

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace quarrow::inline domain {
+class BoMap;
+class BoSaga;
+}
+
 namespace quarrow::inline features {
 class DialogItem;
 }
@@ -55,7 +60,10 @@ public:
     static int stepsWon();
     /// Maps of both quests that are complete.
     static int mapsCompleted();
-    /// No step is left that the main quest would open without a purchase.
+    /// The map to go on with: the main quest's, then the legendary quest's once that is open; none when every map
+    /// that the quests open without a purchase or a wait is complete.
+    static Ref<BoMap> nextMap();
+    /// No step is left that the quests would open without a purchase or a wait.
     static bool noneLeft();
     /// Out of lives, with nothing on the screen to answer.
     static bool mustWaitForALife();
@@ -80,6 +88,8 @@ private:
     std::string moveOnSelector();
     std::string moveOnPage();
     std::string moveOnPhoneSelector();
+    /// The quest's first map that is not complete, across its seasons, if it is open.
+    static Ref<BoMap> nextMapOf(const Ref<BoSaga>& quest);
     /// The phone's levels not won yet, on every page of its box.
     static int phoneLevelsLeft();
     std::string tap(double x, double y, std::string what);

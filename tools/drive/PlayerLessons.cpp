@@ -57,16 +57,13 @@ std::string Player::followTutorial() {
     noteLessons(dialogs);
     for (const Ref<DialogItem>& dialog : dialogs) {
         if (dialog->next() && isShown(dialog->next())) {
-            const Point at = referenceCenter(*dialog->next(), isClassic(dialog->next()));
+            const Point at = referenceCenter(*dialog->next());
             return tap(at.x, at.y, "the tutorial's next button");
         }
     }
     // A guide's tip is its origin, on whatever it points at.
     if (const Ref<DisplayObject> guide = tutorial.tutorialGuide(); guide && isShown(guide) && !onGrid()) {
-        Point at = guide->localToGlobal({0, 0});
-        if (isClassic(guide)) {
-            at = Driver::referenceToWindow().inverted().apply(at);
-        }
+        const Point at = toReference(*guide).apply(guide->localToGlobal({0, 0}));
         return tap(at.x, at.y, "where the tutorial points");
     }
     return followLesson();
@@ -102,7 +99,7 @@ std::string Player::followLesson() {
         }
     }
     if (const Ref<DisplayObject> button = lessonButton(step->condition()); button && isShown(button)) {
-        const Point at = referenceCenter(*button, isClassic(button));
+        const Point at = referenceCenter(*button);
         return tap(at.x, at.y, "the button that the lesson shows");
     }
     // Otherwise what the lesson lets be touched: a booster, a tool, a counter, a pin.

@@ -86,13 +86,13 @@ std::string Player::answerPopup() {
         for (const std::string_view way : WAYS_ON) {
             for (const PopupButton& button : buttons) {
                 if (toUpperCase(button.label) == shownAs(way)) {
-                    const Point at = referenceCenter(*button.button, true);
+                    const Point at = referenceCenter(*button.button);
                     return tap(at.x, at.y, kind + ": " + std::string(way));
                 }
             }
         }
         if (!buttons.empty()) {
-            const Point at = referenceCenter(*buttons.front().button, true);
+            const Point at = referenceCenter(*buttons.front().button);
             return tap(at.x, at.y, kind + ": " + buttons.front().label);
         }
     }
@@ -102,14 +102,14 @@ std::string Player::answerPopup() {
     if (declines) {
         for (const PopupButton& button : buttons) {
             if (!button.sells && kind.find("PitchSaga") == std::string::npos) {
-                const Point at = referenceCenter(*button.button, true);
+                const Point at = referenceCenter(*button.button);
                 return tap(at.x, at.y, kind + ": " + button.label);
             }
         }
         // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
         // after which the player keeps to the main quest.
         if (!sells && !buttons.empty() && _declinedWithBack == popup) {
-            const Point at = referenceCenter(*buttons.front().button, true);
+            const Point at = referenceCenter(*buttons.front().button);
             return tap(at.x, at.y, kind + ": " + buttons.front().label + ", its only way on");
         }
         _declinedWithBack = popup;

@@ -63,13 +63,28 @@ int Player::mapsCompleted() {
     return completed;
 }
 
-bool Player::noneLeft() {
+Ref<BoMap> Player::nextMapOf(const Ref<BoSaga>& quest) {
     const Ref<ProgressController> progressController = progress();
-    if (isPhone()) {
-        return phoneLevelsLeft() == 0;
+    const MapState& maps = progressController->map();
+    const Ref<BoMap> first = progressController->season().firstNonCompleteMap(quest);
+    if (!first || !maps.isComplete(first)) {
+        return MapState::isAvailable(first) ? first : nullptr;
     }
-    const Ref<BoMap> next = progressController->season().firstNonCompleteMap(SeasonState::mainSaga());
-    return !next || progressController->map().isComplete(next) || !progressController->map().isAvailable(next);
+    // At the end of a season the quest goes on with the first map of the next one, once that is shown and open.
+    const Ref<BoMap> next = MapState::nextMap(first, true);
+    return MapState::isAvailable(next) && !MapState::isGateEnabled(next) && !maps.isEarlyUnlockable(next) ? next
+                                                                                                          : nullptr;
+}
+
+Ref<BoMap> Player::nextMap() {
+    if (const Ref<BoMap> main = nextMapOf(SeasonState::mainSaga())) {
+        return main;
+    }
+    return progress()->season().hardcoreUnlocked() ? nextMapOf(SeasonState::legSaga()) : nullptr;
+}
+
+bool Player::noneLeft() {
+    return isPhone() ? phoneLevelsLeft() == 0 : !nextMap();
 }
 
 int Player::phoneLevelsLeft() {

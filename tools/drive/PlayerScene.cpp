@@ -1,9 +1,10 @@
 #include "drive/PlayerScene.h"
 
 #include "drive/Driver.h"
+#include "drive/Look.h"
+#include "features/map/MapScreen.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
-#include "platform/display/ClassicStage.h"
 #include "platform/locale/LetterCase.h"
 
 namespace quarrow::inline drive::scene {
@@ -33,17 +34,13 @@ bool onGrid() {
     return screens && (screens->isScreenOfTypeName("GridScreen") || screens->isScreenOfTypeName("SmartGridScreen"));
 }
 
-bool isClassic(const Ref<DisplayObject>& object) {
-    return object->stage().get() == &ClassicStage::instance();
+Point referenceCenter(DisplayObject& object) {
+    return referenceBounds(object).center();
 }
 
-Point referenceCenter(const DisplayObject& object, bool classic) {
-    const Rect bounds = object.globalBounds();
-    return classic ? Driver::referenceToWindow().inverted().apply(bounds).center() : bounds.center();
-}
-
-Point referenceCenter(const Ref<DisplayObject>& object) {
-    return referenceCenter(*object, isClassic(object));
+Point pinCenter(MapScreen& map, int level) {
+    const Point local = map.pins().at(static_cast<std::size_t>(level))->stepPosition();
+    return toReference(*map.mapContainer()).apply(map.mapContainer()->localToGlobal(local));
 }
 
 std::string describe(const std::vector<std::string>& names) {

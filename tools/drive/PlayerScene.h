@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quarrow::inline features {
+class MapScreen;
+}
+
 /// What the driven player reads of the running game: its beans, its screens and where things stand on them.
 namespace quarrow::inline drive::scene {
 
@@ -27,11 +31,10 @@ Ref<ProgressController> progress();
 bool isPhone();
 /// A grid screen of either layout is on show.
 bool onGrid();
-/// On the stage of the popups and the older screens, whose coordinates are the window's.
-bool isClassic(const Ref<DisplayObject>& object);
 /// The centre of the object's box in the reference frame.
-Point referenceCenter(const DisplayObject& object, bool classic);
-Point referenceCenter(const Ref<DisplayObject>& object);
+Point referenceCenter(DisplayObject& object);
+/// Where the pin of that step of the map stands, in the reference frame.
+Point pinCenter(MapScreen& map, int level);
 /// "[a, b]".
 std::string describe(const std::vector<std::string>& names);
 

@@ -32,6 +32,8 @@ constexpr Point DECK{560, 380};
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double START_INTRO_MS = 3000;
 constexpr double SWIPE = 240;
+/// The carousel's id of the card behind the maps.
+constexpr int CLOSING_CARD = -1;
 
 }
 
@@ -81,7 +83,7 @@ std::string Player::moveOnGrid(const Look& look) {
         phone && phone->boostersView() && phone->boostersView()->isBoosterLayerVisible()) {
         const Ref<PictoButton>& toggle = phone->boostersView()->boostersButton();
         if (toggle && isShown(toggle)) {
-            const Point at = referenceCenter(*toggle, false);
+            const Point at = referenceCenter(*toggle);
             return tap(at.x, at.y, "the button that closes the booster overlay");
         }
     }
@@ -133,7 +135,7 @@ std::string Player::moveOnMap() {
     }
     const int level = scope->level();
     if (level < std::ssize(map->pins())) {
-        const Point pin = map->pins().at(static_cast<std::size_t>(level))->stepPosition();
+        const Point pin = pinCenter(*map, level);
         return tap(pin.x, pin.y, "pin " + std::to_string(level + 1));
     }
     // A finished map leads on by itself; only a player left there for long takes the way out.
@@ -142,7 +144,7 @@ std::string Player::moveOnMap() {
     }
     const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
     if (menu && isShown(menu->mapButton())) {
-        const Point at = referenceCenter(*menu->mapButton(), false);
+        const Point at = referenceCenter(*menu->mapButton());
         return tap(at.x, at.y, "the map button of a finished map");
     }
     return {};
@@ -150,22 +152,31 @@ std::string Player::moveOnMap() {
 
 std::string Player::moveOnSelector() {
     const Ref<MapSelectorScreen> selector = screenOf<MapSelectorScreen>();
-    const Ref<BoMap> next = progress()->season().firstNonCompleteMap(SeasonState::mainSaga());
+    const Ref<BoMap> next = nextMap();
     if (!selector || selector->isLocked() || selector->launching() || !next) {
         return {};
     }
-    const Ref<BaseCard> card = selector->getCard(next->id());
+    if (next->sagaId() != selector->sagaId()) {
+        if (const Ref<PictoButton>& quest = selector->sagaButton(); quest && isShown(quest)) {
+            const Point at = referenceCenter(*quest);
+            return tap(at.x, at.y, "the selector's quest button");
+        }
+        return {};
+    }
+    // A later season's maps are behind the season's closing card.
+    const bool inThisSeason = next->seasonId() == selector->params()->seasonId;
+    const Ref<BaseCard> card = selector->getCard(inThisSeason ? next->id() : CLOSING_CARD);
     if (!card || card == selector->currentCard()) {
         return tap(DECK.x, DECK.y, "the card in the middle");
     }
-    const double direction = referenceCenter(*card, true).x > DECK.x ? -1 : 1;
+    const double direction = referenceCenter(*card).x > DECK.x ? -1 : 1;
     _driver.press(DECK);
     for (int step = 1; step <= 4; ++step) {
         _driver.advance(16);
         _driver.move({DECK.x + direction * SWIPE * step / 4, DECK.y});
     }
     _driver.release({DECK.x + direction * SWIPE, DECK.y});
-    return "a swipe toward " + next->label();
+    return "a swipe toward " + (inThisSeason ? next->label() : "the next season");
 }
 
 std::string Player::moveOnPage() {
@@ -175,12 +186,12 @@ std::string Player::moveOnPage() {
     }
     if (const Ref<PictoButton> spot = page->currentPin();
         spot && spot->id() != "button_spot_disabled" && isShown(spot) && !page->padlockView()->parent()) {
-        const Point at = referenceCenter(*spot, false);
+        const Point at = referenceCenter(*spot);
         return tap(at.x, at.y, "the page's next spot");
     }
     const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
     if (menu && isShown(menu->mapButton())) {
-        const Point at = referenceCenter(*menu->mapButton(), false);
+        const Point at = referenceCenter(*menu->mapButton());
         return tap(at.x, at.y, "the map button of a page that is done");
     }
     return {};
@@ -200,27 +211,27 @@ std::string Player::moveOnPhoneSelector() {
     // to their own by the cursor.
     if (const Ref<SmartPadlockView>& lock = selector->lockButton(); lock && lock->parent() && isShown(lock->button())) {
         if (page->pageIdx() != own && pages && pages->own && isShown(pages->own)) {
-            const Point at = referenceCenter(*pages->own, false);
+            const Point at = referenceCenter(*pages->own);
             return tap(at.x, at.y, "the cursor of page " + std::to_string(own + 1));
         }
         if (lock->isOpening()) {
             return {};
         }
-        const Point at = referenceCenter(*lock->button(), false);
+        const Point at = referenceCenter(*lock->button());
         return tap(at.x, at.y, "the padlock of page " + std::to_string(page->pageIdx() + 1));
     }
     const auto level = static_cast<std::size_t>(progressController->smartProgressCache()->getLevel(page->pageIdx()));
     const std::vector<Ref<PictoButton>>& levels = selector->levelButtons();
     if (level < page->spots().size()) {
         if (level < levels.size() && isShown(levels[level])) {
-            const Point at = referenceCenter(*levels[level], false);
+            const Point at = referenceCenter(*levels[level]);
             return tap(at.x, at.y, "level " + std::to_string(page->pageIdx() * int(levels.size()) + int(level) + 1));
         }
         return {};
     }
     // A page that is done leads to the next one.
     if (pages && pages->navRightArrow() && isShown(pages->navRightArrow())) {
-        const Point at = referenceCenter(*pages->navRightArrow(), false);
+        const Point at = referenceCenter(*pages->navRightArrow());
         return tap(at.x, at.y, "the next page");
     }
     return {};

@@ -9,10 +9,13 @@
 #include "domain/store/BuyController.h"
 #include "domain/store/BuyableProduct.h"
 #include "domain/store/IBuyableModule.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
 #include "drive/Player.h"
+#include "drive/PlayerScene.h"
+#include "drive/StepJump.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
@@ -37,6 +40,8 @@ namespace {
 /// The whole tutorial map, the first map of the main quest, and into the next, short of the gems' lesson.
 constexpr int FULL_STEPS = 16;
 constexpr int BRIEF_STEPS = 2;
+/// The gems' lesson comes within that many steps after the tour's first ones.
+constexpr int GEMS_LESSON_STEPS = 10;
 constexpr double SETTLE_MS = 2000;
 constexpr double TAP_MS = 250;
 constexpr double FADE_IN_MS = 700;
@@ -188,8 +193,7 @@ void Tour::loseAStep() {
     const Ref<MapScreen> map = ScreenController::current()->getScreenOfType<MapScreen>();
     const int level = bean<GameplaySessionController>("gameplaySessionController")->level();
     bean<HpModel>("hpModel")->winHp(1);
-    const Point pin = map->pins().at(static_cast<std::size_t>(level))->stepPosition();
-    _driver.tap(pin);
+    _driver.tap(scene::pinCenter(*map, level));
     Player player(_driver);
     player.watch([this](const std::string& kind) { sight(kind); });
     if (!player.answerPopupsUntil(playing)) {
@@ -210,17 +214,28 @@ void Tour::loseAStep() {
     }
 }
 
-/// Makes the player one who has had the gems' lesson, which brings the counters of gems and lives, the bank and the
-/// offers, and lands on the map again with the store's products known.
+/// Plays on through the gems' lesson, which brings the counters of gems and lives, the bank and the offers, and lands
+/// on the map again with the store's products known. The brief tour leaves the map before the lesson comes, and
+/// counts it as given.
 void Tour::passTheGemsLesson() {
-    TamselDataStore::instance().setTutoHeavy(true);
-    TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+    Player player(_driver);
+    if (_options.brief) {
+        TamselDataStore::instance().setTutoHeavy(true);
+        skipGemsIntroduction();
+        bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
+    } else {
+        player.watch([this](const std::string& kind) { sight(kind); });
+        player.playUntil(GEMS_LESSON_STEPS,
+                         [] { return TutorialState::ppTutoDone() && !TutorialGate::instance().active(); });
+        if (!TutorialState::ppTutoDone()) {
+            throw DriveError("the gems' lesson does not come, " + shown());
+        }
+    }
     _driver.advanceUntil(&BuyController::ready);
     StaticData::instance().buyableModule()->getProductsFromStore();
     _driver.advanceUntil(
         [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); });
-    bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
-    if (!_driver.advanceUntil(onTheQuietMap)) {
+    if (!player.answerPopupsUntil(onTheQuietMap)) {
         throw DriveError("the map does not come back after the gems' lesson, " + shown());
     }
     // A player who has seen a few advertisements is offered their removal.
@@ -256,7 +271,13 @@ void Tour::showTheOffers() {
                  make<StarterPackPurchaseHelper>(dispatcher, session, StarterPackPurchaseHelper::CONTEXT_ICON));
          }},
         {"no ads", [] { return make<ClassicNoAdsOfferMessageBox>(); }},
-        {"once chance", [&] { return make<PeriodicOfferHelper>(dispatcher, session)->createMB(0); }},
+        {"once chance",
+         [&] {
+             // As the side icon does, it asks first whether an offer runs, which picks the offer of the period.
+             const auto helper = make<PeriodicOfferHelper>(dispatcher, session);
+             helper->isAvailable();
+             return helper->createMB(0);
+         }},
     };
     for (const auto& [name, offer] : offers) {
         offer()->sequence();
