@@ -2,6 +2,7 @@
 
 #include "domain/progress/bonus/BonusBoxModel.h"
 #include "domain/session/DataSession.h"
+#include "features/phone/NavFrame.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBgProvider.h"
 #include "features/phone/SmartEpisodeSlotSelectorView.h"
@@ -159,7 +160,7 @@ private:
     Ref<Sprite> _frame = make<Sprite>();
     Ref<Sprite> _buttons = make<Sprite>();
     std::vector<Ref<PictoButton>> _levelButtons;
-    Ref<Sprite> _navFrame;
+    Ref<NavFrame> _navFrame;
     Ref<DisplayObject> _title;
     Ref<SmartPadlockView> _lock;
     Ref<SmartIconBarController> _iconBar;

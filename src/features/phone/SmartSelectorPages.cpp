@@ -1,0 +1,212 @@
+#include "features/phone/SmartSelectorScreen.h"
+
+#include "domain/gamedata/BoSaga.h"
+#include "domain/gamedata/BoSeason.h"
+#include "domain/progress/BonusBoxListSession.h"
+#include "domain/progress/BonusPageProgressSession.h"
+#include "domain/progress/BonusProgressCache.h"
+#include "features/phone/Discard.h"
+#include "features/phone/SmartGameModel.h"
+#include "features/phone/SmartProgressController.h"
+#include "features/phone/SmartSelectorLayout.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/locale/LetterCase.h"
+#include "platform/tween/Tweens.h"
+#include "ui/resources/ResX.h"
+#include "ui/resources/Text.h"
+#include "ui/widgets/ButtonEvent.h"
+
+#include <cmath>
+
+// The layout of a page: its levels with their stars and numbers, or its padlock, and its title.
+
+namespace quarrow::inline features {
+
+using namespace selector;
+
+void SmartSelectorScreen::buildFrame() {
+    _frame->removeChildren();
+    const double top = FRAME_AT.y + yoffset();
+    const double middleY =
+        placeRow(*_frame, {"frame_levels_up_l", "frame_levels_up_m", "frame_levels_up_r"}, FRAME_AT.x, top);
+    const auto middle = _frame->addChild(createImage("frame_levels_l"));
+    middle->setPosition(FRAME_AT.x, middleY);
+    middle->setWidth(FRAME_MIDDLE_WIDTH);
+    placeRow(*_frame, {"frame_levels_down_l", "frame_levels_down_m", "frame_levels_down_r"}, FRAME_AT.x,
+             middleY + middle->height());
+    _frame->setAlpha(1);
+    _content->addChildAt(_frame, 0);
+}
+
+bool SmartSelectorScreen::isOpen(const Ref<BonusPageModel>& page) const {
+    if (page->pageIdx() == 0) {
+        return true;
+    }
+    const auto previous = _records->getProgress(_saga->id(), _season->id(), page->pageIdx() - 1);
+    return previous && previous->level() >= SPOTS_A_PAGE;
+}
+
+void SmartSelectorScreen::setLevelsTouchable(bool touchable) {
+    _buttons->setTouchable(touchable);
+    // An opening padlock stays out of reach.
+    _lock->setTouchable(touchable && !_lock->isOpening());
+}
+
+void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
+    const Ref<BonusPageModel> page = hasCurrentPage() ? currentPage() : nullptr;
+    if (disposed() || !page) {
+        return;
+    }
+    const bool manual = reason == "manual";
+    _gameModel->setCurrentPage(page);
+    for (const auto& button : _levelButtons) {
+        killTweensOf(button);
+    }
+    _levelButtons.clear();
+    _buttons->removeChildren();
+    addChild(_content);
+    const int level = _progress->getBonusProgressCache(_bonusBox->bonusBoxId())
+                          ? _progress->getBonusProgressCache(_bonusBox->bonusBoxId())->getLevel(page->pageIdx())
+                          : 0;
+
+    if (_isNewProgress && level == 0 && page->pageIdx() > 0) {
+        _content->addChild(_lock);
+        _lock->resetLayout();
+        _lock->setVisible(true);
+        _frame->setVisible(false);
+        _lock->trigger();
+    } else {
+        const bool open = isOpen(page);
+        if (open) {
+            _progress->unlockBonusPage(page);
+        }
+        const bool locked = !open || _progress->bonusbox().isPageLocked(page) || _params->unlockMode;
+        if (locked) {
+            addChild(_lock);
+            _lock->resetLayout();
+            _lock->setVisible(true);
+            _frame->setVisible(false);
+            _lock->bubble(SmartPadlockView::PADLOCK);
+            if (manual) {
+                _lock->setAlpha(0);
+                tween(_lock)
+                    .to(prop::alpha, 1.0)
+                    .over(FADE)
+                    .ease(Ease::CubicInOut)
+                    .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+            }
+        } else {
+            _lock->setVisible(false);
+            _frame->setVisible(true);
+            setLevelsTouchable(true);
+            _buttons->setAlpha(1);
+            if (manual) {
+                _buttons->setAlpha(0);
+                tween(_buttons)
+                    .to(prop::alpha, 1.0)
+                    .over(FADE)
+                    .ease(Ease::CubicInOut)
+                    .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+            }
+            layOutLevels(page, level, manual);
+        }
+    }
+    setTitle(page);
+    _isNewProgress = false;
+    starCounter->setInfoText(std::to_string(_progress->bonusbox().pageStarsCount(page)) + "/" +
+                             std::to_string(BonusPageModel::totalStars()));
+}
+
+void SmartSelectorScreen::layOutLevels(const Ref<BonusPageModel>& page, int level, bool /*manual*/) {
+    std::vector<Ref<DisplayObject>> numbers;
+    bool fadedNext = false;
+    const int spots = int(page->spots().size());
+    for (int spot = 0; spot < spots; ++spot) {
+        const bool playable = spot <= level;
+        const auto button = make<PictoButton>(playable ? "button_levels_completed" : "button_levels_new",
+                                              PictoOptions{.sound = playable ? "ButtonPressed" : "ButtonDisabled"});
+        button->tag = spot;
+        button->setPosition(FIRST_BUTTON.x + BUTTON_STEP.width * (spot % SPOTS_A_ROW),
+                            FIRST_BUTTON.y + BUTTON_STEP.height * double(spot / SPOTS_A_ROW) + yoffset());
+        if (playable) {
+            button->on(ButtonEvent::TRIGGERED, this, [this, spot] { onLevelTap(spot); });
+            if (_isNewProgress && spot == level && spot != spots - 1) {
+                _buttons->addChild(createImage("button_levels_new_normal"))->setPosition(button->position());
+            }
+        } else if (!fadedNext && spot > 0 && spot - 1 <= level && _isNewProgress && !_levelButtons.empty()) {
+            fadedNext = true;
+            const Ref<PictoButton> next = _levelButtons.back();
+            next->setAlpha(0);
+            tween(next)
+                .to(prop::alpha, 1.0)
+                .over(FADE)
+                .delay(NEXT_LEVEL_DELAY)
+                .ease(Ease::CubicInOut)
+                .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+        }
+        _buttons->addChild(button);
+        _levelButtons.push_back(button);
+        if (spot < level) {
+            addStars(*button, page->pageIdx(), spot);
+        }
+        const Rect box{std::floor(button->x()), std::floor(button->y() + 16), button->width(), button->height() - 30};
+        const auto number = Text::autoSizeCreate(playable ? "Londrina_big_white_50" : "Londrina_normal_grey_45", 45,
+                                                 box, std::to_string(page->pageIdx() * SPOTS_A_PAGE + spot + 1));
+        number->setTouchable(false);
+        numbers.push_back(number);
+        if (spot == level) {
+            markNextLevel(*button);
+        }
+    }
+    for (const Ref<DisplayObject>& number : numbers) {
+        _buttons->addChild(number);
+    }
+}
+
+void SmartSelectorScreen::addStars(const PictoButton& button, int page, int spot) {
+    const Ref<BonusProgressCache> cache = _progress->getBonusProgressCache(_bonusBox->bonusBoxId());
+    const int won = cache ? cache->starProgress().getElemCount(page, spot) : 0;
+    for (int j = 1; j <= 3; ++j) {
+        const auto star =
+            _buttons->addChild(createImage(won >= j ? "icon_small_star_levels_gold" : "icon_small_star_levels_silver"));
+        star->setTouchable(false);
+        const Point corner = button.position();
+        const std::array at{Point{corner.x + 19, corner.y + 100}, Point{corner.x + 44, corner.y + 105},
+                            Point{corner.x + button.width() - 21 - star->width(), corner.y + 100}};
+        star->setPosition(at.at(std::size_t(j - 1)));
+    }
+}
+
+void SmartSelectorScreen::markNextLevel(const PictoButton& button) {
+    if (!_levelFx || !_levelFx->stage()) {
+        _levelFx = createImage("button_levels_completed_normal");
+        _levelFx->setPivotX(_levelFx->width() / 2);
+        _levelFx->setPivotY(_levelFx->height() / 2);
+        _levelFx->setTouchable(false);
+    }
+    if (!_levelOverlay || !_levelOverlay->stage()) {
+        _levelOverlay = createImage("button_levels_overlay");
+        _levelOverlay->setTouchable(false);
+    }
+    killTweensOf(_levelFx);
+    killTweensOf(_levelOverlay);
+    _levelFx->setPosition(button.x() + button.width() / 2, button.y() + button.height() / 2);
+    _levelFx->setAlpha(1);
+    _levelFx->setScale(1);
+    _levelOverlay->setPosition(button.position());
+    _levelOverlay->setAlpha(1);
+    _buttons->addChild(_levelFx);
+    _buttons->addChild(_levelOverlay);
+    tween(_levelFx).to(prop::alpha, 0.0).to(prop::scale, 1.3).over(PULSE_SECONDS).ease(Ease::Linear).forever();
+    tween(_levelOverlay).to(prop::alpha, 0.0).over(OVERLAY_SECONDS).ease(Ease::Linear).yoyo().forever();
+}
+
+void SmartSelectorScreen::setTitle(const Ref<BonusPageModel>& page) {
+    discard(_title);
+    const std::string label = Z_("%1 #%2", BonusBoxModel::worldNameToLabel(page->world()), page->worldCounter());
+    _title = addChild(Text::autoSizeCreate("Londrina_big_white_50", 52, {20, yoffset() - 5, 600, 60},
+                                           toUpperCase(std::to_string(page->pageIdx() + 1) + ". " + label)));
+    _title->setTouchable(false);
+}
+
+}
