@@ -1,3 +1,4 @@
+#include "features/gridflow/endstep/NextBtn.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
@@ -7,8 +8,11 @@
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/HintCursors.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
+#include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Quad.h"
+#include "platform/text/TextField.h"
 #include "support/Scenario.h"
 #include "ui/widgets/ButtonEvent.h"
 
@@ -92,6 +96,33 @@ TEST_F(LessonOverlayTest, AFreeStepShadesNothingAndIsPassedWithTheNextButton) {
     EXPECT_FALSE(overlay->disposed());
     game().advance(1000);
     EXPECT_TRUE(overlay->disposed());
+}
+
+TEST_F(LessonOverlayTest, TheEndOfStepNextButtonTakesTheHandAndATapOnItTakesTheCursorsAway) {
+    run({make<TutorialFreeStep>("free", "Play as you like.")}, TutorialLayer::LAYOUT_DEFAULT);
+    game().advance(2500);
+    const Ref<TutorialLayer> overlay = layer();
+    ASSERT_TRUE(overlay->handCursor());
+    overlay->skipLabel()->setVisible(true);
+
+    // As a popup shows it: laid out before it reaches the stage.
+    const auto next = make<features::NextBtn>();
+    next->setPosition(500, 600);
+    settingsContext().nativeStage->addChild(next);
+    game().advance(100);
+    const Point center = next->boundsIn(*settingsContext().nativeStage).center();
+    ASSERT_GT(next->width(), 0) << "the button has its picture";
+    const auto hand = dynamic_cast<HintCursor*>(overlay->handCursor());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->scaleX(), -1);
+    EXPECT_EQ(hand->position(), center);
+    EXPECT_FALSE(overlay->skipLabel()->visible());
+    game().advance(1000);
+    EXPECT_EQ(overlay->handCursor(), hand) << "the hand stays on the button";
+
+    game().tap(center);
+    EXPECT_FALSE(overlay->handCursor());
+    EXPECT_TRUE(engine().active()) << "the step goes on; only its cursors leave";
 }
 
 TEST_F(LessonOverlayTest, SwitchingLayoutsMakesOrKeepsTheDialog) {

@@ -26,6 +26,7 @@ class GameModel;
 
 namespace quarrow::inline ui {
 class ClassicMbTutoButton;
+class NextBtn;
 class ScreenController;
 class ScreenLock;
 }
@@ -279,6 +280,7 @@ private:
     void selectorChanged();
     void mapSelectorRemoved(const Ref<MapSelectorScreen>& screen);
     void tutoButtonAdded(const Ref<ClassicMbTutoButton>& button);
+    void nextBtnAdded(const Ref<NextBtn>& button);
     void lowResAdded();
     void lowResRemoved();
 

@@ -8,6 +8,7 @@
 #include "features/board/GridScreen.h"
 #include "features/bonus/PageScreen.h"
 #include "features/boosters/GridBoostersScreen.h"
+#include "features/gridflow/endstep/NextBtn.h"
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/intro/IntroController.h"
@@ -38,6 +39,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Wiring.h"
+#include "platform/input/MouseEvents.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
 #include "ui/popups/system/ClassicLowResolutionMessageBox.h"
 #include "ui/screens/ScreenController.h"
@@ -82,6 +84,7 @@ void TutorialController::wireTriggers(Wiring& wiring) {
     wiring.onViewRemoved(&TutorialController::mapSelectorRemoved);
     wiring.onViewAdded<MapMenuScreen>({this, [this](const Ref<MapMenuScreen>& menu) { _mapMenu = menu; }});
     wiring.onViewAdded(&TutorialController::tutoButtonAdded);
+    wiring.onViewAdded(&TutorialController::nextBtnAdded);
     wiring.onViewAdded<ClassicLowResolutionMessageBox>({this, [this] { lowResAdded(); }});
     wiring.onViewRemoved<ClassicLowResolutionMessageBox>({this, [this] { lowResRemoved(); }});
     wiring.onViewAdded(&TutorialController::pitchSagaAdded);
@@ -265,6 +268,24 @@ void TutorialController::tutoButtonAdded(const Ref<ClassicMbTutoButton>& button)
         _tutoLayer->setHandPosition((1 - BUTTON_HAND_SHARE) * bounds.x + BUTTON_HAND_SHARE * bounds.right(),
                                     bounds.center().y);
         return;
+    }
+    startButtonTuto(button);
+}
+
+void TutorialController::nextBtnAdded(const Ref<NextBtn>& button) {
+    if (active() && _tutoLayer) {
+        const Point center = button->boundsIn(*settingsContext().nativeStage).center();
+        // At once, so that the hand that is flipped is the one on the button.
+        _tutoLayer->setHandPosition(center.x, center.y, {}, true);
+        if (IHintCursor* hand = _tutoLayer->handCursor()) {
+            hand->flip(-1);
+        }
+        _tutoLayer->hideSkipLabel();
+        button->on(MouseEvent::CLICK, this, [this] {
+            if (active() && _tutoLayer) {
+                _tutoLayer->removeCursors();
+            }
+        });
     }
     startButtonTuto(button);
 }
