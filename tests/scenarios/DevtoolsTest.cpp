@@ -198,7 +198,9 @@ TEST_F(DevtoolsTest, TheCodesThatTakeBackAFlagLowerItInTheDataStore) {
     }
     for (const std::string& shorter : codes) {
         for (const std::string& longer : codes) {
-            EXPECT_TRUE(shorter == longer || !longer.ends_with(shorter)) << shorter << " would run for " << longer;
+            // Typing the longer one runs the shorter one as soon as its last letter is in.
+            EXPECT_TRUE(shorter == longer || longer.find(shorter) == std::string::npos)
+                << shorter << " would run for " << longer;
         }
     }
     game().advance(1000);

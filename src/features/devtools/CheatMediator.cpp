@@ -125,9 +125,10 @@ void CheatMediator::initPersistantCheats() {
     if (!TamselConfig::instance().isCheatEnabled()) {
         return;
     }
-    // The restore delay is shown and kept; the start-up's request for owned purchases keeps its fixed delay.
+    // The restore delay is shown and kept; the start-up's request for owned purchases keeps its fixed delay. Its code
+    // holds no other one, since that one would run as soon as it was typed ("restore" in "restoredelay").
     persistent.elements.push_back(make<CheatPersistantSpinner>(
-        "restoredelay", "Purchase restore delay, in tenths of a second", 50, CheatSpinner::Range{0, 100, 1},
+        "purchasewait", "Purchase restore delay, in tenths of a second", 50, CheatSpinner::Range{0, 100, 1},
         [](double tenths) { Log::debug("restore delay: " + std::to_string(tenths * 100) + " ms"); }));
     persistent.elements.push_back(make<CheatPersistantSwitch>(
         "noserverts", "Keep the clock on the device's time", [] { settingsContext().CHEAT_NO_SERVER_TS_UPDATE = true; },
@@ -196,7 +197,7 @@ void CheatMediator::buildGlobal() {
     add(GLOBAL, action("mapbtn", "Toggle the always visible map button",
                        [&flags] { flags.MAP_BUTTON_ALWAYS_VISIBLE = !flags.MAP_BUTTON_ALWAYS_VISIBLE; }));
     add(GLOBAL, flagSwitch("aes", "Auto-play to the end of the step", flags.AUTO_PLAY_END_STEP));
-    // Not "noad": a code that ends another one ("rmnoad") would run in its place.
+    // Not "noad": a code inside another one ("rmnoad") would run in its place.
     add(GLOBAL, flagSwitch("navg", "Offer remove-ads before any ad", flags.DEBUG_FORCE_DISPLAY_NO_ADS_VG));
     add(GLOBAL, flagSwitch("nrd", "No restore delay", flags.DEBUG_NO_RESTORE_DELAY));
     add(GLOBAL, flagSwitch("infinihp", "Infinite lives", HpModel::statics().INFINITE_HP_OVERRIDE));
@@ -250,7 +251,7 @@ void CheatMediator::buildGlobal() {
         }
     };
     add(GLOBAL, action("fue", "Log a tutorial stage", logFue));
-    add(GLOBAL, action("fue100", "Log a tutorial stage 100 times", [logFue] {
+    add(GLOBAL, action("log100", "Log a tutorial stage 100 times", [logFue] {
             for (int time = 0; time < 100; ++time) {
                 logFue();
             }
