@@ -106,7 +106,9 @@ TEST_F(OutputsTest, SymbolsHaveTheirChildrenFramesAndKeys) {
 
 TEST_F(OutputsTest, EachLanguageGetsItsWordsOrElseEnglish) {
     translate("fr_FR", "Go", "C’est parti");
-    source("a", R"(<library name="localized"><symbol name="S"><text name="_label" tr="Go"/></symbol>
+    translate("de_DE", "-%1%", "-%1\u00a0%");
+    source("a", R"(<library name="localized"><symbol name="S"><text name="_label" tr="Go"/>
+          <with off="40"><text name="_off" tr="-%1%" arg="{off / 2}"/></with></symbol>
         <picture name="word" size="200x40" origin="center"><label tr="Go" size="24"/></picture></library>)");
     build();
     const auto wordsIn = [&](const std::string& locale) {
@@ -115,13 +117,16 @@ TEST_F(OutputsTest, EachLanguageGetsItsWordsOrElseEnglish) {
         const std::string prefix = locale.substr(0, 2) + ".";
         classic().removeChildren();
         classic().addChild(library->createImage(prefix + "word"));
-        return std::pair(library->createClip(prefix + "S")->child<TextField>("_label")->text(),
-                         Screenshot().drawnArea().width);
+        const auto clip = library->createClip(prefix + "S");
+        return std::tuple(clip->child<TextField>("_label")->text(), Screenshot().drawnArea().width,
+                          clip->child<TextField>("_off")->text());
     };
-    const auto english = wordsIn("en_US"), french = wordsIn("fr_FR");
-    EXPECT_EQ(english.first, "Go");
-    EXPECT_EQ(french.first, "C’est parti");
-    EXPECT_GT(french.second, 3 * english.second);
+    const auto english = wordsIn("en_US"), french = wordsIn("fr_FR"), german = wordsIn("de_DE");
+    EXPECT_EQ(std::get<0>(english), "Go");
+    EXPECT_EQ(std::get<0>(french), "C’est parti");
+    EXPECT_GT(std::get<1>(french), 3 * std::get<1>(english));
+    EXPECT_EQ(std::get<2>(english), "-20%") << "the argument stands in for %1, worked out";
+    EXPECT_EQ(std::get<2>(german), "-20\u00a0%");
     EXPECT_EQ(wordsIn("nl_NL"), english);
     EXPECT_EQ(Catalogue::parse(packaged("locales/fr_FR/LC_MESSAGES/classic.mo")).translate("Go"), "C’est parti");
 }

@@ -26,10 +26,18 @@ std::map<std::string, std::string> readCompiled(const Bytes& mo) {
     return texts;
 }
 
+/// `%1` in a translation stands for the element's `arg`, so that a number keeps the typography of each language.
 void translateInPlace(const Catalogues& catalogues, const std::string& locale, Node& element) {
+    const std::string arg = element.get("arg", "");
     for (auto& [name, value] : element.attributes)
-        if (name == "tr")
-            std::tie(name, value) = std::pair("text", catalogues.translate(locale, value));
+        if (name == "tr") {
+            std::string text = catalogues.translate(locale, value);
+            for (std::size_t at = text.find("%1"); !arg.empty() && at != std::string::npos;
+                 at = text.find("%1", at + arg.size()))
+                text.replace(at, 2, arg);
+            std::tie(name, value) = std::pair("text", std::move(text));
+        }
+    std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first == "arg"; });
     for (Node& child : element.children)
         translateInPlace(catalogues, locale, child);
 }
