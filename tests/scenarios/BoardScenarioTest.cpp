@@ -57,7 +57,10 @@ protected:
     Ref<EventDispatcher> dispatcher() const { return events; }
 
     /// Shows the last grid of the first star step that has a full square of that size, in that world if one is named.
-    void show(int size, const std::string& world = "") {
+    void show(int size, const std::string& world = "") { show(size, size, world); }
+
+    /// The same for a grid of that many columns and rows.
+    void show(int columns, int rows, const std::string& world = "") {
         const auto scope = bean<GameplaySessionController>("gameplaySessionController");
         for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
             // The tutorial map brings the board's parts in step by step.
@@ -70,14 +73,14 @@ protected:
                 scope->init(map->id(), step, 0, false);
                 scope->init(map->id(), step, session()->current()->gridsCount() - 1, false);
                 const DataSession& grid = *session()->current();
-                if (grid.columns() == size && grid.rows() == size && grid.starTimeData() &&
-                    grid.currentGrid().countBlocs(Grid::UNKNOWN) == size * size) {
+                if (grid.columns() == columns && grid.rows() == rows && grid.starTimeData() &&
+                    grid.currentGrid().countBlocs(Grid::UNKNOWN) == columns * rows) {
                     open(make<GridScreenParams>(world.empty() ? map->pack() : world + "_grid", session(), scope, true));
                     return;
                 }
             }
         }
-        FAIL() << "No grid of size " << size;
+        FAIL() << "No grid of " << columns << "x" << rows;
     }
 
     void open(const Ref<GridScreenParams>& params) {
@@ -146,6 +149,14 @@ TEST_F(BoardScenarioTest, EverySizeFitsItsFrameAndMapsPointsToCells) {
         EXPECT_LE(screen->takeGridSnapShot()->width(), 231);
         EXPECT_TRUE(BasicBoard::idleRegistry()) << "the old board took the new one's registry along";
     }
+}
+
+TEST_F(BoardScenarioTest, ANarrowBoardStandsInTheMiddleOfItsFrameWithItsClues) {
+    show(7, 10);
+    const Rect content = screen->board()->getBoundsWithoutBubbleTip(*screen);
+    const Rect frame = screen->getGridBgBounds(*screen);
+    EXPECT_NEAR(content.center().x, frame.center().x, 1);
+    EXPECT_EQ(frame.united(content), frame);
 }
 
 TEST_F(BoardScenarioTest, TheFirstCellDecidesWhatADragDigs) {

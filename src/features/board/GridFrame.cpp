@@ -46,12 +46,8 @@ Point GridFrame::boardOffsetIn(const DisplayObject& frame, Board& board, int siz
     const Point margins = isStrip ? Point{}
                                   : Point{clueLineTexture(HORIZONTAL, false, sizeClass)->width(),
                                           clueLineTexture(VERTICAL, false, sizeClass)->height()};
-    // The lines between the clues are as long as the room of the longest clues of the size class: centring the board
-    // with them, rather than with its clues alone, keeps a narrow board from showing bare lines on one side only.
-    const Rect clues = board.getBoundsWithoutBubbleTip(board);
-    const double left = std::min(clues.x, -margins.x);
-    const double top = std::min(clues.y, -margins.y);
-    const Rect area{left, top, clues.right() - left, clues.bottom() - top};
+    // The board with its clues is centred; the lines between the clues may reach further, into the margins.
+    const Rect area = board.getBoundsWithoutBubbleTip(board);
     // Whole pixels keep the cells' edges crisp.
     return {std::floor(std::max(margins.x + FRAME_PADDING, (frame.width() - area.width) / 2 - area.x)),
             std::floor(std::max(margins.y + FRAME_PADDING, (frame.height() - area.height) / 2 - area.y))};
