@@ -29,6 +29,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -71,9 +73,10 @@ protected:
     }
     Json storedClock() { return game().stored("ratingClock"); }
 
-    void launch(Clock clock, DeviceKind device = DeviceKind::Android) {
+    void launch(Clock clock, DeviceKind device = DeviceKind::Android, const std::string& language = "en") {
         DriverOptions options = Driver::defaults();
         options.game.device = device;
+        options.game.language = language;
         options.game.services.reviewUrl = REVIEW_PAGE;
         options.game.services.iosReviewUrl = IOS_REVIEW_PAGE;
         options.game.services.ios7ReviewUrl = "https://reviews.example/ios7/quarrow";
@@ -175,6 +178,23 @@ TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
         EXPECT_EQ(asked(), asks);
         game().takeJournal();
     }
+}
+
+TEST_F(RatingTest, TheFeedbackMarksLineUpWhateverTheLengthOfTheirLabels) {
+    // "PAS MON STYLE" is wider than a medium button, and the other labels are not.
+    launch(Clock::Restrict, DeviceKind::Android, "fr");
+    bean<MobileRatingMediator>()->trigger();
+    game().advance(2000);
+    tapButton("NON\u00a0:-(");
+    const Ref<ClassicFeedbackMessageBox> feedback = popup<ClassicFeedbackMessageBox>();
+    ASSERT_TRUE(feedback);
+    std::set<double> marks;
+    for (const std::string label : {"TROP FACILE", "TROP DUR", "BUGS", "PAS MON STYLE", "AUTRE"}) {
+        const auto button = Look::take().button(label);
+        ASSERT_TRUE(button) << label;
+        marks.insert(button->bounds.x);
+    }
+    EXPECT_THAT(marks, testing::SizeIs(1));
 }
 
 TEST_F(RatingTest, NoLeadsToTheFeedbackWhichEndsTheQuestionForGood) {

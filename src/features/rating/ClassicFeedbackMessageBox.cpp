@@ -2,6 +2,8 @@
 
 #include "domain/analytics/LogEvent.h"
 
+#include <algorithm>
+
 namespace quarrow::inline features {
 namespace {
 
@@ -29,6 +31,11 @@ void ClassicFeedbackMessageBox::onPreBuildButtons() {
 
 void ClassicFeedbackMessageBox::onBuildMb() {
     ClassicInfoMessageBox::onBuildMb();
+    // The layout centres each option by its width, and a long label widens it: the marks line up at the leftmost one.
+    const auto leftmost = std::ranges::min(_options, {}, [](const auto& option) { return option->x(); });
+    for (const Ref<ClassicFeedbackCheckBox>& option : _options) {
+        option->setX(leftmost->x());
+    }
     // Once laid out, a greyed copy stands where Send is, until a mark is touched.
     const Ref<DisplayObject> send = _buttonsGroup->childAt(0);
     _disabledSend = make<ClassicMbButton>(Mb::S_LARGE, Mb::T_DISABLED, _feedback->sendCaption());
