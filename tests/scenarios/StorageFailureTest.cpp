@@ -8,10 +8,12 @@
 #include "support/Scenario.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
 
-#include <sys/fsuid.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <map>
 
@@ -22,8 +24,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view STORAGE_POPUP_TITLE = "OOPS... SOMETHING WENT WRONG";
-/// Whom the read-only test runs as when the tests run as root, for whom no folder is read-only.
-constexpr uid_t NOBODY = 65534;
+
+/// This thread's capabilities. Root passes over permissions through two of them; without those it is held to the
+/// owner's bits like anyone, and still reads its own files wherever the tree lies (even under a private home).
+class Capabilities {
+public:
+    Capabilities() { syscall(SYS_capget, &_header, _data.data()); }
+
+    Capabilities withoutPermissionOverride() const {
+        Capabilities fewer = *this;
+        fewer._data[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        return fewer;
+    }
+    void apply() { syscall(SYS_capset, &_header, _data.data()); }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> _data{};
+};
 
 /// Makes a folder read-only for the file accesses of this thread, for as long as it lives.
 class ReadOnlyFolder {
@@ -35,14 +53,10 @@ public:
         }
         std::filesystem::permissions(_folder,
                                      owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
-        if (_asRoot) {
-            setfsuid(NOBODY);
-        }
+        _usual.withoutPermissionOverride().apply();
     }
     ~ReadOnlyFolder() {
-        if (_asRoot) {
-            setfsuid(0);
-        }
+        _usual.apply();
         std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
@@ -58,7 +72,7 @@ public:
 
 private:
     std::filesystem::path _folder;
-    bool _asRoot = geteuid() == 0;
+    Capabilities _usual;
 };
 
 class StorageFailureTest : public Scenario {
