@@ -135,6 +135,7 @@ TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSav
     game().reboot();
     const auto before = folder->files();
     launchToStartScreen();
+    EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 7) << "What was saved still shows";
     setGems(9);
     game().advance(2000);
     expectStoragePopup();

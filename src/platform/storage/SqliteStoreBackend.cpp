@@ -60,6 +60,19 @@ int checkIntegrity(sqlite3* database) {
     return check.firstColumn() == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+/// A file name as an address for SQLite, with the characters that would end the path escaped.
+std::string uriOf(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const char character : file.string()) {
+        if (character == '%' || character == '?' || character == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        } else {
+            uri += character;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
 /// The plain error is what a garbled table definition gives.
 bool meansDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
@@ -85,6 +98,22 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
     }
     if (status != SQLITE_OK) {
         throw StorageError(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
+    }
+}
+
+SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly) {
+    const auto file = std::filesystem::absolute(folder / FILE_NAME);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw StorageError(fmt::format("no saved game in {}", folder.string()));
+    }
+    // Where its log files cannot be made, SQLite reads the file only as one that nothing changes.
+    int status = openForReading(uriOf(file, "mode=ro"));
+    if (status != SQLITE_OK) {
+        status = openForReading(uriOf(file, "immutable=1"));
+    }
+    if (status != SQLITE_OK) {
+        throw StorageError(fmt::format("cannot read {}: {}", file.string(), sqlite3_errstr(status)));
     }
 }
 
@@ -130,6 +159,20 @@ int SqliteStoreBackend::open(const std::filesystem::path& file) {
     if (status == SQLITE_OK) {
         const int probe = Query(database, SELECT).status();
         status = probe == SQLITE_DONE ? SQLITE_OK : probe;
+    }
+    return status;
+}
+
+int SqliteStoreBackend::openForReading(const std::string& uri) {
+    sqlite3* database = nullptr;
+    int status = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    _database.reset(database);
+    if (status == SQLITE_OK) {
+        status = checkIntegrity(database);
+    }
+    if (status == SQLITE_OK) {
+        const int probe = Query(database, SELECT).status();
+        status = probe == SQLITE_DONE || probe == SQLITE_ROW ? SQLITE_OK : probe;
     }
     return status;
 }

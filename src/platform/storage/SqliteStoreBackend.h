@@ -18,6 +18,11 @@ public:
     /// Makes the folder and the file as needed. Throws DataFolderInUse, or StorageError for any other obstacle.
     explicit SqliteStoreBackend(const std::filesystem::path& folder);
 
+    struct ReadOnly {};
+    /// Reads the file that a folder which cannot be written to holds; every write fails. Throws StorageError when
+    /// there is no such file or it cannot be read.
+    SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly);
+
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
 
@@ -32,6 +37,7 @@ private:
 
     void lock(const std::filesystem::path& folder);
     int open(const std::filesystem::path& file);
+    int openForReading(const std::string& uri);
     void moveAside(const std::filesystem::path& file);
 
     std::unique_ptr<std::FILE, Close> _lock;

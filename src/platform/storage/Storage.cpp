@@ -26,6 +26,16 @@ Storage::Storage() {
     } catch (const StorageError& error) {
         Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
         memory->setFull(true);
+        openSavedGame(folder);
+    }
+}
+
+// The player still sees what an earlier game saved in a folder that can no longer be written to.
+void Storage::openSavedGame(const std::filesystem::path& folder) {
+    try {
+        _backend = std::make_shared<SqliteStoreBackend>(folder, SqliteStoreBackend::ReadOnly{});
+    } catch (const StorageError& error) {
+        Log::debug(fmt::format("No saved game to show: {}", error.what()));
     }
 }
 

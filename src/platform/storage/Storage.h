@@ -12,7 +12,8 @@ namespace quarrow::inline platform {
 class Storage {
 public:
     /// The first call opens and locks the data folder. It throws DataFolderInUse when another game has it. A folder
-    /// that cannot be used for any other reason gives empty stores whose every flush fails.
+    /// that cannot be used for any other reason gives stores whose every flush fails: those that it holds, when it
+    /// can still be read, else empty ones.
     static Storage& instance();
 
     Storage();
@@ -30,6 +31,7 @@ public:
 
 private:
     void openFolder(const std::filesystem::path& folder);
+    void openSavedGame(const std::filesystem::path& folder);
 
     std::shared_ptr<StoreBackend> _backend;
     std::optional<std::filesystem::path> _damagedFile;
