@@ -1,5 +1,6 @@
 #include "support/DamagedPackage.h"
 
+#include "drive/Player.h"
 #include "support/Mutator.h"
 #include "support/Scenario.h"
 
@@ -12,28 +13,42 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using DamagedPackageTest = Scenario;
 
-/// A file of the package, and whether the game can run without it.
+/// Where the game first reads a file: while it starts, in the first grid, or on the first map.
+enum class ReadIn { Start, Grid, Map };
+
+/// What a damaged file gives: the blocking error popup, a warning as play goes on, or play going on untroubled.
+enum class Outcome { Stops, Warns, Plays };
+
+/// A file of the package that the game reads in this edition, and what it gives when missing, and when cut short or
+/// scrambled.
 struct PackageFile {
     const char* kind;
     const char* path;
-    bool needed;
+    ReadIn readIn;
+    Outcome missing;
+    Outcome damaged;
 };
 
+using enum ReadIn;
+using enum Outcome;
+
 constexpr PackageFile FILES[]{
-    {"game data", "classicSyncData/en.json", true},
-    {"asset library", "en_US/localized_assets.qlib", true},
-    {"cut-scene library", "cutscene.qlib", false},
-    {"texture", "ressources/start_menu.atf", false},
-    {"sub-texture list", "ressources/start_menu.xml", false},
-    {"font texture", "ressources/font_commons.atf", false},
-    {"map texture", "ressources/map_commons.atf", false},
-    {"catalogue", "locales/en_US", false},
-    {"music", "music_01.mp3", false},
-    {"digests list", "/digests", false},
-    {"manifest", ".manifest", false},
+    {"game data", "classicSyncData/en.json", Start, Stops, Stops},
+    {"asset library", "en_US/localized_assets.qlib", Start, Stops, Stops},
+    {"cut-scene library", "cutscene.qlib", Start, Plays, Plays},
+    {"texture", "ressources/start_menu_lite.atf", Start, Stops, Stops},
+    {"sub-texture list", "ressources/start_menu_lite.xml", Start, Stops, Stops},
+    {"font texture", "ressources/font_commons_lite.atf", Start, Stops, Stops},
+    {"map texture", "ressources/map_commons_lite.atf", Map, Stops, Stops},
+    // English is the language of the texts themselves: its catalogue is never read.
+    {"catalogue", "locales/en_US", Start, Plays, Plays},
+    {"music", "music_01.mp3", Grid, Warns, Warns},
+    {"digests list", "/digests", Start, Plays, Plays},
+    {"manifest", ".manifest", Start, Plays, Plays},
 };
 
 enum class Damage { Missing, CutShort, Scrambled };
@@ -55,32 +70,51 @@ void damage(const DamagedPackage& package, const char* path, Damage damage) {
     }
 }
 
-// Without a file that it needs the game stops at one error popup; without any other it plays on. Neither harms the
-// save, nor crashes or hangs.
+// Without a file that it needs the game stops at one error popup; without any other it plays on, with a warning where
+// its reader gives one. Neither harms the save, nor crashes or hangs.
 TEST_F(DamagedPackageTest, EveryKindOfPackageFileMissingCutShortOrScrambledStopsTheGameOrLetsItPlayAndKeepsTheSave) {
     for (const PackageFile& file : FILES) {
         for (const Damage kind : {Damage::Missing, Damage::CutShort, Damage::Scrambled}) {
             SCOPED_TRACE(std::string(file.kind) + ", damage " + std::to_string(static_cast<int>(kind)));
+            const Outcome outcome = kind == Damage::Missing ? file.missing : file.damaged;
             const DamagedPackage package;
             ASSERT_GT(package.count(file.path), 0);
             damage(package, file.path, kind);
             useOptions(package.options());
             game().put("current", "user", {{"pp", 12}});
             game().launch();
-            if (file.needed) {
-                ASSERT_TRUE(game().advanceUntil([] { return !Look::take().popups.empty(); }));
-                game().advance(2000);
-                EXPECT_THAT(Look::take().screens, IsEmpty());
-                EXPECT_THAT(Look::take().popups, ElementsAre("ClassicErrorMessageBox"));
-                tapButton("QUIT");
-                EXPECT_TRUE(game().hasEnded());
-            } else {
+            if (file.readIn != Start || outcome != Stops) {
                 ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows("TAP TO PLAY"); }));
                 game().advance(3000);
                 tapText("TAP TO PLAY");
-                ASSERT_TRUE(game().advanceUntil(
-                    [] { return Look::take().screens != std::vector<std::string>{"StartScreen"}; }));
-                EXPECT_THAT(game().journal().errors, IsEmpty());
+                ASSERT_TRUE(
+                    game().advanceUntil([] { return Look::take().screens == std::vector<std::string>{"GridScreen"}; }));
+                game().advance(3000);
+            }
+            if (file.readIn == Map) {
+                Player player(game());
+                EXPECT_EQ(player.play(1), 1);
+                // On to the map, where the error stops the game.
+                player.answerPopupsUntil([] {
+                    const std::vector<std::string> popups = Look::take().popups;
+                    return std::ranges::find(popups, "ClassicErrorMessageBox") != popups.end();
+                });
+            }
+            if (outcome == Stops) {
+                ASSERT_TRUE(game().advanceUntil([] { return !Look::take().popups.empty(); }));
+                game().advance(2000);
+                EXPECT_THAT(Look::take().popups, ElementsAre("ClassicErrorMessageBox"));
+                EXPECT_THAT(game().takeJournal().errors, Not(IsEmpty()));
+                tapButton("QUIT");
+                EXPECT_TRUE(game().hasEnded());
+            } else {
+                const Journal journal = game().takeJournal();
+                EXPECT_THAT(journal.errors, IsEmpty());
+                if (outcome == Warns) {
+                    EXPECT_THAT(journal.warnings, Contains(HasSubstr("Unable to load sound")));
+                } else {
+                    EXPECT_THAT(journal.warnings, IsEmpty());
+                }
             }
             EXPECT_EQ(game().stored("current")["user"]["pp"], 12);
             game().takeJournal();

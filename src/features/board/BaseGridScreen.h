@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/board/IGridScreen.h"
+#include "lumo/sounds/MusicMediator.h"
 #include "platform/display/Sprite.h"
 #include "ui/screens/ScreenCommon.h"
 
@@ -11,7 +12,7 @@
 namespace quarrow::inline features {
 
 /// The base of the grid screens of both layouts.
-class BaseGridScreen : public ScreenCommon, public IGridScreen {
+class BaseGridScreen : public ScreenCommon, public IGridScreen, public InGameScreen {
 public:
     static constexpr const char* GridAppearSound = "grid_appear_mp3";
 

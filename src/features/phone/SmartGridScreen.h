@@ -85,7 +85,7 @@ public:
     void directTransitionEnd(const Callback<>& done) override;
 
     /// The first grid of its step or spot.
-    bool isNew() const { return _session->gridScopeIdx() == 0; }
+    bool isNew() const override { return _session->gridScopeIdx() == 0; }
     bool allowBoosterTuto() const;
     bool running() const { return _gridView && _gridView->visible(); }
     const Ref<SmartGridView>& gridView() const { return _gridView; }
