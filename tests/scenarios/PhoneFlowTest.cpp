@@ -2,6 +2,7 @@
 #include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "features/phone/SmartGameModel.h"
+#include "features/tutorial/TutorialController.h"
 #include "support/PhoneScenario.h"
 
 namespace quarrow {
@@ -10,6 +11,7 @@ namespace {
 constexpr int MOST_GRIDS_A_LEVEL = 10;
 constexpr double AFTER_TAP_MS = 2500;
 constexpr double AFTER_GRID_MS = 4000;
+constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
 
 bool onSelector() {
     return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"};
@@ -28,11 +30,31 @@ protected:
             if (onSelector()) {
                 break;
             }
+            // The grid's lesson comes in once the clouds of its entrance have cleared.
+            game().advance(LESSON_AFTER_CLOUDS_MS);
+            followBoosterLesson();
             solveGrid(game());
             game().advance(AFTER_GRID_MS);
         }
         ASSERT_TRUE(game().advanceUntil(onSelector)) << "level " << number << " did not end";
         game().advance(AFTER_TAP_MS);
+    }
+
+    /// A booster unlocked on an earlier level is taught on the next grid, through the booster bar.
+    void followBoosterLesson() {
+        const TutorialController& engine = TutorialController::instance();
+        if (!engine.active() || !engine.context() || !engine.context()->ends_with("_smart")) {
+            return;
+        }
+        const auto screen = shown<SmartGridScreen>();
+        SmartBoostersView& bar = *screen->boostersView();
+        game().tap(bar.boostersButton()->globalBounds().center());
+        game().advance(AFTER_TAP_MS);
+        const Ref<SmartGridBooster> slot = bar.getBoosterViewById(engine.currentGridTutoBoosterId());
+        ASSERT_TRUE(slot);
+        game().tap(slot->hitZone()->globalBounds().center());
+        game().advance(AFTER_TAP_MS);
+        EXPECT_FALSE(engine.active()) << *engine.context();
     }
 
     static std::vector<std::string> texts() {

@@ -8,10 +8,12 @@
 #include "domain/store/MobileInAppPurchase.h"
 #include "domain/store/StoreSetUp.h"
 #include "features/devtools/FakeInAppPurchase.h"
+#include "features/phone/tutorial/SmartTypeConverter.h"
 #include "features/shop/ShopPopups.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "lumo/context/MobileConfig.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "platform/core/LaunchOptions.h"
@@ -48,6 +50,9 @@ void MobileGame::initConfig() {
     PriceFactory::instance().registerSimplePrice<PpPrice>("free");
     TutorialData::install();
     Runtime::emplace<TutorialGate, TutorialController>();
+    if (settingsContext().isSmartLayout) {
+        TutorialController::instance().setTypeConverter(make<SmartTypeConverter>());
+    }
 }
 
 Ref<StaticDataLoader> MobileGame::staticDataLoader() {

@@ -2,6 +2,7 @@
 
 #include "domain/gamedata/BaseItemInfo.h"
 #include "features/phone/SmartGridStarsModel.h"
+#include "lumo/utils/ElementTable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "ui/widgets/PictoButton.h"
@@ -83,15 +84,17 @@ private:
 };
 
 /// The bottom bar of the phone's grid screen: the three stars over a frosted band, and the boosters button with its
-/// full-screen overlay of booster slots.
-class SmartBoostersView final : public Sprite {
+/// full-screen overlay of booster slots. The tutorial finds "boostersButton" on it.
+class SmartBoostersView final : public Sprite, public ElementTable {
 public:
     static constexpr EventType<> EVENT_BOOSTER_TOGGLE{"evBoosterToggle"};
     static constexpr EventType<> EVENT_BOOSTER_VALIDATE{"evBoosterValidate"};
     static constexpr double BAR_HEIGHT = 111;
 
     SmartBoostersView(const Ref<ScreenController>& screenController, const Ref<SmartGameModel>& gameModel)
-        : _screenController(screenController), _gameModel(gameModel) {}
+        : _screenController(screenController), _gameModel(gameModel) {
+        expose("boostersButton", _boostersButton);
+    }
 
     void initUI();
     void displayValidateButton();

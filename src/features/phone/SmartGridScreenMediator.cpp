@@ -5,6 +5,7 @@
 #include "domain/progress/BonusProgressCache.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "domain/tutorial/TutorialState.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
@@ -136,6 +137,11 @@ void SmartGridScreenMediator::onGameEnded(const GameEnded& end) {
         _screen->shine();
         return;
     }
+    // A first-use player who has just lost the last life is taught about lives on the selector.
+    const bool firstUse = !TutorialState::isOOHPTutoDone() || !TutorialState::ppTutoDone();
+    if (end.loseType != LoseType::Quit && _gameModel->hpCache()->hp() == 0 && firstUse) {
+        TutorialGate::instance().oolFue();
+    }
     _screen->crack();
     _screen->tryAgain({this, &SmartGridScreenMediator::backToSelector});
 }
@@ -175,10 +181,14 @@ void SmartGridScreenMediator::recordLevel() {
 void SmartGridScreenMediator::unlockBoosters() {
     _progress->checkBoosterUnlockAtLevel(_page * SPOTS_A_PAGE + _play->scope->localScopeIdx() + 1);
     BoostersInventory& inventory = *_gameModel->boostersInventory();
+    BoostersInventory& rewarded = *_gameModel->rewardedBoostersInventory();
     for (const int booster : _progress->unlockedBoosters()) {
         if (!inventory.isBoosterUnlocked(booster)) {
-            inventory.addBooster(booster, UNLOCKED_BOOSTERS);
+            // One of them is the booster's lesson's, which hands it over on a later grid.
+            inventory.addBooster(booster, UNLOCKED_BOOSTERS - 1);
             inventory.save();
+            rewarded.addBooster(booster);
+            rewarded.save();
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/utils/ElementTable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "ui/widgets/SpritePictoButton.h"
@@ -7,14 +8,19 @@
 namespace quarrow::inline features {
 
 /// A bar along the bottom of the phone's episode selector: a picture, or a picture button with a small badge, a
-/// number over it and a text in a frame beside it. Taps bubble from the button as "triggered".
-class SmartMenuBar final : public Sprite {
+/// number over it and a text in a frame beside it. Taps bubble from the button as "triggered". The tutorial finds
+/// "tutoButton", "_frameMid" and "_frameRight" on it, as on the tablet's menu counters.
+class SmartMenuBar final : public Sprite, public ElementTable {
 public:
     static constexpr double BAR_TEXT_WIDTH = 60;
     static constexpr double BAR_TEXT_OFFSET = 10;
 
     SmartMenuBar(std::string pictureId, std::string secondaryId = "", bool interactive = true)
-        : _pictureId(std::move(pictureId)), _secondaryId(std::move(secondaryId)), _interactive(interactive) {}
+        : _pictureId(std::move(pictureId)), _secondaryId(std::move(secondaryId)), _interactive(interactive) {
+        expose("tutoButton", _icon);
+        expose("_frameMid", _frameMid);
+        expose("_frameRight", _frameRight);
+    }
 
     /// Builds the frame and lays the bar out; once, before it is shown.
     void init();

@@ -23,9 +23,11 @@
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/errors/Warning.h"
+#include "lumo/i18n/DateHelpers.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Timer.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
 #include "ui/popups/factory/SmartTamselMessageBoxFormater.h"
@@ -33,10 +35,16 @@
 #include "ui/resources/ResX.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/widgets/ButtonEvent.h"
+#include "ui/widgets/counters/MenuHpCounter.h"
 
 #include <cmath>
 
 namespace quarrow::inline features {
+namespace {
+
+constexpr double LIVES_REFRESH_MS = 1000;
+
+}
 
 namespace selector {
 
@@ -124,6 +132,9 @@ void SmartSelectorScreen::onPostConstruct() {
     hpCounter->setVisible(TutorialState::isOOHPTutoDone());
     ppCounter->setVisible(TutorialState::ppTutoDone() || TutorialState::ppTutoRequired());
     ppCounter->on(ButtonEvent::TRIGGERED, this, &SmartSelectorScreen::onGemsTap);
+    hpCounter->on(ButtonEvent::TRIGGERED, this, &SmartSelectorScreen::onLivesTap);
+    refreshLives();
+    _livesTimer = MainLoop::instance().every(LIVES_REFRESH_MS, {this, &SmartSelectorScreen::refreshLives});
 
     _lock = make<SmartPadlockView>();
     _lock->padlockX = toInt32(PADLOCK.x);
@@ -299,6 +310,28 @@ void SmartSelectorScreen::onGemsTap() {
     _dispatcher->dispatch(GameEvent::DISPLAY_PP_SHOP, {.isGridMode = false, .curPp = 0});
 }
 
+// The out-of-lives lesson has the player tap the heart, as on the tablet's menu, for the lives popup.
+void SmartSelectorScreen::onLivesTap() {
+    const HpModel& lives = *_gameModel->hpCache();
+    MenuHpCounter::Refill::instance().show(lives.hp(), lives.hpMaxGD());
+}
+
+/// Lives come back over time, and the bar counts down to the next one.
+void SmartSelectorScreen::refreshLives() {
+    if (disposed() || !hpCounter) {
+        return;
+    }
+    HpModel& lives = *_gameModel->hpCache();
+    lives.update();
+    hpCounter->setValue(lives.hp());
+    hpCounter->setInfoText(
+        lives.hp() >= lives.hpMaxGD()
+            ? _("Full")
+            : DateHelpers::timestampToString(
+                  lives.nextHpIncr(),
+                  {.divideBy = 1, .noWhiteSpace = true, .noLeftPadding = true, .useAlphaDelimiters = true}));
+}
+
 void SmartSelectorScreen::onPadlockOpened() {
     if (!disposed()) {
         updatePageLayout("unlocked");
@@ -366,6 +399,9 @@ void SmartSelectorScreen::dispose() {
     disposeAndReset(_selector);
     disposeAndReset(_bgProvider);
     disposeAndReset(_iconBar);
+    if (_livesTimer) {
+        std::exchange(_livesTimer, nullptr)->cancel();
+    }
     ScreenCommon::dispose();
 }
 

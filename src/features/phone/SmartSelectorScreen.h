@@ -8,6 +8,7 @@
 #include "features/phone/SmartEpisodeSlotSelectorView.h"
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartPadlockView.h"
+#include "platform/core/Timer.h"
 #include "platform/display/Quad.h"
 #include "platform/inject/Injected.h"
 #include "ui/screens/ScreenCommon.h"
@@ -128,6 +129,8 @@ private:
     void onLevelTap(int spot);
     void onPadlockTap();
     void onGemsTap();
+    void onLivesTap();
+    void refreshLives();
     void onPadlockOpened();
     void onBlurReset();
     void onGameHide();
@@ -164,6 +167,7 @@ private:
     Ref<DisplayObject> _title;
     Ref<SmartPadlockView> _lock;
     Ref<SmartIconBarController> _iconBar;
+    Ref<Timer> _livesTimer;
     Ref<SmartBgProvider> _bgProvider;
     Ref<Image> _blurredBg;
     Ref<Quad> _filler;

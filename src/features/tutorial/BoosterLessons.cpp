@@ -93,7 +93,7 @@ void TutorialController::startBoosterTuto(const Ref<GridBoostersScreen>& panel) 
 }
 
 void TutorialController::launchBoosterTuto(const Ref<TutorialScript>& lesson) {
-    const Ref<BoosterView> button = _boosterView;
+    const Ref<DisplayObject> button = _boosterView;
     if (!button || !button->stage()) {
         warning("cannot start booster tuto without booster item on stage, skipping...");
         return;
@@ -118,7 +118,7 @@ void TutorialController::enableBoosters(bool enabled) {
 }
 
 std::optional<Rect> TutorialController::boosterBounds() const {
-    const Ref<BoosterView> button = _boosterView;
+    const Ref<DisplayObject> button = _boosterView;
     const Ref<Sprite> root = GpuStage::instance().sceneRoot();
     if (!button || !root) {
         return std::nullopt;

@@ -16,8 +16,6 @@
 #include "features/bonus/PageScreen.h"
 #include "features/map/MapMenuScreen.h"
 #include "features/map/counters/GlobalStarCounter.h"
-#include "features/phone/SmartPadlockView.h"
-#include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/selector/CardContainer.h"
@@ -54,6 +52,7 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr std::string_view OUT_OF_LIVES = "ool";
+constexpr std::string_view PHONE_OUT_OF_LIVES = "smart_ool";
 constexpr double WEB_OUT_OF_LIVES_END_MS = 700;
 constexpr int BONUS_CARD_MAP = -2;
 constexpr double POST_ADD_DELAY_MS = 5;
@@ -106,7 +105,7 @@ void TutorialController::popupAdded(const MessageBoxManagerEvent& event) {
         return;
     }
     const std::string name = event.msgbox->className();
-    if (name == "ClassicPurchaseSuccessMessageBox" && _context == OUT_OF_LIVES && livesFull()) {
+    if (name == "ClassicPurchaseSuccessMessageBox" && inOutOfLivesLesson() && livesFull()) {
         endOutOfLivesTuto();
     }
 }
@@ -118,7 +117,7 @@ void TutorialController::popupRemoved(const MessageBoxManagerEvent& event) {
     const std::string name = event.msgbox->className();
     if (name == "ClassicLivesNotificationMessageBox" && _context == OUT_OF_LIVES) {
         endOutOfLivesTuto();
-    } else if (name == "ClassicMoreHpMessageBox" && _context == OUT_OF_LIVES) {
+    } else if (name == "ClassicMoreHpMessageBox" && inOutOfLivesLesson()) {
         if (settingsContext().isCanvasLayout()) {
             _hpFueTestTimer = OneShotTimer::after(
                 WEB_OUT_OF_LIVES_END_MS,
@@ -137,6 +136,14 @@ void TutorialController::popupRemoved(const MessageBoxManagerEvent& event) {
 }
 
 // Out of lives.
+
+bool TutorialController::inOutOfLivesLesson() const {
+    if (_context == OUT_OF_LIVES || _context == PHONE_OUT_OF_LIVES) {
+        return true;
+    }
+    // The phone's lesson is over once its popup shows with nothing to buy; the popup still ends it.
+    return settingsContext().isSmartLayout && TutorialState::fuePendingOutOfHP() && TutorialState::isOOHPTutoDone();
+}
 
 bool TutorialController::livesFull() const {
     const Ref<HpModel>& lives = _gameModel->hpCache();
@@ -177,27 +184,40 @@ void TutorialController::onNoMorePopup() {
 
 void TutorialController::startOutOfLivesTuto() {
     const Ref<HpModel>& lives = _gameModel ? _gameModel->hpCache() : nullptr;
-    if (!lives || lives->hp() > 0) {
+    // After the gems lesson the phone teaches its lives whatever their number.
+    const bool afterGems = std::exchange(_livesLessonAfterGems, false);
+    if (!lives || (lives->hp() > 0 && !afterGems)) {
         return;
     }
     MessageBoxManager::instance().off(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this,
                                       &TutorialController::onNoMorePopup);
-    const Ref<MapMenuScreen> menu = _mapMenu;
-    const Ref<MenuHpCounter> counter = menu ? menu->menuHpCounter() : nullptr;
-    if (!counter) {
+    const std::string nextLife = DateHelpers::timestampToString(
+        lives->nextHpIncr(), {.divideBy = 1, .noWhiteSpace = true, .noLeftPadding = true, .useAlphaDelimiters = true});
+    if (!showLivesCounter(*lives, nextLife)) {
         warning("could not start ool tuto");
         return;
     }
-    menu->setHp(lives->hp());
-    menu->setHpMax(lives->hpMaxGD());
-    menu->setNextHpText(DateHelpers::timestampToString(
-        lives->nextHpIncr(), {.divideBy = 1, .noWhiteSpace = true, .noLeftPadding = true, .useAlphaDelimiters = true}));
-    counter->setVisible(true);
-    if (const Ref<TutorialScript> lesson = script(std::string(OUT_OF_LIVES))) {
+    if (const Ref<TutorialScript> lesson = script(std::string(afterGems ? PHONE_OUT_OF_LIVES : OUT_OF_LIVES))) {
         startScript(lesson, ITutorialLayer::LAYOUT_OOL_BOTTOM);
     }
     TamselDataStore::instance().setTutoHeavy(true);
     TamselDataStore::instance().flush();
+}
+
+bool TutorialController::showLivesCounter(const HpModel& lives, const std::string& nextLife) {
+    if (settingsContext().isSmartLayout) {
+        return showPhoneLivesBar(lives, nextLife);
+    }
+    const Ref<MapMenuScreen> menu = _mapMenu;
+    const Ref<MenuHpCounter> counter = menu ? menu->menuHpCounter() : nullptr;
+    if (!counter) {
+        return false;
+    }
+    menu->setHp(lives.hp());
+    menu->setHpMax(lives.hpMaxGD());
+    menu->setNextHpText(nextLife);
+    counter->setVisible(true);
+    return true;
 }
 
 void TutorialController::endOutOfLivesTuto() {
@@ -263,6 +283,7 @@ void TutorialController::validatePpTuto() {
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
     if (settingsContext().isSmartLayout) {
         TutorialState::facts().fuePendingOutOfHP = true;
+        _livesLessonAfterGems = true;
         waitForNoPopup();
         return;
     }
@@ -494,10 +515,6 @@ constexpr std::string_view PADLOCK_HINT_TOUCH =
     N_("This bonus episode is still locked. Tap the padlock to find out how to open it!");
 constexpr std::string_view PADLOCK_HINT_CLICK =
     N_("This bonus episode is still locked. Click the padlock to find out how to open it!");
-/// The bonus lesson's stage before it begins.
-constexpr int BONUS_TUTO_NOT_BEGUN = -1;
-constexpr std::string_view PHONE_PADLOCK_HINT =
-    N_("This Episode is still locked. Tap the padlock to learn how to unlock it!");
 constexpr std::string_view GLOBAL_STARS_HINT =
     N_("This counter adds up every star of the classic and bonus episodes of %1, season %2. It changes when you "
        "switch quests or seasons.");
@@ -584,48 +601,6 @@ void TutorialController::showGlobalStars() {
         {saga ? saga->displayName() : std::string(), page->season() ? page->season()->order() : 0});
     startScript(oneStepScript(step, {.skipable = true}), ITutorialLayer::LAYOUT_UPPER_LEFT);
     setBonusStage(TamselDataStore::BT_STEP_COMPLETE);
-}
-
-// The phone's episode selector.
-
-void TutorialController::phoneSelectorAdded(const Ref<SmartSelectorScreen>& selector) {
-    _phoneSelector = selector;
-    TutorialState::facts().accountAge = _sessionModel->accountAge() ? _sessionModel->accountAge()->value : -1;
-    MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this] { phoneSelectorPostAdded(); }});
-}
-
-void TutorialController::phoneSelectorRemoved() {
-    if (const Ref<SmartSelectorScreen> selector = _phoneSelector; selector && selector->lockButton()) {
-        selector->lockButton()->off(SmartPadlockView::PADLOCK, this);
-    }
-    _phoneSelector = nullptr;
-    closeSingleScreenScript(true);
-}
-
-void TutorialController::phoneSelectorPostAdded() {
-    const Ref<SmartSelectorScreen> selector = _phoneSelector;
-    if (!selector || !selector->lockButton() || !TamselDataStore::ready() ||
-        TamselDataStore::instance().bonusTutoStage() != BONUS_TUTO_NOT_BEGUN) {
-        return;
-    }
-    _listeners.on(selector->lockButton(), SmartPadlockView::PADLOCK, this, [this] { showPhonePadlockHint(); });
-}
-
-void TutorialController::showPhonePadlockHint() {
-    const Ref<SmartSelectorScreen> selector = _phoneSelector;
-    const Ref<SmartPadlockView> lock = selector ? selector->lockButton() : nullptr;
-    if (!lock) {
-        return;
-    }
-    lock->off(SmartPadlockView::PADLOCK, this);
-    // The padlock stops its entrance where it will stay, so that the hole fits it.
-    killTweensOf(lock);
-    lock->setX(0);
-    const auto condition = make<GpuButtonCondition>(GpuButtonTarget{.button = lock->button()},
-                                                    GpuButtonOptions{.phase = TouchPhase::Ended});
-    startScript(oneStepScript(make<TutorialStep>("padlock", std::string(PHONE_PADLOCK_HINT), condition)),
-                ITutorialLayer::LAYOUT_SMART_EMPTY);
-    setBonusStage(TamselDataStore::BT_STEP_LOCK);
 }
 
 }

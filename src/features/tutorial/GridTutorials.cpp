@@ -9,6 +9,7 @@
 #include "features/board/GridScreen.h"
 #include "features/board/hud/GameGUI.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
+#include "features/phone/SmartGridScreen.h"
 #include "features/play/GameController.h"
 #include "features/settings/FullScreenController.h"
 #include "features/settings/MenuSettingsGroup.h"
@@ -38,6 +39,7 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double POST_ADD_DELAY_MS = 5;
+constexpr double CLOUDS_INTRO_EXTRA_MS = 800;
 constexpr double FIRST_GUIDE_EXTRA_MS = 750;
 constexpr double GUIDE_TUTO_DELAY_MS_PER_SKILL_UNIT = 200;
 constexpr double WIN_LAYOUT_DELAY_MS = 1500;
@@ -116,7 +118,13 @@ void TutorialController::gridPostAdded(const Ref<BaseGridScreen>& screen) {
         logFakeStart();
         return;
     }
-    MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this] { startGridTuto(false); }});
+    // The phone's grid screen may still be coming in behind its clouds.
+    const auto phone = screen.as<SmartGridScreen>();
+    const double cloudsMs = phone && phone->displayCloudsIntro() ? CLOUDS_INTRO_EXTRA_MS : 0;
+    MainLoop::instance().after(POST_ADD_DELAY_MS + cloudsMs, {this, [this] { startGridTuto(false); }});
+    if (phone) {
+        startPhoneBoosterTuto(*phone);
+    }
 }
 
 void TutorialController::logFakeStart() {

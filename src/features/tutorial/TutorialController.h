@@ -22,6 +22,7 @@ struct MessageBoxManagerEvent;
 
 namespace quarrow::inline domain {
 class GameModel;
+class HpModel;
 }
 
 namespace quarrow::inline ui {
@@ -47,6 +48,7 @@ class FullScreenController;
 class GameController;
 class GridBoostersScreen;
 class BaseGridScreen;
+class SmartGridScreen;
 class SmartSelectorScreen;
 class GridScreen;
 class IGridScreen;
@@ -261,6 +263,9 @@ private:
     void boosterPanelAdded(const Ref<GridBoostersScreen>& panel);
     void startBoosterTuto(const Ref<GridBoostersScreen>& panel);
     void launchBoosterTuto(const Ref<TutorialScript>& lesson);
+    /// The phone's booster lesson goes through its booster bar.
+    void startPhoneBoosterTuto(SmartGridScreen& screen);
+    void launchPhoneBoosterTuto(const Ref<TutorialScript>& lesson);
     void enableBoosters(bool enabled);
     void winAdded();
     void winRemoved();
@@ -305,6 +310,10 @@ private:
     void waitForNoPopup();
     void onNoMorePopup();
     void startOutOfLivesTuto();
+    /// The lives shown for the lesson, with the wait for the next one; false when the screen has none.
+    bool showLivesCounter(const HpModel& lives, const std::string& nextLife);
+    bool showPhoneLivesBar(const HpModel& lives, const std::string& nextLife);
+    bool inOutOfLivesLesson() const;
     void endOutOfLivesTuto();
     void viewHp(int lives);
     LegendaryFigures legendaryFigures(int mapsSincePitching) const;
@@ -358,6 +367,7 @@ private:
     // Feature lessons.
     bool _inLegendary = false;
     bool _hasPitched = false;
+    bool _livesLessonAfterGems = false;
     Ref<OneShotTimer> _hpFueTestTimer;
     Ref<ScreenLock> _mapSelectorScreenLock;
 
@@ -381,7 +391,8 @@ private:
     bool _errorLock = false;
     Ref<Timer> _guideTimer;
     Weak<GridBoostersScreen> _gridBoostersScreen;
-    Weak<BoosterView> _boosterView;
+    /// The booster button of the booster lesson, on the panel or in the phone's booster bar.
+    Weak<DisplayObject> _boosterView;
 
     Injected<GameModel> _gameModel;
     Injected<GameController> _gameController;

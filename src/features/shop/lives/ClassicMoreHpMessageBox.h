@@ -57,6 +57,10 @@ public:
 
     const Ref<MobileBuyableItemInfo>& mbInfo() const { return _mbInfo; }
     int currentAction() const { return _currentAction; }
+    /// The lives lesson points at "tutoButton", the refill's button, when there is one.
+    Ref<Object> element(std::string_view name) const override {
+        return name == "tutoButton" ? Ref<Object>(_buyButton) : ClassicInfoMessageBox::element(name);
+    }
 
 private:
     void onDisplaying() override;

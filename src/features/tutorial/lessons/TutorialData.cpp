@@ -197,10 +197,10 @@ void addLivesAndGemsLessons(ITutorialContent::Scripts& scripts) {
                                                           .hintRotation = Angle::fromRadians(PI / 2)})))},
         {.showTools = true}));
 
-    scripts.push_back(
-        script("smart_ool", {step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
-                             keyFrame("", 100, {}, FIXED), keyFrame("", 100, {}, FIXED),
-                             step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))}));
+    const Steps phoneOutOfLives{step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
+                                keyFrame("", 100, {}, FIXED), keyFrame("", 100, {}, FIXED),
+                                step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))};
+    scripts.push_back(script("smart_ool", phoneOutOfLives));
 
     scripts.push_back(script(
         "ool",
@@ -218,6 +218,10 @@ void addLivesAndGemsLessons(ITutorialContent::Scripts& scripts) {
                                                                .containerClass = "MapMenuScreen"}))),
          step("more", MORE_LIVES, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
          freeStep("ask", "", make<SwitchLayoutCondition>(TutorialLayer::LAYOUT_NONE))}));
+    if (settingsContext().isSmartLayout) {
+        // The phone's out-of-lives lesson is its own, under the same label.
+        scripts.back() = script("ool", phoneOutOfLives);
+    }
 
     scripts.push_back(script("freepp", {step("hint", FIRST_GEMS, make<GemsCondition>())}));
 

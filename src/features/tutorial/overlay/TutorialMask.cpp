@@ -1,6 +1,6 @@
 #include "features/tutorial/overlay/TutorialMask.h"
 
-#include "features/board/IGridScreen.h"
+#include "features/board/GridScreen.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
@@ -17,9 +17,10 @@ namespace {
 
 constexpr double EASE_LIFT = 0.18;
 
-/// A shade on a grid screen lies left by the board's offset, as the overlay's base lies right by it.
+/// A shade on the tablet's grid screen lies left by the board's offset, as the overlay's base lies right by it. The
+/// phone's overlay stays where it is, and so does its shade.
 double boardOffsetX(const TutorialController& engine) {
-    const IGridScreen* grid = engine.igrid();
+    const Ref<GridScreen> grid = engine.grid();
     return grid ? grid->boardOffset().x : 0;
 }
 

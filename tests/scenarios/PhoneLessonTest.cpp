@@ -1,0 +1,163 @@
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/session/DataSession.h"
+#include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialState.h"
+#include "drive/GridLook.h"
+#include "features/phone/SmartBoostersView.h"
+#include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartMenuBar.h"
+#include "features/phone/SmartSelectorScreen.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/messagebox/MessageBoxManager.h"
+#include "support/PhoneScenario.h"
+
+#include <cstdlib>
+
+// The lessons of the phone layout: out of lives on the episode selector, and the boosters on the grid.
+
+namespace quarrow {
+namespace {
+
+constexpr double LIFE_WAIT_MS = 60'000;
+constexpr int MOST_LIFE_WAITS = 120;
+/// The first level whose wrong squares cost health, on the phone's first page.
+constexpr int FIRST_LEVEL_WITH_HEALTH = 6;
+constexpr int HEALTH_KIT = 15;
+/// A grid's lesson starts this long after its screen, behind the clouds of its entrance.
+constexpr double CLOUDS_MS = 805;
+
+template <class Popup>
+bool isShowing() {
+    return MessageBoxManager::instance().hasMessageBoxOfType<Popup>();
+}
+
+class PhoneLessonTest : public PhoneScenario, public testing::WithParamInterface<int> {
+protected:
+    PhoneLessonTest() : PhoneScenario(GetParam()) {}
+
+    void shoot(const std::string& name) {
+        if (const char* folder = std::getenv("LESSON_SHOTS")) {
+            game().screenshot(std::string(folder) + "/phone-" + std::to_string(GetParam()) + "-" + name + ".png");
+        }
+    }
+
+    /// Plays the level with one life left and springs traps until the grid is lost.
+    void loseTheLastLife(int level) {
+        HpModel& lives = *bean<HpModel>("hpModel");
+        while (lives.hp() > 1) {
+            lives.startGame();
+        }
+        tapText(std::to_string(level));
+        ASSERT_TRUE(game().advanceUntil([] {
+            const auto grid = GridLook::take();
+            return grid && grid->playable;
+        }));
+        bean<SessionModel>("sessionModel")->setDps(1);
+        for (const std::size_t trap : GridLook::take()->traps()) {
+            if (const auto grid = GridLook::take(); grid && grid->playable) {
+                game().tap(grid->centers.at(trap));
+                game().advance(100);
+            }
+        }
+        ASSERT_TRUE(game().advanceUntil([] { return !GridLook::take() || !GridLook::take()->playable; }));
+        ASSERT_EQ(lives.hp(), 0);
+    }
+};
+
+// The lives bar opened nothing and named the tablet's menu, so a first-use player without lives stayed locked out of
+// every level.
+TEST_P(PhoneLessonTest, AFirstUsePlayerOutOfLivesIsTaughtAndGoesOn) {
+    launchToSelector(FIRST_LEVEL_WITH_HEALTH - 1);
+    loseTheLastLife(FIRST_LEVEL_WITH_HEALTH);
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }, 20'000));
+    game().advance(SETTLE_MS);
+
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(engine.active());
+    EXPECT_EQ(engine.context(), "ool");
+    EXPECT_EQ(engine.currentStep()->label(), "lives");
+    EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_SIT_BIG_RIGHT);
+    EXPECT_TRUE(selector().hpCounter->visible());
+    EXPECT_EQ(selector().hpCounter->value(), 0);
+    EXPECT_FALSE(selector().hpCounter->infoText().empty());
+    shoot("ool-lives");
+
+    game().tap(selector().hpCounter->icon()->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMoreHpMessageBox>));
+    game().advance(SETTLE_MS);
+    shoot("ool-popup");
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    EXPECT_FALSE(engine.active());
+    EXPECT_FALSE(TutorialState::fuePendingOutOfHP());
+    EXPECT_TRUE(TutorialState::isOOHPTutoDone());
+
+    // Lives come back with time, and the next level can be played.
+    HpModel& lives = *bean<HpModel>("hpModel");
+    for (int wait = 0; wait < MOST_LIFE_WAITS && lives.hp() == 0; ++wait) {
+        game().advance(LIFE_WAIT_MS);
+    }
+    ASSERT_GT(lives.hp(), 0);
+    EXPECT_EQ(selector().hpCounter->value(), lives.hp());
+    tapText(std::to_string(FIRST_LEVEL_WITH_HEALTH));
+    EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+}
+
+// The phone's grids taught no booster, and a grid's lesson came in while the clouds still covered the grid.
+TEST_P(PhoneLessonTest, TheFirstRewardedBoosterIsTaughtThroughTheBoosterBar) {
+    launchToSelector(LEVELS_A_PAGE);
+    // As the level that unlocks it gives it.
+    const auto model = bean<GameModel>("gameModel");
+    model->boostersInventory()->addBooster(HEALTH_KIT, 2);
+    model->rewardedBoostersInventory()->addBooster(HEALTH_KIT);
+    tapText(std::to_string(LEVELS_A_PAGE + 1));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+    game().advance(SETTLE_MS);
+
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(engine.active());
+    EXPECT_EQ(engine.context(), "booster_15_smart");
+    EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_SIT_BIG);
+    const SessionModel& session = *bean<SessionModel>("sessionModel");
+    EXPECT_EQ(session.dps(), static_cast<int>(0.1 * session.current()->maxDps()));
+    shoot("booster-bar");
+
+    SmartBoostersView& bar = *shown<SmartGridScreen>()->boostersView();
+    game().tap(bar.boostersButton()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    ASSERT_TRUE(bar.isBoosterLayerVisible());
+    ASSERT_TRUE(engine.active());
+    EXPECT_EQ(engine.currentStepIndex(), 1);
+    shoot("booster-slot");
+    game().tap(bar.hkBooster()->hitZone()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    EXPECT_FALSE(engine.active());
+    EXPECT_GT(session.dps(), static_cast<int>(0.1 * session.current()->maxDps()));
+}
+
+TEST_P(PhoneLessonTest, AGridLessonWaitsForTheCloudsToClear) {
+    launchToSelector(0);
+    const Look look = Look::take();
+    const auto levelOne = std::ranges::find(look.texts, "1", &Look::Element::text);
+    ASSERT_NE(levelOne, look.texts.end());
+    game().tap(levelOne->bounds.center());
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+    ASSERT_TRUE(shown<SmartGridScreen>()->displayCloudsIntro());
+    TutorialController& engine = TutorialController::instance();
+    game().advance(CLOUDS_MS - 100);
+    EXPECT_FALSE(engine.active());
+    EXPECT_TRUE(game().advanceUntil([&engine] { return engine.active(); }, 300));
+    game().advance(SETTLE_MS);
+    shoot("first-grid");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneLessonTest, testing::Values(960, 1136));
+
+}
+}
