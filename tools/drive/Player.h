@@ -58,8 +58,12 @@ public:
 
     /// Steps of both quests and bonus spots, won so far.
     static int stepsWon();
+    /// Of those, the spots of bonus pages.
+    static int spotsWon();
     /// Maps of both quests that are complete.
     static int mapsCompleted();
+    /// Bonus pages of both quests that are complete.
+    static int pagesCompleted();
     /// The map to go on with: the main quest's, then the legendary quest's once that is open; none when every map
     /// that the quests open without a purchase or a wait is complete.
     static Ref<BoMap> nextMap();

@@ -3,6 +3,7 @@
 
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/HpModel.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/phone/SmartProgressController.h"
@@ -31,17 +32,39 @@ std::string Player::describeLesson() {
 int Player::stepsWon() {
     const Ref<ProgressController> progressController = progress();
     if (isPhone()) {
+        return spotsWon();
+    }
+    int won = spotsWon();
+    for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
+        for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga)) {
+            won += progressController->getMapLevel(map->id());
+        }
+    }
+    return won;
+}
+
+int Player::spotsWon() {
+    const Ref<ProgressController> progressController = progress();
+    if (isPhone()) {
         // The phone's levels are the spots of the main quest's first bonus box, page 0 included.
         return progressController->bonusbox().spotsOfSaga(SeasonState::mainSaga());
     }
     int won = 0;
     for (const int saga : {BoSaga::MAIN_SAGA_ID, BoSaga::HARD_SAGA_ID}) {
-        for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(saga)) {
-            won += progressController->getMapLevel(map->id());
-        }
         won += progressController->bonusbox().spotsOfSaga(SeasonState::sagaIdToSaga(saga));
     }
     return won;
+}
+
+int Player::pagesCompleted() {
+    const Ref<ProgressController> progressController = progress();
+    int complete = 0;
+    for (const Ref<BonusBoxModel>& box : context()->bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes()) {
+        complete += static_cast<int>(std::ranges::count_if(box->pages(), [&](const Ref<BonusPageModel>& page) {
+            return progressController->bonusbox().isComplete(page);
+        }));
+    }
+    return complete;
 }
 
 bool Player::mustWaitForALife() {

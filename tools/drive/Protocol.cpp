@@ -217,8 +217,11 @@ const std::map<std::string, Handler> COMMANDS{
      }},
     {"progress",
      [](Driver&, Request& request) {
-         request.reply.update(
-             {{"won", Player::stepsWon()}, {"mapsDone", Player::mapsCompleted()}, {"noneLeft", Player::noneLeft()}});
+         request.reply.update({{"won", Player::stepsWon()},
+                               {"spots", Player::spotsWon()},
+                               {"mapsDone", Player::mapsCompleted()},
+                               {"pagesDone", Player::pagesCompleted()},
+                               {"noneLeft", Player::noneLeft()}});
      }},
     {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},
     {"stats", stats},
