@@ -122,7 +122,8 @@ StaticData& loadSmallGameData() {
 }
 
 StaticData& loadGameData(const Json& file) {
-    return loadText(file.dump());
+    // A damaged text may hold bytes that are no UTF-8, as a damaged file can.
+    return loadText(file.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 StaticData& loadRealGameData(const std::string& language) {

@@ -4,6 +4,8 @@
 #include "platform/core/LaunchOptions.h"
 #include "support/FrameworkTest.h"
 #include "support/GameDataFixture.h"
+#include "support/Mutator.h"
+#include "support/ValueMutator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -190,6 +192,44 @@ TEST_F(StaticDataTest, AnyMemberOfTheWrongTypeLoadsOrFailsCleanly) {
             EXPECT_STRNE(error.what(), "");
         }
         takeProblems();
+    }
+}
+
+/// Reads what a grid start reads of every step that the file gave: its grids and every cell of their solutions.
+void readEveryStep(const StaticData& loaded) {
+    for (const Ref<BoStep>& step : loaded.steps().steps()) {
+        for (const Ref<BoGrid>& grid : step->grids()) {
+            const auto& solution = grid->record()->refGrid();
+            if (!solution) {
+                continue;
+            }
+            ASSERT_EQ(solution->statesCount(), solution->width() * solution->height()) << "grid " << grid->id();
+            for (int y = 0; y < solution->height(); ++y) {
+                for (int x = 0; x < solution->width(); ++x) {
+                    EXPECT_GE(solution->getState(x, y), 0);
+                }
+            }
+        }
+    }
+}
+
+// Seeded damage, value by value, of a file that holds every kind of record: it loads and can be played, or fails with
+// the error that names the damage.
+TEST_F(StaticDataTest, DamagedValuesLoadOrFailCleanly) {
+    const Json intact = smallGameData();
+    ASSERT_TRUE(loadGameData(intact).initialized());
+    readEveryStep(data());
+    for (int round = 0; round < fuzzRounds(200); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RuntimeTest::restart();
+        ValueMutator mutator(static_cast<std::uint32_t>(round));
+        try {
+            readEveryStep(loadGameData(mutator.damage(intact)));
+        } catch (const GameDataError& error) {
+            EXPECT_STRNE(error.what(), "");
+        }
+        takeProblems();
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 
