@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace quarrow::inline platform {
@@ -58,6 +60,16 @@ std::optional<std::uint32_t> readColor(const Json& record, const char* key) {
     return toUint32(*value);
 }
 
+/// A whole number from 0 to `most`, as counts, places and sizes are written; nothing for anything else, which a
+/// conversion would only cut to fit.
+std::optional<std::size_t> wholeUpTo(const Json& value, std::size_t most) {
+    const double read = value.is_number() ? value.get<double>() : -1;
+    if (read < 0 || read > static_cast<double>(most) || std::floor(read) != read) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(read);
+}
+
 int readFrame(const Json& value, int frameCount) {
     const int frame = json::integer(value).value_or(0);
     require(frame >= 1 && frame <= frameCount, "no frame " + json::write(value));
@@ -65,15 +77,16 @@ int readFrame(const Json& value, int frameCount) {
 }
 
 DataSpan readSpan(const Json& list, std::size_t dataSize) {
-    const DataSpan span{list.at(0), list.at(1)};
-    require(span.offset <= dataSize && span.length <= dataSize - span.offset, "a span lies outside the data");
-    return span;
+    const auto offset = wholeUpTo(list.at(0), dataSize);
+    const auto length = wholeUpTo(list.at(1), dataSize);
+    require(offset && length && *length <= dataSize - *offset, "a span lies outside the data");
+    return {*offset, *length};
 }
 
 PictureDescription readPicture(const Json& record, std::size_t pageCount) {
-    const PictureDescription picture{record.at("page"), readRect(record.at("rect")), record.value("scale", 1.0),
-                                     readGrid(record)};
-    require(picture.page < pageCount, "no such page");
+    const auto page = wholeUpTo(record.at("page"), pageCount);
+    require(page && *page < pageCount, "no such page");
+    const PictureDescription picture{*page, readRect(record.at("rect")), record.value("scale", 1.0), readGrid(record)};
     require(picture.scale > 0 && !picture.rect.empty(), "no area");
     return picture;
 }
@@ -229,8 +242,9 @@ ChildDescription readChild(const Json& record, const SymbolDescription& symbol) 
 SymbolDescription readSymbol(const std::string& name, const Json& record) {
     SymbolDescription symbol;
     symbol.name = name;
-    symbol.frames = record.value("frames", 1);
-    require(symbol.frames >= 1, "no frames");
+    const auto frames = json::has(record, "frames") ? wholeUpTo(record["frames"], std::numeric_limits<int>::max()) : 1;
+    require(frames && *frames >= 1, "no frames");
+    symbol.frames = static_cast<int>(*frames);
     for (const auto& [label, frame] : json::field(record, "labels").items()) {
         symbol.labels.push_back({label, readFrame(frame, symbol.frames)});
     }

@@ -64,6 +64,8 @@ TEST_F(AssetLibraryTest, RefusesDamagedFilesAndSaysWhere) {
         {R"({"symbols": {"A": {"children": [{"symbol": "B"}]}, "B": {"children": [{"symbol": "A"}]}}})",
          "A contains itself"},
         {R"({"symbols": {"A": {"labels": {"end": 2}}}})", "A: no frame 2"},
+        {R"({"symbols": {"A": {"frames": 1e300}}})", "A: no frames"},
+        {R"({"sounds": {"Boom": [0, 2.5]}})", "Boom: a span lies outside"},
         {R"({"symbols": {"A": {"children": [{"text": {}, "mask": "m"}]}}})", "A: no mask m"},
         {R"({"symbols": {"A": {"children": [{"text": {"size": "big"}}]}}})", "A: "},
     };

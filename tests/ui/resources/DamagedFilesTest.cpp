@@ -11,6 +11,7 @@
 #include "platform/text/Markup.h"
 #include "support/Mutator.h"
 #include "support/RuntimeTest.h"
+#include "support/ValueMutator.h"
 #include "ui/resources/BitmapFontSerializer.h"
 #include "ui/resources/PackCatalogue.h"
 
@@ -44,11 +45,19 @@ Bytes readSource(const Source& source) {
     return readFile(builtPackageDir() / source.packageFile);
 }
 
+/// The length of an asset library's description, from its header.
+std::size_t descriptionLength(const Bytes& file) {
+    return static_cast<std::size_t>(file[8]) | static_cast<std::size_t>(file[9]) << 8 |
+           static_cast<std::size_t>(file[10]) << 16 | static_cast<std::size_t>(file[11]) << 24;
+}
+
+nlohmann::json descriptionOf(const Bytes& file) {
+    return nlohmann::json::parse(file.begin() + 12, file.begin() + 12 + static_cast<long>(descriptionLength(file)));
+}
+
 /// The names that an asset library's description gives, so that every one of them can be created.
 std::vector<std::string> libraryNames(const Bytes& file) {
-    const auto length = static_cast<std::size_t>(file[8]) | static_cast<std::size_t>(file[9]) << 8 |
-                        static_cast<std::size_t>(file[10]) << 16 | static_cast<std::size_t>(file[11]) << 24;
-    const auto description = nlohmann::json::parse(file.begin() + 12, file.begin() + 12 + static_cast<long>(length));
+    const nlohmann::json description = descriptionOf(file);
     std::vector<std::string> names;
     for (const char* kind : {"pictures", "sounds", "symbols"}) {
         const nlohmann::json entries = description.value(kind, nlohmann::json::object());
@@ -64,6 +73,32 @@ void readLibrary(const Bytes& file, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (library->contains(name)) {
             library->create(name);
+        }
+    }
+}
+
+/// An asset library's file with its description replaced.
+Bytes withDescription(const Bytes& file, const nlohmann::json& description) {
+    const std::size_t length = descriptionLength(file);
+    const std::string text = description.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Bytes rebuilt(file.begin(), file.begin() + 8);
+    for (int byte = 0; byte < 4; ++byte) {
+        rebuilt.push_back(static_cast<std::uint8_t>(text.size() >> (8 * byte)));
+    }
+    rebuilt.insert(rebuilt.end(), text.begin(), text.end());
+    rebuilt.insert(rebuilt.end(), file.begin() + 12 + static_cast<long>(length), file.end());
+    return rebuilt;
+}
+
+/// Creates every symbol of a library and plays each through all its frames, as a cut-scene does.
+void playSymbols(const Bytes& file, const std::vector<std::string>& names) {
+    const auto library = make<AssetLibrary>(file);
+    for (const std::string& name : names) {
+        if (const auto clip = library->contains(name) ? library->createClip(name) : nullptr) {
+            for (int frame = 1; frame <= std::min(clip->totalFrames(), 2000); ++frame) {
+                clip->gotoAndStop(frame);
+            }
+            std::ignore = clip->bounds();
         }
     }
 }
@@ -128,6 +163,27 @@ TEST_F(DamagedFilesTest, ReadersOfPackageFilesReadOrRefuseDamagedCopiesAndNeverC
         ASSERT_FALSE(original.empty());
         reader.read(original);
         survive(reader, original, fuzzRounds(200));
+    }
+}
+
+// The symbols are damaged value by value in the description, since flipped bytes would only make its text unreadable.
+TEST_F(DamagedFilesTest, SymbolsWhoseDescriptionIsDamagedAreReadOrRefusedAndPlay) {
+    for (const char* source : {"cutscene.qlib", "localized_classic_images/en_US/localized_assets.qlib"}) {
+        SCOPED_TRACE(source);
+        const Bytes original = readFile(builtPackageDir() / source);
+        const nlohmann::json description = descriptionOf(original);
+        const std::vector<std::string> names = libraryNames(original);
+        playSymbols(original, names);
+        for (int round = 0; round < fuzzRounds(200); ++round) {
+            ValueMutator mutator(static_cast<std::uint32_t>(round));
+            try {
+                playSymbols(withDescription(original, mutator.damage(description)), names);
+            } catch (const std::runtime_error&) {
+            } catch (const Error&) {
+            }
+            takeProblems();
+            ASSERT_FALSE(HasFatalFailure()) << "round " << round;
+        }
     }
 }
 
