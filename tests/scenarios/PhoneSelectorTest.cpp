@@ -1,7 +1,13 @@
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/player/BoostersInventory.h"
 #include "domain/progress/BonusProgressCache.h"
+#include "domain/tutorial/TutorialState.h"
+#include "features/ads/ClassicNoAdsOfferMessageBox.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/OffersCondition.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartIconBarController.h"
 #include "features/phone/SmartProgressController.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/phone/SmartSideIcon.h"
@@ -9,10 +15,14 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
+#include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/ScreenEvents.h"
+#include "lumo/context/events/StoreEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "support/FirstUse.h"
 #include "support/PhoneScenario.h"
 #include "ui/resources/ResX.h"
 #include "ui/screens/ScreenController.h"
@@ -131,6 +141,125 @@ TEST_F(PhoneSelectorTest, TheOfferIconTakesTheCornerWithItsDiscount) {
     EXPECT_EQ(noAds->label()->numChildren(), 0);
     EXPECT_EQ(noAds->percent()->numChildren(), 0);
     EXPECT_FALSE(noAds->selected());
+}
+
+template <class T>
+Ref<T> popup() {
+    for (const Ref<IMessageBox>& shownBox : MessageBoxManager::instance().displayedMessageBoxes()) {
+        if (const auto found = shownBox.as<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The player is through the first lessons, holds four boosters and has seen an advert: both offers are due.
+void makeBothOffersDue() {
+    finishFirstUse();
+    for (const int booster : {15, 16, 78, 74}) {
+        bean<SmartGameModel>("gameModel")->boostersInventory()->addBooster(booster, 1);
+    }
+    TamselDataStore::instance().incrementAdsDisplayCount();
+    settingsContext().globalAdsCounter = TamselABTests::getAB(TamselABTests::PROMO_ICON_REMOVE_ADS)->intValue();
+}
+
+class PhoneOfferIconTest : public PhoneSelectorTest {
+protected:
+    /// On the selector once the store's products are known, with both offers due.
+    void launchWithOffersDue() {
+        launchToSelector();
+        // As any part that needs the store's products asks for them.
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::HANDLE_PRODUCT_DEPENDENCY,
+                                                         Callback<>(Runtime::owner(), [] {}));
+        ASSERT_TRUE(game().advanceUntil([] { return settingsContext().mobileProductsAvaialble; }, 20'000));
+        makeBothOffersDue();
+        refresh();
+    }
+
+    SmartIconBarController& bar() { return *selector().iconBar(); }
+
+    /// Takes the icons off, weighs the offers again and lets the icon that is due come in.
+    void refresh() {
+        bar().refreshOffers(true);
+        bar().refreshOffers();
+        game().advance(SETTLE_MS);
+    }
+
+    /// Taps the icon of that offer, which has to show.
+    void tapIcon(int offer) {
+        ASSERT_TRUE(bar().isShown(offer));
+        game().tap(bar().iconOf(offer)->globalBounds().center());
+        game().advance(SETTLE_MS);
+    }
+
+    static long noAdsPopups() {
+        return std::ranges::count_if(MessageBoxManager::instance().displayedMessageBoxes(),
+                                     [](const Ref<IMessageBox>& box) { return box.is<ClassicNoAdsOfferMessageBox>(); });
+    }
+};
+
+// Both due, the removal of the ads takes the corner first and comes only once; the starter pack comes back after its
+// popup, or the removal's, is closed unbought.
+TEST_F(PhoneOfferIconTest, TheRemovalOfAdsComesFirstAndOnceAndTheStarterPackComesBack) {
+    constexpr int NO_ADS = OffersCondition::OFFER_NOADS;
+    constexpr int STARTER_PACK = OffersCondition::OFFER_START_PACK;
+    launchWithOffersDue();
+    ASSERT_EQ(bar().icons().size(), 2U);
+    EXPECT_EQ(bar().icons().front(), bar().iconOf(NO_ADS));
+    EXPECT_TRUE(bar().isShown(STARTER_PACK));
+
+    tapIcon(NO_ADS);
+    EXPECT_FALSE(bar().isShown(NO_ADS));
+    const Ref<ClassicNoAdsOfferMessageBox> noAds = popup<ClassicNoAdsOfferMessageBox>();
+    ASSERT_TRUE(noAds);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    ASSERT_EQ(noAdsPopups(), 0);
+    EXPECT_TRUE(noAds->isCancelled());
+    EXPECT_FALSE(bar().isShown(NO_ADS));
+    EXPECT_TRUE(bar().isUsed(NO_ADS));
+    ASSERT_TRUE(bar().isShown(STARTER_PACK));
+
+    tapIcon(STARTER_PACK);
+    EXPECT_FALSE(bar().isShown(STARTER_PACK));
+    const auto starterPack = popup<ClassicStarterPackLandingMessageBox>();
+    ASSERT_TRUE(starterPack);
+    EXPECT_TRUE(starterPack->userTriggered);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    EXPECT_FALSE(popup<ClassicStarterPackLandingMessageBox>());
+    EXPECT_TRUE(bar().isShown(STARTER_PACK));
+
+    // Weighed again, the removal stays spent.
+    refresh();
+    EXPECT_FALSE(bar().isShown(NO_ADS));
+}
+
+// Before the store's products are known the icon goes at once, and asks for them; its popup opens once they are known,
+// and a second call while it shows opens no other.
+TEST_F(PhoneOfferIconTest, TheRemovalOfAdsWaitsForTheProductsAndOpensOnePopup) {
+    launchWithOffersDue();
+    const Ref<SideIcon> icon = bar().iconOf(OffersCondition::OFFER_NOADS);
+    ASSERT_TRUE(icon);
+    settingsContext().mobileProductsAvaialble = false;
+    int requests = 0;
+    const auto listener = make<Object>();
+    Runtime::find<Context>()->dispatcher()->on(GameEvent::HANDLE_PRODUCT_DEPENDENCY, listener, [&] { ++requests; });
+    bar().noadsHandler(icon);
+    EXPECT_FALSE(bar().isShown(OffersCondition::OFFER_NOADS));
+    EXPECT_EQ(requests, 1);
+    ASSERT_TRUE(game().advanceUntil([] { return noAdsPopups() > 0; }, 15'000));
+    bar().noadsHandler(nullptr);
+    game().advance(SETTLE_MS);
+    EXPECT_EQ(noAdsPopups(), 1);
+}
+
+TEST_F(PhoneOfferIconTest, TheTabletLayoutGetsNoPhoneIcon) {
+    launchWithOffersDue();
+    settingsContext().isSmartLayout = false;
+    refresh();
+    settingsContext().isSmartLayout = true;
+    EXPECT_TRUE(bar().icons().empty());
 }
 
 }

@@ -41,6 +41,11 @@ public:
     bool constructed() const { return _constructed; }
     bool isUsed(int offer) const { return _usedOffers.contains(offer); }
     bool isShown(int offer) const { return _offerUI.contains(offer); }
+    /// The icon shown for the offer, if any.
+    Ref<SideIcon> iconOf(int offer) const {
+        const auto found = _offerUI.find(offer);
+        return found == _offerUI.end() ? nullptr : found->second;
+    }
 
 protected:
     virtual void onConstructHelpers();

@@ -59,8 +59,10 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
             }
         }};
     screen->setLayout(box, box && page >= 0 && page < box->maxPages() ? box->pageAt(page) : nullptr);
-    // The selector is the phone's landing screen: popups may follow one another from now on.
+    // The selector is the phone's landing screen: popups may follow one another from now on, and the corner offer
+    // waits for them.
     MessageBoxManager::instance().sequencer()->setLocked(false);
+    screen->startOffers();
 }
 
 void SmartGameController::goToStartScreen() {

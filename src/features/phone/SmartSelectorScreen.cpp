@@ -145,7 +145,12 @@ void SmartSelectorScreen::onPostConstruct() {
 
     _iconBar = make<SmartIconBarController>(Ref<Sprite>(this), Ref<EventDispatcher>(_dispatcher),
                                             Ref<ProgressController>(Ref<SmartProgressController>(_progress)));
-    _iconBar->init(Ref<SessionModel>(_sessionModel));
+}
+
+void SmartSelectorScreen::startOffers() {
+    if (_iconBar && !disposed() && !std::exchange(_offersStarted, true)) {
+        _iconBar->init(Ref<SessionModel>(_sessionModel));
+    }
 }
 
 void SmartSelectorScreen::setLayout(const Ref<BonusBoxModel>& box, const Ref<BonusPageModel>& page) {

@@ -86,6 +86,9 @@ public:
     void setLayout(const Ref<BonusBoxModel>& box, const Ref<BonusPageModel>& page = nullptr);
     /// Called with a session of the level that the player taps.
     SpotHandler handleSpotSelected;
+    /// Lets the corner offer come once the screen is quiet. The owner calls it once popups may follow one another:
+    /// a locked sequencer counts as a popup to wait for, and unlocking it empty reports nothing.
+    void startOffers();
 
     void tilt(double offsetX, double offsetY);
 
@@ -182,6 +185,7 @@ private:
     Ref<ShapeTransition> _screenWipe;
     Callback<> _screenWipeDone;
     bool _outro = false;
+    bool _offersStarted = false;
 };
 
 }
