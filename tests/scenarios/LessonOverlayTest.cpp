@@ -106,7 +106,7 @@ TEST_F(LessonOverlayTest, TheEndOfStepNextButtonTakesTheHandAndATapOnItTakesTheC
     overlay->skipLabel()->setVisible(true);
 
     // As a popup shows it: laid out before it reaches the stage.
-    const auto next = make<features::NextBtn>();
+    const auto next = make<NextBtn>();
     next->setPosition(500, 600);
     settingsContext().nativeStage->addChild(next);
     game().advance(100);

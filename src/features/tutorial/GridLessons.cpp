@@ -103,7 +103,7 @@ Ref<DooberDp> TutorialController::visibleDooberAt(int column, int row) const {
         return nullptr;
     }
     for (const Ref<DisplayObject>& child : current->children()) {
-        const auto pickUp = child.as<DooberDp>();
+        auto pickUp = child.as<DooberDp>();
         if (pickUp && pickUp->visible() && pickUp->column() == column && pickUp->row() == row) {
             return pickUp;
         }
@@ -117,7 +117,7 @@ Ref<DooberDp> TutorialController::firstVisibleDoober() const {
         return nullptr;
     }
     for (const Ref<DisplayObject>& child : current->children()) {
-        if (const auto pickUp = child.as<DooberDp>(); pickUp && pickUp->visible() && pickUp->stage()) {
+        if (auto pickUp = child.as<DooberDp>(); pickUp && pickUp->visible() && pickUp->stage()) {
             return pickUp;
         }
     }

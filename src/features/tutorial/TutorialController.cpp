@@ -118,18 +118,19 @@ void TutorialController::registerScripts() {
 }
 
 void TutorialController::registerScript(const Ref<TutorialScript>& script) {
-    if (!script->label()) {
+    const std::optional<std::string>& named = script->label();
+    if (!named) {
         return;
     }
-    const std::string& label = *script->label();
+    const std::string& label = *named;
     if (const Ref<TutorialScript> old = this->script(label)) {
         warning("found duplicate tuto definition for id:" + label + ":\n" + describe(*old) + "\n" + describe(*script));
     }
     _scriptsByLabel[label] = script;
     registerStage(label + "_start");
     for (const Ref<TutorialStep>& step : script->steps()) {
-        if (step->label()) {
-            registerStage(label + "_" + *step->label());
+        if (const std::optional<std::string>& stage = step->label()) {
+            registerStage(label + "_" + *stage);
         }
     }
     registerStage(label + "_skip");
@@ -162,14 +163,15 @@ Ref<TutorialScript> TutorialController::script(const std::string& label) const {
 
 // Running scripts.
 
-bool TutorialController::startScript(const Ref<TutorialScript>& script, int layout, StartOptions options) {
+bool TutorialController::startScript(const Ref<TutorialScript>& script, int layout, const StartOptions& options) {
     const bool skipable = script->skipable() && !options.disableSkip;
     if (active() || script->steps().empty() || !(!grid() || showTips() || !skipable)) {
         return false;
     }
     _scripts = std::vector{script};
     _steps = script->steps();
-    _context = script->label() ? std::optional(*script->label() + options.contextSuffix.value_or("")) : std::nullopt;
+    const std::optional<std::string>& named = script->label();
+    _context = named ? std::optional(*named + options.contextSuffix.value_or("")) : std::nullopt;
     _skipable = skipable;
     if (options.autoStart) {
         start(layout, options.instant);
@@ -178,7 +180,7 @@ bool TutorialController::startScript(const Ref<TutorialScript>& script, int layo
 }
 
 bool TutorialController::queueScript(const Ref<TutorialScript>& script) {
-    if (!active() || script->steps().empty()) {
+    if (!_scripts || script->steps().empty()) {
         return false;
     }
     _scripts->push_back(script);
@@ -248,28 +250,29 @@ void TutorialController::nextStep(bool /*fromCondition*/, bool skipNonInteractiv
     if (const Ref<TutorialStep> step = currentStep(); step && step->condition()) {
         step->condition()->dispose();
     }
-    if (!active()) {
+    if (!_scripts || !_steps) {
         return;
     }
+    std::vector<Ref<TutorialScript>>& scripts = *_scripts;
+    const std::vector<Ref<TutorialStep>>& steps = *_steps;
     if (skipNonInteractive) {
-        while (++_currentStepIndex < stepCount() && (*_steps)[_currentStepIndex]->delay() != 0) {
+        while (++_currentStepIndex < stepCount() && steps[_currentStepIndex]->delay() != 0) {
         }
     } else {
         _currentStepIndex += increment;
     }
     if (_currentStepIndex >= 0 && _currentStepIndex < stepCount()) {
-        const bool instantStep =
-            skipNonInteractive || instant || (*_steps)[_currentStepIndex]->instantDisplayAndRemove();
+        const bool instantStep = skipNonInteractive || instant || steps[_currentStepIndex]->instantDisplayAndRemove();
         startCurrentStep(true, instantStep);
         return;
     }
-    const bool lastWasInstant = !_steps->empty() && _steps->back()->instantDisplayAndRemove();
-    _scripts->erase(_scripts->begin());
-    if (_scripts->empty()) {
+    const bool lastWasInstant = !steps.empty() && steps.back()->instantDisplayAndRemove();
+    scripts.erase(scripts.begin());
+    if (scripts.empty()) {
         close();
         return;
     }
-    const Ref<TutorialScript>& next = _scripts->front();
+    const Ref<TutorialScript> next = scripts.front();
     _steps = next->steps();
     _context = next->label();
     _skipable = next->skipable();
@@ -281,14 +284,15 @@ void TutorialController::insertSingleStepScript(const Ref<TutorialScript>& scrip
     if (script->steps().size() != 1) {
         warning("script must have one step");
     }
-    if (!active()) {
+    if (!_scripts || !_steps) {
         startScript(script, layout);
         return;
     }
-    const int position = after ? _currentStepIndex + 1 : _currentStepIndex;
-    std::vector<Ref<TutorialStep>> steps(_steps->begin(), _steps->begin() + std::clamp(position, 0, stepCount()));
+    const std::vector<Ref<TutorialStep>>& current = *_steps;
+    const auto cut = current.begin() + std::clamp(after ? _currentStepIndex + 1 : _currentStepIndex, 0, stepCount());
+    std::vector<Ref<TutorialStep>> steps(current.begin(), cut);
     steps.insert(steps.end(), script->steps().begin(), script->steps().end());
-    steps.insert(steps.end(), _steps->begin() + std::clamp(position, 0, stepCount()), _steps->end());
+    steps.insert(steps.end(), cut, current.end());
     _steps = std::move(steps);
     if (!after) {
         ++_currentStepIndex;
@@ -416,8 +420,8 @@ void TutorialController::tutoLayerToForeground() {
 // Logging.
 
 void TutorialController::logStep(const Ref<TutorialStep>& step) {
-    if (step->label()) {
-        log(*step->label());
+    if (const std::optional<std::string>& label = step->label()) {
+        log(*label);
     }
 }
 

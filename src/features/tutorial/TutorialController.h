@@ -27,7 +27,6 @@ class HpModel;
 
 namespace quarrow::inline ui {
 class ClassicMbTutoButton;
-class NextBtn;
 class ScreenController;
 class ScreenLock;
 }
@@ -35,6 +34,7 @@ class ScreenLock;
 namespace quarrow::inline features {
 
 class Bloc;
+class NextBtn;
 class Board;
 class ClassicPitchSagaMessageBox;
 class IntroScreen;
@@ -88,7 +88,7 @@ public:
     // Running scripts.
 
     /// Accepted only when no script is active, it has steps, and tips show on a grid or it cannot be skipped.
-    bool startScript(const Ref<TutorialScript>& script, int layout, StartOptions options = {});
+    bool startScript(const Ref<TutorialScript>& script, int layout, const StartOptions& options = {});
     void startCurrentStep(bool fromCondition = true, bool instant = false);
     /// What a condition calls when it completes; the overlay's Next button calls it with (false, false).
     void nextStep(bool fromCondition = true, bool skipNonInteractive = false, int increment = 1, bool instant = false);

@@ -22,10 +22,11 @@ std::optional<Mistake> TutorialScript::getContextualMistake(int x, int y, const 
 
 std::optional<Mistake> TutorialScript::firstMistake(int x, int y, const DataSession& session,
                                                     bool contextualOnly) const {
-    if (!*_mistakeCases) {
+    const std::optional<MistakeCases>& cases = *_mistakeCases;
+    if (!cases) {
         return std::nullopt;
     }
-    for (const Ref<IMistakeCase>& mistakeCase : **_mistakeCases) {
+    for (const Ref<IMistakeCase>& mistakeCase : *cases) {
         if (contextualOnly && !mistakeCase->isContextual()) {
             continue;
         }

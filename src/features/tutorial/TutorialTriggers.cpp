@@ -171,7 +171,7 @@ void TutorialController::mapRemoved(const Ref<MapScreen>& /*screen*/) {
 }
 
 void TutorialController::closeSingleScreenScript(bool instant) {
-    if (active() && !_scripts->front()->multiScreen()) {
+    if (_scripts && !_scripts->front()->multiScreen()) {
         close(instant);
     }
 }

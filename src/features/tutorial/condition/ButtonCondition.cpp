@@ -23,8 +23,7 @@ constexpr double FADE_IN_SECONDS = 0.3;
 
 using namespace ConditionGeometry;
 
-ButtonCondition::ButtonCondition(Target target, Options options)
-    : _target(std::move(target)), _options(std::move(options)) {}
+ButtonCondition::ButtonCondition(Target target, Options options) : _target(std::move(target)), _options(options) {}
 
 Ref<DisplayObject> ButtonCondition::find(TutorialController& engine, const std::string& path) const {
     if (path.empty()) {

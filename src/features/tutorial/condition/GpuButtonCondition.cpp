@@ -14,7 +14,7 @@ namespace quarrow::inline features {
 using namespace ConditionGeometry;
 
 GpuButtonCondition::GpuButtonCondition(Target target, Options options)
-    : _target(std::move(target)), _options(std::move(options)) {}
+    : _target(std::move(target)), _options(options) {}
 
 void GpuButtonCondition::start(TutorialController& engine) {
     TutorialCondition::start(engine);

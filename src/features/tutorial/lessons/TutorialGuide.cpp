@@ -463,7 +463,7 @@ Ref<TutorialGuide> TutorialGuide::build(const std::string& gridFullId, bool cont
     if (!definitions && !contextualMistakes) {
         return nullptr;
     }
-    const Ref<TutorialGuide> guide = make<TutorialGuide>();
+    Ref<TutorialGuide> guide = make<TutorialGuide>();
     if (definitions) {
         for (const TutorialGuideLayerDefinition& definition : *definitions) {
             if (onlyMistakes && !definition.isMistake()) {

@@ -48,7 +48,7 @@ void StillPuppet::construct() {
 
 Ref<Image> StillPuppet::addPart(const std::string& name, double offsetX, double offsetY) {
     const Ref<Texture> texture = ResX::instance().getTexture(name);
-    const Ref<Image> image = addChild(make<Image>(texture ? texture : ResX::createEmptyTexture()));
+    Ref<Image> image = addChild(make<Image>(texture ? texture : ResX::createEmptyTexture()));
     image->setPosition(offsetX - _anchor.x, offsetY - _anchor.y);
     return image;
 }

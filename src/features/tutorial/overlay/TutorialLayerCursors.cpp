@@ -97,6 +97,7 @@ void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::
     if (first == positions.end()) {
         return;
     }
+    const Point start = first->value_or(Point{});
     if (_handDisplayMode == DISPLAY_MODE_CPU || _displayMode == DISPLAY_MODE_CPU) {
         _hand = addChild(make<ClassicCursor>());
     } else {
@@ -107,7 +108,7 @@ void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::
     }
     _hand->setVisible(true);
     _hand->setAlpha(0);
-    _hand->setPosition(**first);
+    _hand->setPosition(start);
     if (!rotations.empty()) {
         _hand->setCursorRotation(rotations.front().radians());
     }
