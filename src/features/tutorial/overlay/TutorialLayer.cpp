@@ -43,16 +43,6 @@ constexpr Point TINY_DIALOG_PLACE{218, 95};
 constexpr int DIALOG_DELAY_FRAMES = 20;
 constexpr double PHONE_SKIP_GAP = 10;
 
-Ref<Sprite> gpuRoot() {
-    return GpuStage::instance().sceneRoot();
-}
-
-void toTop(const Ref<DisplayObject>& object, const Ref<Sprite>& holder) {
-    if (holder && object) {
-        holder->addChild(object);
-    }
-}
-
 struct PhoneDialogClass {
     TutorialLayer::PhoneDialogFactory factory;
 };
@@ -60,6 +50,16 @@ struct PhoneDialogClass {
 }
 
 TutorialLayer::TutorialLayer(TutorialController& engine) : _tutoCtrl(&engine) {}
+
+Ref<Sprite> TutorialLayer::gpuRoot() {
+    return GpuStage::instance().sceneRoot();
+}
+
+void TutorialLayer::raiseBase() const {
+    if (const Ref<Sprite> root = gpuRoot(); root && _base) {
+        root->addChild(_base);
+    }
+}
 
 TutorialLayer::PhoneDialogFactory& TutorialLayer::phoneDialogClass() {
     return Runtime::get<PhoneDialogClass>().factory;
@@ -75,7 +75,7 @@ void TutorialLayer::init(int layoutId, bool instant) {
     if (!_prepared) {
         prepare();
     }
-    toTop(_base, gpuRoot());
+    raiseBase();
     if (layoutId != LAYOUT_NONE) {
         setOpaqueMask();
         switchLayout(layoutId, instant);
@@ -154,7 +154,7 @@ void TutorialLayer::toForeground() {
         _dial->toForeground();
     }
     if (_base->parent()) {
-        toTop(_base, gpuRoot());
+        raiseBase();
     }
 }
 

@@ -120,6 +120,11 @@ private:
     void onDialogClosed(const Ref<DialogItem>& dialog);
     void removeGuides();
 
+    /// The root of the GPU scene, which holds base.
+    static Ref<Sprite> gpuRoot();
+    /// Puts base above everything else of the GPU scene.
+    void raiseBase() const;
+
     void buildHand(std::vector<std::optional<Point>> positions, std::vector<Angle> rotations, double stepDuration);
     void pressCycle(HintCursor& hand);
     void tracePath(HintCursor& hand, std::vector<std::optional<Point>> positions, double stepDuration);

@@ -42,14 +42,15 @@ constexpr double CURSOR_FADE = 0.3;
 const auto OFFSET_X = property<&HintCursor::offsetX, &HintCursor::setOffsetX>;
 const auto OFFSET_Y = property<&HintCursor::offsetY, &HintCursor::setOffsetY>;
 
-Ref<Sprite> gpuRoot() {
-    return GpuStage::instance().sceneRoot();
-}
-
-void toTop(const Ref<DisplayObject>& object, const Ref<Sprite>& holder) {
-    if (holder && object) {
-        holder->addChild(object);
+/// The hand's timeline, stopped and emptied, with the hand let go; none when the hand has none.
+Ref<Timeline> emptiedTimeline(HintCursor& hand) {
+    const Ref<Timeline>& timeline = hand.tween();
+    if (timeline) {
+        timeline->kill();
+        timeline->clear();
+        hand.release();
     }
+    return timeline;
 }
 
 /// The arrows swing between 4 and 12 pixels back from their point, once every 1.5 s.
@@ -101,7 +102,7 @@ void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::
     if (_handDisplayMode == DISPLAY_MODE_CPU || _displayMode == DISPLAY_MODE_CPU) {
         _hand = addChild(make<ClassicCursor>());
     } else {
-        toTop(_base, gpuRoot());
+        raiseBase();
         const Ref<TutorialStep> step = engine().currentStep();
         const bool blocCursor = step && step->condition() && step->condition()->hasBlocCursor();
         _hand = _base->addChild(make<GpuCursor>(blocCursor));
@@ -120,13 +121,10 @@ void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::
 }
 
 void TutorialLayer::pressCycle(HintCursor& hand) {
-    const Ref<Timeline>& timeline = hand.tween();
+    const Ref<Timeline> timeline = emptiedTimeline(hand);
     if (!timeline) {
         return;
     }
-    timeline->kill();
-    timeline->clear();
-    hand.release();
     hand.setOffsetX(0);
     hand.setOffsetY(0);
     hand.setAlpha(0);
@@ -154,13 +152,10 @@ void TutorialLayer::pressCycle(HintCursor& hand) {
 }
 
 void TutorialLayer::tracePath(HintCursor& hand, std::vector<std::optional<Point>> positions, double stepDuration) {
-    const Ref<Timeline>& timeline = hand.tween();
+    const Ref<Timeline> timeline = emptiedTimeline(hand);
     if (!timeline) {
         return;
     }
-    timeline->kill();
-    timeline->clear();
-    hand.release();
     positions.emplace_back();
     const Ref<HintCursor> self = &hand;
     bool previousWasPoint = false;

@@ -32,16 +32,6 @@ constexpr double HIDE_MASK_SECONDS = 1;
 constexpr double PHONE_WIDTH = 640;
 constexpr double PHONE_BAND = 260;
 
-Ref<Sprite> gpuRoot() {
-    return GpuStage::instance().sceneRoot();
-}
-
-void toTop(const Ref<DisplayObject>& object, const Ref<Sprite>& holder) {
-    if (holder && object) {
-        holder->addChild(object);
-    }
-}
-
 }
 
 // Shades
@@ -75,7 +65,7 @@ ITutorialMask* TutorialLayer::addMask() {
         _currMask = {mask, mask.get()};
     }
     _currMask.mask->attach(*this);
-    toTop(_base, gpuRoot());
+    raiseBase();
     _currMask.mask->setStep(engine().currentStep());
     _tweenCoeff = 0;
     setTweenCoeff(0);
