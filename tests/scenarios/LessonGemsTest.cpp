@@ -98,26 +98,35 @@ protected:
         ASSERT_TRUE(wanted()) << testing::PrintToString(Look::take().popups);
         game().advance(1500);
     }
+
+    /// A player of 20 steps follows the gems lesson until the bank shows its free gift.
+    void reachTheGift() {
+        enterMap(20);
+        closePopupsUntil<ClassicPpIntroMessageBox>();
+        const auto more = Look::take().button("GET MORE GEMS");
+        ASSERT_TRUE(more);
+        game().tap(more->bounds.center());
+        ASSERT_TRUE(game().advanceUntil([] { return lesson() == "freepp"; }));
+        game().advance(2000);
+        shoot("freepp");
+        const Ref<TutorialStep> hint = engine().currentStep();
+        const auto* counter = hint ? dynamic_cast<const GpuButtonCondition*>(hint->condition().get()) : nullptr;
+        ASSERT_TRUE(counter && counter->hitObject());
+        game().tap(counter->hitObject()->globalBounds().center());
+
+        ASSERT_TRUE(game().advanceUntil([] { return bank() && lesson() == "freepprow"; }));
+        ASSERT_TRUE(game().advanceUntil([] { return engine().currentStepIndex() == 1; }));
+        game().advance(2000);
+        shoot("freepprow");
+    }
+
+    static Point giftButton() {
+        return Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
+    }
 };
 
 TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndTheTapTakes) {
-    enterMap(20);
-    closePopupsUntil<ClassicPpIntroMessageBox>();
-    const auto more = Look::take().button("GET MORE GEMS");
-    ASSERT_TRUE(more);
-    game().tap(more->bounds.center());
-    ASSERT_TRUE(game().advanceUntil([] { return lesson() == "freepp"; }));
-    game().advance(2000);
-    shoot("freepp");
-    const Ref<TutorialStep> hint = engine().currentStep();
-    const auto* counter = hint ? dynamic_cast<const GpuButtonCondition*>(hint->condition().get()) : nullptr;
-    ASSERT_TRUE(counter && counter->hitObject());
-    game().tap(counter->hitObject()->globalBounds().center());
-
-    ASSERT_TRUE(game().advanceUntil([] { return bank() && lesson() == "freepprow"; }));
-    ASSERT_TRUE(game().advanceUntil([] { return engine().currentStepIndex() == 1; }));
-    game().advance(2000);
-    shoot("freepprow");
+    reachTheGift();
     const Ref<ClassicMorePpMessageBox> popup = bank();
     ASSERT_TRUE(popup->tutoRow);
     EXPECT_EQ(getElementById(popup, ElementPaths::BANK_TUTORIAL_ROW.path), popup->tutoRow);
@@ -127,7 +136,7 @@ TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndT
     EXPECT_EQ(lessonButton(), popup->tutoRow->_btn);
     const Ref<TutorialLayer> overlay = engine().tutoLayer().as<TutorialLayer>();
     ASSERT_TRUE(overlay && overlay->maskVisible());
-    const Point gift = Driver::referenceToWindow().inverted().apply(popup->tutoRow->_btn->globalBounds()).center();
+    const Point gift = giftButton();
     EXPECT_FALSE(overlay->hitTestShade(gift, true));
     EXPECT_TRUE(overlay->hitTestShade({512, 700}, true));
 
@@ -137,6 +146,17 @@ TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndT
     game().advance(2000);
     EXPECT_GT(bean<PpModel>("ppModel")->pp(), gems);
     EXPECT_TRUE(TutorialState::ppTutoDone());
+}
+
+// The gift and the end of its lesson reach the disk together: a game killed right after the gift gives it only once.
+TEST_F(LessonGemsTest, AGameKilledRightAfterTheGiftKeepsItsLessonDone) {
+    reachTheGift();
+    const int gems = bean<PpModel>("ppModel")->pp();
+    game().tap(giftButton());
+    ASSERT_TRUE(game().advanceUntil([&] { return bean<PpModel>("ppModel")->pp() > gems; }, 1000));
+    game().reboot();
+    EXPECT_GT(game().stored("current")["user"]["pp"], gems);
+    EXPECT_EQ(game().stored("current")["cache"]["max"]["fue.fpptuto"], TutorialState::PP_TUTO_DONE);
 }
 
 TEST_F(LessonGemsTest, TheStarterGemsRowIsShownAndWaitedOn) {

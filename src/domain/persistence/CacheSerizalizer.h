@@ -40,6 +40,8 @@ public:
 
     /// A sync point. Without params it does nothing unless a model waits.
     void saveAllCaches(const std::optional<SyncParams>& params = {});
+    /// A sync point whose writes reach the disk before it returns, where they would otherwise wait for a batch.
+    virtual void saveAllCachesNow() { saveAllCaches(); }
 
     /// Declares that all models exist, and sends LOADED_EVENT before it returns.
     virtual void finishCachesRegistration(const std::optional<SyncParams>& params = {});

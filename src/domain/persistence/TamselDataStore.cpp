@@ -1,5 +1,6 @@
 #include "domain/persistence/TamselDataStore.h"
 
+#include "domain/persistence/CacheSerizalizer.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/time/Time.h"
 #include "platform/core/Numbers.h"
@@ -36,6 +37,8 @@ void TamselDataStore::write(DataValue<T>& node, const std::type_identity_t<T>& v
     save();
     if (when == Written::WithinASecond) {
         flush();
+    } else if (when == Written::AtOnce && serializer()) {
+        serializer()->saveAllCachesNow();
     }
 }
 
@@ -53,8 +56,9 @@ bool TamselDataStore::fuePeriodExpired() {
     return tamselState().fuePeriodExpired.value();
 }
 
+// The gems tutorial's gift is written the moment it is given: a kill must not leave it given and the tutorial undone.
 void TamselDataStore::setPpTutoState(int stage) {
-    writeIfDifferent(tamselState().ppTutoState, std::max(stage, ppTutoState()), Written::WithinASecond);
+    writeIfDifferent(tamselState().ppTutoState, std::max(stage, ppTutoState()), Written::AtOnce);
 }
 
 void TamselDataStore::setTutoSwipe(bool done) {

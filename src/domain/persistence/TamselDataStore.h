@@ -82,7 +82,8 @@ public:
     VelocityInfo& velocityBonus() const { return tamselState().velocity.bonus; }
 
 private:
-    enum class Written { AtNextSyncPoint, WithinASecond };
+    /// AtOnce, for a value that must reach the disk with what was written just before it.
+    enum class Written { AtNextSyncPoint, WithinASecond, AtOnce };
 
     void construct() override;
     std::unique_ptr<DataState> createState() const override;

@@ -31,6 +31,11 @@ public:
     void registerModel(const Ref<IReadOnlyModel>& model) override { _readOnlyModels.emplace_back(model); }
     void parseUpdateFields(const Json& record) { updateFromObject(record); }
 
+    void saveAllCachesNow() override {
+        saveAllCaches();
+        closeBatch();
+    }
+
     /// The open batch; null when there is none.
     const Json& pendingCachesSerialization() const { return *_batch; }
 
