@@ -13,6 +13,7 @@
 #include "domain/store/OnceChanceOfferDataModel.h"
 #include "domain/store/PromoDisplayHelper.h"
 #include "domain/tutorial/TutorialState.h"
+#include "drive/Player.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/ads/RemoveAdsVGHelper.h"
 #include "features/map/MapScreen.h"
@@ -258,6 +259,16 @@ TEST_F(OfferTest, TheOnceChanceOfferIsDeclinedOnceAPeriodAfterAConfirmation) {
     EXPECT_FALSE(popup<ClassicBaseSpecialOfferMessageBox>());
     EXPECT_EQ(cache()["l"]["m.poi"].get<int>(), offer.poId());
     EXPECT_EQ(gems(), 10);
+}
+
+// The driven player declines what costs money, the offer's price and its confirmation's acceptance alike.
+TEST_F(OfferTest, TheDrivenPlayerDeclinesTheOnceChanceOffer) {
+    enterMap(5, ALL_BOOSTERS.size());
+    ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicBaseSpecialOfferMessageBox>() != nullptr; }));
+    EXPECT_TRUE(Player(game()).answerPopupsUntil([] { return !popup<ClassicBaseSpecialOfferMessageBox>(); }));
+    game().advance(2000);
+    EXPECT_EQ(gems(), 0);
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), testing::IsEmpty());
 }
 
 TEST_F(OfferTest, TheOnceChanceOfferIsBoughtWithItsOwnRewards) {

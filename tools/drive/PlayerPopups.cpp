@@ -9,7 +9,9 @@
 #include "ui/popups/buttons/ClassicCurrencyButton.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace quarrow::inline drive {
 
@@ -32,9 +34,19 @@ struct PopupButton {
     bool sells = false;
 };
 
-/// A price on it, or the gem bank's own word for paying money.
+/// Digits with a currency's sign and no word, as the store writes its prices.
+bool isPrice(std::string_view label) {
+    const auto has = [&](auto test) { return std::ranges::any_of(label, test); };
+    return has([](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+           !has([](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }) &&
+           has([](char c) { return c == '$' || static_cast<unsigned char>(c) >= 0x80; });
+}
+
+/// A price on it, or a word for paying money.
 bool sells(const Ref<DisplayObject>& button, const std::string& label) {
-    return button.is<ClassicCurrencyButton>() || toUpperCase(label) == shownAs("Buy");
+    const std::string caption = toUpperCase(label);
+    return button.is<ClassicCurrencyButton>() || caption == shownAs("Buy") || caption == shownAs("Accept Offer") ||
+           isPrice(label);
 }
 
 bool greyed(const ClassicMbButton& button) {
