@@ -5,6 +5,7 @@
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/OffersCondition.h"
+#include "features/phone/CloudsAnimation.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartIconBarController.h"
@@ -260,6 +261,57 @@ TEST_F(PhoneOfferIconTest, TheTabletLayoutGetsNoPhoneIcon) {
     refresh();
     settingsContext().isSmartLayout = true;
     EXPECT_TRUE(bar().icons().empty());
+}
+
+TEST_F(PhoneSelectorTest, CloudsLeaveAlongTheBottomOrComeInAndFadeWhatTheyAreGiven) {
+    launchToSelector();
+    const auto holder = selector().addChild(make<Sprite>());
+    const auto root = holder->addChild(make<Sprite>());
+    int completions = 0;
+    const auto clouds = make<CloudsAnimation>(root, Callback<>(Runtime::owner(), [&completions] { ++completions; }));
+    const auto& [first, second, third] = clouds->clouds();
+    for (const Ref<Image>& cloud : clouds->clouds()) {
+        ASSERT_TRUE(cloud);
+        EXPECT_DOUBLE_EQ(cloud->y(), 960 - cloud->height());
+    }
+    const auto element = selector().addChild(make<Sprite>());
+    clouds->tweenElements({element}, 0.25);
+
+    clouds->play();
+    EXPECT_TRUE(clouds->isPlaying());
+    EXPECT_DOUBLE_EQ(clouds->duration(), 2.2);
+    EXPECT_EQ(first->parent(), root);
+    EXPECT_DOUBLE_EQ(second->x(), 640 - second->width());
+    // It waits for the screen's fade before it moves.
+    game().advance(500);
+    EXPECT_DOUBLE_EQ(first->x(), 0);
+    game().advance(3000);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(clouds->isPlaying());
+    // The run ends with the third cloud, the first one still on its way.
+    EXPECT_LT(first->x(), -50);
+    EXPECT_GT(first->x(), -first->width());
+    EXPECT_DOUBLE_EQ(second->x(), 640);
+    EXPECT_DOUBLE_EQ(third->alpha(), 0);
+    EXPECT_DOUBLE_EQ(element->alpha(), 0.25);
+
+    clouds->play(true, false, false);
+    EXPECT_DOUBLE_EQ(second->x(), 640);
+    game().advance(2500);
+    EXPECT_EQ(completions, 2);
+    EXPECT_DOUBLE_EQ(first->alpha(), 1);
+    EXPECT_DOUBLE_EQ(second->x(), 640 - second->width());
+    EXPECT_DOUBLE_EQ(third->x(), 0);
+
+    // A cut scene's clouds come in while what holds them fades out, and tell nobody.
+    clouds->play(true, true, false);
+    game().advance(2500);
+    EXPECT_EQ(completions, 2);
+    EXPECT_DOUBLE_EQ(holder->alpha(), 0);
+    EXPECT_DOUBLE_EQ(third->x(), 0);
+
+    clouds->dispose();
+    EXPECT_EQ(root->numChildren(), 0);
 }
 
 }
