@@ -314,5 +314,17 @@ TEST_F(PhoneSelectorTest, CloudsLeaveAlongTheBottomOrComeInAndFadeWhatTheyAreGiv
     EXPECT_EQ(root->numChildren(), 0);
 }
 
+// A page change uncovers the screen after a wait, which used to reach the screen's wipes after they had gone with it.
+TEST_F(PhoneSelectorTest, APageChangeLeftUnfinishedDoesNothingOnceTheScreenIsGone) {
+    launchToSelector(LEVELS_A_PAGE);
+    const Ref<SmartSelectorScreen> screen = shown<SmartSelectorScreen>();
+    ASSERT_EQ(screen->currentPageIndex(), 1);
+    game().tap(screen->selectorView()->navLeftArrow()->globalBounds().center());
+    game().advance(50);
+    ASSERT_EQ(screen->currentPageIndex(), 0);
+    screen->dispose();
+    game().advance(SETTLE_MS);
+}
+
 }
 }

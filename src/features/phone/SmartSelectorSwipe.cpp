@@ -116,7 +116,11 @@ void SmartSelectorScreen::changeBackground(int page, const Ref<ShapeTransition>&
 
 void SmartSelectorScreen::uncoverAfter(const Ref<ShapeTransition>& covering, const Ref<ShapeTransition>& uncovering) {
     const double wait = covering->isComplete() ? 0 : covering->remainingTime() / 2;
-    delayedCall(wait, {this, [covering, uncovering] {
+    delayedCall(wait, {this, [this, covering, uncovering] {
+                           // The wipes go with the screen.
+                           if (disposed()) {
+                               return;
+                           }
                            covering->reset();
                            if (uncovering) {
                                uncovering->resetReverse();
