@@ -75,7 +75,8 @@ void Player::playOn(const std::function<bool()>& done) {
     while (!_driver.hasEnded() && !done()) {
         if (mustWaitForALife()) {
             _driver.advance(LIFE_WAIT_MS);
-            if ((waitedForLives += LIFE_WAIT_MS) > LIVES_PATIENCE_MS) {
+            waitedForLives += LIFE_WAIT_MS;
+            if (waitedForLives > LIVES_PATIENCE_MS) {
                 throw DriveError("stuck without lives on the screens " + describe(Look::take().screens));
             }
             continue;
@@ -161,7 +162,7 @@ std::string Player::act() {
     }
     if (TutorialGate::instance().active()) {
         const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
-        if (const std::string lesson = tutorial && tutorial->context() ? *tutorial->context() : "";
+        if (const std::string lesson = tutorial ? tutorial->context().value_or("") : "";
             !lesson.empty() && std::ranges::find(_lessons, lesson) == _lessons.end()) {
             _lessons.push_back(lesson);
         }

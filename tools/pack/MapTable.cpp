@@ -37,10 +37,12 @@ void describeRoad(const MapLayout& layout, Row& row) {
 Row describe(const MapPlan& map) {
     const MapLayout layout(map);
     Places pins, tiles;
-    for (const Point pin : layout.pins)
+    for (const Point pin : layout.pins) {
         pins.add(pin);
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i)
+    }
+    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
         tiles.add(layout.tiles[i].centre(), {{"suffix", layout.tiles[i].id}, {"art", map.treasures[i].illustration}});
+    }
 
     Row row{map.pack,
             {{"number", map.id},
@@ -60,13 +62,15 @@ Row describe(const MapPlan& map) {
 Given mapTable(const std::filesystem::path& contentDirectory) {
     const Campaign campaign(contentDirectory);
     auto maps = std::make_shared<Table>();
-    for (const MapPlan& map : campaign.maps)
+    for (const MapPlan& map : campaign.maps) {
         maps->push_back(std::make_shared<Row>(describe(map)));
+    }
 
     Given given;
     given.names.bind("maps", std::shared_ptr<const Table>(maps));
-    for (const auto& entry : std::filesystem::directory_iterator(campaign.directory))
+    for (const auto& entry : std::filesystem::directory_iterator(campaign.directory)) {
         given.files.push_back(entry.path());
+    }
     return given;
 }
 

@@ -23,13 +23,16 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < std::min<std::size_t>(count, std::thread::hardware_concurrency()); ++i)
+        for (std::size_t i = 1; i < std::min<std::size_t>(count, std::thread::hardware_concurrency()); ++i) {
             helpers.emplace_back(drain);
+        }
         drain();
     }
-    for (const auto& failure : failures)
-        if (failure)
+    for (const auto& failure : failures) {
+        if (failure) {
             std::rethrow_exception(failure);
+        }
+    }
 }
 
 }

@@ -9,8 +9,9 @@ namespace quarrow::pack {
 Color Color::parse(std::string_view text) {
     const bool wellFormed = (text.size() == 4 || text.size() == 7) && text[0] == '#' &&
                             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
-    if (!wellFormed)
+    if (!wellFormed) {
         throw std::runtime_error(fmt::format("\"{}\" is not a colour like #RRGGBB", text));
+    }
     const std::size_t digits = text.size() / 3;
     const auto channel = [&](std::size_t index) {
         return std::stoi(std::string(text.substr(1 + index * digits, digits)), nullptr, 16) * (digits == 1 ? 17. : 1.);

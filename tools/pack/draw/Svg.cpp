@@ -28,8 +28,9 @@ Image renderSvg(const std::string& elements, int width, int height) {
         g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), {}));
     const Owned<RsvgHandle, g_object_unref> document(
         rsvg_handle_new_from_stream_sync(input.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
-    if (!document)
+    if (!document) {
         fail(error);
+    }
 
     Image image(width, height);
     {
@@ -37,15 +38,17 @@ Image renderSvg(const std::string& elements, int width, int height) {
             cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, width, height, 4 * width));
         const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
         const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-        if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))
+        if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error)) {
             fail(error);
+        }
         cairo_surface_flush(surface.get());
     }
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         std::uint32_t argb = 0;
         std::memcpy(&argb, &image.pixels[i], 4);
-        for (std::size_t channel = 0; const int shift : {16, 8, 0, 24})
+        for (std::size_t channel = 0; const int shift : {16, 8, 0, 24}) {
             image.pixels[i + channel++] = static_cast<std::uint8_t>(argb >> shift);
+        }
     }
     return image;
 }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace quarrow::pack {
 namespace {
 
@@ -24,14 +26,18 @@ bool isPlaced(const Node& element) {
 
 std::string transformOf(const Node& element) {
     std::string transform;
-    if (isPlaced(element) && (element.has("x") || element.has("y")))
+    if (isPlaced(element) && (element.has("x") || element.has("y"))) {
         transform += fmt::format("translate({} {})", element.number("x", 0), element.number("y", 0));
-    if (element.has("rotate"))
+    }
+    if (element.has("rotate")) {
         transform += fmt::format("rotate({})", element.number("rotate"));
-    if (element.has("scale"))
+    }
+    if (element.has("scale")) {
         transform += fmt::format("scale({})", fmt::join(element.numbers("scale"), " "));
-    if (element.flag("flip"))
+    }
+    if (element.flag("flip")) {
         transform += "scale(-1 1)";
+    }
     return transform;
 }
 
@@ -39,8 +45,9 @@ std::string transformOf(const Node& element) {
 std::vector<Value> settingsOf(const Node& element, const char* effect, std::string_view defaults) {
     const auto given = split(element.get(effect));
     std::vector<Value> settings;
-    for (const std::string& fallback : split(defaults))
+    for (const std::string& fallback : split(defaults)) {
         settings.emplace_back(settings.size() < given.size() ? given[settings.size()] : fallback);
+    }
     return settings;
 }
 
@@ -69,8 +76,9 @@ std::string withColors(std::string_view markup, const std::function<Color(const 
 }
 
 std::string SvgWriter::write(const std::vector<Node>& elements) {
-    for (const Node& element : elements)
+    for (const Node& element : elements) {
         writeElement(element);
+    }
     return fmt::format("<defs>{}</defs>{}", _definitions, _out);
 }
 
@@ -80,18 +88,20 @@ void SvgWriter::writeElement(const Node& element) {
         const int groups = isFilterStep(element) ? 0 : openGroups(element);
         pushRecolourings(element);
 
-        if (element.name == "art")
+        if (element.name == "art") {
             writeArt(element);
-        else if (element.name == "label")
+        } else if (element.name == "label") {
             writeLabel(element);
-        else if (isAmong(element.name, SHAPES) || isFilterStep(element))
+        } else if (isAmong(element.name, SHAPES) || isFilterStep(element)) {
             writeShape(element);
-        else
+        } else {
             element.fail("is neither a part nor something to draw (words are drawn with <label>)");
+        }
 
         _recolourings.resize(outerRecolourings);
-        for (int i = 0; i < groups; ++i)
+        for (int i = 0; i < groups; ++i) {
             _out += "</g>";
+        }
     });
 }
 
@@ -99,15 +109,17 @@ void SvgWriter::writeShape(const Node& element) {
     _out += "<" + element.name;
     for (const auto& [name, value] : element.attributes) {
         const bool spelledOut = isAmong(name, EFFECTS) || (isPlaced(element) && isAmong(name, "x y"));
-        if (spelledOut && !isFilterStep(element))
+        if (spelledOut && !isFilterStep(element)) {
             continue;
+        }
         const bool isPaint = isAmong(name, "fill stroke stop-color");
         _out += fmt::format(R"( {}="{}")", name, isPaint ? paint(value) : escapeXml(value));
     }
     _out += ">";
     const std::vector<Node> unfolded = element.unfold ? (*element.unfold)() : std::vector<Node>();
-    for (const Node& child : element.unfold ? unfolded : element.children)
+    for (const Node& child : element.unfold ? unfolded : element.children) {
         writeElement(child);
+    }
     _out += "</" + element.name + ">";
 }
 
@@ -130,15 +142,18 @@ void SvgWriter::writeArt(const Node& element) {
 void SvgWriter::writeLabel(const Node& element) {
     element.allowOnly(fmt::format(
         "text font size fill outline thickness drop align width height wrap spacing line x y opacity {}", EFFECTS));
-    const std::string text = element.get("text"), align = element.get("align", "center");
+    const std::string& text = element.get("text");
+    const std::string align = element.get("align", "center");
     const double size = element.number("size"), width = element.number("width", 0);
     const auto outline =
         _typesetter.set({text, element.get("font", "cartoon"), align, element.flag("wrap") ? width / size : 0,
                          element.number("spacing", 0), element.number("line", 1.1)});
-    if (!outline.complete)
+    if (!outline.complete) {
         element.fail(fmt::format("has a character in \"{}\" that its font lacks", text));
-    if (outline.width == 0)
+    }
+    if (outline.width == 0) {
         return;
+    }
 
     constexpr double UNITS = Typesetter::UNITS;
     const double em = std::min({size, width > 0 ? width / outline.width : size,
@@ -149,10 +164,11 @@ void SvgWriter::writeLabel(const Node& element) {
     if (!element.get("outline", "").empty()) {
         const std::string color = paint(element.get("outline"));
         const double drop = element.number("drop", 0) * UNITS;
-        for (int step = drop == 0 ? 0 : 2; step >= 0; --step)
+        for (int step = drop == 0 ? 0 : 2; step >= 0; --step) {
             _out += fmt::format(R"svg(<path d="{0}" fill="{1}" stroke="{1}" stroke-width="{2}" )svg"
                                 R"svg(transform="translate(0 {3})"/>)svg",
                                 outline.path, color, 2 * UNITS * element.number("thickness", 0.08), drop * step / 2);
+        }
     }
     _out += fmt::format(R"(<path d="{}" fill="{}"/></g>)", outline.path, paint(element.get("fill", "#fff")));
 }
@@ -174,13 +190,16 @@ int SvgWriter::openGroups(const Node& element) {
         const auto s = settingsOf(element, "glow", "#fff 6 1.5");
         open("filter", define("filter", FILTER_AREA, halo(0, 0, s[1].number(), s[2].number(), s[0].text())));
     }
-    if (has("blur"))
+    if (has("blur")) {
         open("filter", define("filter", FILTER_AREA,
                               fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", element.number("blur"))));
-    if (const std::string transform = transformOf(element); !transform.empty())
+    }
+    if (const std::string transform = transformOf(element); !transform.empty()) {
         open("transform", transform);
-    if (has("clip"))
+    }
+    if (has("clip")) {
         open("clip-path", define("clipPath", "", fmt::format(R"(<path d="{}"/>)", escapeXml(element.get("clip")))));
+    }
     return groups;
 }
 
@@ -191,23 +210,27 @@ void SvgWriter::pushRecolourings(const Node& element) {
         _recolourings.emplace_back(
             [tint, amount = settings[1].number()](const Color& c) { return c.mixed(tint, amount); });
     }
-    if (const double amount = element.number("grey", 0); amount != 0)
+    if (const double amount = element.number("grey", 0); amount != 0) {
         _recolourings.emplace_back([amount](const Color& c) { return c.mixed(c.grey(), amount); });
+    }
 }
 
 std::string SvgWriter::recoloured(std::string_view markup) const {
     return withColors(markup, [this](Color color) {
-        for (auto change = _recolourings.rbegin(); change != _recolourings.rend(); ++change)
-            color = (*change)(color);
+        for (const auto& change : std::views::reverse(_recolourings)) {
+            color = change(color);
+        }
         return color;
     });
 }
 
 std::string SvgWriter::paint(const std::string& value) {
-    if (value == "none" || value.starts_with("url("))
+    if (value == "none" || value.starts_with("url(")) {
         return value;
-    if (const auto open = value.find('('); open != std::string::npos && value.ends_with(')'))
+    }
+    if (const auto open = value.find('('); open != std::string::npos && value.ends_with(')')) {
         return gradient(value.substr(0, open), value.substr(open + 1, value.size() - open - 2));
+    }
     const std::string quoted = recoloured('"' + Color::parse(value).text() + '"');
     return quoted.substr(1, quoted.size() - 2);
 }
@@ -215,8 +238,9 @@ std::string SvgWriter::paint(const std::string& value) {
 /// Each stop is "#color", "#color opacity" or "#color opacity offset".
 std::string SvgWriter::gradient(std::string_view direction, std::string_view stops) {
     const auto list = split(stops, ",");
-    if (!isAmong(direction, "vertical horizontal radial") || list.size() < 2)
+    if (!isAmong(direction, "vertical horizontal radial") || list.size() < 2) {
         throw std::runtime_error(fmt::format("{}({}) is not a gradient", direction, stops));
+    }
     std::string body;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto words = split(list[i]);
@@ -225,16 +249,18 @@ std::string SvgWriter::gradient(std::string_view direction, std::string_view sto
                             words.size() > 1 ? Value(words[1]).number() : 1,
                             words.size() > 2 ? Value(words[2]).number() : evenOffset);
     }
-    if (direction == "radial")
+    if (direction == "radial") {
         return define("radialGradient", "", body);
+    }
     return define("linearGradient", direction == "vertical" ? R"(x2="0" y2="1")" : "", body);
 }
 
 std::string SvgWriter::define(std::string_view tag, std::string_view attributes, std::string_view body) {
     const std::string rest = fmt::format("{}>{}</{}>", attributes, body, tag);
     const auto [entry, isNew] = _definitionIds.emplace(rest, _definitionIds.size());
-    if (isNew)
+    if (isNew) {
         _definitions += fmt::format(R"(<{} id="made{}" {})", tag, entry->second, rest);
+    }
     return fmt::format("url(#made{})", entry->second);
 }
 

@@ -14,15 +14,17 @@ using Manifest = std::map<std::string, Hash>;
 
 Manifest readManifest(const fs::path& path) {
     Manifest manifest;
-    for (const std::string& line : split(fs::exists(path) ? readFile(path) : "", "\n"))
+    for (const std::string& line : split(fs::exists(path) ? readFile(path) : "", "\n")) {
         manifest[line.substr(line.find(' ') + 1)] = line.substr(0, line.find(' '));
+    }
     return manifest;
 }
 
 void writeManifest(const fs::path& path, const Manifest& manifest) {
     std::string text;
-    for (const auto& [file, hash] : manifest)
-        text += hash + " " + file + "\n";
+    for (const auto& [file, hash] : manifest) {
+        text.append(hash).append(" ").append(file).append("\n");
+    }
     writeFile(path, text);
 }
 
@@ -30,10 +32,11 @@ std::map<std::string, RecipePtr> wantedFiles(const Package& package, const std::
     std::map<std::string, RecipePtr> wanted;
     std::vector<RecipePtr> archive;
     for (const auto& [path, recipe] : package.files()) {
-        if (path.starts_with(Package::BUILTIN))
+        if (path.starts_with(Package::BUILTIN)) {
             archive.insert(archive.end(), {literal(path.substr(Package::BUILTIN.size())), recipe});
-        else
+        } else {
             wanted[path] = recipe;
+        }
     }
     wanted[archivePath] = cheapRecipe("archive 1", archive, bundle);
     return wanted;
@@ -50,8 +53,9 @@ std::size_t deliver(const Package& package, const Cache& cache, const fs::path& 
     std::vector<std::string> paths;
     std::vector<RecipePtr> recipes;
     for (const auto& [path, recipe] : wanted) {
-        if (manifest[path] == recipe->hash && fs::exists(folder / path))
+        if (manifest[path] == recipe->hash && fs::exists(folder / path)) {
             continue;
+        }
         manifest[path] = "unfinished";
         paths.push_back(path);
         recipes.push_back(recipe);
@@ -61,11 +65,13 @@ std::size_t deliver(const Package& package, const Cache& cache, const fs::path& 
     // Saved first as well, so that a build that is cut short cannot leave new bytes under an old hash.
     writeManifest(folder / MANIFEST, manifest);
     inParallel(paths.size(), [&](std::size_t i) { writeFile(folder / paths[i], cook(*recipes[i], cache)); });
-    for (std::size_t i = 0; i < paths.size(); ++i)
+    for (std::size_t i = 0; i < paths.size(); ++i) {
         manifest[paths[i]] = recipes[i]->hash;
+    }
     std::erase_if(manifest, [&](const auto& entry) {
-        if (!wanted.contains(entry.first))
+        if (!wanted.contains(entry.first)) {
             fs::remove(folder / entry.first);
+        }
         return !wanted.contains(entry.first);
     });
     writeManifest(folder / MANIFEST, manifest);

@@ -35,13 +35,16 @@ float amplitude(double decibels) {
 
 void normalise(const Node& source, Samples& samples, double decibels) {
     float peak = 0;
-    for (const float sample : samples)
+    for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
-    if (peak < 1e-4F)
+    }
+    if (peak < 1e-4F) {
         source.fail("is silent");
+    }
     const float gain = amplitude(decibels) / peak;
-    for (float& sample : samples)
+    for (float& sample : samples) {
         sample *= gain;
+    }
 }
 
 /// Cuts the sound at `length`, or where it has died away, and fades the cut.
@@ -51,35 +54,40 @@ void finish(Samples& samples, std::size_t length) {
     samples.resize(std::min(length, audible));
     const std::size_t fade =
         std::min(samples.size() / 4, samplesIn(length < audible ? 3 * FADE_OUT_TIME : FADE_OUT_TIME));
-    for (std::size_t i = 0; i < fade; ++i)
+    for (std::size_t i = 0; i < fade; ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
 }
 
 /// Lays whatever rings on after `length` over the start, where a looping player will be by then.
 void wrapAround(Samples& samples, std::size_t length) {
-    for (std::size_t i = length; i < samples.size(); ++i)
+    for (std::size_t i = length; i < samples.size(); ++i) {
         samples[i % length] += samples[i];
+    }
     samples.resize(length);
 }
 
 /// Rounds off the peaks, so that the rest can be `decibels` louder at the same level.
 void drive(Samples& samples, double decibels) {
     const float gain = amplitude(decibels);
-    for (float& sample : samples)
+    for (float& sample : samples) {
         sample = std::tanh(sample * gain);
+    }
 }
 
 double meanSquare(std::span<const float> samples) {
     double sum = 0;
-    for (const float sample : samples)
+    for (const float sample : samples) {
         sum += static_cast<double>(sample) * sample;
+    }
     return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
 }
 
 /// In dB: the RMS of the loudest window, or of the whole sound for a loop, which is heard for a long time.
 double loudnessOf(const Samples& samples, bool whole) {
-    if (whole)
+    if (whole) {
         return 10 * std::log10(meanSquare(samples));
+    }
     const std::size_t window = samplesIn(LOUDNESS_WINDOW);
     double loudest = 0;
     for (std::size_t start = 0; start < samples.size(); start += window / 2) {
@@ -94,16 +102,20 @@ void level(const Node& source, Samples& samples, double loudness, double ceiling
     const float limit = amplitude(ceiling);
     for (int pass = 0; pass < LIMITER_PASSES; ++pass) {
         const double measured = loudnessOf(samples, source.has("loop"));
-        if (!std::isfinite(measured))
+        if (!std::isfinite(measured)) {
             source.fail("is silent");
+        }
         const float gain = amplitude(loudness - measured);
         float peak = 0;
-        for (float& sample : samples)
+        for (float& sample : samples) {
             peak = std::max(peak, std::abs(sample *= gain));
-        if (peak <= limit)
+        }
+        if (peak <= limit) {
             return;
-        for (float& sample : samples)
+        }
+        for (float& sample : samples) {
             sample = limit * std::tanh(sample / limit);
+        }
     }
 }
 
@@ -121,16 +133,19 @@ public:
         mix = process(sound, std::move(mix));
 
         normalise(sound, mix, 0);
-        if (sound.has("loop"))
+        if (sound.has("loop")) {
             wrapAround(mix, std::max(CHANNELS, samplesIn(sound.number("loop"))));
-        else
+        } else {
             finish(mix, sound.has("length") ? samplesIn(sound.number("length")) : mix.size());
-        if (sound.has("drive"))
+        }
+        if (sound.has("drive")) {
             drive(mix, sound.number("drive"));
-        if (sound.has("loudness"))
+        }
+        if (sound.has("loudness")) {
             level(sound, mix, sound.number("loudness"), std::min(-1., sound.number("level", LOUDNESS_CEILING)));
-        else
+        } else {
             normalise(sound, mix, std::min(-1., sound.number("level", -9)));
+        }
         return encode(mix);
     }
 
@@ -148,20 +163,24 @@ private:
                                                layer.number("tempo", 240), layer.get("key", "C"),
                                                drums ? "channel 10" : "program " + layer.get("program"), layer.text)));
         }
-        if (layer.name != "score")
+        if (layer.name != "score") {
             layer.fail("should be <notes>, <score> or <synth>");
+        }
         layer.allowOnly("at gain effects");
         return process(layer, perform(layer.text));
     }
 
     Samples perform(const std::string& score) {
         std::string abc = "X:1\n";
-        for (const std::string& line : split(score, "\r\n"))
-            if (const auto start = line.find_first_not_of(" \t"); start != std::string::npos)
+        for (const std::string& line : split(score, "\r\n")) {
+            if (const auto start = line.find_first_not_of(" \t"); start != std::string::npos) {
                 abc += line.substr(start) + "\n";
+            }
+        }
         writeFile(_bench.path("score.abc"), abc);
-        if (const auto log = _bench.run({"abc2midi", "score.abc", "-o", "score.mid"}); log.find("Error") != log.npos)
+        if (const auto log = _bench.run({"abc2midi", "score.abc", "-o", "score.mid"}); log.find("Error") != log.npos) {
             throw std::runtime_error("the score is faulty:\n" + log);
+        }
 
         _bench.run(split(fmt::format("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -o "
                                      "synth.default-soundfont= -C 0 -r {} -g 0.5 "
@@ -171,8 +190,9 @@ private:
     }
 
     Samples process(const Node& source, Samples samples) {
-        if (!source.has("effects"))
+        if (!source.has("effects")) {
             return samples;
+        }
         normalise(source, samples, -12);
         save("in.f32", samples);
         return sox("in.f32", source.get("effects"));

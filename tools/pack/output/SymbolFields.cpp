@@ -24,8 +24,9 @@ Json numberField(double value) {
 
 Json numbersField(const Node& element, std::string_view attribute, std::size_t count) {
     Json list = Json::array();
-    for (const double value : element.numbers(attribute, count))
+    for (const double value : element.numbers(attribute, count)) {
         list.push_back(numberField(value));
+    }
     return list;
 }
 
@@ -33,46 +34,56 @@ Json numbersField(const Node& element, std::string_view attribute, std::size_t c
 Json fieldsOf(const Node& element, std::string_view names) {
     Json fields = Json::object();
     for (const auto& [name, value] : element.attributes) {
-        if (!isAmong(name, names))
+        if (!isAmong(name, names)) {
             continue;
-        if (isAmong(name, "name mask text font align autoSize ease"))
+        }
+        if (isAmong(name, "name mask text font align autoSize ease")) {
             fields[name] = value;
-        else if (isAmong(name, "color tint"))
+        } else if (isAmong(name, "color tint")) {
             fields[name] = blaming(element.where, [&] { return Color::parse(value).text(); });
-        else if (isAmong(name, "visible bold multiline wordWrap ellipse button"))
+        } else if (isAmong(name, "visible bold multiline wordWrap ellipse button")) {
             fields[name] = element.flag(name);
-        else
+        } else {
             fields[name] = numberField(element.number(name));
+        }
     }
     return fields;
 }
 
 bool isEase(std::string_view ease) {
-    for (const std::string_view way : {"InOut", "In", "Out"})
-        if (ease.ends_with(way))
+    for (const std::string_view way : {"InOut", "In", "Out"}) {
+        if (ease.ends_with(way)) {
             return isAmong(ease.substr(0, ease.size() - way.size()),
                            "quad cubic quart quint sine expo circ back elastic bounce");
+        }
+    }
     return ease == "linear" || ease == "hold";
 }
 
 Json keyOf(const Node& key, const Json& earlier) {
     key.allowOnly(KEY);
-    if (!earlier.empty() && key.number("frame") < earlier.back().at("frame").get<double>())
+    if (!earlier.empty() && key.number("frame") < earlier.back().at("frame").get<double>()) {
         key.fail("is out of frame order");
-    if (key.number("frame") < 1 || !isEase(key.get("ease", "linear")))
+    }
+    if (key.number("frame") < 1 || !isEase(key.get("ease", "linear"))) {
         key.fail("needs a frame from 1 on, and an ease like linear, hold or backOut");
+    }
     return fieldsOf(key, KEY);
 }
 
 std::string ownAttributes(const Node& child) {
-    if (child.name == "text")
+    if (child.name == "text") {
         return std::string(TEXT);
-    if (child.name == "shape")
+    }
+    if (child.name == "shape") {
         return std::string(SHAPE);
-    if (child.name == "image")
+    }
+    if (child.name == "image") {
         return "width height picture size view origin blank density grid";
-    if (child.name != "clip")
+    }
+    if (child.name != "clip") {
         child.fail("is neither a part nor a symbol's child: <image>, <clip>, <text> or <shape>");
+    }
     return "width height symbol length labels stops grid button";
 }
 
@@ -86,15 +97,18 @@ Json timelineOf(const Node& element) {
     Json fields = fieldsOf(element, "button");
     const double length = element.number("length", 1);
     fields["frames"] = numberField(length);
-    if (element.has("stops"))
+    if (element.has("stops")) {
         fields["stops"] = numbersField(element, "stops", 0);
-    if (element.has("grid"))
+    }
+    if (element.has("grid")) {
         fields["grid"] = numbersField(element, "grid", 4);
+    }
     for (const std::string& label : split(element.get("labels", ""))) {
         const auto pieces = split(label, ":");
         const auto frame = pieces.size() == 2 ? parseNumber(pieces[1]) : std::nullopt;
-        if (!frame || *frame < 1 || *frame > length)
+        if (!frame || *frame < 1 || *frame > length) {
             element.fail("needs labels like \"intro:1 rest:21\", within its length, not " + label);
+        }
         fields["labels"][pieces[0]] = numberField(*frame);
     }
     return fields;
@@ -103,12 +117,14 @@ Json timelineOf(const Node& element) {
 Json placementOf(const Node& child) {
     child.allowOnly(std::string(PLACEMENT) + " frames " + ownAttributes(child));
     Json fields = fieldsOf(child, PLACEMENT);
-    if (child.name == "image" || child.name == "clip")
+    if (child.name == "image" || child.name == "clip") {
         fields.update(fieldsOf(child, "width height"));
+    }
     if (child.has("frames")) {
         const Json frames = numbersField(child, "frames", 0);
-        if (frames.empty() || frames.size() > 2)
+        if (frames.empty() || frames.size() > 2) {
             child.fail("needs one frame, or a first and a last");
+        }
         fields["frames"] = {frames.front(), frames.back()};
     }
     if (const auto size = child.size(); size && child.has("origin")) {
@@ -135,15 +151,17 @@ Json textOf(const Node& child) {
     static const std::map<std::string, const char*> FAMILIES = {
         {"title", "Londrina Solid"}, {"cartoon", "Luckiest Guy"}, {"text", "Fira Sans"}, {"bold", "Fira Sans"}};
     fields["font"] = FAMILIES.contains(font) ? FAMILIES.at(font) : font;
-    if (font == "bold")
+    if (font == "bold") {
         fields["bold"] = true;
+    }
     return fields;
 }
 
 Json shapeOf(const Node& child) {
     Json fields = fieldsOf(child, SHAPE);
-    for (const char* side : {"width", "height"})
+    for (const char* side : {"width", "height"}) {
         fields[side] = numberField(child.number(side));
+    }
     return fields;
 }
 

@@ -47,14 +47,17 @@ Bytes assemble(const Layout& layout, const std::vector<Bytes>& pictures) {
 
 void TexturePack::addTexture(const Node& texture) {
     texture.allowOnly(fmt::format("name trim {}", Studio::CANVAS_ATTRIBUTES));
-    if (const auto [first, isNew] = _textures.emplace(texture.get("name"), &texture); !isNew)
+    if (const auto [first, isNew] = _textures.emplace(texture.get("name"), &texture); !isNew) {
         texture.fail(fmt::format("{} is already in {}, from {}", first->first, _id, first->second->where.text()));
+    }
 }
 
 void TexturePack::addFont(Node font) {
-    for (const Node& other : _fonts)
-        if (faceOf(other) == faceOf(font))
+    for (const Node& other : _fonts) {
+        if (faceOf(other) == faceOf(font)) {
             font.fail(fmt::format("{} is already in {}, from {}", faceOf(font), _id, other.where.text()));
+        }
+    }
     _fonts.push_back(std::move(font));
 }
 
@@ -85,16 +88,20 @@ RecipePtr TexturePack::atlas(const Studio& studio, const std::string& pictureFil
 }
 
 RecipePtr TexturePack::fontRecords(const Studio& studio) const {
-    if (_fonts.empty())
+    if (_fonts.empty()) {
         return literal({});
+    }
     std::vector<Bytes> heads;
-    for (const Node& font : _fonts)
+    heads.reserve(_fonts.size());
+    for (const Node& font : _fonts) {
         heads.push_back(lengthPrefixed(_id + "_" + faceOf(font)) + fontRecordHead(font, _id + ".atf"));
+    }
     return cheapRecipe("font records " + bundle(heads), {glyphSheet(studio, _fonts)}, [heads](const auto& inputs) {
         const auto pieces = unbundle(inputs[0]);
         Bytes records;
-        for (std::size_t i = 0; i < heads.size(); ++i)
+        for (std::size_t i = 0; i < heads.size(); ++i) {
             records += heads[i] + pieces[i + 1];
+        }
         return records;
     });
 }
@@ -105,8 +112,9 @@ std::string TexturePack::catalogueEntry() const {
         const std::string& name = font->get("name");
         const bool unsized = font->flag("unsized");
         std::vector<std::string> sizes;
-        for (; font != _fonts.end() && font->get("name") == name; ++font)
+        for (; font != _fonts.end() && font->get("name") == name; ++font) {
             sizes.push_back(font->get("size"));
+        }
         entry += fmt::format("    <font name=\"{}\"{}/>\n", escapeXml(name),
                              unsized ? "" : fmt::format(" size=\"{}\"", fmt::join(sizes, ",")));
     }

@@ -21,9 +21,11 @@ bool isControl(const std::string& attribute) {
 }
 
 void bindAttributes(const Node& element, Scope& scope) {
-    for (const auto& [name, value] : element.attributes)
-        if (!isControl(name))
+    for (const auto& [name, value] : element.attributes) {
+        if (!isControl(name)) {
             scope.bind(name, interpolate(value, scope));
+        }
+    }
 }
 
 /// The other attributes of a `<table>` are what its rows have unless they say otherwise.
@@ -32,9 +34,11 @@ Value readTable(const Node& element, const Scope& scope) {
     for (const Node& child : element.children) {
         auto row = std::make_shared<Row>();
         row->id = child.get("id");
-        for (const Node* source : {&element, &child})
-            for (const auto& [name, value] : source->attributes)
+        for (const Node* source : {&element, &child}) {
+            for (const auto& [name, value] : source->attributes) {
                 row->fields[name] = blaming(source->where, [&] { return interpolate(value, scope); });
+            }
+        }
         table->push_back(std::move(row));
     }
     return std::shared_ptr<const Table>(table);
@@ -44,8 +48,9 @@ Value readTable(const Node& element, const Scope& scope) {
 std::vector<Value> itemsOf(std::string_view list, const Scope& scope) {
     const Value* named = scope.find(list);
     const Value value = named ? *named : interpolate(list, scope);
-    if (const Table* table = value.table())
+    if (const Table* table = value.table()) {
         return {table->begin(), table->end()};
+    }
 
     std::vector<Value> items;
     for (const std::string& word : split(value.text())) {
@@ -55,39 +60,48 @@ std::vector<Value> itemsOf(std::string_view list, const Scope& scope) {
             continue;
         }
         const double first = Value(word.substr(0, dots)).number(), last = Value(word.substr(dots + 2)).number();
-        if (last - first > LONGEST_RANGE)
+        if (last - first > LONGEST_RANGE) {
             throw std::runtime_error("the range " + word + " is too long");
-        for (double i = first; i <= last; ++i)
+        }
+        for (double i = first; i <= last; ++i) {
             items.emplace_back(i);
+        }
     }
     return items;
 }
 
 /// Binds one name to the item, or several to its colon-separated pieces.
 void bindItem(const std::vector<std::string>& names, const Value& item, Scope& scope) {
-    if (names.size() == 1)
+    if (names.size() == 1) {
         return scope.bind(names[0], item);
+    }
     const auto pieces = split(item.text(), ":");
-    if (pieces.size() != names.size())
+    if (pieces.size() != names.size()) {
         throw std::runtime_error(fmt::format("\"{}\" does not have {} pieces", item.text(), names.size()));
-    for (std::size_t i = 0; i < names.size(); ++i)
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
         scope.bind(names[i], pieces[i]);
+    }
 }
 
 }
 
 bool Expander::define(const Node& element, Scope& scope) {
-    if (element.name != "let" && element.name != "table")
+    if (element.name != "let" && element.name != "table") {
         return false;
-    if (element.has("for"))
+    }
+    if (element.has("for")) {
         element.fail("cannot be repeated");
+    }
     blaming(element.where, [&] {
-        if (element.has("if") && !evaluate(element.get("if"), scope).truth())
+        if (element.has("if") && !evaluate(element.get("if"), scope).truth()) {
             return;
-        if (element.name == "let")
+        }
+        if (element.name == "let") {
             bindAttributes(element, scope);
-        else
+        } else {
             scope.bind(element.get("name"), readTable(element, scope));
+        }
     });
     return true;
 }
@@ -102,8 +116,9 @@ void Expander::repeat(const Node& element, std::string_view loops, const Scope& 
     const auto end = loops.find(';');
     const std::string_view loop = loops.substr(0, end);
     const auto in = loop.find(IN);
-    if (in == std::string_view::npos)
+    if (in == std::string_view::npos) {
         element.fail(fmt::format("needs a loop like \"i in 1..3\", not \"{}\"", loop));
+    }
 
     const auto names = split(loop.substr(0, in), " ,");
     double index = 0;
@@ -111,24 +126,27 @@ void Expander::repeat(const Node& element, std::string_view loops, const Scope& 
         Scope turn(&scope);
         turn.bind("index", index++);
         bindItem(names, item, turn);
-        if (end == std::string_view::npos)
+        if (end == std::string_view::npos) {
             expandOnce(element, turn, out);
-        else
+        } else {
             repeat(element, loops.substr(end + 1), turn, out);
+        }
     }
 }
 
 void Expander::expandOnce(const Node& element, const Scope& scope, std::vector<Node>& out) {
-    if (const std::string* condition = element.find("if"); condition && !evaluate(*condition, scope).truth())
+    if (const std::string* condition = element.find("if"); condition && !evaluate(*condition, scope).truth()) {
         return;
+    }
 
     if (element.name == "with") {
         Scope inner(&scope);
         bindAttributes(element, inner);
         expandChildren(element, inner, out);
     } else if (element.name == "slot") {
-        if (_slots.empty())
+        if (_slots.empty()) {
             element.fail("belongs inside a part");
+        }
         out.insert(out.end(), _slots.back().begin(), _slots.back().end());
     } else if (element.name == "call") {
         Node named = element;
@@ -144,16 +162,20 @@ void Expander::expandOnce(const Node& element, const Scope& scope, std::vector<N
 
 void Expander::expandChildren(const Node& element, const Scope& scope, std::vector<Node>& out) {
     Scope inner(&scope);
-    for (const Node& child : element.children)
-        if (!define(child, inner))
+    for (const Node& child : element.children) {
+        if (!define(child, inner)) {
             expand(child, inner, out);
+        }
+    }
 }
 
 void Expander::copy(const Node& element, const Scope& scope, std::vector<Node>& out) {
     Node plain{element.name, {}, {}, interpolate(element.text, scope).text(), element.where};
-    for (const auto& [name, value] : element.attributes)
-        if (!isControl(name))
+    for (const auto& [name, value] : element.attributes) {
+        if (!isControl(name)) {
             plain.attributes.emplace_back(name, interpolate(value, scope).text());
+        }
+    }
 
     Scope inner(&scope);
     if (const auto size = plain.size()) {
@@ -165,18 +187,22 @@ void Expander::copy(const Node& element, const Scope& scope, std::vector<Node>& 
 }
 
 void Expander::use(const Part& part, const Node& element, const Scope& scope, std::vector<Node>& out) {
-    if (_slots.size() > DEEPEST_NESTING)
+    if (_slots.size() > DEEPEST_NESTING) {
         element.fail("uses itself without end");
+    }
 
     // A default sees the parameters before it and the user's names, so that w="{w}" fills the drawing.
     Scope arguments(part.home), defaults(&scope);
-    for (const char* side : {"w", "h"})
-        if (const Value* length = scope.find(side))
+    for (const char* side : {"w", "h"}) {
+        if (const Value* length = scope.find(side)) {
             arguments.bind(side, *length);
+        }
+    }
     std::string known;
     for (const auto& [name, fallback] : part.definition->attributes) {
-        if (name == "name" || name == "heavy")
+        if (name == "name" || name == "heavy") {
             continue;
+        }
         const std::string* given = element.find(name);
         const Value value = given ? interpolate(*given, scope) : interpolate(fallback, defaults);
         arguments.bind(name, value);
@@ -186,23 +212,27 @@ void Expander::use(const Part& part, const Node& element, const Scope& scope, st
 
     Node group{"g", {}, {}, {}, element.where};
     element.allowOnly(fmt::format("{}for if {}", known, PLACEMENT));
-    for (const auto& [name, value] : element.attributes)
-        if (!isControl(name) && !isAmong(name, known))
+    for (const auto& [name, value] : element.attributes) {
+        if (!isControl(name) && !isAmong(name, known)) {
             group.attributes.emplace_back(name, interpolate(value, scope).text());
+        }
+    }
 
     std::vector<Node> slot;
     expandChildren(element, scope, slot);
     std::vector<Node>& target = group.attributes.empty() ? out : group.children;
     try {
-        if (part.heavy && slot.empty())
+        if (part.heavy && slot.empty()) {
             target.push_back(standIn(part, arguments, element.where));
-        else
+        } else {
             expandBody(part, arguments, std::move(slot), target);
+        }
     } catch (const SourceError& fault) {
         throw SourceError(fault, element.where, fmt::format("in this use of <{}>", element.name));
     }
-    if (!group.attributes.empty())
+    if (!group.attributes.empty()) {
         out.push_back(std::move(group));
+    }
 }
 
 void Expander::expandBody(const Part& part, const Scope& arguments, std::vector<Node> slot, std::vector<Node>& out) {

@@ -25,8 +25,9 @@ struct Arguments {
     std::string text(std::size_t index) const { return values[index].text(); }
     std::string joined() const {
         std::string all;
-        for (const Value& value : values)
+        for (const Value& value : values) {
             all += (all.empty() ? "" : ",") + value.text();
+        }
         return all;
     }
 
@@ -46,8 +47,9 @@ double chance(const std::string& seeds) {
 
 Value wordAt(Arguments a) {
     const auto words = split(a.text(0));
-    if (words.empty())
+    if (words.empty()) {
         throw std::runtime_error("at() got an empty list");
+    }
     const auto count = std::ssize(words);
     return words[static_cast<std::size_t>((static_cast<long>(std::floor(a[1])) % count + count) % count)];
 }
@@ -109,15 +111,17 @@ using Segments = std::vector<std::pair<Point, Point>>;
 const Segments& segmentsOf(const std::string& lines) {
     // A landscape asks about the same long road for each of its trees.
     thread_local std::map<std::string, Segments> known;
-    if (const auto found = known.find(lines); found != known.end())
+    if (const auto found = known.find(lines); found != known.end()) {
         return found->second;
+    }
 
     Segments segments;
     for (const std::string& line : split(lines, ";")) {
         const auto words = split(line, " ,");
         const auto point = [&](std::size_t i) { return Point(Value(words[i]).number(), Value(words[i + 1]).number()); };
-        for (std::size_t i = 0; i + 1 < words.size(); i += 2)
+        for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
             segments.emplace_back(point(i == 0 ? 0 : i - 2), point(i));
+        }
     }
     return known[lines] = std::move(segments);
 }
@@ -144,10 +148,13 @@ Value roomiestPlace(Arguments a) {
     const double left = a[0], top = a[1], right = a[2], bottom = a[3];
     Point best(left, top);
     double room = 0;
-    for (double y = top; y <= bottom; y += STEP)
-        for (double x = left; x <= right; x += STEP)
-            if (const double distance = distanceTo(segments, {x, y}); distance > room)
+    for (double y = top; y <= bottom; y += STEP) {
+        for (double x = left; x <= right; x += STEP) {
+            if (const double distance = distanceTo(segments, {x, y}); distance > room) {
                 std::tie(best, room) = std::pair(Point(x, y), distance);
+            }
+        }
+    }
     return point(best.real(), best.imag()) + " " + numberText(room);
 }
 
@@ -191,11 +198,13 @@ const std::map<std::string, Function> FUNCTIONS = {
 
 Value callFunction(const std::string& name, const std::vector<Value>& arguments) {
     const auto found = FUNCTIONS.find(name);
-    if (found == FUNCTIONS.end())
+    if (found == FUNCTIONS.end()) {
         throw std::runtime_error("unknown function " + name);
+    }
     const Function& function = found->second;
-    if (arguments.size() < function.fewest || arguments.size() > function.most)
+    if (arguments.size() < function.fewest || arguments.size() > function.most) {
         throw std::runtime_error(fmt::format("{}() cannot take {} argument(s)", name, arguments.size()));
+    }
     return function.body({arguments});
 }
 

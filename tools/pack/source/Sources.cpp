@@ -17,24 +17,29 @@ void discover(const fs::path& directory, std::vector<fs::path>& files, std::vect
     folders.push_back(directory);
     for (const auto& entry : fs::directory_iterator(directory)) {
         const std::string name = entry.path().filename();
-        if (name.starts_with('.') || name == "node_modules")
+        if (name.starts_with('.') || name == "node_modules") {
             continue;
-        if (entry.is_directory())
+        }
+        if (entry.is_directory()) {
             discover(entry.path(), files, folders);
-        else if (name.ends_with(".art.xml"))
+        } else if (name.ends_with(".art.xml")) {
             files.push_back(entry.path());
+        }
     }
 }
 
 void definePart(const Node& element, const Scope& scope, bool inKit, Definitions& definitions) {
     const std::string& name = element.get("name");
-    if (name.find('.') == std::string::npos)
+    if (name.find('.') == std::string::npos) {
         element.fail("needs a name with its folder in front, like kit.button");
-    if (element.flag("heavy") && !inKit)
+    }
+    if (element.flag("heavy") && !inKit) {
         element.fail("can only be heavy in the kit");
+    }
     const auto [first, isNew] = definitions.parts.emplace(name, Part{&element, &scope, element.flag("heavy")});
-    if (!isNew)
+    if (!isNew) {
         element.fail(name + " is already defined at " + first->second.definition->where.text());
+    }
 }
 
 /// Takes the parts and names of all files, of which the kit's come first, and gives their other elements.
@@ -45,17 +50,20 @@ std::vector<Task> define(Definitions& definitions, std::size_t kitFiles, const S
     for (std::size_t i = 0; i < definitions.files.size(); ++i) {
         const Node& file = definitions.files[i];
         const bool inKit = i < kitFiles;
-        if (file.name != "content")
+        if (file.name != "content") {
             file.fail("should be <content>");
-        if (inKit)
+        }
+        if (inKit) {
             kitText += file.fingerprint();
+        }
 
         Scope& scope = inKit ? kit : definitions.scopes.emplace_back(&kit);
         for (const Node& element : file.children) {
-            if (element.name == "part")
+            if (element.name == "part") {
                 definePart(element, scope, inKit, definitions);
-            else if (!Expander::define(element, scope))
+            } else if (!Expander::define(element, scope)) {
                 tasks.emplace_back(&element, &scope);
+            }
         }
     }
     definitions.kitHash = hashOf(kitText);
@@ -86,8 +94,9 @@ Sources Sources::load(const fs::path& contentDirectory, const Cache& cache, cons
     std::vector<std::vector<Node>> expanded(tasks.size());
     inParallel(tasks.size(),
                [&](std::size_t i) { Expander(definitions).expand(*tasks[i].first, *tasks[i].second, expanded[i]); });
-    for (auto& nodes : expanded)
+    for (auto& nodes : expanded) {
         std::ranges::move(nodes, std::back_inserter(sources.declarations));
+    }
     return sources;
 }
 

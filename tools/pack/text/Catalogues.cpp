@@ -20,8 +20,9 @@ std::map<std::string, std::string> readCompiled(const Bytes& mo) {
     const std::size_t count = readU32(mo, 8), originals = readU32(mo, 12), translations = readU32(mo, 16);
     const auto textAt = [&](std::size_t entry) { return mo.substr(readU32(mo, entry + 4), readU32(mo, entry)); };
     std::map<std::string, std::string> texts;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         texts[textAt(originals + 8 * i)] = textAt(translations + 8 * i);
+    }
     texts.erase(""); // The header.
     return texts;
 }
@@ -29,23 +30,27 @@ std::map<std::string, std::string> readCompiled(const Bytes& mo) {
 /// `%1` in a translation stands for the element's `arg`, so that a number keeps the typography of each language.
 void translateInPlace(const Catalogues& catalogues, const std::string& locale, Node& element) {
     const std::string arg = element.get("arg", "");
-    for (auto& [name, value] : element.attributes)
+    for (auto& [name, value] : element.attributes) {
         if (name == "tr") {
             std::string text = catalogues.translate(locale, value);
             for (std::size_t at = text.find("%1"); !arg.empty() && at != std::string::npos;
-                 at = text.find("%1", at + arg.size()))
+                 at = text.find("%1", at + arg.size())) {
                 text.replace(at, 2, arg);
+            }
             std::tie(name, value) = std::pair("text", std::move(text));
         }
+    }
     std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first == "arg"; });
-    for (Node& child : element.children)
+    for (Node& child : element.children) {
         translateInPlace(catalogues, locale, child);
+    }
 }
 
 void collectTexts(const std::vector<Node>& elements, std::set<std::string>& texts) {
     for (const Node& element : elements) {
-        if (const std::string* text = element.find("tr"); text && !text->empty())
+        if (const std::string* text = element.find("tr"); text && !text->empty()) {
             texts.insert(*text);
+        }
         collectTexts(element.children, texts);
     }
 }
@@ -53,8 +58,9 @@ void collectTexts(const std::vector<Node>& elements, std::set<std::string>& text
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char character : text) {
-        if (character == '\n' || character == '"' || character == '\\')
+        if (character == '\n' || character == '"' || character == '\\') {
             out += '\\';
+        }
         out += character == '\n' ? 'n' : character;
     }
     return out;
@@ -91,8 +97,9 @@ std::string extractTexts(const std::vector<Node>& elements) {
     std::set<std::string> texts;
     collectTexts(elements, texts);
     std::string entries;
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         entries += fmt::format("msgid \"{}\"\nmsgstr \"\"\n\n", escaped(text));
+    }
     return entries;
 }
 
