@@ -1,7 +1,9 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
 #include "drive/Player.h"
 #include "drive/StepJump.h"
+#include "features/play/GameController.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/Scenario.h"
@@ -76,6 +78,23 @@ TEST_F(EpisodeTest, AtTheEndOfASeasonThePlayerGoesOnIntoTheNextOneThroughTheSele
     player.playUntil(BONUS_PAGE_SPOTS + 1, [&] { return progress()->getMapLevel(next->id()) > 0; });
     EXPECT_EQ(progress()->getMapLevel(next->id()), 1);
     EXPECT_THAT(player.seen(), Contains("MapSelectorScreen"));
+}
+
+TEST_F(EpisodeTest, OnTheOtherQuestsSelectorThePlayerSwitchesBackToTheQuestItIsPlaying) {
+    launchToStartScreen();
+    skipGemsIntroduction();
+    const BoMaps::MapList& main = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID);
+    constexpr std::size_t MAPS_WON = 4;
+    winAll({main.begin(), main.begin() + MAPS_WON});
+    const Ref<BoMap> legendary = StaticData::instance().maps().getMapsBy(BoSaga::HARD_SAGA_ID).front();
+    winAll({legendary});
+    ASSERT_EQ(Player::nextMap(), main.at(MAPS_WON));
+
+    Runtime::find<Context>()->bean<GameModel>("gameModel")->setSagaId(BoSaga::HARD_SAGA_ID);
+    Runtime::find<Context>()->bean<GameController>("gameController")->goToMapSelector(true, legendary->seasonId());
+    Player player(game());
+    EXPECT_EQ(player.play(1), 1);
+    EXPECT_EQ(progress()->getMapLevel(main.at(MAPS_WON)->id()), 1);
 }
 
 TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeftInEitherQuest) {
