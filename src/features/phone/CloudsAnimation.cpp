@@ -88,7 +88,7 @@ void CloudsAnimation::play(bool reversed, bool cutScene, bool waitForScreenFade)
 }
 
 Ref<Timeline> CloudsAnimation::buildRun(bool reversed, bool cutScene, double wait) {
-    const auto run = make<Timeline>();
+    auto run = make<Timeline>();
     const auto to = [this](std::size_t cloud, State state, double seconds) {
         return tween(_images.at(cloud)).to(prop::x, state.x).to(prop::alpha, state.alpha).over(seconds);
     };

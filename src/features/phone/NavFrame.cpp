@@ -24,7 +24,7 @@ NavFrame::NavFrame(double offset, double yoffset) : _offset(offset) {
 }
 
 Ref<Sprite> NavFrame::body() const {
-    const auto body = make<Sprite>();
+    auto body = make<Sprite>();
     const auto left = body->addChild(createImage("frame_navig_l"));
     const auto middle = body->addChild(createImage("frame_navig_m"));
     const double middleWidth = MIDDLE_BASE - _offset;

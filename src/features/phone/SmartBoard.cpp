@@ -93,7 +93,7 @@ Ref<Sprite> SmartBoard::hCluesToSprite(int row, const std::string& font) {
 }
 
 Ref<Sprite> SmartBoard::vCluesToSprite(int column, const std::string& font) {
-    const Ref<Sprite> group = Board::vCluesToSprite(column, font);
+    Ref<Sprite> group = Board::vCluesToSprite(column, font);
     if (group && group->height() > TALLEST_COLUMN_CLUES) {
         const double s = TALLEST_COLUMN_CLUES / group->height();
         group->setScale(s);

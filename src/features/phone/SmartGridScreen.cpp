@@ -164,7 +164,7 @@ void SmartGridScreen::appear() {
 
 Ref<Image> SmartGridScreen::congrat(std::string_view text, const Callback<>& onFinished, bool isLong) {
     const auto wording = make<SmartBigWording>(toUpperCase(text));
-    const Ref<Image> image = addChild(wording->gpuBigWording());
+    Ref<Image> image = addChild(wording->gpuBigWording());
     image->setPosition(STAGE_WIDTH / 2, stageHeight() / 2);
     image->setScale(CONGRAT_FIRST_SCALE);
     image->setAlpha(0);

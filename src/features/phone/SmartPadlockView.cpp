@@ -19,7 +19,7 @@ constexpr std::array DOTS{Dot{0, 0, 1},     Dot{75, 74, 1},   Dot{136, 87, 2},  
 constexpr double DOT_SIDE = 24;
 
 Ref<Sprite> dotLayer() {
-    const auto layer = make<Sprite>();
+    auto layer = make<Sprite>();
     for (const Dot& dot : DOTS) {
         const auto image = layer->addChild(FxParts::image("fx_particle_dot"));
         image->setWidth(DOT_SIDE * dot.f);

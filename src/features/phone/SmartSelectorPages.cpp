@@ -126,8 +126,10 @@ void SmartSelectorScreen::layOutLevels(const Ref<BonusPageModel>& page, int leve
         const auto button = make<PictoButton>(playable ? "button_levels_completed" : "button_levels_new",
                                               PictoOptions{.sound = playable ? "ButtonPressed" : "ButtonDisabled"});
         button->tag = spot;
-        button->setPosition(FIRST_BUTTON.x + BUTTON_STEP.width * (spot % SPOTS_A_ROW),
-                            FIRST_BUTTON.y + BUTTON_STEP.height * double(spot / SPOTS_A_ROW) + yoffset());
+        const int row = spot / SPOTS_A_ROW;
+        const int column = spot % SPOTS_A_ROW;
+        button->setPosition(FIRST_BUTTON.x + BUTTON_STEP.width * column,
+                            FIRST_BUTTON.y + BUTTON_STEP.height * row + yoffset());
         if (playable) {
             button->on(ButtonEvent::TRIGGERED, this, [this, spot] { onLevelTap(spot); });
             if (_isNewProgress && spot == level && spot != spots - 1) {

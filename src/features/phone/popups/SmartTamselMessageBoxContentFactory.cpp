@@ -14,7 +14,7 @@ constexpr double SUB_LABEL_SIZE = 52;
 constexpr double SIDE_MARGIN = 20;
 
 Ref<TextField> plainField() {
-    const auto field = make<TextField>();
+    auto field = make<TextField>();
     field->setSelectable(false);
     field->setMouseEnabled(false);
     field->setEmbedFonts(true);
@@ -25,7 +25,7 @@ Ref<TextField> plainField() {
 
 Ref<TextField> SmartTamselMessageBoxContentFactory::createTitle(double size, double width, double height,
                                                                 bool multiline, Rgb color) {
-    const Ref<TextField> field = plainField();
+    Ref<TextField> field = plainField();
     field->setAutoSize(AutoSize::None);
     field->setWidth(width > 0 ? width : STAGE_WIDTH - SIDE_MARGIN);
     if (height > 0) {
@@ -41,7 +41,7 @@ Ref<TextField> SmartTamselMessageBoxContentFactory::createTitle(double size, dou
 }
 
 Ref<TextField> SmartTamselMessageBoxContentFactory::createDescription(double size, double width, double height) {
-    const Ref<TextField> field = createTitle(0, width, height, false);
+    Ref<TextField> field = createTitle(0, width, height, false);
     const TextFormat format{.font = "Trebuchet MS Bold",
                             .size = size > 0 ? size : DESCRIPTION_SIZE,
                             .color = 0x000000,
@@ -64,7 +64,7 @@ Ref<DisplayObject> SmartTamselMessageBoxContentFactory::createButton(const Smart
 }
 
 Ref<TextField> SmartTamselMessageBoxContentFactory::createMainButtonLabel() {
-    const Ref<TextField> field = plainField();
+    Ref<TextField> field = plainField();
     field->setWidth(STAGE_WIDTH - SIDE_MARGIN);
     field->setAutoSize(AutoSize::Left);
     const TextFormat format{
@@ -75,7 +75,7 @@ Ref<TextField> SmartTamselMessageBoxContentFactory::createMainButtonLabel() {
 }
 
 Ref<TextField> SmartTamselMessageBoxContentFactory::createSubButtonLabel() {
-    const Ref<TextField> field = createMainButtonLabel();
+    Ref<TextField> field = createMainButtonLabel();
     TextFormat format = field->defaultTextFormat();
     format.size = SUB_LABEL_SIZE;
     field->setDefaultTextFormat(format);
