@@ -1,10 +1,10 @@
 #include "domain/player/BoostersInventory.h"
-#include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/session/DataSession.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
+#include "features/board/Board.h"
 #include "features/phone/SmartBoostersView.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartMenuBar.h"
@@ -12,10 +12,14 @@
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/lessons/LessonTexts.h"
+#include "features/tutorial/lessons/TutorialGuide.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "support/PhoneScenario.h"
+#include "support/Screenshot.h"
 
 #include <cstdlib>
 
@@ -29,8 +33,23 @@ constexpr int MOST_LIFE_WAITS = 120;
 /// The first level whose wrong squares cost health, on the phone's first page.
 constexpr int FIRST_LEVEL_WITH_HEALTH = 6;
 constexpr int HEALTH_KIT = 15;
+constexpr int AREA_SOLVER = 78;
 /// A grid's lesson starts this long after its screen, behind the clouds of its entrance.
 constexpr double CLOUDS_MS = 805;
+constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
+
+/// The pixels of the window in the box that are plainly red, as a clue coloured red is.
+int redPixels(Rect box) {
+    const Screenshot shot;
+    int red = 0;
+    for (int y = int(box.y); y < int(box.bottom()); ++y) {
+        for (int x = int(box.x); x < int(box.right()); ++x) {
+            const Rgb pixel = shot.at(x, y);
+            red += (pixel >> 16) > 0xC0 && ((pixel >> 8) & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60 ? 1 : 0;
+        }
+    }
+    return red;
+}
 
 template <class Popup>
 bool isShowing() {
@@ -45,6 +64,28 @@ protected:
         if (const char* folder = std::getenv("LESSON_SHOTS")) {
             game().screenshot(std::string(folder) + "/phone-" + std::to_string(GetParam()) + "-" + name + ".png");
         }
+    }
+
+    static SmartBoostersView& bar() { return *shown<SmartGridScreen>()->boostersView(); }
+
+    /// The first bonus level, with a booster given as the level that unlocks it gives it.
+    void openGridWithBoosterLesson(int booster) {
+        launchToSelector(LEVELS_A_PAGE);
+        model()->boostersInventory()->addBooster(booster, 2);
+        model()->rewardedBoostersInventory()->addBooster(booster);
+        tapText(std::to_string(LEVELS_A_PAGE + 1));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+        game().advance(SETTLE_MS);
+        const TutorialController& engine = TutorialController::instance();
+        ASSERT_TRUE(engine.active());
+        ASSERT_EQ(engine.context(), "booster_" + std::to_string(booster) + "_smart");
+    }
+
+    void openTheBoosterBar() {
+        game().tap(bar().boostersButton()->globalBounds().center());
+        game().advance(SETTLE_MS);
+        ASSERT_TRUE(bar().isBoosterLayerVisible());
+        ASSERT_EQ(TutorialController::instance().currentStepIndex(), 1);
     }
 
     /// Plays the level with one life left and springs traps until the grid is lost.
@@ -111,34 +152,36 @@ TEST_P(PhoneLessonTest, AFirstUsePlayerOutOfLivesIsTaughtAndGoesOn) {
 
 // The phone's grids taught no booster, and a grid's lesson came in while the clouds still covered the grid.
 TEST_P(PhoneLessonTest, TheFirstRewardedBoosterIsTaughtThroughTheBoosterBar) {
-    launchToSelector(LEVELS_A_PAGE);
-    // As the level that unlocks it gives it.
-    const auto model = bean<GameModel>("gameModel");
-    model->boostersInventory()->addBooster(HEALTH_KIT, 2);
-    model->rewardedBoostersInventory()->addBooster(HEALTH_KIT);
-    tapText(std::to_string(LEVELS_A_PAGE + 1));
-    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
-    game().advance(SETTLE_MS);
-
+    openGridWithBoosterLesson(HEALTH_KIT);
     TutorialController& engine = TutorialController::instance();
-    ASSERT_TRUE(engine.active());
-    EXPECT_EQ(engine.context(), "booster_15_smart");
     EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_SIT_BIG);
     const SessionModel& session = *bean<SessionModel>("sessionModel");
     EXPECT_EQ(session.dps(), static_cast<int>(0.1 * session.current()->maxDps()));
     shoot("booster-bar");
 
-    SmartBoostersView& bar = *shown<SmartGridScreen>()->boostersView();
-    game().tap(bar.boostersButton()->globalBounds().center());
-    game().advance(SETTLE_MS);
-    ASSERT_TRUE(bar.isBoosterLayerVisible());
-    ASSERT_TRUE(engine.active());
-    EXPECT_EQ(engine.currentStepIndex(), 1);
+    openTheBoosterBar();
     shoot("booster-slot");
-    game().tap(bar.hkBooster()->hitZone()->globalBounds().center());
+    game().tap(bar().hkBooster()->hitZone()->globalBounds().center());
     game().advance(SETTLE_MS);
     EXPECT_FALSE(engine.active());
     EXPECT_GT(session.dps(), static_cast<int>(0.1 * session.current()->maxDps()));
+}
+
+// A booster that aims is spent once its aim is validated: the lesson waited for that, and its shade kept the player
+// from aiming.
+TEST_P(PhoneLessonTest, TheLessonOfABoosterThatAimsEndsWhenTheAimBegins) {
+    openGridWithBoosterLesson(AREA_SOLVER);
+    openTheBoosterBar();
+    game().tap(bar().squareBooster()->hitZone()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    TutorialController& engine = TutorialController::instance();
+    EXPECT_FALSE(engine.active());
+    ASSERT_TRUE(bar().validateButton()->parent());
+    shoot("booster-aim");
+    const int before = model()->boostersInventory()->getBoostersCount(AREA_SOLVER);
+    game().tap(bar().validateButton()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    EXPECT_EQ(model()->boostersInventory()->getBoostersCount(AREA_SOLVER), before - 1);
 }
 
 TEST_P(PhoneLessonTest, AGridLessonWaitsForTheCloudsToClear) {
@@ -155,6 +198,45 @@ TEST_P(PhoneLessonTest, AGridLessonWaitsForTheCloudsToClear) {
     EXPECT_TRUE(game().advanceUntil([&engine] { return engine.active(); }, 300));
     game().advance(SETTLE_MS);
     shoot("first-grid");
+}
+
+// The phone attached no completed-line layer: a wrong square in a line without clues showed neither the band over such
+// lines nor their red clues.
+TEST_P(PhoneLessonTest, AWrongSquareInALineWithoutCluesShowsItsBandAndRedClues) {
+    launchToSelector(1);
+    tapText("2");
+    game().advance(LESSON_AFTER_CLOUDS_MS);
+    solveGrid(game());
+    // The second grid of the level: columns 0 and 2 full, column 1 empty.
+    ASSERT_TRUE(game().advanceUntil([] {
+        const auto grid = GridLook::take();
+        return grid && grid->playable && grid->unsolved().size() == 6;
+    }));
+    game().advance(LESSON_AFTER_CLOUDS_MS);
+    const Ref<Board> board = shown<SmartGridScreen>()->board();
+    Ref<TutorialGuideCompletedLineMistakeLayer> layer;
+    for (const Ref<DisplayObject>& child : board->children()) {
+        if (const auto found = child.as<TutorialGuideCompletedLineMistakeLayer>()) {
+            layer = found;
+        }
+    }
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->visible());
+
+    const Rect clue = board->vClueRect(1, 0);
+    const Point corner = board->localToGlobal(clue.topLeft());
+    const Rect onScreen{corner.x, corner.y, clue.width, clue.height};
+    EXPECT_EQ(redPixels(onScreen), 0);
+    game().tap(GridLook::take()->centers.at(1));
+    game().advance(SETTLE_MS);
+    const TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(engine.currentStep());
+    EXPECT_EQ(engine.currentStep()->message(), _(LessonTexts::ZERO_STAYS_EMPTY));
+    EXPECT_TRUE(layer->visible());
+    EXPECT_GT(layer->alpha(), 0.9);
+    EXPECT_GT(layer->numChildren(), 0);
+    shoot("zero-line");
+    EXPECT_GT(redPixels(onScreen), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneLessonTest, testing::Values(960, 1136));

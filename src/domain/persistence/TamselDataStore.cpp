@@ -100,6 +100,12 @@ void TamselDataStore::setTutoTrap(bool done) {
     writeIfDifferent(tamselState().tutoTrap, done, Written::WithinASecond);
 }
 
+void TamselDataStore::setTutoPoison(bool done) {
+    if (DataMaxBoolean* shown = tamselState().tutoPoison) {
+        writeIfDifferent(*shown, done, Written::WithinASecond);
+    }
+}
+
 void TamselDataStore::setTutoDoober(bool done) {
     writeIfDifferent(tamselState().tutoDoober, done, Written::WithinASecond);
 }

@@ -42,6 +42,8 @@ public:
     void setTutoHeavy(bool done);
     bool tutoTrap() const { return tamselState().tutoTrap.value(); }
     void setTutoTrap(bool done);
+    bool tutoPoison() const { return tamselState().tutoPoison && tamselState().tutoPoison->value(); }
+    void setTutoPoison(bool done);
     bool tutoDoober() const { return tamselState().tutoDoober.value(); }
     void setTutoDoober(bool done);
     bool tutoSwipe() const { return tamselState().tutoSwipe.value(); }

@@ -32,6 +32,7 @@ namespace {
 constexpr double ERROR_LOCK_MS = 15;
 constexpr unsigned ERROR_STEP_DELAY_MS = 1;
 constexpr std::string_view HEALTH_KIT_SCRIPT = "booster_15";
+constexpr std::string_view PHONE_HEALTH_KIT_SCRIPT = "booster_15_smart";
 constexpr std::string_view ERROR_CONTEXT = "error12";
 constexpr std::string_view DOOBER_CONTEXT = "doober";
 constexpr std::string_view DOOBER_HINT = "dooberhint";
@@ -45,7 +46,7 @@ Ref<TutorialScript> oneStep(std::string label, Ref<TutorialStep> step) {
 // Digging.
 
 void TutorialController::onDigg(const Ref<Bloc>& bloc) {
-    if (!grid() || !bloc) {
+    if (!gridScreen() || !bloc) {
         return;
     }
     const bool wrong = bloc->state() == Grid::ERROR || bloc->state() == Grid::ERROR_TRAP;
@@ -65,7 +66,8 @@ void TutorialController::onDigg(const Ref<Bloc>& bloc) {
 
 void TutorialController::reactToDig(const Ref<Bloc>& bloc, bool wrong) {
     if (wrong) {
-        if (forceReload()) {
+        // Only the tablet's grid screen can start its grid again.
+        if (forceReload() && grid()) {
             forceLoss();
             if (_tutoLayer && _tutoLayer->handCursor()) {
                 _tutoLayer->handCursor()->reset();
@@ -133,10 +135,10 @@ void TutorialController::forceLoss() {
 
 void TutorialController::onDps() {
     const Ref<DataSession>& session = _sessionModel->current();
-    if (!grid() || !session || !session->hasSolution() || _sessionModel->dps() >= session->maxDps()) {
+    if (!gridScreen() || !session || !session->hasSolution() || _sessionModel->dps() >= session->maxDps()) {
         return;
     }
-    if (_context == HEALTH_KIT_SCRIPT) {
+    if (_context == HEALTH_KIT_SCRIPT || _context == PHONE_HEALTH_KIT_SCRIPT) {
         return;
     }
     const Grid& player = session->currentGrid();
@@ -162,11 +164,11 @@ bool TutorialController::lessonShown(const std::string& name) const {
     if (name == "doober") {
         return store.tutoDoober();
     }
-    return false;
+    return name == "poison" && store.tutoPoison();
 }
 
 void TutorialController::blocTuto(int x, int y, const std::string& name, bool interactive) {
-    const Ref<GridScreen> screen = grid();
+    const Ref<BaseGridScreen> screen = gridScreen();
     const Ref<TutorialStep> current = currentStep();
     const bool dooberLesson = name == DOOBER_CONTEXT;
     if (!screen || screen->isGridComplete() || _sessionModel->dps() == 0 || lessonShown(name) ||
@@ -197,10 +199,9 @@ void TutorialController::blocTuto(int x, int y, const std::string& name, bool in
             warning("could not find a doober for tuto doober");
         }
     } else {
-        if (name == "trap") {
-            TamselDataStore::instance().setTutoTrap(true);
-            TamselDataStore::instance().flush();
-        }
+        TamselDataStore& store = TamselDataStore::instance();
+        name == "trap" ? store.setTutoTrap(true) : store.setTutoPoison(true);
+        store.flush();
         parts.push_back(interactive ? make<GridInteractiveCondition>(Cells{cell})
                                     : make<GridInteractiveCondition>(std::nullopt, std::nullopt, Cells{cell}));
     }

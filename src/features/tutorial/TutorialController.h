@@ -184,6 +184,7 @@ public:
     std::optional<Rect> currentPinBounds() const;
     std::optional<Rect> boosterBounds() const;
     bool testIsCurrentBoosterView(const Ref<DisplayObject>& view) const;
+    Ref<DisplayObject> currentBoosterView() const { return _boosterView; }
     std::optional<Rect> penBounds() const;
     std::optional<Rect> crossBounds() const;
 

@@ -10,7 +10,7 @@ namespace quarrow::inline domain {
 TamselDataState::TamselDataState() : installDate(add<DataMinInt>("idate", toInt32(Time::universal()))) {
     mobile.mergeStrategy = MergeStrategy::Local;
     if (settingsContext().isSmartLayout) {
-        add<DataMaxBoolean>("tuto.poison");
+        tutoPoison = &add<DataMaxBoolean>("tuto.poison");
     }
 
     for (const char* name : {"tuto.fullscreen", "tv", "prompt_like"}) {

@@ -42,6 +42,8 @@ public:
     DataMaxBoolean& tutoDoober = add<DataMaxBoolean>("tuto.doober");
     DataMaxBoolean& tutoSwipe = add<DataMaxBoolean>("tuto.swipe");
     DataMaxBoolean& hintCrossToolDone = add<DataMaxBoolean>("hint.ct");
+    /// The phone layout's only.
+    DataMaxBoolean* tutoPoison = nullptr;
 
     /// Epoch seconds. The earliest ever seen stays.
     DataMinInt& installDate;

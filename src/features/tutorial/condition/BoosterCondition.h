@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tutorial/condition/TutorialCondition.h"
+#include "platform/events/EventMap.h"
 
 #include <optional>
 
@@ -12,6 +13,7 @@ public:
     explicit BoosterCondition(int boosterId, bool clickable = true) : _boosterId(boosterId), _clickable(clickable) {}
 
     void start(TutorialController& engine) override;
+    void dispose() override;
     bool isComplete() const override;
     Primitives maskBounds() const override;
     Primitives visibleBounds() const override;
@@ -19,12 +21,15 @@ public:
 
 private:
     int count() const;
+    /// The phone spends a booster that aims only once its aim is validated, which the lesson leaves to the player.
+    bool aiming() const;
 
     int _boosterId;
     bool _clickable;
     int _countAtStart = 0;
     std::optional<Rect> _bounds;
     std::optional<Rect> _grown;
+    EventMap _listeners;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
+#include "features/board/Board.h"
+#include "features/board/BoosterSelectorHelper.h"
 #include "features/board/input/ToolButton.h"
 #include "features/map/pins/IPinGroup.h"
 #include "features/tutorial/ITutorialLayer.h"
@@ -8,6 +10,8 @@
 #include "features/tutorial/condition/ConditionGeometry.h"
 #include "features/tutorial/condition/PinCondition.h"
 #include "features/tutorial/condition/ToolCondition.h"
+#include "platform/core/MainLoop.h"
+#include "ui/widgets/ButtonEvent.h"
 
 // The conditions on the map's pin, a booster and a tool.
 
@@ -85,6 +89,16 @@ void BoosterCondition::start(TutorialController& engine) {
     _countAtStart = count();
     _bounds = engine.boosterBounds();
     _grown.reset();
+    if (const Ref<DisplayObject> button = engine.currentBoosterView(); button && !engine.grid()) {
+        // The aim begins once the tap has been handled.
+        _listeners.on(button, ButtonEvent::TRIGGERED, this, [this] {
+            MainLoop::instance().after(0, {this, [this] {
+                                               if (TutorialCondition::engine() && aiming()) {
+                                                   complete();
+                                               }
+                                           }});
+        });
+    }
     if (!_bounds) {
         return;
     }
@@ -107,8 +121,19 @@ int BoosterCondition::count() const {
            model.rewardedBoostersInventory()->getBoostersCount(_boosterId);
 }
 
+void BoosterCondition::dispose() {
+    _listeners.clear();
+    TutorialCondition::dispose();
+}
+
+bool BoosterCondition::aiming() const {
+    const TutorialController* bound = engine();
+    const Ref<Board> board = bound ? bound->board() : nullptr;
+    return board && board->getCurrentActionSelectorMode() != BoosterSelectorHelper::NONE;
+}
+
 bool BoosterCondition::isComplete() const {
-    return !_clickable || count() < _countAtStart;
+    return !_clickable || count() < _countAtStart || aiming();
 }
 
 Primitives BoosterCondition::maskBounds() const {

@@ -11,6 +11,7 @@
 #include "lumo/time/Time.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/tween/AnimationClock.h"
 #include "ui/resources/ResX.h"
 
@@ -31,6 +32,9 @@ constexpr double INSET = 3;
 constexpr double CORNER = 14;
 constexpr double CROSS_TEXTURE_SIDE = 87;
 constexpr double CLUE_CROSS_SCALE = 0.5;
+constexpr Rgb ZERO_LINE_CLUE_COLOR = 0xFF0000;
+constexpr Rgb ZERO_LINE_BAND_COLOR = 0xFF0000;
+constexpr double ZERO_LINE_BAND_ALPHA = 0.35;
 
 TutorialController& engine() {
     return TutorialController::instance();
@@ -305,6 +309,10 @@ bool TutorialGuideMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc>& 
 
 // TutorialGuideGapMistakeLayer
 
+bool TutorialGuideGapMistakeLayer::attachable() const {
+    return settingsContext().isSmartLayout;
+}
+
 bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) {
     if (_state != HIDDEN || !isWrongSquare(dugCell)) {
         return true;
@@ -368,10 +376,11 @@ bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc
 
 namespace {
 
-/// The cross lies in the tutorial's built-in pack, made current before it is looked up.
-Ref<Texture> crossTexture() {
+/// The cross lies in the tutorial's built-in pack, made current before it is looked up. The phone has its own for the
+/// cells.
+Ref<Texture> crossTexture(bool onCell = false) {
     ResX::instance().lazyLoadEmbeddedPackSync(ResX::PACK_TUTO());
-    return ResX::instance().getTexture("red_cross");
+    return ResX::instance().getTexture(onCell && settingsContext().isSmartLayout ? "cross_grid5x5" : "red_cross");
 }
 
 }
@@ -399,7 +408,7 @@ void TutorialGuideGapMistakeLayer::crossClues(Board& board, Point at) {
 
 void TutorialGuideGapMistakeLayer::crossCell(Board& board, const Grid& /*playerGrid*/, int x, int y) {
     const Ref<Bloc> bloc = board.getBloc(x, y);
-    const Ref<Texture> texture = crossTexture();
+    const Ref<Texture> texture = crossTexture(true);
     if (!bloc || !texture) {
         return;
     }
@@ -450,10 +459,76 @@ bool TutorialGuideCompletedLineMistakeLayer::update(const Grid& playerGrid, cons
         setVisible(true);
         appear(this, 0, FADE_SECONDS);
         engine().errorMessage(_(LessonTexts::ZERO_STAYS_EMPTY));
+        if (settingsContext().isSmartLayout) {
+            redenCluelessLines(clues);
+        }
     } else {
         engine().errorMessage(_(LessonTexts::SOLVED_LINE));
     }
     return false;
+}
+
+bool TutorialGuideCompletedLineMistakeLayer::attachable() const {
+    return settingsContext().isSmartLayout;
+}
+
+void TutorialGuideCompletedLineMistakeLayer::construct() {
+    TutorialGuideMistakeLayer::construct();
+    const Ref<Board> board = engine().board();
+    const Ref<DataSession>& session = engine().sessionModel().current();
+    if (settingsContext().isSmartLayout && board && session && session->hasSolution()) {
+        drawCluelessBands(*board, session->clues());
+    }
+}
+
+/// A band over each line without hints, from its clue area across its cells, strongest next to the cells.
+void TutorialGuideCompletedLineMistakeLayer::drawCluelessBands(const Board& board, const GridClues& clues) {
+    const auto band = [this](Rect area, bool vertical) {
+        const auto quad = addChild(make<Quad>(area.width, area.height, ZERO_LINE_BAND_COLOR));
+        quad->setPosition(area.x, area.y);
+        // Corners in order: top left, top right, bottom left, bottom right.
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const bool farFromCells = vertical ? corner < 2 : corner % 2 == 0;
+            quad->setVertexAlpha(corner, farFromCells ? 0 : ZERO_LINE_BAND_ALPHA);
+        }
+        quad->setTouchable(false);
+    };
+    const double cell = board.getBlocSize();
+    if (!engine().hideHClues()) {
+        for (int row = 0; row < board.nbRows(); ++row) {
+            if (!hasHints(clues.ofLine(row, HORIZONTAL)) && board.showsClues(HORIZONTAL, row)) {
+                const Rect clue = board.hClueRect(row, 0).united(board.hClueRect(row, board.cluesSize() - 1));
+                band({clue.x, double(board.blocPositionY(row)), -clue.x, cell}, false);
+                band({0, double(board.blocPositionY(row)), double(board.boardWidth()), cell}, false);
+            }
+        }
+    }
+    if (!engine().hideVClues()) {
+        for (int column = 0; column < board.nbColumns(); ++column) {
+            if (!hasHints(clues.ofLine(column, VERTICAL)) && board.showsClues(VERTICAL, column)) {
+                const Rect clue = board.vClueRect(column, 0).united(board.vClueRect(column, board.cluesSize() - 1));
+                band({double(board.blocPositionX(column)), clue.y, cell, -clue.y}, true);
+                band({double(board.blocPositionX(column)), 0, cell, double(board.boardHeight())}, true);
+            }
+        }
+    }
+}
+
+void TutorialGuideCompletedLineMistakeLayer::redenCluelessLines(const GridClues& clues) {
+    const Ref<Board> board = engine().board();
+    if (!board) {
+        return;
+    }
+    for (int row = 0; row < board->nbRows() && !engine().hideHClues(); ++row) {
+        if (!hasHints(clues.ofLine(row, HORIZONTAL))) {
+            board->setHCluesColor(row, ZERO_LINE_CLUE_COLOR);
+        }
+    }
+    for (int column = 0; column < board->nbColumns() && !engine().hideVClues(); ++column) {
+        if (!hasHints(clues.ofLine(column, VERTICAL))) {
+            board->setVCluesColor(column, ZERO_LINE_CLUE_COLOR);
+        }
+    }
 }
 
 // TutorialGuide

@@ -94,11 +94,12 @@ protected:
     static bool isWrongSquare(const Ref<Bloc>& dugCell);
 };
 
-/// Answers a wrong square in a line that its hints fill exactly, by crossing out the gaps of every such line.
+/// Answers a wrong square in a line that its hints fill exactly, by crossing out the gaps of every such line. Its
+/// crosses go onto the board; only the phone layout attaches the layer itself.
 class TutorialGuideGapMistakeLayer : public TutorialGuideMistakeLayer {
 public:
     bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
-    bool attachable() const override { return false; }
+    bool attachable() const override;
 
 protected:
     friend Maker;
@@ -109,15 +110,21 @@ private:
     void crossCell(Board& board, const Grid& playerGrid, int x, int y);
 };
 
-/// Answers a wrong square on a line that is solved already, or that has no hints.
+/// Answers a wrong square on a line that is solved already, or that has no hints. On the phone it shows a band over
+/// every line without hints, and turns their clues red.
 class TutorialGuideCompletedLineMistakeLayer : public TutorialGuideMistakeLayer {
 public:
     bool update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) override;
-    bool attachable() const override { return false; }
+    bool attachable() const override;
 
 protected:
     friend Maker;
     TutorialGuideCompletedLineMistakeLayer() : TutorialGuideMistakeLayer(std::nullopt, std::nullopt, std::nullopt) {}
+    void construct() override;
+
+private:
+    void drawCluelessBands(const Board& board, const GridClues& clues);
+    static void redenCluelessLines(const GridClues& clues);
 };
 
 /// The pictures that lead the player through one grid of the tutorial map, from one deduction to the next.
