@@ -103,6 +103,9 @@ void Driver::quit() {
 }
 
 void Driver::reboot(std::int64_t secondsLater) {
+    if (!_time) {
+        throw DriveError("the game has not been launched");
+    }
     _options.epochSeconds = _time->clock().wallMs() / 1000 + secondsLater;
     boot();
 }
@@ -129,6 +132,9 @@ void Driver::advance(double ms) {
 }
 
 void Driver::runFrames(double ms) {
+    if (!_time) {
+        return;
+    }
     Lifecycle::instance().active() ? _time->advance(ms) : _time->idle(ms);
 }
 

@@ -93,7 +93,7 @@ void solveGrid(Driver& driver) {
         look = GridLook::take();
         return look && look->playable;
     };
-    if (!driver.advanceUntil(isPlayable)) {
+    if (!driver.advanceUntil(isPlayable) || !look) {
         throw DriveError("no grid is in play");
     }
     for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {

@@ -100,7 +100,7 @@ Ref<BoMap> Player::nextMapOf(const Ref<BoSaga>& quest) {
 }
 
 Ref<BoMap> Player::nextMap() {
-    if (const Ref<BoMap> main = nextMapOf(SeasonState::mainSaga())) {
+    if (Ref<BoMap> main = nextMapOf(SeasonState::mainSaga())) {
         return main;
     }
     return progress()->season().hardcoreUnlocked() ? nextMapOf(SeasonState::legSaga()) : nullptr;

@@ -201,9 +201,13 @@ void Tour::loseAStep() {
     }
     _driver.advance(SETTLE_MS);
     bean<SessionModel>("sessionModel")->setDps(1);
-    for (const std::size_t trap : GridLook::take()->traps()) {
+    const std::optional<GridLook> grid = GridLook::take();
+    if (!grid) {
+        throw DriveError("the step after the tour's first steps shows no grid, " + shown());
+    }
+    for (const std::size_t trap : grid->traps()) {
         if (playing()) {
-            _driver.tap(GridLook::take()->centers.at(trap));
+            _driver.tap(grid->centers.at(trap));
             _driver.advance(TAP_MS);
         }
     }

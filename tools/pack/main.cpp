@@ -24,10 +24,11 @@ struct Options {
 /// One line that counts up on a terminal, and a line for each quarter of a long build elsewhere.
 void showProgress(std::size_t done, std::size_t total) {
     constexpr std::size_t LONG_BUILD = 100;
-    if (isatty(STDOUT_FILENO))
+    if (isatty(STDOUT_FILENO)) {
         fmt::print("\rMaking content: {}/{}{}", done, total, done == total ? "\n" : "");
-    else if (total >= LONG_BUILD && done % (total / 4) == 0)
+    } else if (total >= LONG_BUILD && done % (total / 4) == 0) {
         fmt::print("Making content: {}/{}\n", done, total);
+    }
     std::fflush(stdout);
 }
 
@@ -35,13 +36,15 @@ void showProgress(std::size_t done, std::size_t total) {
 void writeStamp(const std::string& stamp, const std::vector<std::filesystem::path>& watched) {
     const auto escaped = [](const std::string& path) {
         std::string out;
-        for (const char character : path)
+        for (const char character : path) {
             out += character == ' ' ? "\\ " : character == '$' ? "$$" : std::string(1, character);
+        }
         return out;
     };
     std::string rule = escaped(stamp) + ":";
-    for (const auto& path : watched)
+    for (const auto& path : watched) {
         rule += " " + escaped(path);
+    }
     writeFile(stamp + ".d", rule + "\n");
     writeFile(stamp, "");
 }
@@ -50,8 +53,9 @@ void build(const Options& options) {
     const Cache cache;
     const Package package(options.content, cache, mapTable(options.content));
     const std::size_t written = deliver(package, cache, options.package, options.builtin, showProgress);
-    if (!options.stamp.empty())
+    if (!options.stamp.empty()) {
         writeStamp(options.stamp, package.watched());
+    }
     fmt::print("Content: {} file(s) updated\n", written);
 }
 
@@ -64,8 +68,9 @@ void sheet(const Options& options) {
 
 void listIllustrations(const Options& options) {
     const Illustrations illustrations(options.content);
-    for (const std::string& word : split(options.subject, ","))
+    for (const std::string& word : split(options.subject, ",")) {
         fmt::print("{}\n", fmt::join(illustrations.matching(word), " "));
+    }
 }
 
 void listTexts(const Options& options) {

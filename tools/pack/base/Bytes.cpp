@@ -8,17 +8,20 @@ namespace quarrow::pack {
 
 Bytes readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         throw std::runtime_error("cannot read " + path.string());
+    }
     Bytes bytes(std::filesystem::file_size(path), '\0');
-    if (!in.read(bytes.data(), std::ssize(bytes)))
+    if (!in.read(bytes.data(), std::ssize(bytes))) {
         throw std::runtime_error("cannot read " + path.string());
+    }
     return bytes;
 }
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    if (path.has_parent_path())
+    if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
+    }
     const std::string draft = fmt::format("{}.{}.draft", path.string(), gettid());
     std::ofstream out(draft, std::ios::binary);
     out.write(bytes.data(), std::ssize(bytes));
@@ -31,19 +34,22 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void appendBigEndian(Bytes& out, std::uint32_t value, int byteCount) {
-    while (byteCount-- > 0)
+    while (byteCount-- > 0) {
         out += static_cast<char>(value >> (8 * byteCount));
+    }
 }
 
 void appendU32(Bytes& out, std::size_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
+    for (int shift = 0; shift < 32; shift += 8) {
         out += static_cast<char>(value >> shift);
+    }
 }
 
 std::uint32_t readU32(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         value |= std::uint32_t{static_cast<std::uint8_t>(bytes.at(offset + i))} << (8 * i);
+    }
     return value;
 }
 

@@ -14,8 +14,9 @@ std::filesystem::path defaultDirectory() {
         const char* value = std::getenv(name);
         return std::filesystem::path(value ? value : "");
     };
-    if (const auto chosen = variable("QUARROW_CACHE"); !chosen.empty())
+    if (auto chosen = variable("QUARROW_CACHE"); !chosen.empty()) {
         return chosen;
+    }
     const auto caches = variable("XDG_CACHE_HOME");
     return (caches.empty() ? variable("HOME") / ".cache" : caches) / "quarrow/content";
 }
@@ -53,13 +54,15 @@ bool Cache::has(const Hash& hash) const {
 
 Bytes Cache::get(const Hash& hash, const std::function<Bytes()>& make) const {
     const auto path = pathOf(hash);
-    if (has(hash))
+    if (has(hash)) {
         return readFile(path);
+    }
 
     std::filesystem::create_directories(path.parent_path());
     const FileLock lock(path.string() + ".lock");
-    if (has(hash))
+    if (has(hash)) {
         return readFile(path);
+    }
     Bytes result = make();
     writeFile(path, result);
     return result;

@@ -9,8 +9,9 @@ namespace {
 
 RecipePtr recipe(std::string_view key, std::vector<RecipePtr> inputs, Recipe::Make make, bool costly) {
     std::string identity = hashOf(key);
-    for (const RecipePtr& input : inputs)
+    for (const RecipePtr& input : inputs) {
         identity += input->hash;
+    }
     return std::make_shared<Recipe>(Recipe{hashOf(identity), std::move(inputs), std::move(make), costly});
 }
 
@@ -21,12 +22,14 @@ public:
 
     /// Gives the number of rounds after which the recipe's result is at hand.
     std::size_t add(const Recipe& recipe) {
-        if (const auto known = _readyAfter.find(recipe.hash); known != _readyAfter.end())
+        if (const auto known = _readyAfter.find(recipe.hash); known != _readyAfter.end()) {
             return known->second;
+        }
         std::size_t round = 0;
         if (!recipe.costly || !_cache.has(recipe.hash)) {
-            for (const RecipePtr& input : recipe.inputs)
+            for (const RecipePtr& input : recipe.inputs) {
                 round = std::max(round, add(*input));
+            }
             if (recipe.costly) {
                 rounds.resize(std::max(rounds.size(), round + 1));
                 rounds[round++].push_back(&recipe);
@@ -67,8 +70,10 @@ RecipePtr pieceOf(RecipePtr whole, std::size_t index) {
 Bytes cook(const Recipe& recipe, const Cache& cache) {
     const auto make = [&] {
         std::vector<Bytes> inputs;
-        for (const RecipePtr& input : recipe.inputs)
+        inputs.reserve(recipe.inputs.size());
+        for (const RecipePtr& input : recipe.inputs) {
             inputs.push_back(cook(*input, cache));
+        }
         return recipe.make(inputs);
     };
     return recipe.costly ? cache.get(recipe.hash, make) : make();
@@ -77,8 +82,9 @@ Bytes cook(const Recipe& recipe, const Cache& cache) {
 void cookAhead(const std::vector<RecipePtr>& recipes, const Cache& cache,
                const std::function<void(std::size_t, std::size_t)>& onProgress) {
     Schedule schedule(cache);
-    for (const RecipePtr& wanted : recipes)
+    for (const RecipePtr& wanted : recipes) {
         schedule.add(*wanted);
+    }
 
     std::mutex reporting;
     std::size_t done = 0;
@@ -86,8 +92,9 @@ void cookAhead(const std::vector<RecipePtr>& recipes, const Cache& cache,
         inParallel(round.size(), [&](std::size_t index) {
             cook(*round[index], cache);
             const std::scoped_lock lock(reporting);
-            if (onProgress)
+            if (onProgress) {
                 onProgress(++done, schedule.total);
+            }
         });
     }
 }

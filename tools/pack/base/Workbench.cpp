@@ -11,8 +11,9 @@ namespace quarrow::pack {
 
 Workbench::Workbench() {
     std::string pattern = std::filesystem::temp_directory_path() / "quarrow-pack-XXXXXX";
-    if (!mkdtemp(pattern.data()))
+    if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    }
     _directory = pattern;
 }
 
@@ -23,8 +24,10 @@ Workbench::~Workbench() {
 
 std::string Workbench::run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
-    for (std::string& word : command)
+    arguments.reserve(command.size() + 1);
+    for (std::string& word : command) {
         arguments.push_back(word.data());
+    }
     arguments.push_back(nullptr);
 
     const std::string log = path("output.log");
@@ -37,12 +40,14 @@ std::string Workbench::run(std::vector<std::string> command) const {
     pid_t child = 0;
     const int refusal = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (refusal)
+    if (refusal) {
         throw std::runtime_error("cannot run " + command[0] + ": " + std::strerror(refusal));
+    }
 
     int status = 0;
-    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(command[0] + " failed:\n" + readFile(log));
+    }
     return readFile(log);
 }
 

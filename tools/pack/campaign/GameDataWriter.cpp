@@ -166,6 +166,7 @@ private:
 
     std::vector<PlayedGrid> addLessonGrids(const StepPlan& step) {
         std::vector<PlayedGrid> played;
+        played.reserve(step.lessonGrids.size());
         for (const auto& [id, drawing] : step.lessonGrids) {
             played.push_back({_grids.addPicture(id, gridOf(drawing))});
         }

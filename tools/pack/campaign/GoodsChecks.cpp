@@ -1,6 +1,8 @@
 #include "pack/campaign/CampaignChecks.h"
 #include "platform/core/Strings.h"
 
+#include <ranges>
+
 namespace quarrow::pack {
 namespace {
 

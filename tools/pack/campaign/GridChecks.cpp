@@ -3,6 +3,7 @@
 #include "pack/campaign/CampaignChecks.h"
 #include "pack/campaign/Pictures.h"
 
+#include <ranges>
 #include <set>
 
 namespace quarrow::pack {

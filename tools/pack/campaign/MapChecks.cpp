@@ -2,6 +2,7 @@
 #include "pack/campaign/CampaignChecks.h"
 #include "pack/campaign/description/MapLayout.h"
 
+#include <ranges>
 #include <set>
 
 namespace quarrow::pack {

@@ -5,6 +5,7 @@
 #include "pack/campaign/description/MapLayout.h"
 
 #include <array>
+#include <ranges>
 
 namespace quarrow::pack {
 namespace {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <numeric>
+#include <ranges>
 
 namespace quarrow::pack {
 namespace {
@@ -70,6 +73,7 @@ public:
 
     std::vector<Cell> cells() const {
         std::vector<Cell> all;
+        all.reserve(static_cast<std::size_t>(_width * _height));
         for (int index = 0; index < _width * _height; ++index) {
             all.push_back({index % _width, index / _width});
         }
@@ -102,7 +106,9 @@ public:
     }
 
 private:
-    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.x + cell.y * _width); }
+    std::size_t indexOf(Cell cell) const {
+        return static_cast<std::size_t>(cell.x) + static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(_width);
+    }
 
     Palette sample(const Image& image, const Box& ink, Cell cell) const {
         const auto centreOf = [](int sample, int cells, int pixels) {

@@ -20,8 +20,9 @@ std::vector<std::uint8_t> straightRgba(const Image& image) {
     std::vector<std::uint8_t> pixels = image.pixels;
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
-        for (std::size_t channel = i; alpha != 0 && alpha != 255 && channel < i + 3; ++channel)
+        for (std::size_t channel = i; alpha != 0 && alpha != 255 && channel < i + 3; ++channel) {
             pixels[channel] = static_cast<std::uint8_t>(std::min(255, (pixels[channel] * 255 + alpha / 2) / alpha));
+        }
     }
     return pixels;
 }
@@ -35,31 +36,36 @@ void appendPngChunk(Bytes& png, const char* type, const Bytes& data) {
 }
 
 void checkJxr(ERR status) {
-    if (Failed(status))
+    if (Failed(status)) {
         throw std::runtime_error("the JPEG XR encoder failed with code " + std::to_string(status));
+    }
 }
 
 }
 
 Bytes encodeAtf(const Image& image) {
     Bytes atf(ATF_MAGIC);
-    for (const int field : {1, image.width, image.height})
+    for (const int field : {1, image.width, image.height}) {
         appendU32(atf, static_cast<std::size_t>(field));
+    }
     const std::size_t room = ZSTD_compressBound(image.pixels.size());
     atf.resize(ATF_HEADER_SIZE + room);
     const auto size = ZSTD_compress(&atf[ATF_HEADER_SIZE], room, image.pixels.data(), image.pixels.size(), ZSTD_LEVEL);
-    if (ZSTD_isError(size))
+    if (ZSTD_isError(size)) {
         throw std::runtime_error(ZSTD_getErrorName(size));
+    }
     return atf.substr(0, ATF_HEADER_SIZE + size);
 }
 
 Image decodeAtf(std::string_view bytes) {
-    if (!bytes.starts_with(ATF_MAGIC))
+    if (!bytes.starts_with(ATF_MAGIC)) {
         throw std::runtime_error("not a texture");
+    }
     Image image(static_cast<int>(readU32(bytes, 8)), static_cast<int>(readU32(bytes, 12)));
     bytes.remove_prefix(ATF_HEADER_SIZE);
-    if (ZSTD_decompress(image.pixels.data(), image.pixels.size(), bytes.data(), bytes.size()) != image.pixels.size())
+    if (ZSTD_decompress(image.pixels.data(), image.pixels.size(), bytes.data(), bytes.size()) != image.pixels.size()) {
         throw std::runtime_error("a damaged texture");
+    }
     return image;
 }
 
@@ -69,8 +75,9 @@ Bytes encodePng(const Image& image) {
     const std::size_t stride = std::size_t{4} * image.width;
     Bytes rows;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (i % stride == 0)
+        if (i % stride == 0) {
             rows += FILTER_UP;
+        }
         rows += static_cast<char>(pixels[i] - (i < stride ? 0 : pixels[i - stride]));
     }
 
@@ -88,8 +95,9 @@ Bytes encodePng(const Image& image) {
 
 Bytes encodeJxr(const Image& image) {
     auto pixels = straightRgba(image);
-    for (std::size_t i = 0; i < pixels.size(); i += 4)
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
         std::swap(pixels[i], pixels[i + 2]);
+    }
 
     CWMIStrCodecParam settings{};
     settings.cfColorFormat = YUV_444;
@@ -121,8 +129,9 @@ Bytes compressZlib(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     Bytes out(size, '\0');
     const auto* in = reinterpret_cast<const Bytef*>(bytes.data());
-    if (compress(reinterpret_cast<Bytef*>(out.data()), &size, in, bytes.size()) != Z_OK)
+    if (compress(reinterpret_cast<Bytef*>(out.data()), &size, in, bytes.size()) != Z_OK) {
         throw std::runtime_error("zlib compression failed");
+    }
     return out.substr(0, size);
 }
 

@@ -15,8 +15,9 @@ constexpr double LONGEST_SIDE = 16384;
 
 Node::Size sizeOf(const Node& canvas) {
     const auto size = canvas.size();
-    if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > LONGEST_SIDE)
+    if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > LONGEST_SIDE) {
         canvas.fail(fmt::format("needs a size like \"64x48\", not \"{}\"", canvas.get("size", "")));
+    }
     return *size;
 }
 
@@ -29,8 +30,9 @@ std::string framing(const Node& canvas) {
         return fmt::format("{} scale({}) translate({} {})", centre, std::min(width / view[2], height / view[3]),
                            -view[0] - view[2] / 2, -view[1] - view[3] / 2);
     }
-    if (canvas.has("origin") && canvas.get("origin") != "center")
+    if (canvas.has("origin") && canvas.get("origin") != "center") {
         canvas.fail("can only have its origin at the center");
+    }
     return canvas.has("origin") ? centre : "";
 }
 
@@ -50,8 +52,9 @@ RecipePtr Studio::drawing(const Node& canvas, double density) const {
     const std::string key = fmt::format("{} {} {}", _edition, density, essence->fingerprint());
     return costlyRecipe(key, {}, [this, essence, density](const auto&) {
         const Image image = draw(*essence, density);
-        if (!essence->flag("blank") && image.inkBounds().empty())
+        if (!essence->flag("blank") && image.inkBounds().empty()) {
             essence->fail("draws nothing (say blank=\"yes\" if that is meant)");
+        }
         return encodeAtf(image);
     });
 }

@@ -29,8 +29,9 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
 const Typeface& typefaceOf(const std::string& role) {
     const auto* typeface = std::ranges::find(TYPEFACES, role, &Typeface::role);
-    if (typeface == std::end(TYPEFACES))
+    if (typeface == std::end(TYPEFACES)) {
         throw std::runtime_error("the font must be title, cartoon, text or bold, not " + role);
+    }
     return *typeface;
 }
 
@@ -55,8 +56,9 @@ std::string pathData(cairo_t* context) {
     std::string data;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         data += "MLCZ"[path->data[i].header.type];
-        for (int k = 1; k < path->data[i].header.length; ++k)
+        for (int k = 1; k < path->data[i].header.length; ++k) {
             data += fmt::format("{:.0f} {:.0f} ", path->data[i + k].point.x, path->data[i + k].point.y);
+        }
     }
     return data;
 }
@@ -68,14 +70,16 @@ struct Typesetter::Fonts {
         const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcConfigCreate(), FcConfigDestroy);
         for (const Typeface& typeface : TYPEFACES) {
             const std::string file = directory / typeface.file;
-            if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
+            if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
                 throw std::runtime_error("cannot read " + file);
+            }
             // The face that was added last.
             const FcFontSet* added = FcConfigGetFonts(config.get(), FcSetApplication);
             FcCharSet* characters = nullptr;
             if (!added || added->nfont == 0 ||
-                FcPatternGetCharSet(added->fonts[added->nfont - 1], FC_CHARSET, 0, &characters) != FcResultMatch)
+                FcPatternGetCharSet(added->fonts[added->nfont - 1], FC_CHARSET, 0, &characters) != FcResultMatch) {
                 throw std::runtime_error("cannot read the characters of " + file);
+            }
             charsets.emplace(typeface.role, FcCharSetCopy(characters));
         }
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
@@ -99,8 +103,9 @@ Typesetter::Typesetter(std::filesystem::path contentDirectory) : _contentDirecto
 Typesetter::~Typesetter() = default;
 
 Typesetter::Fonts& Typesetter::fonts() const {
-    if (!_fonts)
+    if (!_fonts) {
         _fonts = std::make_unique<Fonts>(_contentDirectory / "node_modules/@expo-google-fonts");
+    }
     return *_fonts;
 }
 

@@ -35,24 +35,28 @@ public:
     /// Gives the picture's page and its index there.
     std::pair<std::size_t, std::size_t> place(const AssetLibrary::Picture& picture, const RecipePtr& drawing) {
         const auto [known, isNew] = _places.try_emplace(drawing->hash);
-        if (!isNew)
+        if (!isNew) {
             return known->second;
+        }
 
         const auto [width, height] = *picture.canvas->size();
         const Box size{0, 0, static_cast<int>(std::ceil(width * picture.density)),
                        static_cast<int>(std::ceil(height * picture.density))};
-        if (std::max(size.width, size.height) > LONGEST_SIDE - 2 * Page::ORIGIN)
+        if (std::max(size.width, size.height) > LONGEST_SIDE - 2 * Page::ORIGIN) {
             picture.canvas->fail(fmt::format("is too large for a page of {} pixels", LONGEST_SIDE));
-        if (std::exchange(_file, picture.file) != picture.file || !hasRoom(size))
+        }
+        if (std::exchange(_file, picture.file) != picture.file || !hasRoom(size)) {
             pages.emplace_back();
+        }
         pages.back().drawings.push_back(drawing);
         pages.back().regions.push_back(size);
         return known->second = {pages.size() - 1, pages.back().regions.size() - 1};
     }
 
     void arrange() {
-        for (PagePlan& page : pages)
+        for (PagePlan& page : pages) {
             page.regions = Page::arrange(page.regions, LONGEST_SIDE).value();
+        }
     }
 
     std::vector<PagePlan> pages;
@@ -103,16 +107,18 @@ void AssetLibrary::add(const Node& element, const std::string& file) {
 }
 
 void AssetLibrary::claim(const std::string& name, const Node& element, const char* kind) {
-    if (const auto [first, isNew] = _kinds.emplace(name, std::pair(kind, element.where)); !isNew)
+    if (const auto [first, isNew] = _kinds.emplace(name, std::pair(kind, element.where)); !isNew) {
         element.fail(fmt::format("{} is already in the library, from {}", name, first->second.second.text()));
+    }
 }
 
 void AssetLibrary::addPicture(const std::string& name, const Node& canvas) {
     claim(name, canvas, "picture");
     const auto size = canvas.size();
-    if (!size)
+    if (!size) {
         canvas.fail("needs a size like \"64x48\"");
-    const bool roomy = std::max(size->width, size->height) * SHARP_DENSITY <= LONGEST_SIDE / 2;
+    }
+    const bool roomy = std::max(size->width, size->height) * SHARP_DENSITY <= LONGEST_SIDE / 2.0;
     _pictures.push_back({name, _file, &canvas, canvas.number("density", roomy ? SHARP_DENSITY : 1)});
 }
 
@@ -120,11 +126,13 @@ void AssetLibrary::addSymbol(const std::string& name, const Node& element) {
     claim(name, element, "symbol");
     Json description = symbol::timelineOf(element), children = Json::array();
     for (const Node& child : element.children) {
-        if (symbol::isDecoration(child) && element.name == "clip")
+        if (symbol::isDecoration(child) && element.name == "clip") {
             continue;
+        }
         const auto isItsMask = [&](const Json& sibling) { return sibling.value("name", "") == child.get("mask"); };
-        if (child.has("mask") && std::none_of(children.begin(), children.end(), isItsMask))
+        if (child.has("mask") && std::none_of(children.begin(), children.end(), isItsMask)) {
             child.fail("needs an earlier sibling named " + child.get("mask"));
+        }
         children.push_back(describeChild(name, children.size(), child));
     }
     description["children"] = std::move(children);
@@ -156,10 +164,12 @@ void AssetLibrary::checkReferences(const std::string& owner, std::vector<std::st
     path.push_back(owner);
     for (auto [entry, end] = _references.equal_range(owner); entry != end; ++entry) {
         const auto& [from, kind, target] = entry->second;
-        if (const auto found = _kinds.find(target); found == _kinds.end() || found->second.first != kind)
+        if (const auto found = _kinds.find(target); found == _kinds.end() || found->second.first != kind) {
             from->fail(fmt::format("refers to {}, which is not a {} of this library", target, kind));
-        if (std::ranges::count(path, target) > 0)
+        }
+        if (std::ranges::count(path, target) > 0) {
             from->fail(fmt::format("makes {} contain itself", target));
+        }
         checkReferences(target, path);
     }
     path.pop_back();
@@ -167,13 +177,16 @@ void AssetLibrary::checkReferences(const std::string& owner, std::vector<std::st
 
 RecipePtr AssetLibrary::recipe(const Studio& studio) const {
     std::vector<std::string> path;
-    for (const auto& symbol : _symbols.items())
+    for (const auto& symbol : _symbols.items()) {
         checkReferences(symbol.key(), path);
+    }
 
     PagePlanner planner;
     std::vector<std::pair<std::size_t, std::size_t>> places;
-    for (const Picture& picture : _pictures)
+    places.reserve(_pictures.size());
+    for (const Picture& picture : _pictures) {
         places.push_back(planner.place(picture, studio.drawing(*picture.canvas, picture.density)));
+    }
     planner.arrange();
 
     Json description = {
@@ -183,8 +196,9 @@ RecipePtr AssetLibrary::recipe(const Studio& studio) const {
         const Box& box = planner.pages[page].regions[index];
         Json& entry = description["pictures"][_pictures[i].name];
         entry = {{"page", page}, {"rect", {box.x, box.y, box.width, box.height}}, {"scale", _pictures[i].density}};
-        if (_pictures[i].canvas->has("grid"))
+        if (_pictures[i].canvas->has("grid")) {
             entry["grid"] = _pictures[i].canvas->numbers("grid", 4);
+        }
     }
 
     std::vector<RecipePtr> files;

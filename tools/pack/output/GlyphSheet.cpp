@@ -33,8 +33,9 @@ int lineHeightOf(const Node& font) {
 }
 
 void appendMetric(Bytes& record, const Node& font, int value) {
-    if (std::abs(value) > LARGEST_METRIC)
+    if (std::abs(value) > LARGEST_METRIC) {
         font.fail(fmt::format("{} is too large: no measure may exceed {} pixels", faceOf(font), LARGEST_METRIC));
+    }
     record += static_cast<char>(value);
 }
 
@@ -42,15 +43,18 @@ void appendMetric(Bytes& record, const Node& font, int value) {
 std::optional<std::pair<Glyph, Image>> drawGlyph(const Studio& studio, const Node& font, char32_t code) {
     const std::string text = utf8(code);
     const auto outline = studio.typesetter().set({text, font.get("font")});
-    if (!outline.complete)
+    if (!outline.complete) {
         return std::nullopt;
+    }
 
     const double size = font.number("size"), spacing = font.number("spacing", 0) * size;
     const int margin = static_cast<int>(std::ceil(size * 0.6)) + 4, lineHeight = lineHeightOf(font);
     Node label{"label", {}, {}, {}, font.where};
-    for (const auto& [name, value] : font.attributes)
-        if (isAmong(name, "font size fill outline thickness drop shadow glow"))
+    for (const auto& [name, value] : font.attributes) {
+        if (isAmong(name, "font size fill outline thickness drop shadow glow")) {
             label.set(name, value);
+        }
+    }
     label.set("text", text);
     label.set("align", "left");
     label.set("x", numberText(margin + spacing / 2));
@@ -67,10 +71,12 @@ std::optional<std::pair<Glyph, Image>> drawGlyph(const Studio& studio, const Nod
 
 void appendGlyph(Bytes& record, const Node& font, const Glyph& glyph, const Box& region) {
     appendBigEndian(record, glyph.code, 4);
-    for (const int position : {region.x, region.y})
+    for (const int position : {region.x, region.y}) {
         appendBigEndian(record, static_cast<std::uint32_t>(position + Page::ORIGIN), 2);
-    for (const int metric : {glyph.advance, glyph.xOffset, glyph.yOffset, region.width, region.height})
+    }
+    for (const int metric : {glyph.advance, glyph.xOffset, glyph.yOffset, region.width, region.height}) {
         appendMetric(record, font, metric);
+    }
 }
 
 Bytes drawSheet(const Studio& studio, const std::vector<Node>& fonts) {
@@ -83,8 +89,9 @@ Bytes drawSheet(const Studio& studio, const std::vector<Node>& fonts) {
                 images.push_back(std::move(drawn->second));
             }
         }
-        if (glyphs[i].size() > MOST_GLYPHS)
+        if (glyphs[i].size() > MOST_GLYPHS) {
             fonts[i].fail(fmt::format("has more than {} glyphs", MOST_GLYPHS));
+        }
     }
 
     const Page page = blaming(fonts.front().where, [&] { return Page::pack(images, LONGEST_SIDE); });
@@ -92,8 +99,9 @@ Bytes drawSheet(const Studio& studio, const std::vector<Node>& fonts) {
     auto region = page.regions.begin();
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         Bytes& record = pieces.emplace_back(1, static_cast<char>(glyphs[i].size()));
-        for (const Glyph& glyph : glyphs[i])
+        for (const Glyph& glyph : glyphs[i]) {
             appendGlyph(record, fonts[i], glyph, *region++);
+        }
     }
     return bundle(pieces);
 }
@@ -103,14 +111,17 @@ Bytes drawSheet(const Studio& studio, const std::vector<Node>& fonts) {
 std::u32string charactersOf(const Node& font) {
     std::u32string characters;
     if (const std::string* chosen = font.find("glyphs")) {
-        for (const char* at = chosen->c_str(); *at; at = g_utf8_next_char(at))
-            characters += g_utf8_get_char(at);
+        for (const char* at = chosen->c_str(); *at; at = g_utf8_next_char(at)) {
+            characters += static_cast<char32_t>(g_utf8_get_char(at));
+        }
         return characters;
     }
     constexpr char32_t SOFT_HYPHEN = 0xAD;
-    for (char32_t code = ' '; code <= 0xFF; ++code)
-        if (code < 0x7F || (code >= 0xA0 && code != SOFT_HYPHEN))
+    for (char32_t code = ' '; code <= 0xFF; ++code) {
+        if (code < 0x7F || (code >= 0xA0 && code != SOFT_HYPHEN)) {
             characters += code;
+        }
+    }
     return characters.append(TYPOGRAPHIC);
 }
 
@@ -120,15 +131,17 @@ std::string faceOf(const Node& font) {
 
 RecipePtr glyphSheet(const Studio& studio, std::vector<Node> fonts) {
     std::string key = "glyphs 2 " + studio.edition();
-    for (const Node& font : fonts)
+    for (const Node& font : fonts) {
         key += font.fingerprint();
+    }
     return costlyRecipe(key, {}, [&studio, fonts = std::move(fonts)](const auto&) { return drawSheet(studio, fonts); });
 }
 
 Bytes fontRecordHead(const Node& font, const std::string& pageFile) {
     Bytes head = lengthPrefixed(faceOf(font));
-    for (const int metric : {static_cast<int>(font.number("size")), lineHeightOf(font), 0})
+    for (const int metric : {static_cast<int>(font.number("size")), lineHeightOf(font), 0}) {
         appendMetric(head, font, metric);
+    }
     return head + lengthPrefixed(pageFile);
 }
 

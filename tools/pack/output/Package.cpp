@@ -24,10 +24,12 @@ std::string builtin(const std::string& name) {
 }
 
 RecipePtr converted(RecipePtr atf, const std::string& file) {
-    if (file.ends_with(".atf"))
+    if (file.ends_with(".atf")) {
         return atf;
-    if (!file.ends_with(".png") && !file.ends_with(".jxr"))
+    }
+    if (!file.ends_with(".png") && !file.ends_with(".jxr")) {
         throw std::runtime_error(file + " should end in .jxr, .png or .atf");
+    }
     const bool png = file.ends_with(".png");
     return costlyRecipe(png ? "png 1" : "jxr 1", {std::move(atf)}, [png](const auto& inputs) {
         return png ? encodePng(decodeAtf(inputs[0])) : encodeJxr(decodeAtf(inputs[0]));
@@ -35,8 +37,9 @@ RecipePtr converted(RecipePtr atf, const std::string& file) {
 }
 
 void refuseTranslation(const Node& element) {
-    if (element.has("tr"))
+    if (element.has("tr")) {
         element.fail("can only be translated in the localized library or a localized picture");
+    }
     std::ranges::for_each(element.children, refuseTranslation);
 }
 
@@ -47,12 +50,15 @@ Package::Package(const std::filesystem::path& contentDirectory, const Cache& cac
       _sources(Sources::load(contentDirectory, cache, given)),
       _studio(contentDirectory),
       _catalogues(contentDirectory, cache) {
-    for (const Node& declaration : _sources.declarations)
-        if (declaration.name == "face")
+    for (const Node& declaration : _sources.declarations) {
+        if (declaration.name == "face") {
             declareFace(declaration);
+        }
+    }
     checkTexts();
-    for (const Node& declaration : _sources.declarations)
+    for (const Node& declaration : _sources.declarations) {
         blaming(declaration.where, [&] { declare(declaration); });
+    }
 
     for (const char* locale : LOCALES) {
         addFile(fmt::format("locales/{}/LC_MESSAGES/classic.mo", locale), _catalogues.compiled(locale), {});
@@ -64,17 +70,20 @@ Package::Package(const std::filesystem::path& contentDirectory, const Cache& cac
 }
 
 void Package::declare(const Node& declaration) {
-    if (!declaration.flag("localized") && declaration.get("name", "") != "localized")
+    if (!declaration.flag("localized") && declaration.get("name", "") != "localized") {
         refuseTranslation(declaration);
+    }
 
     if (declaration.name == "pack") {
         declaration.allowOnly("name builtin");
-        for (const std::string& id : split(declaration.get("name"), " ,"))
+        for (const std::string& id : split(declaration.get("name"), " ,")) {
             declarePack(declaration, id);
+        }
     } else if (declaration.name == "library") {
         declaration.allowOnly("name");
-        for (const std::string& name : split(declaration.get("name", "builtin")))
+        for (const std::string& name : split(declaration.get("name", "builtin"))) {
             _libraries[name].push_back(&declaration);
+        }
     } else if (declaration.name == "picture") {
         declarePicture(declaration);
     } else if (declaration.name == "sound") {
@@ -88,21 +97,26 @@ void Package::declare(const Node& declaration) {
 
 void Package::declareFace(const Node& face) {
     face.allowOnly(fmt::format("name {}", STYLE));
-    for (const std::string& name : split(face.get("name")))
-        if (const auto [first, isNew] = _faces.emplace(name, &face); !isNew)
+    for (const std::string& name : split(face.get("name"))) {
+        if (const auto [first, isNew] = _faces.emplace(name, &face); !isNew) {
             face.fail(name + " is already defined at " + first->second->where.text());
+        }
+    }
 }
 
 /// Any text may be drawn in any face that has the general set of characters, or set in one of the typefaces.
 void Package::checkTexts() const {
     std::vector<TextFont> fonts;
     for (const auto& [name, face] : _faces) {
-        if (face->has("glyphs") || name != split(face->get("name")).front())
+        if (face->has("glyphs") || name != split(face->get("name")).front()) {
             continue;
+        }
         std::set<char32_t> drawn;
-        for (const char32_t character : charactersOf(*face))
-            if (_studio.typesetter().covers(face->get("font", "cartoon"), character))
+        for (const char32_t character : charactersOf(*face)) {
+            if (_studio.typesetter().covers(face->get("font", "cartoon"), character)) {
                 drawn.insert(character);
+            }
+        }
         fonts.push_back({name, [drawn = std::move(drawn)](char32_t character) { return drawn.contains(character); }});
     }
     std::vector<std::string> faults;
@@ -118,36 +132,42 @@ void Package::checkTexts() const {
         faults.resize(MOST_SHOWN);
         faults.push_back(fmt::format("and more: {} faults in all", count));
     }
-    if (!faults.empty())
+    if (!faults.empty()) {
         throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));
+    }
 }
 
 void Package::declarePack(const Node& declaration, const std::string& id) {
     auto pack = std::ranges::find(_packs, id, &TexturePack::id);
-    if (pack == _packs.end())
+    if (pack == _packs.end()) {
         pack = _packs.emplace(pack, id, declaration.where);
+    }
     pack->builtin |= declaration.flag("builtin");
 
     for (const Node& element : declaration.children) {
-        if (element.name == "texture")
+        if (element.name == "texture") {
             pack->addTexture(element);
-        else if (element.name == "font")
+        } else if (element.name == "font") {
             declareFonts(*pack, element);
-        else
+        } else {
             element.fail("is neither a part nor a pack's <texture> or <font>");
+        }
     }
 }
 
 void Package::declareFonts(TexturePack& pack, const Node& font) const {
     font.allowOnly(fmt::format("name size {}", STYLE));
     const auto face = _faces.find(font.get("name"));
-    if (face == _faces.end())
+    if (face == _faces.end()) {
         font.fail("has no <face> named " + font.get("name"));
+    }
 
     Node merged = font;
-    for (const auto& [name, value] : face->second->attributes)
-        if (!font.has(name))
+    for (const auto& [name, value] : face->second->attributes) {
+        if (!font.has(name)) {
             merged.set(name, value);
+        }
+    }
     for (const double size : font.numbers("size")) {
         merged.set("size", numberText(size));
         pack.addFont(merged);
@@ -157,11 +177,13 @@ void Package::declareFonts(TexturePack& pack, const Node& font) const {
 void Package::declarePicture(const Node& picture) {
     picture.allowOnly(fmt::format("file localized {}", Studio::CANVAS_ATTRIBUTES));
     const std::string& file = picture.get("file");
-    if (!picture.flag("localized"))
+    if (!picture.flag("localized")) {
         return addFile(file, converted(_studio.drawing(picture), file), picture.where);
-    for (const char* locale : LOCALES)
+    }
+    for (const char* locale : LOCALES) {
         addFile(localisedFolder(locale) + file, converted(_studio.drawing(_catalogues.localise(locale, picture)), file),
                 picture.where);
+    }
 }
 
 void Package::declareCopy(const Node& copy) {
@@ -205,10 +227,11 @@ void Package::addLibraries() {
         addLibrary(localisedFolder(locale) + "localized_assets_smart.qlib", phone, locale, locale.substr(0, 2) + ".");
     }
     for (const auto& [name, parts] : _libraries) {
-        if (name.ends_with(".qlib"))
+        if (name.ends_with(".qlib")) {
             addLibrary(name, parts, LOCALES[0], "");
-        else if (name != "builtin" && name != "localized" && name != "localized_smart")
+        } else if (name != "builtin" && name != "localized" && name != "localized_smart") {
             parts.front()->fail("must be named builtin, localized or localized_smart, or by a path that ends in .qlib");
+        }
     }
 }
 
@@ -218,18 +241,21 @@ void Package::addLibrary(const std::string& path, const std::vector<const Node*>
     std::deque<Node> translations;
     for (const Node* part : parts) {
         const Node& worded = prefix.empty() ? *part : translations.emplace_back(_catalogues.localise(locale, *part));
-        for (const Node& element : worded.children)
+        for (const Node& element : worded.children) {
             library.add(element, *part->where.file);
+        }
     }
     addFile(path, library.recipe(_studio), parts.empty() ? Location() : parts.front()->where);
 }
 
 void Package::addFile(const std::string& path, RecipePtr recipe, const Location& where) {
     const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
-    if (normal != path || normal.is_absolute() || *normal.begin() == ".." || !normal.has_filename())
+    if (normal != path || normal.is_absolute() || *normal.begin() == ".." || !normal.has_filename()) {
         throw SourceError(where, "\"" + path + "\" is not a path within the package");
-    if (!_files.emplace(path, std::move(recipe)).second)
+    }
+    if (!_files.emplace(path, std::move(recipe)).second) {
         throw SourceError(where, path + " is declared twice");
+    }
 }
 
 }

@@ -22,12 +22,15 @@ public:
     /// The highest place, and then the leftmost, that has room.
     std::optional<Box> take(int width, int height) {
         std::optional<Box> best;
-        for (const Box& room : _free)
+        for (const Box& room : _free) {
             if (room.width >= width && room.height >= height &&
-                (!best || std::tie(room.y, room.x) < std::tie(best->y, best->x)))
+                (!best || std::tie(room.y, room.x) < std::tie(best->y, best->x))) {
                 best = Box{room.x, room.y, width, height};
-        if (best)
+            }
+        }
+        if (best) {
             cutOut(*best);
+        }
         return best;
     }
 
@@ -37,8 +40,9 @@ private:
         std::vector<Box> remains;
         std::erase_if(_free, [&](const Box& room) {
             const int roomRight = room.x + room.width, roomBottom = room.y + room.height;
-            if (used.x >= roomRight || right <= room.x || used.y >= roomBottom || bottom <= room.y)
+            if (used.x >= roomRight || right <= room.x || used.y >= roomBottom || bottom <= room.y) {
                 return false;
+            }
             remains.push_back({room.x, room.y, used.x - room.x, room.height});
             remains.push_back({right, room.y, roomRight - right, room.height});
             remains.push_back({room.x, room.y, room.width, used.y - room.y});
@@ -46,8 +50,9 @@ private:
             return true;
         });
         for (const Box& rest : remains) {
-            if (rest.empty() || std::ranges::any_of(_free, [&](const Box& room) { return contains(room, rest); }))
+            if (rest.empty() || std::ranges::any_of(_free, [&](const Box& room) { return contains(room, rest); })) {
                 continue;
+            }
             std::erase_if(_free, [&](const Box& room) { return contains(rest, room); });
             _free.push_back(rest);
         }
@@ -68,8 +73,10 @@ Box extentOf(const std::vector<Box>& regions) {
 /// Gives the boxes their places on a square page, tallest first. False if one finds none.
 bool placeAll(std::vector<Box>& boxes, int side, bool pinFirst) {
     std::vector<Box*> order;
-    for (Box& box : boxes)
+    order.reserve(boxes.size());
+    for (Box& box : boxes) {
         order.push_back(&box);
+    }
     std::stable_sort(order.begin() + (pinFirst && !order.empty()), order.end(), [](const Box* a, const Box* b) {
         return std::tie(a->height, a->width) > std::tie(b->height, b->width);
     });
@@ -77,8 +84,9 @@ bool placeAll(std::vector<Box>& boxes, int side, bool pinFirst) {
     FreeSpace space(side, side);
     return std::ranges::all_of(order, [&](Box* box) {
         const auto place = space.take(box->width + BORDERS, box->height + BORDERS);
-        if (place)
+        if (place) {
             *box = {place->x + Page::ORIGIN, place->y + Page::ORIGIN, box->width, box->height};
+        }
         return place.has_value();
     });
 }
@@ -87,10 +95,12 @@ bool placeAll(std::vector<Box>& boxes, int side, bool pinFirst) {
 
 std::optional<std::vector<Box>> Page::arrange(std::vector<Box> sizes, int longestSide, bool pinFirst) {
     for (int side = std::min(SMALLEST_SIDE, longestSide);; side = std::min(side * 3 / 2, longestSide)) {
-        if (placeAll(sizes, side, pinFirst))
+        if (placeAll(sizes, side, pinFirst)) {
             return sizes;
-        if (side == longestSide)
+        }
+        if (side == longestSide) {
             return std::nullopt;
+        }
     }
 }
 
@@ -100,12 +110,15 @@ bool Page::fits(std::vector<Box> sizes, int longestSide) {
 
 Page Page::pack(const std::vector<Image>& images, int longestSide, bool pinFirst) {
     std::vector<Box> sizes;
-    for (const Image& image : images)
+    sizes.reserve(images.size());
+    for (const Image& image : images) {
         sizes.push_back({0, 0, image.width, image.height});
+    }
     const auto regions = arrange(sizes, longestSide, pinFirst);
-    if (!regions)
+    if (!regions) {
         throw std::runtime_error(
             fmt::format("its {0} pictures do not fit on {1}x{1} pixels", images.size(), longestSide));
+    }
 
     const Box extent = extentOf(*regions);
     Page page{Image(extent.width, extent.height), *regions};

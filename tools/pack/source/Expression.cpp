@@ -28,8 +28,9 @@ public:
     Value whole() {
         Value result = choice();
         skipSpace();
-        if (!_rest.empty())
+        if (!_rest.empty()) {
             fail(fmt::format("unexpected \"{}\"", _rest));
+        }
         return result;
     }
 
@@ -37,9 +38,10 @@ private:
     using Rule = Value (Evaluator::*)();
 
     Value choice() {
-        const Value condition = either();
-        if (!accept("?"))
+        Value condition = either();
+        if (!accept("?")) {
             return condition;
+        }
         const Value yes = when(condition.truth(), &Evaluator::choice);
         expect(":");
         const Value no = when(!condition.truth(), &Evaluator::choice);
@@ -48,36 +50,46 @@ private:
 
     Value either() {
         Value left = both();
-        while (accept("or"))
-            if (Value right = when(!left.truth(), &Evaluator::both); !left.truth())
+        while (accept("or")) {
+            if (Value right = when(!left.truth(), &Evaluator::both); !left.truth()) {
                 left = std::move(right);
+            }
+        }
         return left;
     }
 
     Value both() {
         Value left = negation();
-        while (accept("and"))
-            if (Value right = when(left.truth(), &Evaluator::negation); left.truth())
+        while (accept("and")) {
+            if (Value right = when(left.truth(), &Evaluator::negation); left.truth()) {
                 left = std::move(right);
+            }
+        }
         return left;
     }
 
     Value negation() { return accept("not") ? Value(!negation().truth()) : comparison(); }
 
     Value comparison() {
-        const Value left = sum();
-        if (accept("=="))
+        Value left = sum();
+        if (accept("==")) {
             return equal(left, sum());
-        if (accept("!="))
+        }
+        if (accept("!=")) {
             return !equal(left, sum());
-        if (accept("<="))
+        }
+        if (accept("<=")) {
             return number(left) <= number(sum());
-        if (accept(">="))
+        }
+        if (accept(">=")) {
             return number(left) >= number(sum());
-        if (accept("<"))
+        }
+        if (accept("<")) {
             return number(left) < number(sum());
-        if (accept(">"))
+        }
+        if (accept(">")) {
             return number(left) > number(sum());
+        }
         return left;
     }
 
@@ -97,21 +109,23 @@ private:
 
     Value product() {
         for (Value left = member();;) {
-            if (accept("*"))
+            if (accept("*")) {
                 left = number(left) * number(member());
-            else if (accept("/"))
+            } else if (accept("/")) {
                 left = number(left) / divisor();
-            else if (accept("%"))
+            } else if (accept("%")) {
                 left = std::fmod(number(left), divisor());
-            else
+            } else {
                 return left;
+            }
         }
     }
 
     double divisor() {
         const double value = number(member());
-        if (value == 0)
+        if (value == 0) {
             fail("division by zero");
+        }
         return value;
     }
 
@@ -126,14 +140,16 @@ private:
             } else {
                 return owner;
             }
-            if (_live)
+            if (_live) {
                 owner = owner.member(key);
+            }
         }
     }
 
     Value primary() {
-        if (accept("-"))
+        if (accept("-")) {
             return -number(member());
+        }
         if (accept("(")) {
             Value inner = choice();
             expect(")");
@@ -149,25 +165,27 @@ private:
             take(static_cast<std::size_t>(std::from_chars(_rest.begin(), _rest.end(), value).ptr - _rest.begin()));
             return value;
         }
-        if (accept("#"))
+        if (accept("#")) {
             return "#" + name();
+        }
         const std::string word = name();
         return accept("(") ? call(word) : lookUp(word);
     }
 
     Value call(const std::string& function) {
         std::vector<Value> arguments;
-        do
+        do {
             arguments.push_back(choice());
-        while (accept(","));
+        } while (accept(","));
         expect(")");
         return _live ? callFunction(function, arguments) : Value();
     }
 
     Value lookUp(const std::string& variable) const {
         const Value* value = _scope.find(variable);
-        if (!value && _live)
+        if (!value && _live) {
             fail("unknown name " + variable);
+        }
         return value ? *value : Value();
     }
 
@@ -184,10 +202,12 @@ private:
     std::string name() {
         skipSpace();
         std::size_t length = 0;
-        while (length < _rest.size() && isNameCharacter(_rest[length]))
+        while (length < _rest.size() && isNameCharacter(_rest[length])) {
             ++length;
-        if (length == 0)
+        }
+        if (length == 0) {
             fail(fmt::format("expected a value at \"{}\"", _rest));
+        }
         return std::string(take(length));
     }
 
@@ -199,8 +219,9 @@ private:
     }
 
     void expect(std::string_view token) {
-        if (!accept(token))
+        if (!accept(token)) {
             fail(fmt::format("expected {}", token));
+        }
     }
 
     std::string_view take(std::size_t length) {
@@ -231,14 +252,17 @@ Value interpolate(std::string_view text, const Scope& scope) {
     std::string filled;
     std::size_t done = 0;
     for (auto open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
-        if (open > 0 && text[open - 1] == '%')
+        if (open > 0 && text[open - 1] == '%') {
             continue;
+        }
         const auto close = text.find('}', open);
-        if (close == std::string_view::npos)
+        if (close == std::string_view::npos) {
             throw std::runtime_error(fmt::format("a brace is not closed in \"{}\"", text));
+        }
         Value value = evaluate(text.substr(open + 1, close - open - 1), scope);
-        if (open == 0 && close + 1 == text.size())
+        if (open == 0 && close + 1 == text.size()) {
             return value;
+        }
         filled.append(text.substr(done, open - done)).append(value.text());
         done = close + 1;
         open = close;

@@ -14,8 +14,9 @@ namespace {
 class Reader {
 public:
     Reader(const std::filesystem::path& path, const Bytes& source) : _file(std::make_shared<std::string>(path)) {
-        for (auto at = source.find('\n'); at != Bytes::npos; at = source.find('\n', at + 1))
+        for (auto at = source.find('\n'); at != Bytes::npos; at = source.find('\n', at + 1)) {
             _lineEnds.push_back(static_cast<std::ptrdiff_t>(at));
+        }
     }
 
     Location locate(std::ptrdiff_t offset) const {
@@ -27,15 +28,17 @@ public:
         node.name = element.name();
         node.where = locate(element.offset_debug());
         for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (node.has(attribute.name()))
+            if (node.has(attribute.name())) {
                 node.fail(fmt::format("has {} twice", attribute.name()));
+            }
             node.attributes.emplace_back(attribute.name(), attribute.value());
         }
         for (const pugi::xml_node child : element.children()) {
-            if (child.type() == pugi::node_element)
+            if (child.type() == pugi::node_element) {
                 node.children.push_back(read(child));
-            else
+            } else {
                 node.text += child.value();
+            }
         }
         return node;
     }
@@ -47,11 +50,13 @@ private:
 
 void appendFingerprint(std::string& out, const Node& node) {
     out.append(node.name) += '\1';
-    for (const auto& [name, value] : node.attributes)
+    for (const auto& [name, value] : node.attributes) {
         out.append(name).append(1, '\2').append(value) += '\1';
+    }
     out.append(node.text) += '\3';
-    for (const Node& child : node.children)
+    for (const Node& child : node.children) {
         appendFingerprint(out, child);
+    }
     out += '\4';
 }
 
@@ -60,8 +65,9 @@ void appendFingerprint(std::string& out, const Node& node) {
 std::optional<double> parseNumber(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
+    }
     return value;
 }
 
@@ -72,8 +78,9 @@ std::string numberText(double value) {
 bool isAmong(std::string_view word, std::string_view words) {
     for (auto at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
         const auto end = at + word.size();
-        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' '))
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) {
             return true;
+        }
     }
     return false;
 }
@@ -82,15 +89,18 @@ Node Node::load(const std::filesystem::path& path) {
     const Bytes source = readFile(path);
     const Reader reader(path, source);
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(source.data(), source.size()); !result)
+    if (const auto result = document.load_buffer(source.data(), source.size()); !result) {
         throw SourceError(reader.locate(result.offset), result.description());
+    }
     return reader.read(document.document_element());
 }
 
 const std::string* Node::find(std::string_view attribute) const {
-    for (const auto& [key, value] : attributes)
-        if (key == attribute)
+    for (const auto& [key, value] : attributes) {
+        if (key == attribute) {
             return &value;
+        }
+    }
     return nullptr;
 }
 
@@ -100,8 +110,9 @@ void Node::set(const std::string& attribute, std::string value) {
 }
 
 const std::string& Node::get(std::string_view attribute) const {
-    if (const std::string* value = find(attribute))
+    if (const std::string* value = find(attribute)) {
         return *value;
+    }
     fail(fmt::format("needs the attribute {}", attribute));
 }
 
@@ -122,35 +133,41 @@ std::vector<double> Node::numbers(std::string_view attribute, std::size_t count)
     std::vector<double> values;
     for (const std::string& word : split(get(attribute), " ,")) {
         const auto value = parseNumber(word);
-        if (!value)
+        if (!value) {
             fail(fmt::format("has \"{}\" in {}, which is not a number", word, attribute));
+        }
         values.push_back(*value);
     }
-    if (count != 0 && values.size() != count)
+    if (count != 0 && values.size() != count) {
         fail(fmt::format("needs {} number(s) in {}, not \"{}\"", count, attribute, get(attribute)));
+    }
     return values;
 }
 
 bool Node::flag(std::string_view attribute, bool fallback) const {
     const std::string* value = find(attribute);
-    if (value && !isAmong(*value, "yes no true false 1 0"))
+    if (value && !isAmong(*value, "yes no true false 1 0")) {
         fail(fmt::format("needs yes or no in {}, not \"{}\"", attribute, *value));
+    }
     return value ? isAmong(*value, "yes true 1") : fallback;
 }
 
 std::optional<Node::Size> Node::size() const {
     const std::string* value = find("size");
     const auto cross = value ? value->find('x') : std::string::npos;
-    if (cross == std::string::npos)
+    if (cross == std::string::npos) {
         return std::nullopt;
+    }
     const auto width = parseNumber(value->substr(0, cross)), height = parseNumber(value->substr(cross + 1));
     return width && height ? std::optional(Size{*width, *height}) : std::nullopt;
 }
 
 void Node::allowOnly(std::string_view names) const {
-    for (const auto& [key, value] : attributes)
-        if (!isAmong(key, names))
+    for (const auto& [key, value] : attributes) {
+        if (!isAmong(key, names)) {
             fail(fmt::format("has no attribute {}; it takes: {}", key, names));
+        }
+    }
 }
 
 void Node::fail(const std::string& reason) const {

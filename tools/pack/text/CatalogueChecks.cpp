@@ -27,8 +27,9 @@ std::size_t placeholderAt(std::string_view text, std::size_t at) {
         }
         return end < text.size() && text[end] == '}' && end > at + 2 ? end + 1 - at : 0;
     }
-    while (end < text.size() && end - at <= MOST_POSITION_DIGITS && isDigit(text[end]))
+    while (end < text.size() && end - at <= MOST_POSITION_DIGITS && isDigit(text[end])) {
         ++end;
+    }
     return end > at + 1 ? end - at : 0;
 }
 
@@ -56,15 +57,19 @@ std::vector<std::string> glyphFaults(std::string_view text, const std::vector<Te
     std::set<char32_t> seen;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const char32_t character = g_utf8_get_char(at);
-        if (character == '\n' || !seen.insert(character).second)
+        if (character == '\n' || !seen.insert(character).second) {
             continue;
+        }
         std::vector<std::string> lacking;
-        for (const TextFont& font : fonts)
-            if (!font.draws(character))
+        for (const TextFont& font : fonts) {
+            if (!font.draws(character)) {
                 lacking.push_back(font.name);
-        if (!lacking.empty())
+            }
+        }
+        if (!lacking.empty()) {
             faults.push_back(fmt::format("{} is missing from the font{} {}", codeOf(character),
                                          lacking.size() > 1 ? "s" : "", fmt::join(lacking, ", ")));
+        }
     }
     return faults;
 }
@@ -93,13 +98,16 @@ std::vector<std::string> placeholderFaults(std::string_view source, std::string_
     std::vector<std::string> lost, added;
     std::ranges::set_difference(wanted.marks, given.marks, std::back_inserter(lost));
     std::ranges::set_difference(given.marks, wanted.marks, std::back_inserter(added));
-    if (!lost.empty())
+    if (!lost.empty()) {
         faults.push_back(fmt::format("the translation lacks {}", fmt::join(lost, " ")));
-    if (!added.empty())
+    }
+    if (!added.empty()) {
         faults.push_back(fmt::format("the translation has {}, which the source lacks", fmt::join(added, " ")));
-    if (wanted.lineBreaks != given.lineBreaks)
+    }
+    if (wanted.lineBreaks != given.lineBreaks) {
         faults.push_back(fmt::format("the translation has {} line break(s) where the source has {}", given.lineBreaks,
                                      wanted.lineBreaks));
+    }
     return faults;
 }
 
@@ -109,16 +117,18 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
     for (const PoFile::Entry& entry : catalogue.entries) {
         std::vector<std::string> found;
         const bool translated = !entry.translation.empty() && !entry.fuzzy;
-        if (isSource)
+        if (isSource) {
             found = glyphFaults(entry.source, fonts);
+        }
         if (translated) {
             std::ranges::move(placeholderFaults(entry.source, entry.translation), std::back_inserter(found));
             std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
         } else if (complete && !isSource) {
             found.emplace_back(entry.fuzzy ? "the translation is marked fuzzy" : "there is no translation");
         }
-        for (const std::string& fault : found)
+        for (const std::string& fault : found) {
             faults.push_back(fmt::format("{}:{}: {}: {}", file.string(), entry.line, shownAs(entry.source), fault));
+        }
     }
     return faults;
 }
@@ -126,13 +136,16 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
 std::vector<std::string> entriesMissing(const std::filesystem::path& file, const PoFile& catalogue,
                                         const PoFile& source) {
     std::set<std::string_view> held;
-    for (const PoFile::Entry& entry : catalogue.entries)
+    for (const PoFile::Entry& entry : catalogue.entries) {
         held.insert(entry.source);
+    }
     std::vector<std::string> faults;
-    for (const PoFile::Entry& entry : source.entries)
-        if (!held.contains(entry.source))
+    for (const PoFile::Entry& entry : source.entries) {
+        if (!held.contains(entry.source)) {
             faults.push_back(fmt::format("{}: {}: there is no entry; run tools/update-catalogues", file.string(),
                                          shownAs(entry.source)));
+        }
+    }
     return faults;
 }
 

@@ -11,8 +11,9 @@ namespace {
 /// The text between the quotes of a line such as `msgid "Go\n"`.
 std::string unquoted(std::string_view line, int number) {
     const std::size_t open = line.find('"'), close = line.rfind('"');
-    if (open == std::string_view::npos || close == open)
+    if (open == std::string_view::npos || close == open) {
         throw std::runtime_error("line " + std::to_string(number) + " of the catalogue is not a quoted text");
+    }
     std::string text;
     for (std::size_t i = open + 1; i < close; ++i) {
         if (line[i] != '\\' || i + 1 == close) {
@@ -37,8 +38,9 @@ PoFile PoFile::parse(std::string_view text) {
     std::string* field = nullptr;
     bool fuzzy = false;
     const auto finish = [&] {
-        if (!entry.source.empty())
+        if (!entry.source.empty()) {
             po.entries.push_back(std::move(entry));
+        }
         entry = {};
         field = nullptr;
     };
