@@ -180,8 +180,9 @@ TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
     }
 }
 
-TEST_F(RatingTest, TheFeedbackMarksLineUpWhateverTheLengthOfTheirLabels) {
-    // "PAS MON STYLE" is wider than a medium button, and the other labels are not.
+TEST_F(RatingTest, TheFeedbackStandsInTheMiddleWithItsMarksLinedUp) {
+    // "PAS MON STYLE" is wider than a medium button, and the other labels are not; the title is wider than the widest
+    // frame.
     launch(Clock::Restrict, DeviceKind::Android, "fr");
     bean<MobileRatingMediator>()->trigger();
     game().advance(2000);
@@ -195,6 +196,11 @@ TEST_F(RatingTest, TheFeedbackMarksLineUpWhateverTheLengthOfTheirLabels) {
         marks.insert(button->bounds.x);
     }
     EXPECT_THAT(marks, testing::SizeIs(1));
+    const Look look = Look::take();
+    const auto title = std::ranges::find_if(
+        look.texts, [](const Look::Element& text) { return text.text.starts_with("DIS-NOUS CE QUE TU"); });
+    ASSERT_NE(title, look.texts.end());
+    EXPECT_NEAR(title->bounds.center().x, 512, 2);
 }
 
 TEST_F(RatingTest, NoLeadsToTheFeedbackWhichEndsTheQuestionForGood) {

@@ -256,8 +256,14 @@ void ClassicTamselMessageBox::resizeFrameToContent() {
     // The frame and the close button count as content, so each refit would otherwise grow by the margins.
     _frameContainer->resizeTo(MIN_HEIGHT, MIN_HEIGHT);
     _closeButton->setPosition(0, 0);
-    resizeFrameTo(_mbContent->width() + leftMargin() + rightMargin(),
-                  _mbContent->height() + topMargin() + bottomMargin());
+    const double wanted = _mbContent->width() + leftMargin() + rightMargin();
+    resizeFrameTo(wanted, _mbContent->height() + topMargin() + bottomMargin());
+    // Content wider than the widest frame is centred in the frame, since the popup is centred by its frame.
+    if (const double room = _frameContainer->width(); room < wanted) {
+        for (const Ref<DisplayObject>& element : _topToBottomElements) {
+            element->setX(toInt32((room - element->width()) / 2));
+        }
+    }
 }
 
 void ClassicTamselMessageBox::resizeFrameTo(double width, double height) {
