@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
 #include "drive/Player.h"
@@ -104,7 +105,13 @@ TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeftInEitherQuest) {
     EXPECT_EQ(Player::nextMap(), StaticData::instance().maps().getMapsBy(BoSaga::HARD_SAGA_ID).front());
     winAll(StaticData::instance().maps().getMapsBy(BoSaga::HARD_SAGA_ID));
     EXPECT_TRUE(Player::noneLeft());
-    EXPECT_EQ(Player(game()).play(5), 0);
+    Player player(game());
+    EXPECT_EQ(player.play(5), 0);
+    // From the selector it still finds its way back onto a map (past the bonus lesson, which is not its subject).
+    TamselDataStore::instance().setBonusTutoStage(TamselDataStore::BT_STEP_COMPLETE);
+    Runtime::find<Context>()->bean<GameController>("gameController")->goToMapSelector(false);
+    player.reach(Player::Place::Map);
+    EXPECT_THAT(Look::take().screens, Contains("MapScreen"));
 }
 
 // Touches and what the player reads of the screen go through the reference frame, whatever the window's size.

@@ -153,8 +153,12 @@ std::string Player::moveOnMap() {
 std::string Player::moveOnSelector() {
     const Ref<MapSelectorScreen> selector = screenOf<MapSelectorScreen>();
     const Ref<BoMap> next = nextMap();
-    if (!selector || selector->isLocked() || selector->launching() || !next) {
+    if (!selector || selector->isLocked() || selector->launching()) {
         return {};
+    }
+    // With every map done, the player opens the one in the middle again.
+    if (!next) {
+        return tap(DECK.x, DECK.y, "the card in the middle");
     }
     if (next->sagaId() != selector->sagaId()) {
         if (const Ref<PictoButton>& quest = selector->sagaButton(); quest && isShown(quest)) {
