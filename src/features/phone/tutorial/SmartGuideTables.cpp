@@ -43,8 +43,8 @@ Cells columns(std::initializer_list<int> indexes, int height) {
 
 using Def = TutorialGuideLayerDefinition;
 
-Def guide(AutoGuide lines) {
-    return TutorialGuideAutoProceduralLayerDefinition(std::move(lines));
+Def guide(const AutoGuide& lines) {
+    return TutorialGuideAutoProceduralLayerDefinition(lines);
 }
 
 }

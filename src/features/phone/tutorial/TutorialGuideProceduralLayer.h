@@ -62,6 +62,6 @@ private:
 };
 
 /// An entry of the guide table for an auto-drawn guide; it is never a mistake guide.
-TutorialGuideLayerDefinition TutorialGuideAutoProceduralLayerDefinition(AutoGuide guide);
+TutorialGuideLayerDefinition TutorialGuideAutoProceduralLayerDefinition(const AutoGuide& guide);
 
 }
