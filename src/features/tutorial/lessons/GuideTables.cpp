@@ -1,5 +1,6 @@
 #include "features/phone/tutorial/SmartGuideTables.h"
 #include "features/tutorial/lessons/LessonTexts.h"
+#include "features/tutorial/lessons/StepSeries.h"
 #include "features/tutorial/lessons/TutorialData.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
 
@@ -143,13 +144,7 @@ const TutorialGuide::Tables& TutorialGuide::GUIDES() {
 
 const TutorialGuide::Tables& TutorialGuide::GUIDES_V11() {
     static const Tables tables = [] {
-        Tables built;
-        for (const auto& [key, definitions] : GUIDES()) {
-            const int stepId = std::stoi(key.substr(0, 4));
-            if (stepId >= 1101 && stepId <= 1110 && stepId != 1105) {
-                built[std::to_string(stepId + 15) + key.substr(4)] = definitions;
-            }
-        }
+        Tables built = laterSeries(GUIDES(), SECOND_SERIES);
         built["1120_3629"] = GUIDES().at("1105_3375");
         built["1120_3630"] = GUIDES().at("1105_3376");
         return built;
@@ -158,16 +153,7 @@ const TutorialGuide::Tables& TutorialGuide::GUIDES_V11() {
 }
 
 const TutorialGuide::Tables& TutorialGuide::GUIDES_SMART_ALT() {
-    static const Tables tables = [] {
-        Tables built;
-        for (const auto& [key, definitions] : GUIDES()) {
-            const int stepId = std::stoi(key.substr(0, 4));
-            if (stepId >= 1131 && stepId <= 1137) {
-                built[std::to_string(stepId + 6000) + key.substr(4)] = definitions;
-            }
-        }
-        return built;
-    }();
+    static const Tables tables = laterSeries(GUIDES(), PHONE_SECOND_SERIES);
     return tables;
 }
 

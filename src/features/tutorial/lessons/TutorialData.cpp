@@ -20,6 +20,7 @@
 #include "features/tutorial/lessons/ElementPaths.h"
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/MistakeCase.h"
+#include "features/tutorial/lessons/StepSeries.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
@@ -372,21 +373,14 @@ Table firstSeries(bool touch, const std::string& swipeWording) {
 
 /// The second series of the same map: each step 15 later, but for step 1120, whose grids differ.
 Table secondSeries(const Table& v10) {
-    Table v11;
-    for (const auto& [key, text] : v10) {
-        if (key.starts_with("1105_")) {
-            continue;
-        }
-        v11.emplace(std::to_string(std::stoi(key.substr(0, 4)) + 15) + key.substr(4), text);
-    }
+    Table v11 = laterSeries(v10, SECOND_SERIES);
     v11.emplace("1120_3629", v10.at("1105_3374"));
     v11.emplace("1120_3630", TWO_GAP_ONE);
     return v11;
 }
 
-/// The phone's steps, in its two series: the texts of the first tablet series where a grid is the same, its own
-/// elsewhere.
-std::pair<Table, Table> phoneSeries(const Table& v10) {
+/// The phone's steps: the texts of the first tablet series where a grid is the same, its own elsewhere.
+Table phoneSeries(const Table& v10) {
     const std::map<std::string, std::string, std::less<>> phoneFromV10{
         {"3644", "1101_3565"}, {"3646", "1101_3562"}, {"3649", "1101_3567"}, {"3650", "1102_3574"},
         {"3651", "1102_3568"}, {"3653", "1102_3570"}, {"3655", "1102_3572"}, {"3656", "1103_3328"},
@@ -414,7 +408,6 @@ std::pair<Table, Table> phoneSeries(const Table& v10) {
         {1140, {3679, 3680, 3681, 3682, 3683}},
     };
     Table smart;
-    Table smartAlt;
     for (const auto& [stepId, grids] : phoneSteps) {
         for (const int grid : grids) {
             const std::string gridId = std::to_string(grid);
@@ -424,14 +417,10 @@ std::pair<Table, Table> phoneSeries(const Table& v10) {
             } else if (const auto own = phoneOwn.find(gridId); own != phoneOwn.end()) {
                 text = own->second;
             }
-            const std::string key = std::to_string(stepId) + "_" + gridId;
-            smart.emplace(key, text);
-            if (stepId <= 1137) {
-                smartAlt.emplace(std::to_string(stepId + 6000) + "_" + gridId, text);
-            }
+            smart.emplace(std::to_string(stepId) + "_" + gridId, text);
         }
     }
-    return {std::move(smart), std::move(smartAlt)};
+    return smart;
 }
 
 }
@@ -440,7 +429,8 @@ void TutorialData::buildTables() {
     _swipeWording = touchPlay() ? SWIPE_TOUCH : SWIPE_MOUSE;
     Table v10 = firstSeries(touchPlay(), _swipeWording);
     Table v11 = secondSeries(v10);
-    auto [smart, smartAlt] = phoneSeries(v10);
+    Table smart = phoneSeries(v10);
+    Table smartAlt = laterSeries(smart, PHONE_SECOND_SERIES);
     _wordings = {std::move(v10), std::move(v11), std::move(smart), std::move(smartAlt)};
 
     const std::string h{HORIZONTAL};
