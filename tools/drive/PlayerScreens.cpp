@@ -78,6 +78,14 @@ std::string Player::moveOnGrid(const Look& look) {
     if (const auto validate = look.button("SPButton"); validate && toUpperCase(validate->text) == shownAs("Validate")) {
         return tap(validate->bounds.center().x, validate->bounds.center().y, "the booster's selection");
     }
+    // The phone's bar shows its own button for that.
+    if (const Ref<SmartGridScreen> phone = screenOf<SmartGridScreen>(); phone && phone->boostersView()) {
+        const Ref<SmartSagaButton>& validate = phone->boostersView()->validateButton();
+        if (validate && validate->parent() && isShown(validate)) {
+            const Point at = referenceCenter(*validate);
+            return tap(at.x, at.y, "the booster's selection");
+        }
+    }
     // The phone's booster overlay hides the grid until its button closes it again.
     if (const Ref<SmartGridScreen> phone = screenOf<SmartGridScreen>();
         phone && phone->boostersView() && phone->boostersView()->isBoosterLayerVisible()) {
