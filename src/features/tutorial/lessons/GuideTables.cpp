@@ -38,8 +38,8 @@ Cells cells(std::initializer_list<std::pair<int, int>> points) {
     return list;
 }
 
-TutorialGuide::Tables firstSeries() {
-    TutorialGuide::Tables tables;
+/// Steps 1 to 3: single lines, then full lines, then rows and columns together.
+void addFirstSteps(TutorialGuide::Tables& tables) {
     // Step 1: one picture a grid, from the first update on.
     const std::vector<std::pair<const char*, Cells>> welcome{
         {"1101_3561", D::row(0, 0, 2)}, {"1101_3562", D::row(0)},
@@ -73,7 +73,10 @@ TutorialGuide::Tables firstSeries() {
     tables["1103_3329"] = {
         plain("FUE_guide_S3_G2", D::row(0, 0, 2) + D::row(2, 0, 2) + D::column(0, 0, 2) + D::column(2, 0, 2))};
     tables["1103_3330"] = {plain("FUE_guide_S3_G3", D::row(2, 0, 2) + D::column(0, 0, 2) + D::column(2, 0, 2))};
+}
 
+/// Steps 4 to 6: lines of four and five, and a staircase.
+void addMiddleSteps(TutorialGuide::Tables& tables) {
     const Cells rowOfFour = D::row(1, 0, 3);
     tables["1104_3369"] = {
         plain("FUE_guide_S4_G1_A", rowOfFour, std::nullopt, rowOfFour),
@@ -107,7 +110,10 @@ TutorialGuide::Tables firstSeries() {
         plain("FUE_guide_S6_G3_G", D::row(3, 3, 4), D::singleCell(3, 3)),
         plain("FUE_guide_S6_G3_H", D::column(4, 3, 4), D::column(3, 2, 3)),
     };
+}
 
+/// Steps 7 to 10.
+void addLastSteps(TutorialGuide::Tables& tables) {
     tables["1107_3579"] = {plain("FUE_guide_S7_G1", D::rows(0, 4))};
     tables["1107_3580"] = {
         plain("FUE_guide_S7_G2_A", D::row(0), std::nullopt, D::row(0)),
@@ -127,6 +133,13 @@ TutorialGuide::Tables firstSeries() {
         plain("FUE_guide_S10_G3_A", fullRows, std::nullopt, fullRows),
         plain("FUE_guide_S10_G3_B", sides, cells({{0, 3}, {4, 3}}), sides),
     };
+}
+
+TutorialGuide::Tables firstSeries() {
+    TutorialGuide::Tables tables;
+    addFirstSteps(tables);
+    addMiddleSteps(tables);
+    addLastSteps(tables);
     return tables;
 }
 
