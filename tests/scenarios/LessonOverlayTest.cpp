@@ -79,6 +79,25 @@ TEST_F(LessonOverlayTest, AStepShadesTheScreenButItsHoleAfterASecond) {
     EXPECT_FALSE(overlay->base()->parent());
 }
 
+TEST_F(LessonOverlayTest, TheSkipButtonOfAStepThatOnlyShowsTakesATapOverTheShade) {
+    const auto step = make<TutorialStep>(
+        "look", "Look at this!",
+        make<GpuDisplayCondition>(GpuDisplayOptions{.object = _target, .alignment = "B", .oval = false}),
+        TutorialStepOptions{.skipButtonType = std::string(TutorialStep::SKIP_PICTO)});
+    ASSERT_TRUE(engine().startScript(
+        make<TutorialScript>("overlay_test", TutorialScript::Steps{step}, TutorialScript::Options{.skipable = true}),
+        TutorialLayer::LAYOUT_UPPER_LEFT));
+    game().advance(2500);
+    const Ref<TutorialLayer> overlay = layer();
+    ASSERT_TRUE(overlay && overlay->maskVisible());
+    const Ref<PassButton> skip = overlay->dialog()->skipSmall();
+    ASSERT_TRUE(skip && skip->parent());
+    const Point centre = referenceBounds(*skip).center();
+    ASSERT_TRUE(overlay->hitTestShade(centre, true));
+    game().tap(centre);
+    EXPECT_FALSE(engine().active());
+}
+
 TEST_F(LessonOverlayTest, AFreeStepShadesNothingAndIsPassedWithTheNextButton) {
     run({make<TutorialFreeStep>("free", "Play as you like.")}, TutorialLayer::LAYOUT_DEFAULT);
     const Ref<TutorialLayer> overlay = layer();

@@ -55,10 +55,13 @@ std::string Player::followTutorial() {
         collect(layer, dialogs);
     }
     noteLessons(dialogs);
+    // A dialog goes on by its next button, or by the skip button of a step that only shows something.
     for (const Ref<DialogItem>& dialog : dialogs) {
-        if (dialog->next() && isShown(dialog->next())) {
-            const Point at = referenceCenter(*dialog->next());
-            return tap(at.x, at.y, "the tutorial's next button");
+        for (const Ref<PassButton>& button : {dialog->next(), dialog->skipSmall(), dialog->skipBig()}) {
+            if (button && isShown(button)) {
+                const Point at = referenceCenter(*button);
+                return tap(at.x, at.y, "the tutorial's next button");
+            }
         }
     }
     // A guide's tip is its origin, on whatever it points at.

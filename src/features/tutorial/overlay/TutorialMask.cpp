@@ -80,8 +80,13 @@ void BitmapMask::onStageTouch(const TouchData& touches, Event& event) {
     if (!_content->stage()) {
         return;
     }
+    const Ref<Sprite> layer = _content->parent();
     for (const Touch& touch : touches.touches) {
         if (touch.phase != TouchPhase::Began) {
+            continue;
+        }
+        // The lesson's own dialog and buttons stand above its shade, and always take their touches.
+        if (layer && touch.target && layer->contains(touch.target) && !_content->contains(touch.target)) {
             continue;
         }
         const bool caught =
