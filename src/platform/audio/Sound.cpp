@@ -72,7 +72,7 @@ Ref<SoundChannel> Sound::play(double startMs, int loops, double volume) {
     if ((!hasData() && !awaited) || channels.size() >= SoundMixer::CHANNEL_COUNT) {
         return nullptr;
     }
-    const auto channel = make<SoundChannel>(_name, startMs, loops, volume);
+    auto channel = make<SoundChannel>(_name, startMs, loops, volume);
     if (awaited) {
         _waiting.push_back(channel);
     } else {

@@ -106,7 +106,7 @@ std::string numberToText(double value) {
         return "0";
     }
     const bool plain = std::abs(value) >= SMALLEST_PLAIN && std::abs(value) < LARGEST_PLAIN;
-    const std::string scientific = shortestText(value, std::chars_format::scientific);
+    std::string scientific = shortestText(value, std::chars_format::scientific);
     if (!plain) {
         return scientific;
     }

@@ -67,7 +67,7 @@ Bitmap::Bitmap(int width, int height, std::function<Pixels()> load, Recovery rec
 }
 
 Ref<Bitmap> Bitmap::clone() const {
-    const auto copy = make<Bitmap>(1, 1);
+    auto copy = make<Bitmap>(1, 1);
     copy->assign(*this);
     return copy;
 }

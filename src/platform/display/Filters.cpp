@@ -20,6 +20,7 @@ BlurEffect blurOf(const Settings& settings, double scale) {
 
 std::vector<Ref<Filter>> cloneFilters(const std::vector<Ref<Filter>>& filters) {
     std::vector<Ref<Filter>> copies;
+    copies.reserve(filters.size());
     for (const Ref<Filter>& filter : filters) {
         copies.push_back(filter->clone());
     }

@@ -38,7 +38,8 @@ Sprite::~Sprite() {
 }
 
 void Sprite::addChildAt(const Ref<DisplayObject>& child, int index) {
-    const Ref<DisplayObject> added = child;
+    // Held apart from the argument, which may name an entry of a list that the moves below change.
+    const Ref<DisplayObject> added = child; // NOLINT(performance-unnecessary-copy-initialization)
     if (index < 0 || index > numChildren()) {
         throw std::out_of_range("Invalid child index");
     }
@@ -81,7 +82,7 @@ void Sprite::removeChild(const Ref<DisplayObject>& child) {
 }
 
 Ref<DisplayObject> Sprite::removeChildAt(int index) {
-    const auto child = childAt(index);
+    auto child = childAt(index);
     removeChild(child);
     return child;
 }
@@ -117,7 +118,8 @@ int Sprite::childIndex(const Ref<const DisplayObject>& child) const {
 }
 
 void Sprite::setChildIndex(const Ref<DisplayObject>& child, int index) {
-    const Ref<DisplayObject> moved = child;
+    // Held apart from the argument, which may name the entry that is erased.
+    const Ref<DisplayObject> moved = child; // NOLINT(performance-unnecessary-copy-initialization)
     if (std::erase(_children, moved) == 0) {
         throw std::invalid_argument("Not a child of this container");
     }
@@ -167,12 +169,12 @@ Ref<DisplayObject> Sprite::hitTest(Point local, bool forTouch) {
         return nullptr;
     }
     if (!forTouch) {
-        const auto hit = hitTestChildren(local, false);
+        auto hit = hitTestChildren(local, false);
         return hit || !contentContains(local) ? hit : Ref<DisplayObject>(this);
     }
 
     const bool onlyAreaCounts = _hitArea && !_mouseChildren;
-    const auto hit = onlyAreaCounts ? nullptr : hitTestChildren(local, true);
+    auto hit = onlyAreaCounts ? nullptr : hitTestChildren(local, true);
     if (hit && _mouseChildren) {
         return hit;
     }
@@ -236,8 +238,8 @@ std::optional<Rect> Sprite::measure(const Matrix& matrix) const {
 
 void Sprite::paintAll(const Painter& painter) {
     paintContent(painter);
-    for (std::size_t index = 0; index < _children.size(); ++index) {
-        _children[index]->paint(painter);
+    for (const Ref<DisplayObject>& child : _children) {
+        child->paint(painter);
     }
 }
 

@@ -22,7 +22,7 @@ Ref<Texture> Texture::empty(int width, int height) {
 }
 
 Ref<Texture> Texture::region(const Rect& area, const std::optional<Rect>& frame) const {
-    const auto part = make<Texture>(_bitmap, _scale);
+    auto part = make<Texture>(_bitmap, _scale);
     part->_isRegion = true;
     part->_area = Matrix::scaling(_scale, _scale).apply(area).movedBy(_area.topLeft());
     part->_size = area.size();

@@ -48,6 +48,7 @@ Ref<TextureAtlas> TextureStore::atlas(const std::string& name) const {
 
 std::vector<std::string> TextureStore::atlasNames() const {
     std::vector<std::string> names;
+    names.reserve(_atlases.size());
     for (const auto& [name, atlas] : _atlases) {
         names.push_back(name);
     }

@@ -30,12 +30,14 @@ constexpr double LONGEST_SLEEP_MS = 250;
 class EventPump {
 public:
     int run() {
-        while (!_loop.exitStatus()) {
+        for (;;) {
+            if (const std::optional<int> status = _loop.exitStatus()) {
+                return *status;
+            }
             handleEvents();
             _loop.runPending();
             showFrame();
         }
-        return *_loop.exitStatus();
     }
 
     static void followWindowSize() {

@@ -92,7 +92,7 @@ void MouseRouter::leave() {
 }
 
 Ref<DisplayObject> MouseRouter::pointAt(Point position, int finger) {
-    const auto target = targetAt(position);
+    auto target = targetAt(position);
     if (finger == MOUSE_FINGER) {
         _position = position;
         hover(target);

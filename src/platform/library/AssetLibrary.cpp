@@ -98,7 +98,7 @@ Ref<Image> AssetLibrary::createImage(std::string_view name) {
     if (!picture) {
         return nullptr;
     }
-    const auto image = make<Image>(texture(name));
+    auto image = make<Image>(texture(name));
     if (picture->grid) {
         image->setScale9Grid(picture->grid);
     }

@@ -36,7 +36,7 @@ public:
     /// Throws, naming the symbol and the child, where findChild gives nothing.
     template <class T = DisplayObject>
     Ref<T> child(std::string_view name) const {
-        const Ref<T> found = findChild<T>(name);
+        Ref<T> found = findChild<T>(name);
         if (!found) {
             throwMissing(classNameOf(typeid(T)), name);
         }

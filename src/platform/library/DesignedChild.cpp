@@ -68,7 +68,7 @@ void place(DisplayObject& object, const ChildDescription& design) {
 }
 
 Ref<DisplayObject> makeDesignedChild(const ChildDescription& design, AssetLibrary& library) {
-    const auto object = std::visit(ContentMaker{library}, design.content);
+    auto object = std::visit(ContentMaker{library}, design.content);
     object->setName(design.name);
     place(*object, design);
     object->setAlpha(design.alpha);

@@ -56,7 +56,9 @@ std::optional<std::uint32_t> readColor(const Json& record, const char* key) {
     }
     const std::string text = record[key];
     const auto value = text.size() == 7 && text[0] == '#' ? parseNumber("0x" + text.substr(1)) : std::nullopt;
-    require(value.has_value(), "bad colour " + text);
+    if (!value) {
+        throw FormatError("bad colour " + text);
+    }
     return toUint32(*value);
 }
 
@@ -315,7 +317,9 @@ double KeyTrack::valueAt(int frame) const {
 
 LibraryDescription LibraryDescription::parse(std::string_view text, std::size_t dataSize) {
     const auto root = json::parse(text);
-    require(root && root->is_object(), "the description is not a JSON object");
+    if (!root || !root->is_object()) {
+        throw FormatError("the description is not a JSON object");
+    }
 
     LibraryDescription library;
     for (const Json& page : json::field(*root, "pages")) {

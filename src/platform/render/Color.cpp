@@ -1,6 +1,7 @@
 #include "platform/render/Color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarrow::inline platform {
 namespace {
@@ -82,7 +83,7 @@ ColorMatrix ColorMatrix::then(const ColorMatrix& next) const {
 
 Argb withAlpha(Rgb color, double alpha) {
     const double opacity = alpha > 0 ? std::min(alpha, 1.0) : 0;
-    return static_cast<Argb>(opacity * FULL + 0.5) << 24 | (color & 0xFFFFFF);
+    return static_cast<Argb>(std::lround(opacity * FULL)) << 24 | (color & 0xFFFFFF);
 }
 
 }

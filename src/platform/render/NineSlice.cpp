@@ -1,5 +1,7 @@
 #include "platform/render/NineSlice.h"
 
+#include <cmath>
+
 namespace quarrow::inline platform {
 namespace {
 
@@ -9,7 +11,7 @@ Vertex between(const Vertex& from, const Vertex& to, double fraction) {
     const auto mix = [&](float start, float end) { return static_cast<float>(std::lerp(start, end, fraction)); };
     Vertex vertex{mix(from.x, to.x), mix(from.y, to.y), mix(from.u, to.u), mix(from.v, to.v)};
     for (std::size_t channel = 0; channel < vertex.color.size(); ++channel) {
-        vertex.color[channel] = static_cast<std::uint8_t>(mix(from.color[channel], to.color[channel]) + 0.5F);
+        vertex.color[channel] = static_cast<std::uint8_t>(std::lround(mix(from.color[channel], to.color[channel])));
     }
     return vertex;
 }

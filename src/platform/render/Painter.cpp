@@ -4,6 +4,7 @@
 #include "platform/render/Surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace quarrow::inline platform {
@@ -17,13 +18,13 @@ double clampTo(double value, double limit) {
 
 std::array<std::uint8_t, 4> premultiplied(Rgb color, double alpha) {
     const double opacity = clampTo(alpha, 1);
-    const auto scaled = [&](double channel) { return static_cast<std::uint8_t>(channel * opacity + 0.5); };
+    const auto scaled = [&](double channel) { return static_cast<std::uint8_t>(std::lround(channel * opacity)); };
     return {scaled(redOf(color)), scaled(greenOf(color)), scaled(blueOf(color)), scaled(FULL)};
 }
 
 Corner recolored(const Corner& corner, const ColorTransform& transform) {
     const auto channel = [](int value, double multiplier, double offset) {
-        return static_cast<Rgb>(clampTo(value * multiplier + offset, FULL) + 0.5);
+        return static_cast<Rgb>(std::lround(clampTo(value * multiplier + offset, FULL)));
     };
     return {corner.position,
             channel(redOf(corner.color), transform.redMultiplier, transform.redOffset) << 16 |

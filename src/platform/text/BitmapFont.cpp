@@ -29,6 +29,7 @@ Ref<BitmapFont> BitmapFontRegistry::find(std::string_view name) const {
 
 std::vector<std::string> BitmapFontRegistry::names() const {
     std::vector<std::string> names;
+    names.reserve(_fonts.size());
     for (const auto& [key, font] : _fonts) {
         names.push_back(font->name());
     }

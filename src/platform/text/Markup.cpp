@@ -220,13 +220,13 @@ std::vector<TextRun> parseMarkup(std::string_view markup, const TextFormat& base
 
 std::string toMarkup(const std::vector<TextRun>& runs) {
     std::string markup;
-    for (const auto& [text, format] : runs) {
+    for (const auto& [text, given] : runs) {
+        const FullTextFormat format(given);
         markup += fmt::format(R"(<font face="{}" size="{}" color="#{:06X}" bold="{:d}" italic="{:d}" underline="{:d}")"
                               R"( align="{}" leading="{}" letterspacing="{}">{}</font>)",
-                              escaped(format.font.value()), format.size.value(), format.color.value(),
-                              format.bold.value(), format.italic.value(), format.underline.value(),
-                              ALIGN_NAMES.at(static_cast<std::size_t>(format.align.value())), format.leading.value(),
-                              format.letterSpacing.value(), escaped(text));
+                              escaped(format.font), format.size, format.color, format.bold, format.italic,
+                              format.underline, ALIGN_NAMES.at(static_cast<std::size_t>(format.align)), format.leading,
+                              format.letterSpacing, escaped(text));
     }
     return markup;
 }

@@ -212,7 +212,7 @@ std::size_t TextField::offsetAt(Point local) const {
 }
 
 void TextField::paintContent(const Painter& painter) {
-    const Rect box = *contentBounds();
+    const Rect box = frame();
     const std::size_t lineCount = layout().visibleLines(_box.height - GUTTER);
     Rect ink = layout().inkBounds(lineCount, roomWidth()).movedBy({GUTTER - _scroll, GUTTER});
     // Only a text that is too wide is cut: accents and flourishes may reach out of the box.
@@ -230,7 +230,7 @@ void TextField::paintContent(const Painter& painter) {
 }
 
 void TextField::drawFrame(cairo_t* canvas) const {
-    const Rect box = *contentBounds();
+    const Rect box = frame();
     if (_background) {
         usePaint(canvas, *_background);
         addRect(canvas, box);
@@ -251,7 +251,7 @@ void TextField::drawText(cairo_t* canvas, const Rect& clip, std::size_t lineCoun
     cairo_translate(canvas, GUTTER - _scroll, GUTTER);
     layout().draw(canvas, lineCount, roomWidth());
     if (_caret) {
-        usePaint(canvas, _defaultFormat.color.value());
+        usePaint(canvas, FullTextFormat(_defaultFormat).color);
         addRect(canvas, layout().caretAt(*_caret, roomWidth()).inflated(LINE_THICKNESS / 2, 0));
         cairo_fill(canvas);
     }

@@ -96,13 +96,15 @@ public:
     void dispose() override;
 
 protected:
-    std::optional<Rect> contentBounds() const override { return Rect{0, 0, _box.width, _box.height}; }
+    std::optional<Rect> contentBounds() const override { return frame(); }
     void paintContent(const Painter& painter) override;
 
 private:
     friend class TextEditor;
 
     const TextLayout& layout() const;
+    /// The field's box, in its own space.
+    Rect frame() const { return {0, 0, _box.width, _box.height}; }
     double roomWidth() const { return std::max(_box.width - 2 * GUTTER, 0.0); }
     void setContent(std::string_view source, std::vector<TextRun> runs);
     void changed();

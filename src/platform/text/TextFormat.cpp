@@ -32,6 +32,19 @@ TextFormat TextFormat::standard() {
             .letterSpacing = 0};
 }
 
+FullTextFormat::FullTextFormat(const TextFormat& format) {
+    const TextFormat whole = TextFormat::standard().with(format);
+    font = whole.font.value_or(font);
+    size = whole.size.value_or(size);
+    color = whole.color.value_or(color);
+    bold = whole.bold.value_or(bold);
+    italic = whole.italic.value_or(italic);
+    underline = whole.underline.value_or(underline);
+    align = whole.align.value_or(align);
+    leading = whole.leading.value_or(leading);
+    letterSpacing = whole.letterSpacing.value_or(letterSpacing);
+}
+
 TextFormat TextFormat::with(const TextFormat& changes) const {
     return combined(*this, changes, [](const auto& own, const auto& change) { return change ? change : own; });
 }

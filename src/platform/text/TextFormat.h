@@ -34,6 +34,21 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// How a run of text is drawn: a format with every field given, the standard value where the format leaves one unset.
+struct FullTextFormat {
+    explicit FullTextFormat(const TextFormat& format);
+
+    std::string font;
+    double size = 0;
+    std::uint32_t color = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    TextAlign align = TextAlign::Left;
+    double leading = 0;
+    double letterSpacing = 0;
+};
+
 /// Formats by the lower-case name of the markup tag that they style, such as "body".
 using StyleSheet = std::map<std::string, TextFormat, std::less<>>;
 

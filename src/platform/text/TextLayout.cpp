@@ -23,33 +23,30 @@ double fromUnits(int units) {
     return pango_units_to_double(units);
 }
 
-Handle<PangoFontDescription, pango_font_description_free> describeFont(const TextFormat& format) {
-    const FontFace face = FontRegistry::instance().resolve(format.font.value(), format.bold.value());
+Handle<PangoFontDescription, pango_font_description_free> describeFont(const FullTextFormat& format) {
+    const FontFace face = FontRegistry::instance().resolve(format.font, format.bold);
     Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), face.family.c_str());
     pango_font_description_set_weight(font.get(), face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font.get(), format.italic.value() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(font.get(),
-                                             toUnits(std::clamp(format.size.value(), SMALLEST_SIZE, LARGEST_SIZE)));
+    pango_font_description_set_style(font.get(), format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), toUnits(std::clamp(format.size, SMALLEST_SIZE, LARGEST_SIZE)));
     return font;
 }
 
-void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin, std::size_t end) {
+void addAttributes(PangoAttrList* list, const FullTextFormat& format, std::size_t begin, std::size_t end) {
     const auto add = [&](PangoAttribute* attribute) {
         attribute->start_index = static_cast<guint>(begin);
         attribute->end_index = static_cast<guint>(end);
         pango_attr_list_insert(list, attribute);
     };
-    const auto channel = [&](int shift) {
-        return static_cast<guint16>((format.color.value() >> shift & 0xFF) * 0x101);
-    };
+    const auto channel = [&](int shift) { return static_cast<guint16>((format.color >> shift & 0xFF) * 0x101); };
     add(pango_attr_font_desc_new(describeFont(format).get()));
     add(pango_attr_foreground_new(channel(16), channel(8), channel(0)));
     add(pango_attr_insert_hyphens_new(FALSE));
-    if (format.letterSpacing.value() != 0) {
-        add(pango_attr_letter_spacing_new(toUnits(*format.letterSpacing)));
+    if (format.letterSpacing != 0) {
+        add(pango_attr_letter_spacing_new(toUnits(format.letterSpacing)));
     }
-    if (format.underline.value()) {
+    if (format.underline) {
         add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
 }
@@ -88,14 +85,14 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank
     const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     std::string text;
     for (const TextRun& run : runs) {
-        addAttributes(attributes.get(), run.format, text.size(), text.size() + run.text.size());
+        addAttributes(attributes.get(), FullTextFormat(run.format), text.size(), text.size() + run.text.size());
         text += run.text;
     }
     repair(text);
 
     PangoLayout* layout = _layout.get();
     pango_layout_set_auto_dir(layout, FALSE);
-    pango_layout_set_font_description(layout, describeFont(formatAt(runs, text.size(), blank)).get());
+    pango_layout_set_font_description(layout, describeFont(FullTextFormat(formatAt(runs, text.size(), blank))).get());
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_attributes(layout, attributes.get());
     if (wrapWidth) {
@@ -116,8 +113,8 @@ void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat
         PangoRectangle ink;
         PangoRectangle box;
         pango_layout_line_get_extents(line, &ink, &box);
-        const TextFormat& format = formatAt(runs, offset, blank);
-        box.y -= toUnits(FontRegistry::instance().baselineShift(format.font.value()) * format.size.value());
+        const FullTextFormat format(formatAt(runs, offset, blank));
+        box.y -= toUnits(FontRegistry::instance().baselineShift(format.font) * format.size);
         _lines.push_back(
             {.offset = offset,
              .length = end - offset,
@@ -125,8 +122,8 @@ void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat
              .width = fromUnits(box.width),
              .ascent = fromUnits(-box.y),
              .descent = fromUnits(box.y + box.height),
-             .leading = format.leading.value(),
-             .align = format.align.value(),
+             .leading = format.leading,
+             .align = format.align,
              .ink = {fromUnits(ink.x), y + fromUnits(ink.y - box.y), fromUnits(ink.width), fromUnits(ink.height)}});
         y += _lines.back().height();
     }

@@ -32,7 +32,7 @@ void addColorChannels(Tween& tween, const ColorTransform& end) {
 
 Ref<GlowFilter> glowOf(Object& object) {
     for (const Ref<Filter>& filter : displayed(object).filters()) {
-        if (const auto glow = filter.as<GlowFilter>()) {
+        if (auto glow = filter.as<GlowFilter>()) {
             return glow;
         }
     }

@@ -19,12 +19,15 @@ double elasticIn(double t) {
 double bounceOut(double t) {
     constexpr double LENGTH = 2.75;
     const auto arc = [t](double middle, double low) { return std::pow(t * LENGTH - middle, 2) + low; };
-    if (t < 1 / LENGTH)
+    if (t < 1 / LENGTH) {
         return arc(0, 0);
-    if (t < 2 / LENGTH)
+    }
+    if (t < 2 / LENGTH) {
         return arc(1.5, 0.75);
-    if (t < 2.5 / LENGTH)
+    }
+    if (t < 2.5 / LENGTH) {
         return arc(2.25, 0.9375);
+    }
     return arc(2.625, 0.984375);
 }
 
@@ -53,12 +56,15 @@ static_assert(FAMILIES.size() * FORMS.size() == static_cast<size_t>(Ease::Bounce
 }
 
 double applyEase(Ease ease, double progress) {
-    if (progress <= 0)
+    if (progress <= 0) {
         return 0;
-    if (progress >= 1)
+    }
+    if (progress >= 1) {
         return 1;
-    if (ease == Ease::Linear)
+    }
+    if (ease == Ease::Linear) {
         return progress;
+    }
 
     const size_t index = static_cast<size_t>(ease) - 1;
     const auto in = FAMILIES.at(index / FORMS.size()).in;
@@ -73,8 +79,9 @@ double applyEase(Ease ease, double progress) {
 }
 
 std::optional<Ease> easeNamed(std::string_view name) {
-    if (name == "linear")
+    if (name == "linear") {
         return Ease::Linear;
+    }
     int value = 0;
     for (const Family& family : FAMILIES) {
         for (std::string_view form : FORMS) {

@@ -8,7 +8,8 @@ namespace {
 constexpr std::array<GLuint, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
 
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // The buffer calls take an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void describeAttribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
