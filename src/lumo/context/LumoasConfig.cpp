@@ -21,6 +21,7 @@ Ref<ABTestInfo> LumoasConfig::getABTestInfo(std::string_view name) const {
 
 std::vector<std::string> LumoasConfig::allABTestNames() const {
     std::vector<std::string> names;
+    names.reserve(_abTests.size());
     for (const auto& test : _abTests) {
         names.push_back(test->name());
     }

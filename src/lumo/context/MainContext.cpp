@@ -16,8 +16,8 @@ std::string MainContext::localeCode() {
     if (const auto chosen = localeOf(LocaleController::lang().value_or(""))) {
         return std::string(*chosen);
     }
-    if (instance().launchLang) {
-        return *instance().launchLang;
+    if (const std::optional<std::string>& launch = instance().launchLang) {
+        return *launch;
     }
     const std::string code = LocalSettings::storedLocale().value_or(DeviceFacts::current().language);
     return std::string(localeOf(code).value_or(FALLBACK_LOCALE));

@@ -31,10 +31,10 @@ Id stored(const StoredRecord& record, const char* field) {
 }
 
 Id storedOrMade(StoredRecord& record, const char* field, Id (*makeId)()) {
-    if (const Id id = stored(record, field)) {
+    if (Id id = stored(record, field)) {
         return id;
     }
-    const Id made = makeId();
+    Id made = makeId();
     if (made) {
         record.write(field, *made);
     }

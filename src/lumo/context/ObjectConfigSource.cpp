@@ -47,7 +47,7 @@ std::string_view typeOf(const Json& value) {
 
 Json withoutSecrets(Json value) {
     if (value.is_structured()) {
-        for (auto field : value.items()) {
+        for (const auto& field : value.items()) {
             const bool secret = std::ranges::count(SECRET_KEYS, field.key()) > 0;
             field.value() = secret ? Json("***") : withoutSecrets(std::move(field.value()));
         }

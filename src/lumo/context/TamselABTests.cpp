@@ -91,7 +91,7 @@ void init() {
 }
 
 Ref<ABTestInfo> getAB(std::string_view id, bool noSafeCheck) {
-    const Ref<ABTestInfo> test = TamselConfig::instance().getABTestInfo(id);
+    Ref<ABTestInfo> test = TamselConfig::instance().getABTestInfo(id);
     if (!test && !noSafeCheck) {
         throw Error(fmt::format("missing ab test:{}", id));
     }

@@ -160,17 +160,17 @@ Ref<Sprite> scaleWith9Grid(const Ref<DisplayObject>& object, double scaleX, doub
         }
     }
 
-    const auto holder = make<Sprite>();
+    auto holder = make<Sprite>();
     holder->addChild(make<Image>(picture))->setPosition(bounds.x * scaleX, bounds.y * scaleY);
     return holder;
 }
 
 Ref<Image> GenerateRectanglePixel(double width, double height, Rgb color) {
     const SharedPixels& shared = Runtime::get<SharedPixels>();
-    const auto image = make<Image>(color == BLACK   ? shared.black
-                                   : color == WHITE ? shared.white
-                                                    : pixelOf(color),
-                                   Smoothing::None);
+    auto image = make<Image>(color == BLACK   ? shared.black
+                             : color == WHITE ? shared.white
+                                              : pixelOf(color),
+                             Smoothing::None);
     image->setPixelSnapping(true);
     image->setSize(std::trunc(width), std::trunc(height));
     return image;
@@ -178,13 +178,13 @@ Ref<Image> GenerateRectanglePixel(double width, double height, Rgb color) {
 
 Ref<Sprite> GenerateRectangleShape(double width, double height, Rgb color, double alpha) {
     const Size size{std::trunc(width), std::trunc(height)};
-    if (const auto designed = Classes::getInstance("EmptyRectangleAsset").as<Sprite>()) {
+    if (auto designed = Classes::getInstance("EmptyRectangleAsset").as<Sprite>()) {
         designed->setSize(size.width, size.height);
         return designed;
     }
     Log::debug("Warning: DisplayObjectHelper: Cannot instanciate 'EmptyRectangleAsset', using graphics object as "
                "fallback. Beware of performance issues!");
-    const auto drawn = make<Sprite>();
+    auto drawn = make<Sprite>();
     drawn->graphics().beginFill(color, alpha).drawRect({0, 0, size.width, size.height}).endFill();
     return drawn;
 }
@@ -193,8 +193,7 @@ Ref<Sprite> GenerateHitZone(const Ref<DisplayObject>& reference, bool empty, dou
     if (!reference && !empty) {
         return nullptr;
     }
-    const auto zone =
-        empty ? GenerateRectangleShape(1, 1) : GenerateRectangleShape(reference->width(), reference->height());
+    auto zone = empty ? GenerateRectangleShape(1, 1) : GenerateRectangleShape(reference->width(), reference->height());
     zone->setName("DOH_hitZone");
     widenByGap(*zone, gap);
     zone->setMouseEnabled(false);

@@ -64,7 +64,7 @@ void logCostOfNextFrame() {
 
 Ref<Sprite> drawHint(const Rect& box, const std::string& caption, bool filled) {
     const Rgb color = toUint32(DARKEST_HINT * (1 + randomUnit())) & 0xFFFFFF;
-    const auto hint = make<Sprite>();
+    auto hint = make<Sprite>();
     (filled ? hint->graphics().beginFill(color, HINT_ALPHA) : hint->graphics().lineStyle(1, color)).drawRect(box);
 
     const auto label = hint->addChild(make<TextField>(TextFormat{.color = color}, caption));

@@ -32,7 +32,7 @@ Ref<Bitmap> crop(const Bitmap& bitmap, const Rect& area) {
     if (area.width < 1 || area.height < 1) {
         return nullptr;
     }
-    const auto part = make<Bitmap>(toInt32(area.width), toInt32(area.height), bitmap.transparent(), OPAQUE_WHITE);
+    auto part = make<Bitmap>(toInt32(area.width), toInt32(area.height), bitmap.transparent(), OPAQUE_WHITE);
     part->copyPixels(bitmap, area);
     return part;
 }

@@ -13,7 +13,7 @@ constexpr double BACKING_ALPHA = 0.01;
 
 Ref<Sprite> LoaderDisplayObjectHelper::createFixedSizeThrobber(double width, double height,
                                                                const Ref<DisplayObject>& throbber) {
-    const auto container = make<Sprite>();
+    auto container = make<Sprite>();
     const auto backing = container->addChild(DisplayObjectHelpers::GenerateRectanglePixel(width, height));
     backing->setAlpha(BACKING_ALPHA);
     if (throbber) {
@@ -32,7 +32,7 @@ Ref<LoaderDisplayObject> LoaderDisplayObjectHelper::createLoaderDisplayObject(do
         LoaderManager::instance().addLoaderWithPreset(_loader, LoaderPreset::getSkippableAllowError());
     }
 
-    const auto holder = make<LoaderDisplayObject>(width, height);
+    auto holder = make<LoaderDisplayObject>(width, height);
     if (const auto picture = _loader->content()) {
         holder->setContent(picture);
     } else {

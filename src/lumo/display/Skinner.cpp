@@ -60,7 +60,7 @@ private:
     }
 
     Ref<DisplayObject> replacementFor(const Ref<DisplayObject>& child) const {
-        const Ref<DisplayObject> made = instantiate(child);
+        Ref<DisplayObject> made = instantiate(child);
         if (!made) {
             return child;
         }
@@ -82,7 +82,7 @@ private:
             return nullptr;
         }
         const std::string name = symbol.substr(0, symbol.size() - _options.suffix.size());
-        const auto made = Classes::getInstance(name).as<DisplayObject>();
+        auto made = Classes::getInstance(name).as<DisplayObject>();
         if (!made) {
             Log::debug(fmt::format("missing {} {}", symbol, name));
         }

@@ -11,7 +11,8 @@ constexpr std::string_view NO_CAUSE = "None";
 
 template <class... Args>
 std::string text(std::string_view key, const Args&... args) {
-    return Errors::getError(key, args...).value();
+    // A text missing from the catalogue shows as its key rather than failing the error that wants it.
+    return Errors::getError(key, args...).value_or(std::string(key));
 }
 
 ErrorOptions showing(std::string_view userKey, bool showError = true) {

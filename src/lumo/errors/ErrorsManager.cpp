@@ -102,7 +102,8 @@ void ErrorsManager::displayJsErrorPopup() {
 
 void ErrorsManager::catchGeneralError(const Error& error) {
     if (error.errorID() == Error::GPU_BUFFER_ERROR_ID) {
-        handleError(BaseError(error.stackTrace(), {.userMessage = Errors::getError("defaultUserError").value()}),
+        handleError(BaseError(error.stackTrace(),
+                              {.userMessage = Errors::getError("defaultUserError").value_or("defaultUserError")}),
                     WITHOUT_THROWING);
     } else {
         logUncaught(error.stackTrace());

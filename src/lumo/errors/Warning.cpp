@@ -5,7 +5,7 @@
 namespace quarrow::inline lumo {
 
 Warning warning(std::string message, WarningFlags flags, std::source_location origin) {
-    const Warning raised(std::move(message), flags, origin);
+    Warning raised(std::move(message), flags, origin);
     WarningManager::instance().dispatch(WarningManager::warningEventType, {raised});
     return raised;
 }

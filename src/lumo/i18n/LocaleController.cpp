@@ -52,7 +52,7 @@ void LocaleController::finishIfDone() {
     if (_catalogueDone && _gameDataDone) {
         _catalogueDone = _gameDataDone = false;
         _keepAlive = nullptr;
-        GameContext::instance().root->dispatch(GameEvent::REFRESH_VIEW, std::string(lang().value()));
+        GameContext::instance().root->dispatch(GameEvent::REFRESH_VIEW, std::string(lang().value_or("")));
     }
 }
 

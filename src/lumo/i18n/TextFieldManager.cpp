@@ -90,7 +90,7 @@ Ref<TextFieldDelegate> TextFieldManager::getDelegate(const Ref<TextField>& field
     if (found != _delegates.end()) {
         return *found;
     }
-    const auto delegate = _delegates.emplace_back(make<TextFieldDelegate>(field, customLimit));
+    auto delegate = _delegates.emplace_back(make<TextFieldDelegate>(field, customLimit));
     dispatch(ADDED, delegate);
     return delegate;
 }

@@ -44,6 +44,16 @@ std::string missing(std::string_view key, const NamedArgs& values) {
     return "null";
 }
 
+/// The text given for that key, or null.
+const std::string* givenText(const NamedArgs& values, std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return nullptr;
+    }
+    const std::optional<std::string>& text = found->second.text();
+    return text ? &*text : nullptr;
+}
+
 /// Replaces the placeholders that `match` finds after a percent sign. What is put in is not searched again.
 std::string replace(std::string_view text, std::optional<Placeholder> (*match)(std::string_view),
                     const NamedArgs& values) {
@@ -52,9 +62,8 @@ std::string replace(std::string_view text, std::optional<Placeholder> (*match)(s
         result += text.substr(0, percent);
         text.remove_prefix(percent + 1);
         if (const auto placeholder = match(text)) {
-            const auto found = values.find(placeholder->key);
-            const bool known = found != values.end() && found->second.text();
-            result += known ? *found->second.text() : missing(placeholder->key, values);
+            const std::string* given = givenText(values, placeholder->key);
+            result += given ? *given : missing(placeholder->key, values);
             text.remove_prefix(placeholder->length);
         } else {
             result += '%';

@@ -16,6 +16,7 @@ public:
 };
 
 /// Offers the product words, so Units has to be initialised first.
+// NOLINTNEXTLINE(readability-identifier-naming): named, as its base is, after the zprintf formatting it feeds.
 class zprintfCustomArgs final : public AbstractzprintfCustomArgs {
 public:
     NamedArgs locales() const override;

@@ -39,7 +39,7 @@ Ref<Object> Classes::getInstance(std::string_view name) {
 
 Ref<Object> Classes::getLocalizedInstance(std::string_view name) {
     const std::string prefixed = fmt::format("{}.{}", locale(), name);
-    const Ref<Object> instance = getInstance(prefixed);
+    Ref<Object> instance = getInstance(prefixed);
     if (!instance) {
         Log::debug(fmt::format("Warning: could not instanciate [ {} ]", prefixed));
     }
@@ -76,7 +76,8 @@ Classes& Classes::registry() {
 }
 
 void Classes::registerClass(const std::string& name, const std::type_info& type, Definition definition) {
-    const Registration& held = registry()._classes.try_emplace(name, type, std::move(definition)).first->second;
+    const Registration& held =
+        registry()._classes.try_emplace(name, Registration{type, std::move(definition)}).first->second;
     if (held.type != type) {
         throw Error(fmt::format("class already registered:{}:{}", name, classNameOf(held.type)));
     }

@@ -12,7 +12,7 @@ namespace {
 
 Ref<IMessageBox> topmostPopupOf(const Sprite& container) {
     for (int index = container.numChildren() - 1; index >= 0; --index) {
-        if (const auto popup = container.childAt(index).as<IMessageBox>()) {
+        if (auto popup = container.childAt(index).as<IMessageBox>()) {
             return popup;
         }
     }

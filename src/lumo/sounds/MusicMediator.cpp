@@ -13,7 +13,7 @@ constexpr int PHONE_TRACK_CYCLE = 3;
 
 Ref<InGameScreen> gridScreenAmong(const std::vector<Ref<Screen>>& screens) {
     for (const Ref<Screen>& screen : screens) {
-        if (const auto gridScreen = screen.as<InGameScreen>()) {
+        if (auto gridScreen = screen.as<InGameScreen>()) {
             return gridScreen;
         }
     }

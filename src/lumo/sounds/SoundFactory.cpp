@@ -37,7 +37,7 @@ private:
 }
 
 Ref<Sound> create(const Ref<Sound>& source, double pitch) {
-    const auto generated = make<Sound>(source->name());
+    auto generated = make<Sound>(source->name());
     generated->on(Sound::SAMPLE_DATA, make<Resampler>(source, std::pow(halfTone, pitch)), &Resampler::fill,
                   {.retain = true});
     return generated;

@@ -44,7 +44,7 @@ SoundManager::SoundManager(SoundConstants soundConstants)
     : _soundConstants(std::move(soundConstants)), _batch(make<SoundBatch>()) {}
 
 Ref<Sound> SoundManager::GetSound(std::string_view name) {
-    const auto sound = Classes::getInstance(fmt::format("Sounds.{}", name)).as<Sound>();
+    auto sound = Classes::getInstance(fmt::format("Sounds.{}", name)).as<Sound>();
     if (!sound && !name.empty() && Classes::hasLibraries()) {
         Log::warning(fmt::format("No sound is named {}", name));
     }
@@ -73,7 +73,7 @@ Ref<SoundChannel> SoundManager::PlaySoundInstance(const Ref<Sound>& sound, PlayO
     if (!sound->hasData()) {
         return nullptr;
     }
-    const Ref<SoundChannel> channel = sound->play(options.startTime, options.loops, _soundMuted ? 0 : options.volume);
+    Ref<SoundChannel> channel = sound->play(options.startTime, options.loops, _soundMuted ? 0 : options.volume);
     if (channel) {
         std::erase_if(_playing, [](const Ref<SoundData>& effect) { return !effect->channel->playing(); });
         _playing.push_back(make<SoundData>(sound, options.volume, channel));

@@ -9,8 +9,10 @@
 namespace quarrow::inline lumo {
 namespace {
 
+/// The clock moves by whole seconds: the milliseconds below one are dropped.
 double wholeSeconds(std::int64_t ms) {
-    return static_cast<double>(ms / 1000);
+    const std::int64_t seconds = ms / 1000;
+    return static_cast<double>(seconds);
 }
 
 }

@@ -26,6 +26,7 @@ protected:
     void expose(std::string name, const std::vector<Item>& list) {
         _elements[std::move(name)] = [&list] {
             std::vector<Ref<Object>> items;
+            items.reserve(list.size());
             for (const Item& item : list) {
                 items.emplace_back(item.object());
             }

@@ -67,7 +67,7 @@ Ref<BuiltInOnOffButton> drawOnOffButton(std::string_view onText, std::string_vie
 }
 
 Ref<Sprite> drawButtonState(std::string_view text, Rgb color, const TextStyle& style) {
-    const Ref<Sprite> state = drawBg(color, style.size.width, style.size.height);
+    Ref<Sprite> state = drawBg(color, style.size.width, style.size.height);
     const Ref<TextField> label = drawText(text, style);
     label->setY((style.size.height - label->textHeight() * LABEL_HEIGHT_FACTOR) / 2);
     state->setWidth(std::max(state->width(), label->width()));
@@ -76,13 +76,13 @@ Ref<Sprite> drawButtonState(std::string_view text, Rgb color, const TextStyle& s
 }
 
 Ref<Sprite> drawBg(Rgb color, double width, double height, double alpha) {
-    const auto background = make<Sprite>();
+    auto background = make<Sprite>();
     background->graphics().beginFill(color, alpha).drawRect({0, 0, width, height}).endFill();
     return background;
 }
 
 Ref<TextField> drawText(std::string_view text, const TextStyle& style) {
-    const auto field = make<TextField>();
+    auto field = make<TextField>();
     field->setDefaultTextFormat({.size = style.fontSize, .color = style.color, .bold = style.bold});
     field->setSize(style.size.width, style.size.height);
     field->setAutoSize(AutoSize::Center);
@@ -92,7 +92,7 @@ Ref<TextField> drawText(std::string_view text, const TextStyle& style) {
 }
 
 Ref<TextField> drawInputText(std::string_view text, const Callback<std::string>& update, const TextStyle& style) {
-    const Ref<TextField> field = drawText(text, style);
+    Ref<TextField> field = drawText(text, style);
     field->setSelectable(true);
     field->setEditable(true);
     field->setBorder(0x000000);
@@ -105,7 +105,7 @@ Ref<TextField> drawInputText(std::string_view text, const Callback<std::string>&
 }
 
 Ref<Sprite> drawGroup(const Sprite::Children& objects, Order order, double spacing) {
-    const auto holder = make<Sprite>();
+    auto holder = make<Sprite>();
     for (const Ref<DisplayObject>& object : objects) {
         const double gap = holder->numChildren() > 0 ? spacing : 0;
         object->setPosition(order == Order::Horizontal ? Point{holder->width() + gap, 0}
