@@ -193,7 +193,7 @@ const VirtualGoodBuyLogsSession& BaseLogProcessor::virtualGoodBuy(const BuyMedia
     const BuyableProduct& product = *request.mInfo->buyableProduct();
     VirtualGoodBuyLogsSession& record = fillPurchase(request.mInfo->type(), product.baseItemId(), product.context);
     const Ref<PromoData> promo = request.mInfo->promoData();
-    const double priceRatio = promo && promo->contentData ? promo->contentData->priceRatio : 1;
+    const double priceRatio = promo ? promo->priceRatio() : 1;
     record.delta_pp = product.displayAmountInt();
     record.rate = roundHalfUp(product.displayAmountInt() / (product.usdPrice * priceRatio) * RATE_DOLLARS);
     if (promo && promo->id != PromoData::NO_ID) {

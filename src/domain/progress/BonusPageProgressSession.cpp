@@ -41,7 +41,7 @@ int BonusPageProgressSession::extractPageIndex(std::string_view uid) {
 }
 
 Ref<BonusPageProgressSession> BonusPageProgressSession::fromObject(const Json& stored, std::string_view uid) {
-    const auto record = make<BonusPageProgressSession>(extractSagaId(uid), extractSeasonId(uid), extractPageIndex(uid));
+    auto record = make<BonusPageProgressSession>(extractSagaId(uid), extractSeasonId(uid), extractPageIndex(uid));
     record->updateFrom(stored);
     return record;
 }

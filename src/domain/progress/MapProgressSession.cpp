@@ -35,7 +35,7 @@ std::string dumpOf(const Json& stored) {
 }
 
 Ref<MapProgressSession> MapProgressSession::fromObject(const Json& stored, std::string debugMapId) {
-    const auto record = make<MapProgressSession>();
+    auto record = make<MapProgressSession>();
     record->debugId = std::move(debugMapId);
     record->updateFrom(stored);
     return record;
@@ -116,7 +116,7 @@ void MapProgressSession::mergeKeys(const Json& storedKeys) {
             incoming->push_back(json::text(key).value_or(json::write(key)));
         }
     }
-    if (_gateUnlockers && incoming->size() < _gateUnlockers->size()) {
+    if (_gateUnlockers && incoming && incoming->size() < _gateUnlockers->size()) {
         return;
     }
     const bool lackedKeys = _gateUnlockers && !hasAllKeys();

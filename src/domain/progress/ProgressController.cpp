@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace quarrow::inline domain {
 
 ProgressController::ProgressController(const Ref<CacheSerizalizer>& serializer)
@@ -30,6 +32,13 @@ void ProgressController::wire(Wiring& wiring) {
 
 void ProgressController::onProgressControllerPostConstruct() {
     _bonusBoxHelper.emplace(this, _bonusContentFactory);
+}
+
+const BonusBoxState& ProgressController::bonusbox() const {
+    if (!_bonusBoxHelper) {
+        throw std::logic_error("the bonus boxes are read before the progress is wired");
+    }
+    return *_bonusBoxHelper;
 }
 
 void ProgressController::init() {

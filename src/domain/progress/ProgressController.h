@@ -20,7 +20,8 @@ public:
 
     const MapState& map() const override { return _mapStateHelper; }
     const SeasonState& season() const override { return _seasonStateHelper; }
-    const BonusBoxState& bonusbox() const override { return _bonusBoxHelper.value(); }
+    /// Throws before the wiring.
+    const BonusBoxState& bonusbox() const override;
     Ref<GameModel> igameModel() const override { return _gameModel; }
     IRGameplayElementAccumulator& mapStarProgress() const override { return _mapProgressCache->starProgress(); }
     IRGameplayElementAccumulator& mapTreasureProgress() const override { return _mapProgressCache->treasureProgress(); }

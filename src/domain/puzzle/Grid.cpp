@@ -31,6 +31,7 @@ Grid Grid::unknown(int width, int height) {
 
 std::vector<Line> Grid::getLines(Orientation orientation) {
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(lineCount(orientation)));
     for (int index = 0; index < lineCount(orientation); ++index) {
         lines.emplace_back(*this, index, orientation);
     }

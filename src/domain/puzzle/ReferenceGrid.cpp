@@ -126,6 +126,7 @@ int ReferenceGrid::countBlocsOfPrefilledType(CellCode flags) const {
 
 std::vector<ReferenceLine> ReferenceGrid::getReferenceLines(Orientation orientation) const {
     std::vector<ReferenceLine> lines;
+    lines.reserve(static_cast<std::size_t>(lineCount(orientation)));
     for (int index = 0; index < lineCount(orientation); ++index) {
         lines.emplace_back(*this, index, orientation);
     }

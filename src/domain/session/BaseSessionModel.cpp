@@ -221,7 +221,11 @@ Ref<BoStep> BaseSessionModel::currentStepInfo() const {
 
 int BaseSessionModel::currentStepIndex() const {
     const Ref<BoStep> step = currentStepInfo();
-    return step ? _currentMap->positions().getStepByStepId(step->id()).value().id : -1;
+    if (!step) {
+        return -1;
+    }
+    const auto placed = _currentMap->positions().getStepByStepId(step->id());
+    return placed ? placed->id : -1;
 }
 
 bool BaseSessionModel::isLastGrid() const {

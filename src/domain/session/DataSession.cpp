@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace quarrow::inline domain {
 namespace {
 
@@ -136,6 +138,10 @@ Json DataSession::toObject() const {
     record[FIELD_MAX_DPS] = _maxDps;
     record[FIELD_DPS] = _dps;
     return record;
+}
+
+void DataSession::missing(const char* what) {
+    throw std::logic_error(fmt::format("the data session has no {} yet", what));
 }
 
 void DataSession::buildGrid() {

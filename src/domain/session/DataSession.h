@@ -51,11 +51,11 @@ public:
     /// Without a solution, the accessors of the grids and clues throw.
     bool hasSolution() const { return _refGrid.has_value(); }
     /// The solution, trimmed and cropped.
-    const ReferenceGrid& refGrid() const { return _refGrid.value(); }
-    const GridClues& clues() const { return _clues.value(); }
+    const ReferenceGrid& refGrid() const { return built(_refGrid, "solution"); }
+    const GridClues& clues() const { return built(_clues, "clues"); }
     /// The player's grid.
-    Grid& currentGrid() { return _currentGrid.value(); }
-    const Grid& currentGrid() const { return _currentGrid.value(); }
+    Grid& currentGrid() { return built(_currentGrid, "player's grid"); }
+    const Grid& currentGrid() const { return built(_currentGrid, "player's grid"); }
     int columns() const { return _refGrid ? _refGrid->width() : 0; }
     int rows() const { return _refGrid ? _refGrid->height() : 0; }
 
@@ -76,11 +76,11 @@ public:
 
     /// Places the pick-ups, after the tuning's preinit. Until then their accessors throw.
     void computeDoobers(const Ref<TuningController>& tuningController);
-    int getBonusDpValue(int column, int row) const { return _doobers.value().dpValue(column, row); }
-    int getBonusTimeValue(int column, int row) const { return _doobers.value().timeValue(column, row); }
-    int getNbBonusDP() const { return _doobers.value().nbBonusDP(); }
-    int getNbBonusTime() const { return _doobers.value().nbBonusTime(); }
-    double getAvgDP() const { return _doobers.value().avgDP(); }
+    int getBonusDpValue(int column, int row) const { return doobers().dpValue(column, row); }
+    int getBonusTimeValue(int column, int row) const { return doobers().timeValue(column, row); }
+    int getNbBonusDP() const { return doobers().nbBonusDP(); }
+    int getNbBonusTime() const { return doobers().nbBonusTime(); }
+    double getAvgDP() const { return doobers().avgDP(); }
 
     /// Builds the grid afresh, at full health.
     void init() override;
@@ -100,6 +100,25 @@ protected:
     virtual int gridTries() const { return 0; }
 
 private:
+    /// A part that the grid's building or the placing of the pick-ups makes; asking for it before is the caller's
+    /// fault.
+    template <class Part>
+    static Part& built(std::optional<Part>& part, const char* what) {
+        if (!part) {
+            missing(what);
+        }
+        return *part;
+    }
+    template <class Part>
+    static const Part& built(const std::optional<Part>& part, const char* what) {
+        if (!part) {
+            missing(what);
+        }
+        return *part;
+    }
+    [[noreturn]] static void missing(const char* what);
+    const GridDoobers& doobers() const { return built(_doobers, "pick-ups"); }
+
     void buildGrid();
     void restoreGrid(const Json& record, const BoGrid& grid);
     int plainLeftIn(Orientation orientation, int line) const;

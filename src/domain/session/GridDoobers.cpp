@@ -56,15 +56,17 @@ struct GridDoobers::Placement {
 GridDoobers::GridDoobers(const ReferenceGrid& solution, const BoGrid& grid, const TuningController& tuning,
                          const std::optional<StarTimeData>& starTimes)
     : _width(solution.width()), _dpValues(solution.states().size()), _timeValues(solution.states().size()) {
-    if (grid.bonusDp()) {
+    // A grid has both distributions or neither.
+    const std::optional<Distribution> health = grid.bonusDp();
+    const std::optional<Distribution> time = grid.bonusTime();
+    if (health && time) {
         Placement placement{solution, grid, tuning, starTimes};
-        placeHealth(placement);
-        placeTime(placement);
+        placeHealth(placement, *health);
+        placeTime(placement, *time);
     }
 }
 
-void GridDoobers::placeHealth(Placement& placement) {
-    const Distribution model = placement.grid.bonusDp().value();
+void GridDoobers::placeHealth(Placement& placement, const Distribution& model) {
     const DpTuning& tuning = placement.tuning.playerDpTuning();
     const double density = placement.global.bonusDpDensity() * model.density * tuning.dooberDensity();
     _nbBonusDP = placement.atMostAll(placement.candidates * density);
@@ -84,12 +86,20 @@ void GridDoobers::placeHealth(Placement& placement) {
     }
 }
 
-void GridDoobers::placeTime(Placement& placement) {
-    const Distribution model = placement.grid.bonusTime().value();
+void GridDoobers::placeTime(Placement& placement, const Distribution& model) {
     const TimeTuning& tuning = placement.tuning.playerTimeTuning();
     const BoGrid& grid = placement.grid;
     const int initTime = placement.global.gridInitTime(placement.solution.size5());
-    const bool isTuned = tuning.dooberValue() > 0 && (grid.hasTimeLimit() || placement.starTimes);
+    // The tuning scales the grid's time limit, else its three-star time; without either the model's ratio holds.
+    std::optional<int> tunedTime;
+    if (tuning.dooberValue() > 0) {
+        if (grid.hasTimeLimit()) {
+            tunedTime = grid.timeLimit();
+        } else if (placement.starTimes) {
+            tunedTime = placement.starTimes->star3Time;
+        }
+    }
+    const bool isTuned = tunedTime.has_value();
 
     const int cells = placement.candidates;
     _nbBonusTime = placement.atMostAll(isTuned ? cells * tuning.dooberDensity()
@@ -98,8 +108,8 @@ void GridDoobers::placeTime(Placement& placement) {
         return;
     }
     double total = initTime * placement.global.bonusTimeRatio() * model.ratio;
-    if (isTuned) {
-        total = (grid.hasTimeLimit() ? grid.timeLimit() : placement.starTimes->star3Time) * (tuning.dooberValue() - 1);
+    if (tunedTime) {
+        total = *tunedTime * (tuning.dooberValue() - 1);
     }
     const double mean = total / _nbBonusTime;
     const double spread = (isTuned ? TUNED_TIME_SPREAD : 2 * model.dynrange) * mean;

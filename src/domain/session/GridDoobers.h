@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/gamedata/BoDistribModel.h"
 #include "domain/gamedata/StarTimeData.h"
 
 #include <limits>
@@ -32,10 +33,10 @@ public:
 private:
     struct Placement;
 
-    void placeHealth(Placement& placement);
-    void placeTime(Placement& placement);
+    void placeHealth(Placement& placement, const Distribution& model);
+    void placeTime(Placement& placement, const Distribution& model);
     [[nodiscard]] std::size_t indexOf(int column, int row) const {
-        return static_cast<std::size_t>(column + row * _width);
+        return static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * static_cast<std::size_t>(_width);
     }
 
     int _width;

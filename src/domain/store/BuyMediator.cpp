@@ -122,7 +122,7 @@ void BuyMediator::watch(BuyableProduct& product) {
 }
 
 Ref<BuyMediatorItem> BuyMediator::finishHead(const Callback<>& callback) {
-    const Ref<BuyMediatorItem> head = _requests.front();
+    Ref<BuyMediatorItem> head = _requests.front();
     head->mInfo->buyableProduct()->offAll(this);
     callback();
     _requests.pop_front();

@@ -25,7 +25,7 @@ Ref<ItemPrice> pricingOf(const Json& entry) {
 Ref<Good> labelledGood(Good::Terms terms, const Json& entry) {
     const auto label = json::text(json::field(entry, "pricing_label"));
     terms.pricingLabel = label.value_or("");
-    const auto good = make<Good>(std::move(terms));
+    auto good = make<Good>(std::move(terms));
     good->buyableProduct()->price = label;
     return good;
 }
@@ -45,12 +45,12 @@ Ref<Good> readFamily(int type, const Json& entry) {
 }
 
 Ref<Good> readCurrency(int type, int id, const Json& entry) {
-    const auto good = labelledGood({.type = type,
-                                    .productId = createProductId(type, id),
-                                    .rewards = Good::mainRewardOf(entry),
-                                    .bypassInGameCurrency = true,
-                                    .displayAmount = json::text(json::field(entry, "amount"))},
-                                   entry);
+    auto good = labelledGood({.type = type,
+                              .productId = createProductId(type, id),
+                              .rewards = Good::mainRewardOf(entry),
+                              .bypassInGameCurrency = true,
+                              .displayAmount = json::text(json::field(entry, "amount"))},
+                             entry);
     BuyableProduct& product = *good->buyableProduct();
     product.originalPrice = json::text(json::field(entry, "pricing_label_original"));
     product.usdPrice = json::number(json::field(entry, "usd_pricing")).value_or(product.usdPrice);

@@ -40,7 +40,7 @@ Ref<PromoData> DiscountTableHelper::buildPromo(double price, double value) {
     if (ratio >= RATIO_NOT_WORTH_MENTIONING) {
         return nullptr;
     }
-    const auto promo = make<PromoData>();
+    auto promo = make<PromoData>();
     promo->displayData = PromoDisplayData{.type = "none"};
     promo->contentData = PromoContentData{.priceRatio = ratio};
     return promo;

@@ -22,8 +22,11 @@ MobileReward readReward(const Json& reward) {
 }
 
 bool raisesAmount(const Ref<PromoData>& promo) {
-    return promo && promo->contentData && promo->contentData->type != PromoContentData::TYPE_NONE &&
-           promo->contentData->priceRatio > 1;
+    if (!promo) {
+        return false;
+    }
+    const auto& content = promo->contentData;
+    return content && content->type != PromoContentData::TYPE_NONE && content->priceRatio > 1;
 }
 
 }
@@ -55,7 +58,7 @@ Ref<MobileBuyableItemInfo> MobileBuyableItemInfo::fromObject(const Json& row) {
         rewards.clear();
         std::ranges::transform(json::field(row, FIELD_REWARDS), std::back_inserter(rewards), readReward);
     }
-    const auto record = make<MobileBuyableItemInfo>(
+    auto record = make<MobileBuyableItemInfo>(
         Terms{.type = json::integer(json::field(row, FIELD_TYPE)).value_or(0),
               .productId = json::text(json::field(row, FIELD_PRODUCT_ID)).value_or(""),
               .consumable = !json::has(row, FIELD_CONSUMABLE) || json::truthy(json::field(row, FIELD_CONSUMABLE)),
@@ -104,7 +107,7 @@ void MobileBuyableItemInfo::attachPromo(const Ref<PromoData>& promo) {
         if (_mobileBaseAmount == NO_BASE_AMOUNT) {
             _mobileBaseAmount = _product->displayAmountInt();
         }
-        setAmount(ceilToInt(_mobileBaseAmount * promo->contentData->priceRatio));
+        setAmount(ceilToInt(_mobileBaseAmount * promo->priceRatio()));
     } else if (_mobileBaseAmount != NO_BASE_AMOUNT) {
         setAmount(std::exchange(_mobileBaseAmount, NO_BASE_AMOUNT));
     }

@@ -42,7 +42,7 @@ Ref<PromoData> PromoData::fromObject(const Json& object) {
     if (object.is_null()) {
         return nullptr;
     }
-    const auto promo = make<PromoData>();
+    auto promo = make<PromoData>();
     promo->id = json::integer(json::field(object, FIELD_ID)).value_or(0);
     promo->displayData = PromoDisplayData::fromObject(json::field(object, FIELD_DISPLAY_CONTENT));
     promo->contentData = PromoContentData::fromObject(json::field(object, FIELD_PARAMS_CONTENT));

@@ -61,6 +61,8 @@ public:
     static Ref<PromoData> fromObject(const Json& object);
 
     bool runsAt(double now) const { return startDate <= now && now < expirationDate; }
+    /// The multiplier of the price or of the gems; 1 without content.
+    double priceRatio() const { return contentData ? contentData->priceRatio : 1; }
     /// For the developer tools. NO_DATE leaves that date as it is.
     void forceUpdateDates(double start = NO_DATE, double end = NO_DATE);
 

@@ -81,10 +81,8 @@ double PromoDisplayHelper::mbiiToPriceRatio(MobileBuyableItemInfo& offer) {
     if (TamselConfig::instance().isMobile() && offer.mobilePromoDisplay > 0) {
         return 1 - offer.mobilePromoDisplay / 100;
     }
-    if (const Ref<PromoData>& promo = offer.promoData(); promo && promo->contentData) {
-        return promo->contentData->priceRatio;
-    }
-    return 1;
+    const Ref<PromoData>& promo = offer.promoData();
+    return promo ? promo->priceRatio() : 1;
 }
 
 double PromoDisplayHelper::VgToPriceRatio(int vgType, int itemId) {
@@ -96,7 +94,7 @@ double PromoDisplayHelper::VgToPriceRatio(int vgType, int itemId) {
     if (found.size() > 1) {
         warning(fmt::format("Found more than one promo data for vg [ {} ], item [ {} ]", vgType, itemId));
     }
-    return !found.empty() && found.front()->contentData ? found.front()->contentData->priceRatio : 1;
+    return found.empty() ? 1 : found.front()->priceRatio();
 }
 
 bool hasMobilePromoToDisplay() {

@@ -17,7 +17,7 @@ namespace {
 
 template <class Loader>
 Ref<Loader> launched(std::string_view text) {
-    const auto loader = make<Loader>(std::string(text));
+    auto loader = make<Loader>(std::string(text));
     loader->launch();
     return loader;
 }

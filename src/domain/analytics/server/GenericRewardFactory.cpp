@@ -49,7 +49,7 @@ GenericRewardFactory::GenericRewardFactory() {
     registerReward<XpReward>(std::to_string(REWARD_XP));
 }
 
-void GenericRewardFactory::add(const std::string& key, Registration kind) {
+void GenericRewardFactory::add(const std::string& key, Registration&& kind) {
     if (const auto [entry, added] = _kinds.try_emplace(key, std::move(kind)); !added) {
         throw std::logic_error(fmt::format("reward of type {} already defined as {}", key, entry->second.className));
     }
@@ -60,7 +60,7 @@ Ref<IReward> GenericRewardFactory::rewardFromJsonObject(const Json& object, cons
     if (kind == _kinds.end()) {
         return nullptr;
     }
-    const Ref<IReward> reward = kind->second.create();
+    Ref<IReward> reward = kind->second.create();
     reward->fromObject(object);
     return reward;
 }

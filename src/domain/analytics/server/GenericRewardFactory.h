@@ -75,7 +75,7 @@ private:
     };
 
     GenericRewardFactory();
-    void add(const std::string& key, Registration kind);
+    void add(const std::string& key, Registration&& kind);
 
     std::map<std::string, Registration> _kinds;
 };

@@ -23,7 +23,8 @@ public:
 
     template <class Node, class... Args>
     Node& add(std::string name, Args&&... args) {
-        return static_cast<Node&>(pushObject(std::make_unique<Node>(std::forward<Args>(args)...), std::move(name)));
+        std::unique_ptr<DataObject> node = std::make_unique<Node>(std::forward<Args>(args)...);
+        return static_cast<Node&>(pushObject(std::move(node), std::move(name)));
     }
 
     /// Null when there is no such child, or it is of another kind.

@@ -125,7 +125,7 @@ void BonusContentFactory::setupBonusBox(const Ref<BoSaga>& saga, const Ref<BoSea
 Ref<BonusBoxModel> BonusContentFactory::createBonusBox(const Ref<BoSaga>& saga, const Ref<BoSeason>& season,
                                                        int allowedPages) {
     const int pages = pagesToGenerate(saga->id(), season->id(), allowedPages);
-    if (const Ref<BonusBoxModel> box = getBonusBoxBySagaAndSeason(saga, season)) {
+    if (Ref<BonusBoxModel> box = getBonusBoxBySagaAndSeason(saga, season)) {
         box->updateMaxPageGenerated(pages);
         return box;
     }
@@ -146,7 +146,7 @@ int BonusContentFactory::pagesToGenerate(int sagaId, int seasonId, int allowedPa
 
 Ref<BonusPageModel> BonusContentFactory::createPage(const Ref<BonusBoxModel>& box) {
     const int pageIdx = static_cast<int>(box->pages().size());
-    const auto page = make<BonusPageModel>(pageIdx, box, BonusPageModel::pageIdxToRequiredStars(pageIdx));
+    auto page = make<BonusPageModel>(pageIdx, box, BonusPageModel::pageIdxToRequiredStars(pageIdx));
     box->addPage(page);
     return page;
 }
@@ -165,7 +165,7 @@ Ref<BonusSpotModel> BonusContentFactory::createSpot(const Ref<BonusPageModel>& p
         starTimes = StarTimeData::fromRefTime(record->refTime(), timed);
         grids.push_back(bonusGridOf(record, timed, starTimes.starTimeLimit));
     }
-    const auto spot = make<BonusSpotModel>(spotIdx, page, std::move(grids), starTimes);
+    auto spot = make<BonusSpotModel>(spotIdx, page, std::move(grids), starTimes);
     page->addSpot(spot);
     return spot;
 }
