@@ -23,13 +23,13 @@ Ref<Image> FxParts::image(std::string_view textureName) {
 }
 
 Ref<Image> FxParts::centeredImage(std::string_view textureName) {
-    const Ref<Image> result = image(textureName);
+    Ref<Image> result = image(textureName);
     result->centerPivot();
     return result;
 }
 
 Ref<Image> FxParts::roundImage(const Ref<Texture>& texture) {
-    const auto result = make<Image>(texture);
+    auto result = make<Image>(texture);
     result->setPivot(texture->width() / 2, texture->width() / 2);
     return result;
 }
@@ -54,9 +54,8 @@ Point FxParts::globalCenter(const Ref<DisplayObject>& object) {
 }
 
 Ref<Sprite> FxParts::valueText(std::string_view text, Rgb color, Point center) {
-    const Ref<Sprite> result =
-        Text::create(FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20",
-                     {center.x, center.y, VALUE_BOX.width, VALUE_BOX.height}, text, {.color = color});
+    Ref<Sprite> result = Text::create(FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20",
+                                      {center.x, center.y, VALUE_BOX.width, VALUE_BOX.height}, text, {.color = color});
     result->setPivot(VALUE_BOX.width / 2, VALUE_BOX.height / 2);
     result->setTouchable(false);
     return result;

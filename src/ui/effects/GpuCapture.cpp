@@ -24,7 +24,7 @@ Ref<Bitmap> GpuToBitmapData::toBitmapData(const Ref<DisplayObject>& object, cons
     const Size size = dst.value_or(src.size());
     const double scale = std::min(size.width / src.width, size.height / src.height);
     const Argb clear = toUint32(clearBgAlpha * 0xFF) << 24 | clearBgRGB;
-    const auto bitmap = make<Bitmap>(wholePixels(size.width), wholePixels(size.height), true, clear);
+    auto bitmap = make<Bitmap>(wholePixels(size.width), wholePixels(size.height), true, clear);
     bitmap->draw(*object, Matrix::translation(-src.x, -src.y).then(Matrix::scaling(scale, scale)));
     return bitmap;
 }

@@ -18,7 +18,7 @@ Pixels AutoWorldAssets::getCursorClass(bool check) const {
 }
 
 Ref<Sound> AutoWorldAssets::getTrapSoundClass(bool trap) const {
-    const auto sound = Classes::getInstance("Sounds." + _world + (trap ? ".trap2" : ".trap1")).as<Sound>();
+    auto sound = Classes::getInstance("Sounds." + _world + (trap ? ".trap2" : ".trap1")).as<Sound>();
     if (!sound) {
         Log::debug("Missing sound definition for world: " + _world);
     }

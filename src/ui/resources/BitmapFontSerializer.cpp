@@ -104,7 +104,7 @@ std::string BitmapFontSerializer::toXML() const {
 }
 
 Ref<BitmapFont> BitmapFontSerializer::toBitmapFont(const Texture& atlas) const {
-    const auto font = make<BitmapFont>(face, size, lineHeight, leading);
+    auto font = make<BitmapFont>(face, size, lineHeight, leading);
     for (const BitmapFontCharSerializer& glyph : chars) {
         font->addChar(glyph.id, glyph.toBitmapChar(atlas));
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Strings.h"
 #include "platform/files/Bytes.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void appendFaces(std::vector<std::string>& faces, const pugi::xml_node& font) {
         return;
     }
     for (const std::string& size : split(replaceAll(sizes, " ", ","), ",")) {
-        faces.push_back(name + "_" + size);
+        faces.push_back(fmt::format("{}_{}", name, size));
     }
 }
 
@@ -57,8 +58,9 @@ std::vector<std::string> PackCatalogue::fontKeys(const std::string& packId) cons
         throw Error("atlas tag:" + *entry.unknownElement + " not recognised");
     }
     std::vector<std::string> keys;
+    keys.reserve(entry.faces.size());
     for (const std::string& face : entry.faces) {
-        keys.push_back(packId + "_" + face);
+        keys.push_back(fmt::format("{}_{}", packId, face));
     }
     return keys;
 }

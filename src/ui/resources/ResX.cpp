@@ -282,10 +282,10 @@ void ResX::removePack(const std::string& packId) {
 }
 
 Ref<Texture> ResX::getTexture(std::string_view name, TextureLookup lookup) {
-    if (const Ref<Texture> texture = lookup.localized ? localizedTexture(name) : nullptr) {
+    if (Ref<Texture> texture = lookup.localized ? localizedTexture(name) : nullptr) {
         return texture;
     }
-    if (const Ref<Texture> texture = currentTexture(name)) {
+    if (Ref<Texture> texture = currentTexture(name)) {
         return texture;
     }
     if (lookup.mandatory) {
@@ -301,7 +301,7 @@ Ref<Texture> ResX::currentTexture(std::string_view name) {
         if (!atlas) {
             warning(fmt::format("While looking for tex [ {} ], pack [ {} ] could not be found in current packs - {}",
                                 name, id, join(_currentPackIds, ",")));
-        } else if (const Ref<Texture> texture = atlas->find(name)) {
+        } else if (Ref<Texture> texture = atlas->find(name)) {
             return texture;
         }
     }

@@ -51,7 +51,7 @@ Ref<Sprite> build(const std::string& face, const Rect& rect, std::string_view tx
                                 .alpha = alpha,
                                 .hAlign = options.hAlign,
                                 .vAlign = options.vAlign};
-    const Ref<Sprite> text = layOut(face, txt, style, boxHeight);
+    Ref<Sprite> text = layOut(face, txt, style, boxHeight);
     // The root leaves the smoothing of whatever has this name alone.
     text->setName(text->name() + "_forced_smoothing");
     text->setPosition(rect.x, rect.y);

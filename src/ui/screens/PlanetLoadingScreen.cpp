@@ -24,14 +24,14 @@ void setLoadingLabel(const Clip& clip) {
 }
 
 Ref<Sprite> createLoadingCover() {
-    const auto cover = make<Sprite>();
+    auto cover = make<Sprite>();
     const Rect frame{0, 0, double(settingsContext().WIDTH), double(settingsContext().HEIGHT)};
     cover->graphics().beginFill(0x000000).drawRect(frame).endFill();
     return cover;
 }
 
 Ref<Clip> createLoadingClip(std::string_view symbolName) {
-    const Ref<Clip> clip = Classes::getClip(symbolName);
+    Ref<Clip> clip = Classes::getClip(symbolName);
     setLoadingLabel(*clip);
     clip->setPosition(settingsContext().WIDTH / 2.0, settingsContext().HEIGHT / 2.0);
     return clip;

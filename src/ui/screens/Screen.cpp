@@ -99,7 +99,7 @@ std::optional<Touch> Screen::getTouch(const TouchData& event) {
 
 Ref<ScreenLock> Screen::getLock(int timeoutMs) {
     setInputEnabled(false);
-    const Ref<ScreenLock> lock = _locks.emplace_back(make<ScreenLock>(this));
+    Ref<ScreenLock> lock = _locks.emplace_back(make<ScreenLock>(this));
     if (timeoutMs >= 0) {
         MainLoop::instance().after(timeoutMs, {lock, &ScreenLock::release});
     }
@@ -176,7 +176,7 @@ Ref<Texture> Screen::createSubBgTexture(Size reference, const Rect& area, const 
     }
     const double scaleX = whole->width() / reference.width;
     const double scaleY = whole->height() / reference.height;
-    const auto part = whole->region({area.x * scaleX, area.y * scaleY, area.width * scaleX, area.height * scaleY});
+    auto part = whole->region({area.x * scaleX, area.y * scaleY, area.width * scaleX, area.height * scaleY});
     if (image) {
         image->setTexture(part);
         image->setSize(area.width, area.height);

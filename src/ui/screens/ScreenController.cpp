@@ -17,6 +17,7 @@
 #include "ui/resources/ResX.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quarrow::inline ui {
 namespace {
@@ -107,10 +108,17 @@ void ScreenController::runPhase(Phase phase, const Callback<>& next) {
     }
 }
 
+ScreenSet& ScreenController::next() {
+    if (!_next) {
+        throw std::logic_error("no screen change is under way");
+    }
+    return *_next;
+}
+
 void ScreenController::leave() {
     const int change = _changeNumber;
     _showsLoading = !TamselConfig::instance().isMobile() &&
-                    (ResX::instance().needLoading(_next->packIds) || !_next->pictures.empty());
+                    (ResX::instance().needLoading(next().packIds) || !next().pictures.empty());
     for (const Ref<Screen>& screen : _current.screens) {
         screen->setEndTransition(true);
     }
@@ -123,7 +131,7 @@ void ScreenController::leave() {
 
 void ScreenController::loadPacks() {
     const bool reportsProgress = _showsLoading && settingsContext().isCanvasLayout();
-    ResX::instance().loadPacks(_next->packIds, reportsProgress ? Callback<double>{this, &trackAtlasLoading} : nullptr,
+    ResX::instance().loadPacks(next().packIds, reportsProgress ? Callback<double>{this, &trackAtlasLoading} : nullptr,
                                continueWith(&ScreenController::loadPictures));
 }
 
@@ -131,7 +139,7 @@ void ScreenController::loadPictures() {
     LoaderManager& loading = LoaderManager::instance();
     loading.updateSequencer(nullptr);
     loading.updateSequencer(make<DataLoaderSequencer>(
-        TamselConfig::instance().imagesURL(), std::vector(_next->pictures.begin(), _next->pictures.end()),
+        TamselConfig::instance().imagesURL(), std::vector(next().pictures.begin(), next().pictures.end()),
         DataLoaderSequencer::TYPE_BMP,
         continueWith(_showsLoading ? &ScreenController::closeLoadingOverlay : &ScreenController::enter)));
 }
@@ -142,7 +150,9 @@ void ScreenController::closeLoadingOverlay() {
 
 void ScreenController::enter() {
     const Callback<> announce = continueWith(&ScreenController::announceDisplay);
-    const ScreenSet old = std::exchange(_current, *std::exchange(_next, std::nullopt));
+    ScreenSet arriving = std::move(next());
+    _next.reset();
+    const ScreenSet old = std::exchange(_current, std::move(arriving));
     const Phase afterLoading =
         old.screens.empty() ? &ITransition::transitionStartLoading : &ITransition::transitionStart;
 
@@ -213,7 +223,7 @@ void ScreenController::forceAllScreenUnlock() {
 }
 
 Ref<Screen> ScreenController::getScreenOfTypeName(std::string_view name) const {
-    const auto found = std::ranges::find_if(
+    auto found = std::ranges::find_if(
         _current.screens, [kind = withoutPackage(name)](const Ref<Screen>& screen) { return screen->isKind(kind); });
     return found == _current.screens.end() ? nullptr : *found;
 }

@@ -87,6 +87,8 @@ private:
     void onPostConstruct();
 
     // The steps of a change, in order.
+    /// The screens of the change under way; throws between changes.
+    ScreenSet& next();
     void leave();
     void loadPacks();
     void loadPictures();

@@ -31,8 +31,11 @@ Ref<Image> BigWording::centredPictureOf(DisplayObject& words) {
     const Rect area = words.localBounds();
     const auto bitmap = make<Bitmap>(std::max(1, int(area.width)), std::max(1, int(area.height)));
     bitmap->draw(words, Matrix::translation(-area.x, -area.y));
-    const auto picture = make<Image>(bitmap);
-    picture->setPosition(-(bitmap->width() / 2), -(bitmap->height() / 2));
+    auto picture = make<Image>(bitmap);
+    // Centred on a whole pixel, so that the picture is drawn unscaled.
+    const int halfWidth = bitmap->width() / 2;
+    const int halfHeight = bitmap->height() / 2;
+    picture->setPosition(-halfWidth, -halfHeight);
     return picture;
 }
 

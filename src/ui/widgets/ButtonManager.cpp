@@ -14,7 +14,7 @@ Ref<DisplayObject> hitCorners(const ButtonManager::HitFunction& hit, Point locat
     const double top = location.y - margins.height;
     const double bottom = location.y + margins.y;
     for (const Point corner : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
-        if (const Ref<DisplayObject> target = hit(corner)) {
+        if (Ref<DisplayObject> target = hit(corner)) {
             return target;
         }
     }
@@ -59,7 +59,7 @@ Ref<DisplayObject> ButtonManager::hitTestExpended(const HitFunction& hit, Point 
 
 Ref<DisplayObject> ButtonManager::hitTestExpendedRect(const HitFunction& hit, Point location, const Rect& margins,
                                                       double slice) {
-    if (const Ref<DisplayObject> target = hitCorners(hit, location, margins)) {
+    if (Ref<DisplayObject> target = hitCorners(hit, location, margins)) {
         return target;
     }
     if (margins.x + margins.width <= slice && margins.y + margins.height <= slice) {

@@ -15,14 +15,16 @@ constexpr double BLEND_END = 0.75;
 
 TextFormat shrunkToFit(TextFormat format, std::string_view text, double width) {
     const auto sample = make<TextField>(format, text);
-    if (sample->textWidth() > width) {
-        format.size = std::trunc(sample->textFormat().size.value() * width / sample->textWidth());
+    // One run of text has one size.
+    const std::optional<double> size = sample->textFormat().size;
+    if (size && sample->textWidth() > width) {
+        format.size = std::trunc(*size * width / sample->textWidth());
     }
     return format;
 }
 
 Ref<TextField> fieldCentredIn(const Rect& rect, std::string_view text, const TextFormat& format) {
-    const auto field = make<TextField>(format, text);
+    auto field = make<TextField>(format, text);
     field->setSelectable(false);
     field->setEmbedFonts(true);
     field->setPosition(rect.x, rect.y);

@@ -1,10 +1,13 @@
 #include "ui/widgets/LoadingTextThrober.h"
 
+#include "lumo/errors/Error.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/core/Clock.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/library/AssetLibrary.h"
+
+#include <fmt/format.h>
 
 namespace quarrow::inline ui {
 namespace {
@@ -13,9 +16,17 @@ constexpr std::string_view SYMBOL = "LoadingTextThrober";
 constexpr std::size_t MAX_DOTS = 3;
 constexpr std::int64_t DOT_MS = 250;
 
+Symbol throberSymbol() {
+    std::optional<Symbol> symbol = Classes::libraryOf(SYMBOL)->symbol(SYMBOL);
+    if (!symbol) {
+        throw Error(fmt::format("no symbol {}", SYMBOL));
+    }
+    return std::move(*symbol);
 }
 
-LoadingTextThrober::LoadingTextThrober() : Clip(Classes::libraryOf(SYMBOL)->symbol(SYMBOL).value()) {}
+}
+
+LoadingTextThrober::LoadingTextThrober() : Clip(throberSymbol()) {}
 
 void LoadingTextThrober::construct() {
     Clip::construct();

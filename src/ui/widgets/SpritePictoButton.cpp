@@ -43,7 +43,7 @@ void SpritePictoButton::refreshFrames() {
 }
 
 Ref<Sprite> SpritePictoButton::stack(State state) const {
-    const auto composite = make<Sprite>();
+    auto composite = make<Sprite>();
     for (const auto& layer : {toGpuImage(stateTex(state)), toGpuImage(_secondaryId + suffixOf(state), _customPos)}) {
         if (layer) {
             composite->addChild(layer);

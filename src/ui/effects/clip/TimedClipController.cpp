@@ -28,9 +28,8 @@ void TimedClipController::play() {
     if (!_clip || _delayedStart) {
         return;
     }
-    if (_params->startDelay && !_params->consumedDelay) {
-        _delayedStart =
-            OneShotTimer::after(toUint32(*_params->startDelay * 1000), {this, &TimedClipController::playAfterDelay});
+    if (const std::optional<double>& delay = _params->startDelay; delay && !_params->consumedDelay) {
+        _delayedStart = OneShotTimer::after(toUint32(*delay * 1000), {this, &TimedClipController::playAfterDelay});
         return;
     }
     _cursor = _clip->currentFrame() - 1;

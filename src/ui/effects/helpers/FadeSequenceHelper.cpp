@@ -31,8 +31,9 @@ void FadeSequenceHelper::launch() {
 void FadeSequenceHelper::dispose() {
     _objects.clear();
     _clock.reset();
-    // The listeners stay, for the step that may be scheduled.
-    Object::dispose();
+    // The listeners stay, for the step that may be scheduled: it still runs once and tells them of the end. So the
+    // dispatcher's own dispose, which drops them, is passed over on purpose.
+    Object::dispose(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 }

@@ -52,7 +52,7 @@ std::optional<ButtonFrameRecord> ButtonDataProviderCommon::frameOf(int type, std
     }
     const Skin& skin = SKINS[type];
     const auto slice = [&](std::string_view piece, std::string name) {
-        const auto picture =
+        auto picture =
             Classes::getInstance(fmt::format("{}.{}{}{}", _package, skin.prefix, state, piece)).as<DisplayObject>();
         picture->setName(std::move(name));
         return picture;

@@ -13,7 +13,7 @@ constexpr double LABEL_X = 16;
 constexpr double LABEL_SLACK = 6;
 
 Ref<TextField> bareLabel() {
-    const auto label = make<TextField>(TextFormat{.font = "Trebuchet MS Bold", .size = 23, .color = 0xFFFFFF});
+    auto label = make<TextField>(TextFormat{.font = "Trebuchet MS Bold", .size = 23, .color = 0xFFFFFF});
     label->setEmbedFonts(true);
     label->setAutoSize(AutoSize::Center);
     label->setSelectable(false);

@@ -19,7 +19,7 @@ void BaseTamselMessageBoxFactory::onRequest(const DisplayMessageBoxEvent& event)
 Ref<IMessageBox> BaseTamselMessageBoxFactory::createAndDisplayMessageBox(std::string_view type,
                                                                          const Ref<Object>& request,
                                                                          const MessageBoxCleanup& cleanup) {
-    const Ref<IMessageBox> popup = createMessageBox(type, request, cleanup);
+    Ref<IMessageBox> popup = createMessageBox(type, request, cleanup);
     if (isPurchaseResult(type)) {
         clearDisplayHelpers();
     }

@@ -31,7 +31,7 @@ std::string PictoLoaderFormater::imageExtension() const {
 }
 
 std::string PictoLoaderFormater::formatPictoPath(const std::string& path) const {
-    const std::string bare = PopupText::withoutExtension(path);
+    std::string bare = PopupText::withoutExtension(path);
     if (bare != path) {
         Log::debug(fmt::format("pictoPath fallback - converting... {} {}{}", path, bare, imageExtension()));
     }

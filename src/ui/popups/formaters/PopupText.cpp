@@ -70,7 +70,7 @@ std::string wrapByPixels(std::string_view text, double width, const std::functio
 
 std::string wrapByCharacters(std::string_view text, const CharacterWrap& wrap) {
     const bool hasWidth = wrap.referenceWidth != 0;
-    const std::string prepared = withLineBreaksAs(text, hasWidth ? " " : " \n ");
+    std::string prepared = withLineBreaksAs(text, hasWidth ? " " : " \n ");
     const int wideLimit = wrap.ceiling - 1;
     int limit = hasWidth         ? toInt32(wideLimit * wrap.referenceWidth / TF_W_MAX)
                 : wrap.narrowest ? C_TF_W_MIN

@@ -34,8 +34,8 @@ void ClassicErrorMessageBox::DisplayError(const BaseError& error) {
 void ClassicErrorMessageBox::onBuildMb() {
     _titleStr = _errorFormater->title();
     _descStr = _errorFormater->description();
-    if (_errorFormater->error) {
-        addButtons(*_errorFormater->error);
+    if (const auto& error = _errorFormater->error) {
+        addButtons(*error);
     }
     ClassicInfoMessageBox::onBuildMb();
     setVisible(true);

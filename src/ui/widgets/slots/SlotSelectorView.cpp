@@ -106,7 +106,7 @@ Ref<PictoButton> SlotSelectorView::addArrow(const std::string& id, const Callbac
     if (id.empty()) {
         return nullptr;
     }
-    const auto arrow = addChild(make<PictoButton>(id));
+    auto arrow = addChild(make<PictoButton>(id));
     arrow->on(ButtonEvent::TRIGGERED, this, [action] { action(); });
     return arrow;
 }
