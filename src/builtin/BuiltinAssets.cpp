@@ -13,8 +13,9 @@ namespace {
 
 std::span<const std::uint8_t> nextPiece(const std::uint8_t*& cursor) {
     std::size_t size = 0;
-    for (int shift = 0; shift < 32; shift += 8)
+    for (int shift = 0; shift < 32; shift += 8) {
         size |= std::size_t{*cursor++} << shift;
+    }
     cursor += size;
     return {cursor - size, size};
 }
@@ -27,16 +28,19 @@ std::string_view nextName(const std::uint8_t*& cursor) {
 }
 
 std::span<const std::uint8_t> builtinAsset(std::string_view name) {
-    for (const std::uint8_t* cursor = quarrowArchiveStart; cursor != quarrowArchiveEnd; nextPiece(cursor))
-        if (nextName(cursor) == name)
+    for (const std::uint8_t* cursor = quarrowArchiveStart; cursor != quarrowArchiveEnd; nextPiece(cursor)) {
+        if (nextName(cursor) == name) {
             return nextPiece(cursor);
+        }
+    }
     return {};
 }
 
 std::vector<std::string_view> builtinAssetNames() {
     std::vector<std::string_view> names;
-    for (const std::uint8_t* cursor = quarrowArchiveStart; cursor != quarrowArchiveEnd; nextPiece(cursor))
+    for (const std::uint8_t* cursor = quarrowArchiveStart; cursor != quarrowArchiveEnd; nextPiece(cursor)) {
         names.push_back(nextName(cursor));
+    }
     return names;
 }
 

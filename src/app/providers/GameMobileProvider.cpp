@@ -57,8 +57,8 @@ Ref<MobileGameModel> createGameModel(const Ref<CacheSerizalizer>& cacheSerialize
         return make<SmartGameModel>(cacheSerializer, make<MobileHpModel>(livesRules(), cacheSerializer));
     }
     const auto platformSerializer = make<Mobile>();
-    const auto model = make<MobileGameModel>(cacheSerializer, platformSerializer,
-                                             make<MobileHpModel>(livesRules(), platformSerializer));
+    auto model = make<MobileGameModel>(cacheSerializer, platformSerializer,
+                                       make<MobileHpModel>(livesRules(), platformSerializer));
     model->isGridScreenShown = [] {
         const Ref<ScreenController> screens = ScreenController::current();
         return screens && screens->isScreenOfTypeName("GridScreen");

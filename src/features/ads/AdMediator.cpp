@@ -65,7 +65,8 @@ int StatusTracker::adType() {
     return VIDEO;
 }
 
-VideoRewardController::VideoRewardController() : _store(SOManager::getLocal("videoCountdown", "/")) {
+void VideoRewardController::open() {
+    _store = SOManager::getLocal("videoCountdown", "/");
     if (!_store) {
         return;
     }
@@ -110,7 +111,7 @@ void AdMediator::wire(Wiring& wiring) {
 }
 
 void AdMediator::setUp() {
-    _rewardController.emplace();
+    _rewardController.open();
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &AdMediator::onBackground);
     Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &AdMediator::onForeground);
     _status.setModel(_sessionModel);
@@ -202,7 +203,7 @@ void AdMediator::addContinue(LoseType loseType) {
     if (!System::isIOS() && !System::isAndroid()) {
         return;
     }
-    if (!_rewardController->allowed() && !settingsContext().AD_BYPASS &&
+    if (!_rewardController.allowed() && !settingsContext().AD_BYPASS &&
         TamselDataStore::instance().ipadPpBought() != 0) {
         return;
     }
@@ -253,7 +254,7 @@ void AdMediator::onVideoFinished() {
         return;
     }
     _dispatcher->bubble(GameEvent::VIDEO_CONTINUE_EVENT, _continueButton->item);
-    _rewardController->notifyUsed();
+    _rewardController.notifyUsed();
     clearRewardHandler();
 }
 

@@ -58,7 +58,8 @@ class VideoRewardController {
 public:
     static constexpr double DAY_MS = 86'400'000;
 
-    VideoRewardController();
+    /// Reads the stored countdown; until then every video is allowed and none is counted.
+    void open();
 
     bool allowed() const;
     void notifyUsed();
@@ -112,7 +113,7 @@ private:
     int _starterPackCounter = 0;
     Ref<VideoContinueButton> _continueButton;
     StatusTracker _status;
-    std::optional<VideoRewardController> _rewardController;
+    VideoRewardController _rewardController;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AdNetwork.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quarrow::inline features {
@@ -52,7 +53,7 @@ void AdNetworkProvider::construct() {
     for (const auto& event : {INTERSTITIAL_OPENED, INTERSTITIAL_CLICKED, REWARDED_VIDEO_OPENED, REWARDED_VIDEO_STARTED,
                               REWARDED_VIDEO_ENDED, REWARDED_VIDEO_CLICKED, REWARDED_VIDEO_AVAILABILITY_CHANGED}) {
         ads.on(event, this, [name = std::string(event.name())](const std::string& text) {
-            Log::debug("AdNetworkProvider: " + name + " " + text);
+            Log::debug(fmt::format("AdNetworkProvider: {} {}", name, text));
         });
     }
 }

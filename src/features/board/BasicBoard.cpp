@@ -9,6 +9,7 @@
 #include "ui/resources/Text.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace quarrow::inline features {
 
@@ -74,9 +75,12 @@ int BasicBoard::blocPositionX(int column) const {
 }
 
 Point BasicBoard::getBlocFloatingCoordsAtPosition(Point position) const {
-    const auto along = [this, block = blocPositionX(NB_CASES_BORDER2)](double distance) {
-        const double blocks = std::floor((distance + BORDER_2() / 2) / block);
-        return (distance - block * blocks + BORDER_1() / 2) / (_blocSize + BORDER_1()) + NB_CASES_BORDER2 * blocks;
+    // Half of each gap, truncated to whole units: the shift by which a gap is shared between its neighbours.
+    const int halfGap = BORDER_1() / 2;
+    const int halfBlockGap = BORDER_2() / 2;
+    const auto along = [this, block = blocPositionX(NB_CASES_BORDER2), halfGap, halfBlockGap](double distance) {
+        const double blocks = std::floor((distance + halfBlockGap) / block);
+        return (distance - block * blocks + halfGap) / (_blocSize + BORDER_1()) + NB_CASES_BORDER2 * blocks;
     };
     return {along(position.x), along(position.y)};
 }
@@ -177,10 +181,11 @@ Ref<Sprite> BasicBoard::vCluesToSprite(int column, const std::string& font) {
 }
 
 Ref<Sprite> BasicBoard::createGridClueGroup(const std::string& font, const std::function<Rect(int)>& slotAt) const {
-    const auto group = make<Sprite>();
+    auto group = make<Sprite>();
     const LineClues clues = _cluesInProgress.empty() ? LineClues{0} : _cluesInProgress;
-    for (auto clue = clues.rbegin(); clue != clues.rend(); ++clue) {
-        group->addChild(createClue(*clue, font, slotAt(group->numChildren())));
+    // Slot 0, nearest the board, shows the line's last clue.
+    for (const int clue : std::views::reverse(clues)) {
+        group->addChild(createClue(clue, font, slotAt(group->numChildren())));
     }
     return group;
 }
@@ -193,7 +198,7 @@ Ref<Sprite> BasicBoard::createClue(int value, const std::string& font, const Rec
         return digit(value);
     }
     const double shift = _blocSize / 8.0 + HALF_CHAR_SPACING;
-    const auto pair = make<Sprite>();
+    auto pair = make<Sprite>();
     pair->addChild(digit(value / 10))->setX(toInt32(slot.x - shift));
     pair->addChild(digit(value % 10))->setX(toInt32(slot.x + shift));
     return pair;

@@ -7,7 +7,7 @@
 namespace quarrow::inline features {
 
 Ref<BoardLine> BoardLine::create(int x1, int y1, int x2, int y2, Rgb color, double thickness) {
-    const auto line = make<BoardLine>(x2 - x1, y2 - y1, color, thickness);
+    auto line = make<BoardLine>(x2 - x1, y2 - y1, color, thickness);
     line->setPosition(x1, y1);
     return line;
 }

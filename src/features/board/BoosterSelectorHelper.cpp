@@ -34,7 +34,7 @@ void addOutline(Sprite& frame, const Rect& box, double thickness, Rgb color) {
 
 /// All but the hover frame have a black border.
 Ref<Sprite> createFrame(const Rect& place, Rgb color) {
-    const auto frame = make<Sprite>();
+    auto frame = make<Sprite>();
     const Rect box{0, 0, place.width, place.height};
     if (color != HOVER_COLOR) {
         addOutline(*frame, box, BORDER, 0);

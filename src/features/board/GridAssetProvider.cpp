@@ -107,7 +107,7 @@ Ref<Sprite> GridAssetProvider::blockStateToSprite(CellCode state, int sizeClass,
 
 Ref<Sprite> GridAssetProvider::generateCenteredContainer(const Ref<DisplayObject>& object) {
     const Point half{object->width() / 2, object->height() / 2};
-    const auto container = make<Sprite>();
+    auto container = make<Sprite>();
     container->setPosition(object->position() + half);
     container->addChild(object)->setPosition(-half);
     return container;
@@ -151,7 +151,7 @@ int GridAssetProvider::hClueStep(int sizeClass) {
 }
 
 Ref<Sprite> GridAssetProvider::createGridUILeftBg(double totalHeight) {
-    const auto panel = make<Sprite>();
+    auto panel = make<Sprite>();
     const auto top = panel->addChild(FxParts::image("frame_interface_up"));
     const auto middle = panel->addChild(FxParts::image("frame_interface_m"));
     const auto bottom = panel->addChild(FxParts::image("frame_interface_down"));

@@ -29,7 +29,7 @@ Point GridFrame::positionOf(int sizeClass) {
 }
 
 Ref<Sprite> GridFrame::create(int sizeClass) {
-    const auto frame = GridAssetProvider::createGridFrameAt(5);
+    auto frame = GridAssetProvider::createGridFrameAt(5);
     for (int size = 10; size <= std::min(sizeClass, LARGEST_FRAME); size += 5) {
         const auto ring = GridAssetProvider::createGridFrameAt(size);
         const Point shift = Point{ring->width() - frame->width(), ring->height() - frame->height()} / 2;
@@ -54,7 +54,7 @@ Point GridFrame::boardOffsetIn(const DisplayObject& frame, Board& board, int siz
 }
 
 Ref<Sprite> GridFrame::createGlow(const Board& board) {
-    const auto glow = GridAssetProvider::createGridOutterGlowAt(board.boardWidth() + 6, board.boardHeight() + 6);
+    auto glow = GridAssetProvider::createGridOutterGlowAt(board.boardWidth() + 6, board.boardHeight() + 6);
     glow->setPosition(board.position() - Point{1, 1} * (2 + glow->childAt(0)->width()));
     glow->setTouchable(false);
     return glow;

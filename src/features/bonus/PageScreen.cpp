@@ -295,17 +295,17 @@ void PageScreen::layOutPadlock(const Ref<BonusPageModel>& page) {
 }
 
 Ref<PictoButton> PageScreen::addSpot(const Ref<BonusPageModel>& page, int spotIdx, bool isOpen) {
-    const auto button =
-        make<PictoButton>(isOpen ? "button_spot_" + toLowerCase(_saga->type()) : std::string(CLOSED_SPOT),
-                          PictoOptions{.sound = isOpen ? "ButtonPressed" : ""});
+    auto button = make<PictoButton>(isOpen ? "button_spot_" + toLowerCase(_saga->type()) : std::string(CLOSED_SPOT),
+                                    PictoOptions{.sound = isOpen ? "ButtonPressed" : ""});
     if (isOpen) {
         button->on(ButtonEvent::TRIGGERED, this, [this, spotIdx] { onSpotTriggered(spotIdx); });
         _lastOpenSpotIndex = spotIdx;
     }
     button->setName(fmt::format("spot_{}", spotIdx));
     _spotsContainer->addChild(button);
-    button->setPosition(FIRST_SPOT.x + SPOT_PITCH.width * (spotIdx % SPOT_COLUMNS),
-                        FIRST_SPOT.y + SPOT_PITCH.height * (spotIdx / SPOT_COLUMNS) + offset());
+    const int column = spotIdx % SPOT_COLUMNS;
+    const int row = spotIdx / SPOT_COLUMNS;
+    button->setPosition(FIRST_SPOT.x + SPOT_PITCH.width * column, FIRST_SPOT.y + SPOT_PITCH.height * row + offset());
     _spotButtons.push_back(button);
 
     const int level = levelOf(page);

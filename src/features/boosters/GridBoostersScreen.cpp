@@ -104,7 +104,7 @@ void GridBoostersScreen::unregisterBoosters() {
 
 Ref<BoosterView> GridBoostersScreen::boosterView(int boosterId) const {
     for (const Ref<DisplayObject>& slot : _slots) {
-        if (const auto button = slot.as<BoosterView>(); button && button->sortId() == boosterId) {
+        if (auto button = slot.as<BoosterView>(); button && button->sortId() == boosterId) {
             return button;
         }
     }

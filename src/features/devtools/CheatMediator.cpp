@@ -80,7 +80,7 @@ struct Persistent {
 };
 
 Ref<TextField> debugField(const std::string& name, std::uint32_t color, bool multiline) {
-    const auto field = make<TextField>();
+    auto field = make<TextField>();
     field->setName(name);
     field->setWidth(FIELD_WIDTH);
     field->setHeight(FIELD_HEIGHT);
@@ -188,6 +188,14 @@ void CheatMediator::add(Context context, const Ref<CheatElement>& element) {
 }
 
 void CheatMediator::buildGlobal() {
+    // The order is the console's and the key logger's: keep it.
+    buildToolCheats();
+    buildOverrideCheats();
+    buildFaultCheats();
+    buildProgressCheats();
+}
+
+void CheatMediator::buildToolCheats() {
     SettingsContext& flags = settingsContext();
     add(GLOBAL, action("admin", "Show the admin console and toggle the statistics", [this] {
             Display& display = Display::instance();
@@ -213,6 +221,10 @@ void CheatMediator::buildGlobal() {
         }));
     add(GLOBAL, action("texd", "Trace the texture allocations",
                        [] { Log::debug(Display::instance().textureAllocationDump()); }));
+}
+
+void CheatMediator::buildOverrideCheats() {
+    SettingsContext& flags = settingsContext();
     add(GLOBAL, make<CheatSwitch>(
                     "fasthp", "A life a minute", [] { HpModel::statics().MORE_IN_OVERRIDE = OVERRIDE_SECONDS; },
                     [] { HpModel::statics().MORE_IN_OVERRIDE = 0; }));
@@ -244,6 +256,9 @@ void CheatMediator::buildGlobal() {
                         "sndhack", "No second unmute on activation", [&flags] { flags.ANDROID_SOUND_HACK = false; },
                         [&flags] { flags.ANDROID_SOUND_HACK = true; }));
     }
+}
+
+void CheatMediator::buildFaultCheats() {
     add(GLOBAL, action("warning", "Raise a test warning", [] { warning("cheat test warning"); }));
     const auto logFue = [] {
         if (const auto log = LogController::instance()) {
@@ -264,6 +279,10 @@ void CheatMediator::buildGlobal() {
             LoaderManager::instance().addLoaderWithPreset(make<ExtendedURLLoader>("https://nowhere.invalid/quarrow"),
                                                           LoaderPreset::getSkippableAllowError());
         }));
+}
+
+void CheatMediator::buildProgressCheats() {
+    SettingsContext& flags = settingsContext();
     add(GLOBAL, action("doob", "Play the pick-up tutorial again", [] { rewriteDataStore("max", "tuto.doober", 0); }));
     add(GLOBAL, action("unpop", "Hide the first popup and close the tutorial", [] {
             if (const auto popups = MessageBoxManager::instance().messageBoxes(); !popups.empty()) {

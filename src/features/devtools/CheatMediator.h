@@ -41,6 +41,14 @@ private:
 
     void setUp();
     void buildGlobal();
+    /// The console, the display and the player's switches.
+    void buildToolCheats();
+    /// Shorter waits and platform overrides.
+    void buildOverrideCheats();
+    /// Test warnings, errors and log lines.
+    void buildFaultCheats();
+    /// The tutorial, popups, purchases and ads.
+    void buildProgressCheats();
     void buildScreenElements();
     void add(Context context, const Ref<CheatElement>& element);
     void registerElement(const Ref<CheatElement>& element);

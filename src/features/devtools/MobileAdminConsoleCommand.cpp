@@ -114,13 +114,13 @@ std::string abValueText(const ABTestInfo& test) {
 }
 
 Ref<SimpleButton> button(std::string_view label, Size size, Pressed pressed) {
-    const Ref<SimpleButton> made = drawButton(label, {.size = size});
+    Ref<SimpleButton> made = drawButton(label, {.size = size});
     made->on(MouseEvent::MOUSE_DOWN, Runtime::owner(), [pressed = std::move(pressed)] { pressed(); });
     return made;
 }
 
 Ref<Sprite> grid(const Sprite::Children& elements, int perLine, double spacing = GAP) {
-    const auto holder = make<Sprite>();
+    auto holder = make<Sprite>();
     for (const Ref<DisplayObject>& element : elements) {
         holder->addChild(element);
     }

@@ -57,7 +57,7 @@ void ClassicTreasureGalleryMessageBox::onOpaqueBgDisplayed() {
 
 Ref<TextField> ClassicTreasureGalleryMessageBox::addText(const Clip& symbol, std::string_view field,
                                                          const std::string& text) {
-    const auto line = _pieces->addChild(symbol.child<TextField>(field));
+    auto line = _pieces->addChild(symbol.child<TextField>(field));
     line->setText(text);
     TextFieldManager::instance().fitText(line);
     return line;

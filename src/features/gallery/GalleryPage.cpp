@@ -56,7 +56,7 @@ const Timings& timings() {
 
 void GalleryPage::construct() {
     const auto visitButton = [](int type) {
-        const auto button = make<ClassicMbButton>(Mb::S_SMALL, type, _("Visit"));
+        auto button = make<ClassicMbButton>(Mb::S_SMALL, type, _("Visit"));
         button->setPosition((settingsContext().WIDTH - button->width()) / 2, VISIT_Y);
         return button;
     };

@@ -37,7 +37,7 @@ constexpr Rect SAGA_TITLE{0, 738, 1024, 28};
 /// A small label across the foot of a button.
 Ref<Sprite> labelFor(const DisplayObject& button, const std::string& text) {
     const Rect area = button.bounds();
-    const auto label = Text::autoSizeCreate(
+    auto label = Text::autoSizeCreate(
         FontDefs::toFontName(FontDefs::BDCS_WLB), 10,
         {area.x - area.width / 2, area.bottom() - LABEL_OVERLAP, 2 * area.width, LABEL_HEIGHT}, text);
     label->setTouchable(false);

@@ -45,7 +45,7 @@ Ref<Clip> GridFlowParts::localizedSymbol(std::string_view name) {
 }
 
 Ref<TextField> GridFlowParts::fillField(const Clip& clip, std::string_view field, std::string_view text) {
-    const auto found = clip.child<TextField>(field);
+    auto found = clip.child<TextField>(field);
     found->setSelectable(false);
     found->setText(text);
     TextFieldManager::instance().fitText(found);
@@ -57,7 +57,7 @@ Ref<SoundChannel> GridFlowParts::playSound(std::string_view assetName) {
 }
 
 Ref<Clip> GridFlowParts::createTopBanner(std::string_view title, std::string_view subtitle) {
-    const Ref<Clip> banner = symbol("endstep.txt.TopBanner");
+    Ref<Clip> banner = symbol("endstep.txt.TopBanner");
     fillField(*banner, "_title", Algo::removeEndOfStringDot(title));
     fillField(*banner, "_subtitle", Algo::removeEndOfStringDot(subtitle));
     banner->setY(settingsContext().isMobileLayout() ? MOBILE_BANNER_Y : 0);
@@ -72,7 +72,7 @@ Ref<Image> GridFlowParts::createTopBar() {
 }
 
 Ref<Clip> GridFlowParts::createTreasureFrame(std::string_view label) {
-    const Ref<Clip> frame = symbol("endstep.FrameTreasureWon");
+    Ref<Clip> frame = symbol("endstep.FrameTreasureWon");
     const auto field = frame->child<TextField>("_label");
     field->setSelectable(false);
     field->setText(label);

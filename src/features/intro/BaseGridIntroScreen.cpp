@@ -130,7 +130,7 @@ void BaseGridIntroScreen::addGoals() {
 }
 
 Ref<Image> BaseGridIntroScreen::addCentered(std::string_view texture, Point center) {
-    const Ref<Image> image = addChild(createImage(texture));
+    Ref<Image> image = addChild(createImage(texture));
     image->setPosition(center.x - image->width() / 2, center.y - image->height() / 2);
     return image;
 }

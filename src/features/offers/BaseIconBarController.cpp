@@ -68,7 +68,7 @@ void BaseIconBarController::onConstructionTimer() {
     if (popupsAreUp()) {
         waitForQuietScreen();
     } else {
-        construct_();
+        buildBar();
     }
 }
 
@@ -76,7 +76,7 @@ void BaseIconBarController::onConstructHelpers() {
     _conditions = make<OffersCondition>(nullptr, _sessionModel->userInfo(), _sessionModel->progressController());
 }
 
-void BaseIconBarController::construct_() {
+void BaseIconBarController::buildBar() {
     _constructed = true;
     onConstructHelpers();
     if (createIcons() > 0 && _icons.size() > 1) {

@@ -66,7 +66,7 @@ private:
     void onNoMorePopups();
     void startConstructionTimer();
     void onConstructionTimer();
-    void construct_();
+    void buildBar();
     void sortIcons();
     void spawn();
     void startCycle();

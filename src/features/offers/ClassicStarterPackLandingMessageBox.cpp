@@ -24,7 +24,7 @@ std::string StarterPackFormater::title() const {
 }
 
 std::string StarterPackFormater::contentOf(const Ref<StarterPackPurchaseHelper>& helper) {
-    const std::string gems = StarterPackPurchaseHelper::packToGemString(helper->pack());
+    std::string gems = StarterPackPurchaseHelper::packToGemString(helper->pack());
     const int boosters = helper->pack() ? StarterPackPurchaseHelper::packToBoosterCount(helper->pack()) : 0;
     if (boosters <= 0) {
         return gems;

@@ -152,7 +152,7 @@ void GridBoosterEffects::boosterAnimate(const Ref<BoosterView>& button) {
     } else if (booster.category() == BoBooster::CATEGORY_REFILL) {
         effect()->displayRefillFx(_play->session().currentGrid().size5());
     } else if (booster.category() == BoBooster::CATEGORY_SHIELD && hud.heartAnimator()) {
-        effect()->displayShieldFx(hud.heartAnimator()->globalCenter().value());
+        effect()->displayShieldFx(hud.heartAnimator()->effectTarget());
     }
 }
 

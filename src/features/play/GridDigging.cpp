@@ -131,7 +131,7 @@ void GridDigging::takeDamage(const Bloc& bloc, int hit) {
     session.setDps(before - hit);
     const double damage = session.dps() != 0 ? before - session.dps() : hit;
     const int shown = toInt32(std::min(damage, _play->session().maxDps() * (1 + SHOWN_DAMAGE_SPREAD * randomUnit())));
-    make<TrapScreenFx>(bloc.content(), -shown, _play->gridScreen().heartAnimator()->globalCenter().value(), shielded);
+    make<TrapScreenFx>(bloc.content(), -shown, _play->gridScreen().heartAnimator()->effectTarget(), shielded);
 }
 
 int GridDigging::healthPickUpAt(const Bloc& bloc) const {
@@ -151,9 +151,9 @@ void GridDigging::checkDoober(const Bloc& bloc) {
     const int sizeClass = session.currentGrid().size5();
     if (const int health = healthPickUpAt(bloc); health != 0) {
         const int kind = health > session.getAvgDP() ? 2 : 1;
-        const auto pickUp = board.addChild(make<DooberDp>(
-            bloc.column(), bloc.row(), health, bloc.boundsIn(board), sizeClass, kind,
-            screen.heartAnimator()->globalCenter().value(), screen.effectsContainer(), _play->dispatcher));
+        const auto pickUp = board.addChild(make<DooberDp>(bloc.column(), bloc.row(), health, bloc.boundsIn(board),
+                                                          sizeClass, kind, screen.heartAnimator()->effectTarget(),
+                                                          screen.effectsContainer(), _play->dispatcher));
         pickUp->dooberFx()->dooberAppears();
         play(_dpAppearsSound, "DpAppears");
     } else if (const int seconds = session.getBonusTimeValue(bloc.column(), bloc.row()); seconds != 0) {

@@ -303,9 +303,8 @@ void GridTransitions::restart(Ref<OneShotTimer>& timer, double delayMs, const Ca
 }
 
 Ref<StepEndFormater> GridTransitions::stepEndFormater(const Ref<BaseItemInfo>& treasure) const {
-    const auto formater =
-        make<StepEndFormater>(_play->view, *_play->sessionModel, *_play->scope,
-                              _play->view->takeGridSnapShot()->bitmap(), _play->board().nbRows(), treasure);
+    auto formater = make<StepEndFormater>(_play->view, *_play->sessionModel, *_play->scope,
+                                          _play->view->takeGridSnapShot()->bitmap(), _play->board().nbRows(), treasure);
     formater->menuPpCounter = _play->hud().menuPpCounter();
     return formater;
 }

@@ -39,7 +39,7 @@ ClassicNewBonusPageAvailableMessageBox::ClassicNewBonusPageAvailableMessageBox(s
 void ClassicNewBonusPageAvailableMessageBox::construct() {
     ClassicInfoMessageBox::construct();
     const auto goButton = [this](int type, const Callback<>& action) {
-        const auto button = make<ClassicMbButton>(Mb::S_XLARGEST, type, buttonLabel());
+        auto button = make<ClassicMbButton>(Mb::S_XLARGEST, type, buttonLabel());
         registerButton(button, action);
         return button;
     };

@@ -48,7 +48,7 @@ Ref<SeasonBlock> ClassicSeasonSelector::createBlock(const Ref<BoSeason>& season,
     if (!settingsContext().isMobileLayout()) {
         return killMouseEventsOf(make<SeasonBlock>(season, _seasons, createWebButton(season), index));
     }
-    const auto block = make<SeasonBlock>(season, _seasons, nullptr, index);
+    auto block = make<SeasonBlock>(season, _seasons, nullptr, index);
     if (_seasons->testIsSeasonAvailable(season)) {
         block->setButtonMode(true);
         block->on(MouseEvent::CLICK, this, [this, season] { select(season); });

@@ -46,12 +46,12 @@ void ClassicFeedbackMessageBox::onBuildMb() {
 }
 
 void ClassicFeedbackMessageBox::onTopToBottomElementsComplete() {
-    for (std::size_t index = 0; index < _options.size(); ++index) {
+    for (const Ref<ClassicFeedbackCheckBox>& option : _options) {
         // A tap on the label toggles the mark too.
-        _buttonsHelper->registerButton(_options[index], {this, [this, index] {
-                                                             _options.at(index)->trigger();
-                                                             onOption(_options.at(index));
-                                                         }});
+        _buttonsHelper->registerButton(option, {this, [this, option] {
+                                                    option->trigger();
+                                                    onOption(option);
+                                                }});
     }
 }
 

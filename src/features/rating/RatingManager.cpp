@@ -37,11 +37,15 @@ RatingManager* RatingManager::instance() {
     return Runtime::find<RatingManager>();
 }
 
-Json& RatingManager::record() {
+StoredRecord& RatingManager::store() {
     if (!_record) {
         _record.emplace(STORE, "");
     }
-    return _record->data();
+    return *_record;
+}
+
+Json& RatingManager::record() {
+    return store().data();
 }
 
 void RatingManager::init(std::string iosAppId, int actionsInterval, int firstActionsInterval, double hoursInterval) {
@@ -57,7 +61,7 @@ void RatingManager::init(std::string iosAppId, int actionsInterval, int firstAct
     if (json::number(json::field(stored, NEXT)).value_or(0) == 0) {
         stored[NEXT] = now() + _hoursInterval * HOURS_MILLI;
     }
-    _record->flush();
+    store().flush();
 }
 
 bool RatingManager::incrementActions() {
@@ -75,7 +79,7 @@ bool RatingManager::incrementActions() {
         --_actions;
     }
     record()[ACTIONS] = _actions;
-    _record->flush();
+    store().flush();
     return false;
 }
 
@@ -92,7 +96,7 @@ void RatingManager::gotoApplicationPage() {
 void RatingManager::noMoreRating() {
     _actions = -1;
     record()[ACTIONS] = _actions;
-    _record->flush();
+    store().flush();
 }
 
 }

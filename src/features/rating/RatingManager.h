@@ -44,7 +44,8 @@ private:
     friend Maker;
     RatingManager() = default;
 
-    /// The store, opened at init().
+    /// The store, opened at init(), or at the first use before it.
+    StoredRecord& store();
     Json& record();
 
     std::optional<StoredRecord> _record;

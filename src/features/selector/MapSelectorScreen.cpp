@@ -118,14 +118,14 @@ void MapSelectorScreen::createButtons() {
 }
 
 Ref<PictoButton> MapSelectorScreen::addButton(std::string id, Point position) {
-    const auto button = addChild(make<PictoButton>(std::move(id), PictoOptions{.sound = "ButtonPressed"}));
+    auto button = addChild(make<PictoButton>(std::move(id), PictoOptions{.sound = "ButtonPressed"}));
     button->setPosition(position);
     return button;
 }
 
 Ref<Sprite> MapSelectorScreen::addLabel(const std::string& text, const Rect& box) {
-    const auto label = addChild(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), LABEL_SIZE, box,
-                                                     toLowerCase(text), {.vAlign = Text::BOTTOM}));
+    auto label = addChild(Text::autoSizeCreate(FontDefs::toFontName(FontDefs::BDCS_WLB), LABEL_SIZE, box,
+                                               toLowerCase(text), {.vAlign = Text::BOTTOM}));
     label->setTouchable(false);
     return label;
 }

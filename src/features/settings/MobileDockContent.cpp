@@ -70,7 +70,7 @@ Ref<Sprite> MobileDockContent::holder() const {
 
 Ref<OptionButton> MobileDockContent::addButton(std::string text, const char* type, double y, const Callback<>& onClick,
                                                double width) {
-    const auto button = addCentered(make<OptionButton>(std::move(text), width, type), y);
+    auto button = addCentered(make<OptionButton>(std::move(text), width, type), y);
     button->onClick = onClick;
     return button;
 }

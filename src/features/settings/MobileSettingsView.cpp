@@ -78,7 +78,7 @@ void MobileSettingsView::refresh(const Ref<Object>& currentScreen) {
 }
 
 Ref<PictoButton> MobileSettingsView::addSideButton(const char* id, const Callback<>& action) {
-    const auto button = addChild(make<PictoButton>(id));
+    auto button = addChild(make<PictoButton>(id));
     button->setPosition(SIDE_BUTTON_X, settingsContext().HEIGHT - button->height() + SIDE_BUTTON_SINK);
     button->on(ButtonEvent::TRIGGERED, this, [action] { action(); });
     return button;

@@ -64,7 +64,7 @@ void OptionDockContent::refresh(const Ref<Object>& currentScreen) {
 
 void OptionDockContent::buildCommonControls() {
     const auto addToggle = [this](const char* id, bool onTheLeft) {
-        const auto toggle = addChild(make<PictoButton>(id));
+        auto toggle = addChild(make<PictoButton>(id));
         toggle->alwaysAllowed = true;
         toggle->setPosition(onTheLeft ? (PAGE_WIDTH - TOGGLE_GAP) / 2 - toggle->width() : (PAGE_WIDTH + TOGGLE_GAP) / 2,
                             settingsContext().HEIGHT - TOGGLES_ABOVE_BOTTOM - toggle->height());
@@ -91,7 +91,7 @@ void OptionDockContent::buildCommonControls() {
 
 Ref<OptionButton> OptionDockContent::addEntry(std::string text, const char* type, int row, const Callback<>& onClick) {
     const double y = FIRST_ROW_Y + row * (BUTTON_HEIGHT + ROW_GAP);
-    const auto button = addButton(std::move(text), onClick ? type : OptionButton::DISABLED, y, onClick);
+    auto button = addButton(std::move(text), onClick ? type : OptionButton::DISABLED, y, onClick);
     if (!onClick) {
         button->setTextColor(DISABLED_LABEL);
     }

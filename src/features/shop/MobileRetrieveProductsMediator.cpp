@@ -90,11 +90,14 @@ void MobileRetrieveProductsMediator::displayPromo() {
     const double next = hasNextMobilePromoAvailable();
     if (next != -1 && next != _notifiedPromoStart) {
         _notifiedPromoStart = next;
-        const auto promo = PromoDisplayHelper::getPromoDisplayInfoFromTs(next);
+        std::string title;
+        if (const auto promo = PromoDisplayHelper::getPromoDisplayInfoFromTs(next)) {
+            if (const auto& display = promo->displayData) {
+                title = display->title;
+            }
+        }
         MobileLocalNotificationManager::instance().notifyUser(
-            std::string(PROMO_EVENT_NOTIF_ID),
-            MobileLocalNotificationManager::toNotif(next * MS_PER_SECOND,
-                                                    promo && promo->displayData ? promo->displayData->title : ""));
+            std::string(PROMO_EVENT_NOTIF_ID), MobileLocalNotificationManager::toNotif(next * MS_PER_SECOND, title));
     }
     if (hasMobilePromoToDisplay()) {
         serve({this, &MobileRetrieveProductsMediator::showPromo});
@@ -211,13 +214,17 @@ void MobileRetrieveProductsMediator::openBank() {
 void MobileRetrieveProductsMediator::showPromo() {
     const Ref<PromoData> promo = PromoDisplayHelper::getCurrentPromoDisplayInfo();
     SettingsContext& settings = settingsContext();
-    if (!promo || promo->id == settings.currentMobilePromoId || !promo->displayData || !TutorialState::ppTutoDone()) {
+    if (!promo || promo->id == settings.currentMobilePromoId) {
+        return;
+    }
+    const auto& display = promo->displayData;
+    if (!display || !TutorialState::ppTutoDone()) {
         return;
     }
     settings.currentMobilePromoId = promo->id;
     catalogue().refreshModulePromo();
     if (promo->expirationDate - LAST_SHOWN_SECONDS > Time::universal()) {
-        make<ClassicPromoMessageBox>(*promo->displayData, promo->expirationDate, _gameModel)->sequence();
+        make<ClassicPromoMessageBox>(*display, promo->expirationDate, _gameModel)->sequence();
     }
 }
 

@@ -82,8 +82,8 @@ void StartScreen::dispose() {
 
 Ref<SagaButton> StartScreen::addSaga(const Ref<BoSaga>& saga, bool unlocked, int sagaCount,
                                      const std::string& caption) {
-    const auto button = make<SagaButton>(caption.empty() ? saga->label() : caption,
-                                         isMobile() ? 2 * BUTTON_WIDTH : BUTTON_WIDTH, buttonTypeOf(*saga, unlocked));
+    auto button = make<SagaButton>(caption.empty() ? saga->label() : caption,
+                                   isMobile() ? 2 * BUTTON_WIDTH : BUTTON_WIDTH, buttonTypeOf(*saga, unlocked));
     button->tag = saga;
     button->setPosition((settingsContext().WIDTH - button->width()) / 2, _posY);
     _sagaButtons.push_back(addChild(button));

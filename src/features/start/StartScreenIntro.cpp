@@ -30,7 +30,7 @@ constexpr double OVERLAY_RISE = 8;
 constexpr double PULSE_ALPHA = 0.5;
 
 Ref<Image> createCloud(std::string_view name, bool onRight = false) {
-    const Ref<Image> cloud = createImage(name);
+    Ref<Image> cloud = createImage(name);
     cloud->setPosition(onRight ? settingsContext().WIDTH - cloud->width() : 0,
                        settingsContext().HEIGHT - cloud->height());
     return cloud;
@@ -93,7 +93,7 @@ void StartScreen::displayTitle(bool instant) {
 }
 
 Ref<Image> StartScreen::addTitlePiece(const Ref<Texture>& texture, double y, bool instant) {
-    const auto piece = introLayer->addChild(make<Image>(texture));
+    auto piece = introLayer->addChild(make<Image>(texture));
     piece->setPosition((settingsContext().WIDTH - piece->width()) / 2, y);
     if (!instant) {
         tween(piece).fromTo(prop::alpha, 0, 1).over(TITLE_FADE);

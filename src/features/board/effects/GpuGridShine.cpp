@@ -36,7 +36,7 @@ const char* maskNameOf(int sizeClass) {
 
 Ref<Image> GpuGridShine::createGridMask(int sizeClass, const Ref<DisplayObject>& content, double offset) {
     const bool custom = sizeClass == CUSTOM_SIZE && content;
-    const auto shape = FxParts::image(maskNameOf(custom ? 15 : sizeClass));
+    auto shape = FxParts::image(maskNameOf(custom ? 15 : sizeClass));
     if (custom) {
         shape->setSize(content->width() + 2 * offset, content->height() + 2 * offset);
     } else {
@@ -55,7 +55,7 @@ Ref<Texture> GpuGridShine::draw(DisplayObject& object) {
 }
 
 Ref<Image> toPlacedImage(DisplayObject& part) {
-    const auto image = make<Image>(GpuGridShine::draw(part));
+    auto image = make<Image>(GpuGridShine::draw(part));
     image->setPosition(part.bounds().topLeft());
     return image;
 }

@@ -47,7 +47,7 @@ auto linear(const Ref<DisplayObject>& object, double seconds) {
 
 /// The frame's shape, transparent, squeezable towards its middle line.
 Ref<Image> addFlash(Sprite& screen, const Rect& frame, int sizeClass) {
-    const auto flash = screen.addChild(GpuGridShine::createGridMask(sizeClass));
+    auto flash = screen.addChild(GpuGridShine::createGridMask(sizeClass));
     flash->setPivotY(flash->localBounds().height / 2);
     flash->setPosition(frame.x, frame.y + flash->height() / 2);
     flash->setAlpha(0);
@@ -55,7 +55,7 @@ Ref<Image> addFlash(Sprite& screen, const Rect& frame, int sizeClass) {
 }
 
 Ref<Sprite> createAppearFx(Point center) {
-    const auto burst = make<Sprite>();
+    auto burst = make<Sprite>();
     const auto addDots = [&](const auto& positions, double scale) {
         for (const Point position : positions) {
             const auto dot = burst->addChild(FxParts::image("fx_particle_dot"));
@@ -113,7 +113,7 @@ Ref<Image> GridEffects::congrat(std::string_view text, bool isLong, const Callba
     const auto words =
         make<GradientText>(CONGRAT_BOX, text, format, 0xFFBB00, 0xF8F100,
                            Filters{make<GlowFilter>(CONGRAT_OUTLINE), make<DropShadowFilter>(CONGRAT_SHADOW)});
-    const auto image = make<Image>(GpuGridShine::draw(*words));
+    auto image = make<Image>(GpuGridShine::draw(*words));
     image->centerPivot();
     image->setPosition(CONGRAT_TOP + Point{0, image->height() / 2});
     make<Timeline>()

@@ -10,6 +10,8 @@ namespace quarrow::inline features {
 class BaseHeartAnimator : public Sprite {
 public:
     virtual std::optional<Point> globalCenter() const { return std::nullopt; }
+    /// Where the effects that go to the heart land: its centre, else its own origin.
+    Point effectTarget() const { return globalCenter().value_or(localToGlobal({})); }
     virtual Ref<Sprite> baseGpuContent() const { return nullptr; }
     /// Of the amount, in the space of the GPU content.
     virtual std::optional<Rect> textBounds() const { return std::nullopt; }

@@ -98,8 +98,8 @@ void ClassicHeartAnimator::showLoss() {
     gpuContent->triggerLoss(barY(_curHp));
     placeBand(BAND_ALPHA);
     // The band lies beneath the fill, which has to make way for it.
-    gpuContent->bar->setY(barY(*_targetHp));
-    _curHp = *_targetHp;
+    gpuContent->bar->setY(barY(targetHp()));
+    _curHp = targetHp();
     tween(gpuContent->part)
         .to(prop::alpha, 0)
         .over(BAND_SECONDS)
@@ -110,12 +110,12 @@ void ClassicHeartAnimator::showLoss() {
 }
 
 void ClassicHeartAnimator::increase() {
-    gpuContent->shine->setY(barY(*_targetHp));
-    gpuContent->triggerAdd(barY(*_targetHp) - GAIN_PARTICLES_LIFT);
+    gpuContent->shine->setY(barY(targetHp()));
+    gpuContent->triggerAdd(barY(targetHp()) - GAIN_PARTICLES_LIFT);
 }
 
 void ClassicHeartAnimator::showGain() {
-    if (heartGone() || !_targetHp || *_targetHp < _curHp) {
+    if (heartGone() || !_targetHp || targetHp() < _curHp) {
         return;
     }
     placeBand(0);
@@ -130,8 +130,8 @@ void ClassicHeartAnimator::showGain() {
 void ClassicHeartAnimator::placeBand(double alpha) {
     const Ref<Image>& band = gpuContent->part;
     killTweensOf(band);
-    band->setY(barY(std::max(_curHp, *_targetHp)));
-    band->setHeight(std::abs(barY(_curHp) - barY(*_targetHp)));
+    band->setY(barY(std::max(_curHp, targetHp())));
+    band->setHeight(std::abs(barY(_curHp) - barY(targetHp())));
     band->setAlpha(alpha);
     band->setVisible(true);
 }
@@ -140,7 +140,8 @@ void ClassicHeartAnimator::finishChange() {
     if (heartGone()) {
         return;
     }
-    _curHp = *std::exchange(_targetHp, std::nullopt);
+    _curHp = targetHp();
+    _targetHp.reset();
     gpuContent->part->setVisible(false);
     gpuContent->bar->setY(barY(_curHp));
     gpuContent->amountTf->write(_pendingText);

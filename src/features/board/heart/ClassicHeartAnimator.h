@@ -56,6 +56,9 @@ protected:
     void construct() override;
 
 private:
+    /// The fill that the change under way heads for; the current fill between changes.
+    double targetHp() const { return _targetHp.value_or(_curHp); }
+
     double _curHp = -1;
     bool _isLowHp = false;
     double _pendingHp = 0;

@@ -95,7 +95,7 @@ void GpuHeart::construct() {
 }
 
 Ref<Image> GpuHeart::imageOf(DisplayObject& clipPart) {
-    const auto image = toPlacedImage(clipPart);
+    auto image = toPlacedImage(clipPart);
     _textures.push_back(image->texture());
     return image;
 }
@@ -159,7 +159,7 @@ void GpuHeart::buildTexts(const Clip& clip) {
     shieldTf->setAlpha(0);
 
     const auto addHidden = [&](const char* field) {
-        const auto text = addChild(make<HeartText>(*clip.child<TextField>(field), font));
+        auto text = addChild(make<HeartText>(*clip.child<TextField>(field), font));
         text->setVisible(false);
         return text;
     };

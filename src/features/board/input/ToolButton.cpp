@@ -32,7 +32,7 @@ void ToolButton::watchSwipe(const TouchData& data, Event& event) {
     if (touch->phase == TouchPhase::Began) {
         measureFrom(*touch);
     } else if (touch->phase == TouchPhase::Moved && _xref) {
-        followSwipe(*touch);
+        followSwipe(*touch, *_xref);
     } else if (touch->phase == TouchPhase::Ended) {
         _xref.reset();
         event.stopPropagation();
@@ -44,8 +44,8 @@ void ToolButton::measureFrom(const Touch& touch) {
     _timestamp = Clock::instance().processMs();
 }
 
-void ToolButton::followSwipe(const Touch& touch) {
-    const double ratio = (touch.global.x - *_xref) / (_mode == ToolMode::Flag ? SWIPE_LENGTH : -SWIPE_LENGTH);
+void ToolButton::followSwipe(const Touch& touch, double from) {
+    const double ratio = (touch.global.x - from) / (_mode == ToolMode::Flag ? SWIPE_LENGTH : -SWIPE_LENGTH);
     if (ratio > 1 && Clock::instance().processMs() - _timestamp < SWIPE_MS) {
         _xref.reset();
         bubble(SWAP);

@@ -22,7 +22,7 @@ private:
     void construct() override;
     void watchSwipe(const TouchData& data, Event& event);
     void measureFrom(const Touch& touch);
-    void followSwipe(const Touch& touch);
+    void followSwipe(const Touch& touch, double from);
 
     ToolMode _mode;
     /// Where and when the measure of the running swipe began.

@@ -230,9 +230,12 @@ void TouchModeHandler::onRightDown(const MouseData& mouse) {
 }
 
 void TouchModeHandler::onRightUp(const MouseData& mouse) {
-    if (rightMouseDown()) {
-        sendRightTouch(mouse, TouchPhase::Ended);
-        _playerInfo->setCurrentMode(*std::exchange(_previousMode, std::nullopt));
+    if (!rightMouseDown()) {
+        return;
+    }
+    sendRightTouch(mouse, TouchPhase::Ended);
+    if (const std::optional<ToolMode> previous = std::exchange(_previousMode, std::nullopt)) {
+        _playerInfo->setCurrentMode(*previous);
     }
 }
 

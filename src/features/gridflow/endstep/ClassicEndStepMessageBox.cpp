@@ -104,7 +104,7 @@ void ClassicEndStepMessageBox::showTopBar() {
 }
 
 Ref<Sprite> ClassicEndStepMessageBox::raiseButtons(const Callback<>& onContinue, const Callback<>& onArrived) {
-    const auto buttons = addChild(make<Sprite>());
+    auto buttons = addChild(make<Sprite>());
     const auto button = buttons->addChild(make<ClassicMbTutoButton>(Mb::S_MEDIUM, Mb::T_GREEN, _("Continue")));
     button->setPosition(CONTINUE_ORIGIN + Point{(button->width() + CONTINUE_PADDING) / 2, 0});
     _buttonsHelper->registerButton(button, onContinue);

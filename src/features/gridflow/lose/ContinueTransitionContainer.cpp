@@ -18,7 +18,7 @@ constexpr double PANEL_Y = -57;
 constexpr double TITLE_LINE_WIDTH = 495;
 
 Ref<Clip> createTitle(const std::string& itemDescription) {
-    const Ref<Clip> title = symbol("endstep.ContinueTitle");
+    Ref<Clip> title = symbol("endstep.ContinueTitle");
     const auto lead = fillField(*title, "_continueTF", _("Continue the Grid with"));
     const auto item = fillField(*title, "_itemTF", itemDescription);
     const double shift = std::trunc((lead->width() + item->textWidth() - TITLE_LINE_WIDTH) / 2);

@@ -40,7 +40,7 @@ void MissedTreasurePanel::construct() {
 }
 
 Ref<Clip> MissedTreasurePanel::createOwnedFrame() {
-    const Ref<Clip> frame = createTreasureFrame(_treasure->label());
+    Ref<Clip> frame = createTreasureFrame(_treasure->label());
     const auto picture =
         _treasure->getPictureLoader(PICTURE_SIZE, PICTURE_SIZE, shielded(settingsContext().throbberClass()));
     picture->setRotation(PICTURE_TILT);

@@ -33,7 +33,7 @@ GridSnapshotContainer::GridSnapshotContainer(const Callback<>& onComplete, const
       _failure(failure) {}
 
 Ref<Image> GridSnapshotContainer::centeredInWindow(const Ref<Bitmap>& snapshot) {
-    const auto image = make<Image>();
+    auto image = make<Image>();
     image->setBitmap(snapshot);
     image->setPixelSnapping(true);
     image->setPosition(WINDOW.center() - Point{image->width(), image->height()} / 2);

@@ -24,7 +24,7 @@ protected:
     }
 
     Ref<Image> addGpuStar(bool full) {
-        const auto star = gpuContent().addChild(toGpuImage(full ? "icon_end_stars_full" : "icon_end_stars_empty"));
+        auto star = gpuContent().addChild(toGpuImage(full ? "icon_end_stars_full" : "icon_end_stars_empty"));
         star->centerPivot();
         return star;
     }

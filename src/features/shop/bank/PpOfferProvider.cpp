@@ -188,9 +188,8 @@ void MobileOffersProvider::refresh() {
             good->attachPromo(DiscountTableHelper::buildPromo(good->buyableProduct()->priceValue,
                                                               good->buyableProduct()->displayAmountInt()));
         }
-        if (const auto& promo = good->promoData();
-            promo && promo->contentData && promo->contentData->priceRatio < bestRatio) {
-            bestRatio = promo->contentData->priceRatio;
+        if (const auto& promo = good->promoData(); promo && promo->contentData && promo->priceRatio() < bestRatio) {
+            bestRatio = promo->priceRatio();
             bestValue = good;
         }
     }

@@ -37,7 +37,7 @@ Ref<BoHealthKit> chooseKit(int hp, int maxHp) {
     const auto kits = StaticData::instance().itemInfos().getItemsByType(ItemInfoTypes::HEALTH_ITEM);
     for (const int gain : {maxHp - hp, maxHp}) {
         for (const auto& item : kits) {
-            if (const auto kit = item.as<BoHealthKit>(); kit && kit->hpGain() == gain) {
+            if (auto kit = item.as<BoHealthKit>(); kit && kit->hpGain() == gain) {
                 return kit;
             }
         }
@@ -82,7 +82,7 @@ Ref<DisplayObject> MoreHpFormater::picture() {
 
 Ref<ClassicMoreHpMessageBox> ClassicMoreHpMessageBox::createandDisplay(const Ref<Object>& /*friendSelectorController*/,
                                                                        bool fromRetry, int hp, int maxHp) {
-    const auto popup = make<ClassicMoreHpMessageBox>(fromRetry, hp, maxHp);
+    auto popup = make<ClassicMoreHpMessageBox>(fromRetry, hp, maxHp);
     popup->display();
     return popup;
 }

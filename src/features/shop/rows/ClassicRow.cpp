@@ -25,7 +25,7 @@ Ref<DisplayObject> localized(std::string_view name) {
 
 /// Stretched over the text of the field, and centred on it.
 Ref<DisplayObject> strikeOver(std::string_view name, const TextField& field, double dy) {
-    const Ref<DisplayObject> strike = instance(name);
+    Ref<DisplayObject> strike = instance(name);
     strike->setWidth(field.textWidth() + STRIKE_OVERHANG);
     // The fields of the rows are aligned left, within the field's gutter.
     const double centre = field.x() + TEXT_GUTTER + field.textWidth() / 2;
@@ -36,7 +36,7 @@ Ref<DisplayObject> strikeOver(std::string_view name, const TextField& field, dou
 }
 
 Ref<Clip> makePromoTag(int percent) {
-    const Ref<Clip> tag = Classes::getClip("bank.TagPromo");
+    Ref<Clip> tag = Classes::getClip("bank.TagPromo");
     const auto percentTf = tag->child<TextField>("_percent");
     percentTf->setSelectable(false);
     percentTf->setText(Z_("%1%", percent));
