@@ -96,7 +96,7 @@ ChildRun measureProbe(const std::string& name) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (printed.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!readyMs || printed.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the " + name + " probe failed (is there a display?)");
     }
     return {.readyMs = *readyMs, .figure = std::stod(printed), .peakMb = static_cast<double>(usage.ru_maxrss) / 1024};

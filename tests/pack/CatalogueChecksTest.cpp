@@ -27,8 +27,9 @@ TEST(CatalogueChecksTest, ATranslationKeepsThePlaceholdersTagsAndLineBreaksOfIts
         {"Get <b>%1</b>", "Prends %1", {"the translation lacks </b> <b>"}},
         {"Ready?\nGo!", "Prêt ? Partez !", {"the translation has 0 line break(s) where the source has 1"}},
     };
-    for (const PlaceholderCase& test : cases)
+    for (const PlaceholderCase& test : cases) {
         EXPECT_EQ(pack::placeholderFaults(test.source, test.translation), test.faults) << test.translation;
+    }
 }
 
 TEST(CatalogueChecksTest, TheCatalogueIsReadWithItsContinuationsEscapesAndFlags) {

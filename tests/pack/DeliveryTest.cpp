@@ -81,16 +81,18 @@ TEST_F(DeliveryTest, RemovesItsOwnStaleFilesAndNoOthers) {
 
 TEST(PageTest, KeepsBordersApartAndThePinnedBoxInItsCorner) {
     std::vector<pack::Box> sizes;
-    for (int i = 1; i <= 120; ++i)
+    for (int i = 1; i <= 120; ++i) {
         sizes.push_back({0, 0, 1 + i * 37 % 90, 1 + i * 53 % 70});
+    }
     const auto boxes = pack::Page::arrange(sizes, 1024, true).value();
 
     EXPECT_EQ(boxes[0], (pack::Box{1, 1, 38, 54}));
     for (const auto& a : boxes) {
         EXPECT_TRUE(a.x >= 1 && a.y >= 1 && a.x + a.width < 1024 && a.y + a.height < 1024);
-        for (const auto& b : boxes)
+        for (const auto& b : boxes) {
             ASSERT_TRUE(&a == &b || a.x + a.width + 2 <= b.x || b.x + b.width + 2 <= a.x || a.y + a.height + 2 <= b.y ||
                         b.y + b.height + 2 <= a.y);
+        }
     }
     EXPECT_FALSE(pack::Page::arrange(sizes, 256));
 }

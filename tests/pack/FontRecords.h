@@ -4,6 +4,8 @@
 #include "platform/files/ByteStream.h"
 #include "platform/files/Compression.h"
 
+#include <map>
+
 namespace quarrow::inline tests {
 
 /// A record of the font library, read independently of both the tool and the game.

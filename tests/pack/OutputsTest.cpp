@@ -65,8 +65,9 @@ TEST_F(OutputsTest, GlyphsLieInTheirPacksAtlas) {
 
     const auto atlas = textureOf(packaged("ressources/p.atf"));
     const auto font = make<BitmapFont>(stored.face, stored.size, stored.lineHeight);
-    for (const auto& [code, glyph] : stored.glyphs)
+    for (const auto& [code, glyph] : stored.glyphs) {
         font->addChar(code, {atlas->region(glyph.region), glyph.offset.x, glyph.offset.y, double(glyph.advance)});
+    }
     place<BitmapText>(scene(), {}, font, "i", BitmapTextStyle{.box = {100, 100}});
 
     const Screenshot shot;
@@ -146,12 +147,14 @@ TEST_F(OutputsTest, SoundsComeToTheirLoudnessUnderTheirCeiling) {
         float peak = 0;
         for (std::size_t start = 0; start + 2205 <= frames.size(); start += 1102) {
             double sum = 0;
-            for (const StereoFrame& frame : std::span(frames).subspan(start, 2205))
+            for (const StereoFrame& frame : std::span(frames).subspan(start, 2205)) {
                 sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+            }
             loudest = std::max(loudest, sum / 2205);
         }
-        for (const StereoFrame& frame : frames)
+        for (const StereoFrame& frame : frames) {
             peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
+        }
         EXPECT_NEAR(10 * std::log10(loudest), -14, 1) << name;
         EXPECT_LT(peak, ceiling) << name;
     }

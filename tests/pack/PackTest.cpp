@@ -2,6 +2,8 @@
 
 #include "pack/output/Delivery.h"
 
+#include <fmt/format.h>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -18,10 +20,12 @@ Bytes bytesOf(const std::string& text) {
 }
 
 PackTest::PackTest() {
-    for (const char* locale : pack::LOCALES)
+    for (const char* locale : pack::LOCALES) {
         pack::writeFile(bench.path(fmt::format("content/locales/{}.po", locale)), EMPTY_CATALOGUE);
-    for (const std::string name : {"node_modules", "package.json"})
+    }
+    for (const std::string name : {"node_modules", "package.json"}) {
         fs::create_symlink(fs::path(QUARROW_CONTENT_DIR) / name, bench.path("content/" + name));
+    }
 }
 
 void PackTest::source(const std::string& name, const std::string& elements) const {

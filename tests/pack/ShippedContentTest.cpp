@@ -7,6 +7,8 @@
 #include "platform/files/ImageCodec.h"
 #include "platform/library/AssetLibrary.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <regex>
@@ -41,8 +43,9 @@ double loudnessOf(std::span<const StereoFrame> frames) {
     for (std::size_t start = 0; start < frames.size(); start += WINDOW / 2) {
         double sum = 0;
         const auto window = frames.subspan(start, std::min(WINDOW, frames.size() - start));
-        for (const StereoFrame& frame : window)
+        for (const StereoFrame& frame : window) {
             sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+        }
         loudest = std::max(loudest, sum / static_cast<double>(WINDOW));
     }
     return 10 * std::log10(loudest);
@@ -50,8 +53,9 @@ double loudnessOf(std::span<const StereoFrame> frames) {
 
 double rmsOf(std::span<const StereoFrame> frames) {
     double sum = 0;
-    for (const StereoFrame& frame : frames)
+    for (const StereoFrame& frame : frames) {
         sum += (frame.left * frame.left + frame.right * frame.right) / 2;
+    }
     return 10 * std::log10(sum / static_cast<double>(frames.size()));
 }
 
@@ -61,8 +65,9 @@ std::map<std::string, double> effectLoudness() {
     const auto length = ByteReader(file.subspan(8), std::endian::little).read<std::uint32_t>();
     const auto sounds = nlohmann::json::parse(file.subspan(12, length)).at("sounds");
     std::map<std::string, double> loudness;
-    for (const auto& entry : sounds.items())
+    for (const auto& entry : sounds.items()) {
         loudness[entry.key()] = loudnessOf(framesOf(library->createSound(entry.key())));
+    }
     return loudness;
 }
 
@@ -79,16 +84,18 @@ TEST_F(ShippedContentTest, EveryFontOfTheCatalogueHasItsRecordAndItsCharacters) 
         const auto sizes = pack::split(entry.node().attribute("size").value(), ",");
         listed += std::max<std::size_t>(1, sizes.size());
         EXPECT_TRUE(!sizes.empty() || fonts.contains(key)) << key;
-        for (const std::string& size : sizes)
-            EXPECT_TRUE(fonts.contains(key + "_" + size)) << key << size;
+        for (const std::string& size : sizes) {
+            EXPECT_TRUE(fonts.contains(fmt::format("{}_{}", key, size))) << key << size;
+        }
     }
     EXPECT_EQ(listed, fonts.size());
 
     for (const auto& [key, font] : fonts) {
         const bool forClues = !font.glyphs.contains('a');
         for (const char32_t character :
-             std::u32string_view(forClues ? U"0123456789" : U"09az!?¿¡%’ àâãäçéèêëíïñóôõöùúüßœ«»„“”‚‘…–"))
+             std::u32string_view(forClues ? U"0123456789" : U"09az!?¿¡%’ àâãäçéèêëíïñóôõöùúüßœ«»„“”‚‘…–")) {
             EXPECT_TRUE(font.glyphs.contains(character)) << key << " lacks " << std::uint32_t{character};
+        }
     }
 }
 
@@ -96,14 +103,16 @@ TEST_F(ShippedContentTest, TheRowThatTheGameAddsAboveOneGlyphIsClear) {
     const Rect region =
         readStoredFonts(builtinAsset("fonts.bin")).at("font_commons_lite_bdcs_wk_20").glyphs.at('e').region;
     const Pixels atlas = decodeImage(shipped("ressources/font_commons_lite.atf"));
-    for (double x = region.x; x < region.x + region.width; ++x)
+    for (double x = region.x; x < region.x + region.width; ++x) {
         EXPECT_EQ(atlas.rgba[static_cast<std::size_t>(4 * ((region.y - 1) * atlas.width + x) + 3)], 0);
+    }
 }
 
 TEST_F(ShippedContentTest, LibrariesLoadAndTheirSoundsAreAudibleWithoutClipping) {
-    for (const char* locale : pack::LOCALES)
+    for (const char* locale : pack::LOCALES) {
         EXPECT_NO_THROW(
             make<AssetLibrary>(shipped(fmt::format("localized_classic_images/{}/localized_assets.qlib", locale))));
+    }
 
     const ByteView file = builtinAsset("assets.qlib");
     const auto library = make<AssetLibrary>(Bytes(file.begin(), file.end()));
@@ -133,9 +142,11 @@ TEST_F(ShippedContentTest, SoundsAreLevelWithTheirFamilyAndRiseWithTheirWeight) 
     const auto loudness = effectLoudness();
     const auto spread = [&](const std::string& pattern) {
         std::vector<double> levels;
-        for (const auto& [name, level] : loudness)
-            if (std::regex_match(name, std::regex(pattern)))
+        for (const auto& [name, level] : loudness) {
+            if (std::regex_match(name, std::regex(pattern))) {
                 levels.push_back(level);
+            }
+        }
         EXPECT_GT(levels.size(), 1U) << pattern;
         const auto [low, high] = std::ranges::minmax(levels);
         EXPECT_LT(high - low, 1.5) << pattern << " from " << low << " to " << high << " dB";
@@ -154,8 +165,9 @@ TEST_F(ShippedContentTest, SoundsAreLevelWithTheirFamilyAndRiseWithTheirWeight) 
     EXPECT_LT(lines + 2, stars);
     EXPECT_NEAR(stars, fanfares, 1.5);
     EXPECT_NEAR(cheers, lines, 1.5);
-    for (const auto& [name, level] : loudness)
+    for (const auto& [name, level] : loudness) {
         EXPECT_THAT(level, testing::AllOf(testing::Gt(-30), testing::Lt(-12))) << name;
+    }
 }
 
 // The game loops a track by going back to its first frame, so the last frame must lead into the first as any two
@@ -176,8 +188,9 @@ TEST_F(ShippedContentTest, MusicIsLevelAndLoopsWithoutASeam) {
             << track << " starts elsewhere the second time";
 
         std::vector<float> steps;
-        for (std::size_t i = 1; i < frames.size(); ++i)
+        for (std::size_t i = 1; i < frames.size(); ++i) {
             steps.push_back(std::abs(frames[i].left - frames[i - 1].left));
+        }
         std::ranges::sort(steps);
         const float seam = std::max(std::abs(frames.front().left - frames.back().left),
                                     std::abs(frames.front().right - frames.back().right));

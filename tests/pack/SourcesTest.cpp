@@ -2,6 +2,10 @@
 #include "pack/PackTest.h"
 #include "pack/source/Expression.h"
 
+#include <fmt/ranges.h>
+
+#include <ranges>
+
 namespace quarrow {
 namespace {
 
@@ -26,8 +30,9 @@ TEST(ExpressionTest, FillsInTexts) {
         {"{roomiest(0, 0, 64, 0, '0 0; 64 0')}", "32 0 32"},
         {"%{name} has {w}", "%{name} has 64"},
     };
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(pack::interpolate(text, scope).text(), expected) << text;
+    }
 }
 
 class SourcesTest : public PackTest {
@@ -41,8 +46,9 @@ protected:
         std::string text;
         for (const pack::Node& node : nodes) {
             text += fmt::format("{}[{}]", node.name, fmt::join(std::views::values(node.attributes), " "));
-            if (!node.children.empty())
+            if (!node.children.empty()) {
                 text += "(" + summary(node.children) + ")";
+            }
         }
         return text;
     }

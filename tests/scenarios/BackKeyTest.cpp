@@ -135,7 +135,7 @@ Ref<ClassicBoosterUnlockMessageBox> showClosable() {
                              .itemInfos()
                              .getItemById(bean<ProgressController>("progressController")->unlockedBoosters().at(0))
                              .as<BoBooster>();
-    const auto shown = make<ClassicBoosterUnlockMessageBox>(make<UnlockBoosterFormater>(booster, 0));
+    auto shown = make<ClassicBoosterUnlockMessageBox>(make<UnlockBoosterFormater>(booster, 0));
     shown->display();
     return shown;
 }

@@ -30,9 +30,6 @@
 namespace quarrow {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
-
 class BonusTest : public Scenario {
 protected:
     template <class T>

@@ -3,6 +3,8 @@
 #include "support/Scenario.h"
 #include "support/ValueMutator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 
 namespace quarrow::inline tests {

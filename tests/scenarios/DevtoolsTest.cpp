@@ -36,6 +36,7 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quarrow::inline tests {

@@ -129,7 +129,7 @@ protected:
             if (const auto button = child.as<ClassicMbButton>(); button && toUpperCase(button->label()) == caption) {
                 return button;
             }
-            if (const auto found = child.is<Sprite>() ? buttonIn(child.as<Sprite>(), caption) : nullptr) {
+            if (auto found = child.is<Sprite>() ? buttonIn(child.as<Sprite>(), caption) : nullptr) {
                 return found;
             }
         }

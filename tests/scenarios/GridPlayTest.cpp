@@ -23,6 +23,8 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <ranges>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -429,7 +431,7 @@ protected:
     static Ref<DooberDp> healthPickUp() {
         for (const Ref<DisplayObject>& child :
              ScreenController::current()->getScreenOfType<GridScreen>()->board()->children()) {
-            if (const auto pickUp = child.as<DooberDp>()) {
+            if (auto pickUp = child.as<DooberDp>()) {
                 return pickUp;
             }
         }

@@ -20,14 +20,16 @@ TEST_P(LanguageTourTest, EveryTextFitsItsBoxAndNothingIsMissing) {
     EXPECT_THAT(tour.cutTexts, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());
-    for (const char* sight : {"StartScreen", "GridScreen", "Lesson", "ClassicStepWinMessageBox", "MapScreen"})
+    for (const char* sight : {"StartScreen", "GridScreen", "Lesson", "ClassicStepWinMessageBox", "MapScreen"}) {
         EXPECT_THAT(tour.sights, Contains(sight));
+    }
     for (const char* sight : {"button_treasures_gallery GalleryScreen", "button_settings_panel language",
                               "button_currency_current_map ClassicMorePpMessageBox",
                               "button_currency_current_map Buy ClassicPurchaseSuccessMessageBox",
                               "starter pack ClassicStarterPackLandingMessageBox", "bonus page PageScreen",
-                              "legendary pitch ClassicPitchSagaMessageBox"})
+                              "legendary pitch ClassicPitchSagaMessageBox"}) {
         EXPECT_THAT(tour.sights, Contains(StartsWith(sight)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTourTest, testing::Values("en", "fr", "de", "es", "pt", "it", "nl"));

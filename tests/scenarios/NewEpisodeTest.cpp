@@ -16,6 +16,7 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>

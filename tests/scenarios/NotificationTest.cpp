@@ -136,6 +136,7 @@ TEST_F(NotificationTest, TheLettersOfTheTestChooseThePlan) {
         const double entered = enterMap();
         const auto planned = reminders();
         std::vector<std::string> scheduled;
+        scheduled.reserve(planned.size());
         for (const auto& [code, notification] : planned) {
             scheduled.push_back(code);
         }
@@ -164,8 +165,10 @@ TEST_F(NotificationTest, AChangeOfVersionWaitsForTheServiceAndAnnouncesEachOffer
     const int packs[] = {9, 14, 17, 15, 11};
     const double slot = 3 * DAY;
     const double start = now() + DAY;
+    constexpr int SLOTS = 10;
     std::vector<ReengageMediator::OfferSlot> slots;
-    for (int index = 0; index < 10; ++index) {
+    slots.reserve(SLOTS);
+    for (int index = 0; index < SLOTS; ++index) {
         slots.push_back({packs[index % 5], start + index * slot, "Offer title", "Offer description"});
     }
     ReengageMediator::cleanUpRepeatingNotifs("0.9", "1.0.0", slots);

@@ -141,8 +141,8 @@ TEST_F(PhoneGridTest, WipesCoverTheStageRowByRow) {
     EXPECT_EQ(rightToLeft->shapes().at(0)->position(), (Point{-25, -25}));
     EXPECT_EQ(rightToLeft->shapes().at(7)->position(), (Point{120, 120}));
     for (int row = 0; row < 8; ++row) {
-        EXPECT_EQ(rightToLeft->delays().at(std::size_t(row * 6 + 5)), 0);
-        const double first = leftToRight->delays().at(std::size_t(row * 6));
+        EXPECT_EQ(rightToLeft->delays().at(static_cast<std::size_t>(row) * 6 + 5), 0);
+        const double first = leftToRight->delays().at(static_cast<std::size_t>(row) * 6);
         EXPECT_GE(first, 0.05);
         EXPECT_LT(first, 0.35);
     }

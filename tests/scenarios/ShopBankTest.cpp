@@ -22,6 +22,8 @@
 #include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/screens/ScreenController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow::inline tests {
 namespace {
 

@@ -23,6 +23,8 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow::inline tests {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "support/Scenario.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
 
+#include <nlohmann/json.hpp>
+
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>

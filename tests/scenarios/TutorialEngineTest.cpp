@@ -16,8 +16,6 @@
 namespace quarrow {
 namespace {
 
-using testing::Contains;
-
 /// A new player, from an empty data folder, led through the first grids of the tutorial map.
 class TutorialEngineTest : public Scenario {
 protected:

@@ -18,6 +18,8 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow::inline tests {
 
 template <class Popup>

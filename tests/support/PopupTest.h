@@ -98,7 +98,7 @@ protected:
 
 private:
     Ref<Sprite> makeScreen() {
-        const auto screen = make<Sprite>();
+        auto screen = make<Sprite>();
         screen->addChild(make<Quad>(1024, 768, SCREEN_COLOR));
         screen->on(TouchEvent::TOUCH, owner(), [this](const TouchData& data) {
             _screens->presses += data.touchOver(&GpuStage::instance(), TouchPhase::Began).has_value();

@@ -37,7 +37,7 @@ protected:
     /// Makes an object, adds it to the parent and places it.
     template <class T, class... Args>
     static Ref<T> place(Sprite& parent, Point position, Args&&... args) {
-        const auto object = parent.addChild(make<T>(std::forward<Args>(args)...));
+        auto object = parent.addChild(make<T>(std::forward<Args>(args)...));
         object->setPosition(position);
         return object;
     }

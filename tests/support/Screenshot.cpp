@@ -4,6 +4,8 @@
 #include "platform/files/FileIo.h"
 #include "platform/files/ImageCodec.h"
 
+#include <fmt/format.h>
+
 namespace quarrow::inline tests {
 namespace {
 

@@ -12,6 +12,7 @@
 #include "lumo/context/events/StoreEvents.h"
 #include "support/GameDataFixture.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quarrow::inline tests {
@@ -89,7 +90,7 @@ Ref<MobileBuyableItemInfo> StoreTest::good(std::string_view productId) {
 }
 
 void StoreTest::buy(const std::string& productId) {
-    const auto noting = [this](std::string outcome) {
+    const auto noting = [this](const std::string& outcome) {
         return Callback<>(owner(), [this, outcome] { outcomes.push_back(outcome); });
     };
     dispatcher().bubble(GameEvent::BUY_EVENT, make<BuyMediatorItem>(good(productId), noting("bought " + productId),

@@ -8,6 +8,7 @@
 #include "lumo/time/Time.h"
 #include "support/FrameworkTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 

@@ -27,7 +27,7 @@ protected:
     static Ref<LocalStore> current() { return LocalStore::open("current", "/"); }
 
     Ref<Counter> savedCounter(int value) {
-        const auto counter = make<Counter>(global, "count", -1);
+        auto counter = make<Counter>(global, "count", -1);
         counter->value = value;
         counter->save();
         return counter;

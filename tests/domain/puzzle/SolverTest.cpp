@@ -81,7 +81,12 @@ TEST(Solver, AgreesWithEnumerationOnEveryShortLine) {
 TEST(Solver, AgreesWithEnumerationOnLongLines) {
     constexpr int LENGTH = 14;
     std::mt19937 random(1);
-    const auto someCells = [&] { return static_cast<unsigned>(random() & random() & ((1U << LENGTH) - 1)); };
+    // Two draws together fill about a quarter of the cells.
+    const auto someCells = [&] {
+        const auto first = random();
+        const auto second = random();
+        return static_cast<unsigned>(first & second & ((1U << LENGTH) - 1));
+    };
     for (const auto& [clues, fillings] : everyFilling(LENGTH)) {
         for (int round = 0; round < 6; ++round) {
             const unsigned stray = round == 0 ? 1U << random() % LENGTH : 0;

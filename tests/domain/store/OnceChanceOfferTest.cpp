@@ -3,6 +3,7 @@
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace quarrow {
 namespace {

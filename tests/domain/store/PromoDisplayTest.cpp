@@ -35,7 +35,7 @@ TEST_F(PromoDisplayTest, ASaleIsCurrentOnlyAfterItsFirstSecondAndIsThenNoLongerN
     finishFirstUse();
     const auto all = sales();
     ASSERT_GE(all.size(), 3);
-    const Ref<PromoData> sale = all[1];
+    const Ref<PromoData>& sale = all[1];
 
     Time::updateServerTs(sale->startDate);
     EXPECT_NE(getCurrentPromoDisplayInfo(), sale);

@@ -21,7 +21,7 @@ using namespace DisplayObjectHelpers;
 using DisplayHelpersTest = FrameworkTest;
 
 Ref<Quad> box(const Rect& area, std::string name = "") {
-    const auto quad = make<Quad>(area.width, area.height);
+    auto quad = make<Quad>(area.width, area.height);
     quad->setPosition(area.topLeft());
     quad->setName(std::move(name));
     return quad;

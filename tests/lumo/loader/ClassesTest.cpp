@@ -32,7 +32,7 @@ TEST_F(ClassesTest, RegisteredClassesComeFirstAndThenTheLibrariesInOrder) {
 TEST_F(ClassesTest, ALoadedLibraryServesItsLanguageAndABrokenOneFails) {
     auto& calls = FakeTransport::install().calls;
     const auto load = [&](Bytes file) {
-        const auto loader = make<ExtendedLoader>("https://example.org/fr_FR/localized_assets.qlib");
+        auto loader = make<ExtendedLoader>("https://example.org/fr_FR/localized_assets.qlib");
         LoaderManager::instance().addLoaderWithPreset(loader, LoaderPreset::getWSNoErrorHandler());
         calls.back().finished({200, std::move(file)});
         return loader;

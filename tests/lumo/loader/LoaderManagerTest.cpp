@@ -21,7 +21,7 @@ class LoaderManagerTest : public FrameworkTest {
 protected:
     template <class Loader = ExtendedURLLoader>
     Ref<Loader> add(const std::string& url, const LoaderPreset& preset = LoaderPreset::getGAPISkippable()) {
-        const auto loader = make<Loader>(url);
+        auto loader = make<Loader>(url);
         loader->on(LoadingEvent::LOADER_SUCCESS, owner(), [this] { verdicts += 'S'; });
         loader->on(LoadingEvent::LOADER_FAIL, owner(), [this] { verdicts += 'F'; });
         manager.addLoaderWithPreset(loader, preset);

@@ -6,6 +6,8 @@
 #include "support/RuntimeTest.h"
 #include "support/SilentMp3.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 
 namespace quarrow {

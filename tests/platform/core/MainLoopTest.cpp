@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 class MainLoopTest : public RuntimeTest {
 protected:
-    Callback<> note(std::string text) {
+    Callback<> note(const std::string& text) {
         return {owner(), [this, text] { notes.push_back(text); }};
     }
 

@@ -3,6 +3,8 @@
 #include "platform/core/Json.h"
 #include "support/RuntimeTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow {
 namespace {
 

@@ -11,7 +11,7 @@ class DisplayTreeTest : public DisplayTest {
 protected:
     /// A sprite whose tree events are written down, as "name event".
     Ref<Sprite> watched(const std::string& name) {
-        const auto sprite = make<Sprite>();
+        auto sprite = make<Sprite>();
         sprite->setName(name);
         for (const auto& type : {DisplayEvent::ADDED, DisplayEvent::REMOVED, DisplayEvent::ADDED_TO_STAGE,
                                  DisplayEvent::REMOVED_FROM_STAGE}) {

@@ -22,7 +22,7 @@ struct Node : EventDispatcher {
 
 class EventDispatcherTest : public RuntimeTest {
 protected:
-    auto note(std::string text) {
+    auto note(const std::string& text) {
         return [this, text] { notes.push_back(text); };
     }
 

@@ -7,6 +7,8 @@
 #include "support/FakeTransport.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/format.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,7 +27,7 @@ using testing::Not;
 /// Answers one request on the loopback interface, once the request ends with the given text.
 class OneShotServer {
 public:
-    OneShotServer(std::string requestEnd, std::string answer) {
+    OneShotServer(const std::string& requestEnd, const std::string& answer) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -67,7 +69,7 @@ protected:
 
     template <class Loader = UrlLoader>
     Ref<Loader> load(const UrlRequest& request) {
-        const auto loader = make<Loader>();
+        auto loader = make<Loader>();
         const auto record = [this](Event& event) {
             const int* status = event.find<int>();
             events.push_back(status ? std::to_string(*status) : std::string(event.type().name()));

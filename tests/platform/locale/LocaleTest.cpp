@@ -5,6 +5,8 @@
 #include "platform/locale/LetterCase.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/format.h>
+
 namespace quarrow {
 namespace {
 
@@ -21,7 +23,7 @@ protected:
 
     std::filesystem::path compile(const std::string& locale, const std::string& entries, const char* order) {
         const auto source = package.path() / "source.po";
-        const auto file = package.path() / "locales" / locale / "LC_MESSAGES/classic.mo";
+        auto file = package.path() / "locales" / locale / "LC_MESSAGES/classic.mo";
         std::filesystem::create_directories(file.parent_path());
         writeFile(source, asBytes(R"(msgid "" msgstr "Content-Type: text/plain; charset=UTF-8\n" )" + entries));
         const auto command = fmt::format("msgfmt --endianness={} -o '{}' '{}'", order, file.string(), source.string());

@@ -41,6 +41,7 @@ TEST(NoiseTest, BitmapNoiseSpreadsEveryChannelEvenly) {
     const auto pixels = bitmapNoise(1024, 100, 3);
     for (const int shift : {0, 8, 16, 24}) {
         std::vector<std::uint8_t> channel;
+        channel.reserve(pixels.size());
         for (const std::uint32_t pixel : pixels) {
             channel.push_back(static_cast<std::uint8_t>(pixel >> shift));
         }

@@ -43,14 +43,14 @@ struct Set {
 
     template <class T, class... Args>
     Ref<T> add(Args&&... args) const {
-        const auto object = screen->addChild(make<T>(std::forward<Args>(args)...));
+        auto object = screen->addChild(make<T>(std::forward<Args>(args)...));
         object->setPosition(MIDDLE);
         return object;
     }
 
     /// Stands for a cell, a button or a clock.
     Ref<Quad> square(Point offset = {-30, -30}) const {
-        const auto quad = screen->addChild(make<Sprite>())->addChild(make<Quad>(60, 60, 0xC8842E));
+        auto quad = screen->addChild(make<Sprite>())->addChild(make<Quad>(60, 60, 0xC8842E));
         quad->setPosition(MIDDLE + offset);
         return quad;
     }

@@ -12,7 +12,7 @@ constexpr auto PLANET = R"("Planet": {"frames": 90, "labels": {"intro": 1, "loop
 class TimedClipControllerTest : public FrameworkTest {
 protected:
     Ref<TimedClipController> control(const Ref<TimedClipParams>& params) {
-        const auto controller = make<TimedClipController>(clip, params);
+        auto controller = make<TimedClipController>(clip, params);
         controller->on(TimedClipController::EVENT_PLAY, owner(), [this] { events.emplace_back("play"); });
         controller->on(TimedClipController::EVENT_STOP, owner(), [this] { events.emplace_back("stop"); });
         return controller;

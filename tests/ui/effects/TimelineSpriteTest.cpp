@@ -27,7 +27,7 @@ public:
 class TimelineSpriteTest : public DisplayTest {
 protected:
     Ref<TimelineSprite> timeline(int frames, TimelineOptions options = {}) {
-        const auto result = scene().addChild(make<TimelineSprite>(frames, options));
+        auto result = scene().addChild(make<TimelineSprite>(frames, options));
         probe = result->addChild(make<Probe>());
         return result;
     }

@@ -87,7 +87,7 @@ TEST_F(PopupContentTest, AConfirmationRunsOneCallbackAndThenHides) {
     std::vector<std::string> calls;
     for (const std::string answer : {"YES", "NO"}) {
         Ref<ClassicConfirmMessageBox> popup;
-        const auto note = [&](std::string name) {
+        const auto note = [&](const std::string& name) {
             return Callback<>(owner(), [&, name] { calls.push_back(popup->displayed() ? name : "late"); });
         };
         popup = show(make<ClassicConfirmMessageBox>(note("yes"), note("no")));
@@ -102,7 +102,7 @@ TEST_F(PopupContentTest, AConfirmationRunsOneCallbackAndThenHides) {
 
 TEST_F(PopupContentTest, AnErrorOffersCloseOrFixOrQuit) {
     const auto showError = [&](ErrorOptions options) {
-        const auto popup = make<ClassicErrorMessageBox>();
+        auto popup = make<ClassicErrorMessageBox>();
         popup->DisplayError(BaseError("broken", std::move(options)));
         advance(TRANSITION_MS);
         return popup;

@@ -72,7 +72,7 @@ protected:
 
     /// With panels for the bank and the purchase result.
     Ref<CanvasTamselMessageBoxFactory> makeFactory() {
-        const auto factory = make<CanvasTamselMessageBoxFactory>(&screens());
+        auto factory = make<CanvasTamselMessageBoxFactory>(&screens());
         for (const std::string_view type : {TYPE_BANK, TYPE_PURCHASE_SUCCESS}) {
             factory->registerType<Object>(type, [](const auto&) { return make<Panel>(); });
         }

@@ -22,7 +22,7 @@ using testing::SizeIs;
 class WidgetTest : public ScreenTest {
 protected:
     static Ref<SlotSelector> selectorOf(int slots, int groupSize) {
-        const auto selector = make<SlotSelector>(groupSize);
+        auto selector = make<SlotSelector>(groupSize);
         for (int index = 0; index < slots; ++index) {
             selector->addElement(nullptr);
         }
@@ -32,7 +32,7 @@ protected:
     /// Its field is 46 high and its rows 40.
     static Ref<DropDownWidget> dropDownOf(const std::vector<std::string>& labels) {
         const auto skins = DropDownSkins::of(*Classes::getClip("DropDownWidgetWideSkin"));
-        const auto widget = place<DropDownWidget>(classicRoot(), {0, 0}, skins, "Pick", 4, "DropDownRowWideSkin");
+        auto widget = place<DropDownWidget>(classicRoot(), {0, 0}, skins, "Pick", 4, "DropDownRowWideSkin");
         for (const std::string& label : labels) {
             widget->addElement("id" + label, label);
         }
