@@ -18,6 +18,8 @@
 #include "support/Scenario.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
 
+#include <fmt/format.h>
+
 namespace quarrow::inline tests {
 namespace {
 

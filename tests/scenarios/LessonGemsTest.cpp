@@ -27,6 +27,8 @@
 #include "support/FirstUse.h"
 #include "support/Scenario.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <functional>
 

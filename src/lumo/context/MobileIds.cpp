@@ -51,7 +51,7 @@ Id newPrivateId() {
 
 Id newDeviceId() {
     if (settingsContext().isSmartLayout) {
-        if (const Id shared = stored(StoredRecord(TABLET_STORE, ""), FIELD_DEVICE_ID)) {
+        if (Id shared = stored(StoredRecord(TABLET_STORE, ""), FIELD_DEVICE_ID)) {
             return shared;
         }
     }

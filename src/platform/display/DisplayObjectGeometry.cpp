@@ -80,8 +80,10 @@ Rect DisplayObject::boundsUnder(const Matrix& matrix) const {
 }
 
 Matrix DisplayObject::contentMatrix() const {
-    if (_extras && _extras->scrollRect) {
-        return Matrix::translation(-_extras->scrollRect->x, -_extras->scrollRect->y).then(matrix());
+    if (_extras) {
+        if (const std::optional<Rect>& scroll = _extras->scrollRect) {
+            return Matrix::translation(-scroll->x, -scroll->y).then(matrix());
+        }
     }
     return matrix();
 }

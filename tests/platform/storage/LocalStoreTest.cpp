@@ -6,6 +6,7 @@
 #include "platform/storage/Storage.h"
 #include "support/RuntimeTest.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <csignal>

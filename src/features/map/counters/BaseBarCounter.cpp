@@ -84,8 +84,8 @@ Rgb BaseBarCounter::textColor(int value) const {
 }
 
 Ref<Sprite> BaseBarCounter::createText(int value) const {
-    const Ref<Sprite> text = Text::autoSizeCreate("bdcs_wk", FONT_SIZE, {0, 0, TEXT_BOX_WIDTH, _frameMid->height()},
-                                                  counterStr(value), {.hAlign = Text::LEFT, .color = textColor(value)});
+    Ref<Sprite> text = Text::autoSizeCreate("bdcs_wk", FONT_SIZE, {0, 0, TEXT_BOX_WIDTH, _frameMid->height()},
+                                            counterStr(value), {.hAlign = Text::LEFT, .color = textColor(value)});
     const double halfIcon = _icon->width() / 2;
     const double room = _look.minWidth - halfIcon - _frameRight->width();
     const double inset = _look.minWidth == NO_MIN_WIDTH ? 0 : (room - text->width()) / 2;
