@@ -37,6 +37,8 @@ protected:
 
     static constexpr int QUICK_SCORE = 10;
     static constexpr int BONUS_PAGE_SPOTS = 15;
+    /// The selector's card behind the maps, by the id that asks for it.
+    static constexpr int LAST_CARD = -1;
 };
 
 TEST_F(EpisodeTest, APlayerWhoOnlyTouchesFinishesTheFirstEpisodeReachesTheNextAndOpensTheGallery) {
@@ -107,9 +109,13 @@ TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeftInEitherQuest) {
     EXPECT_TRUE(Player::noneLeft());
     Player player(game());
     EXPECT_EQ(player.play(5), 0);
-    // From the selector it still finds its way back onto a map (past the bonus lesson, which is not its subject).
+    // From the selector's last card it still finds its way back onto a map (past the bonus lesson, which is not its
+    // subject).
     TamselDataStore::instance().setBonusTutoStage(TamselDataStore::BT_STEP_COMPLETE);
-    Runtime::find<Context>()->bean<GameController>("gameController")->goToMapSelector(false);
+    const Ref<BoMap> last = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).back();
+    Runtime::find<Context>()
+        ->bean<GameController>("gameController")
+        ->goToMapSelector(false, last->seasonId(), false, LAST_CARD);
     player.reach(Player::Place::Map);
     EXPECT_THAT(Look::take().screens, Contains("MapScreen"));
 }

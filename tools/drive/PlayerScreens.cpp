@@ -164,11 +164,13 @@ std::string Player::moveOnSelector() {
     if (!selector || selector->isLocked() || selector->launching()) {
         return {};
     }
-    // With every map done, the player opens the one in the middle again.
-    if (!next) {
-        return tap(DECK.x, DECK.y, "the card in the middle");
+    // With every map done, the player opens the quest's last map again.
+    const Ref<BoMap> wanted =
+        next ? next : progress()->season().firstNonCompleteMap(SeasonState::sagaIdToSaga(selector->sagaId()));
+    if (!wanted) {
+        return {};
     }
-    if (next->sagaId() != selector->sagaId()) {
+    if (wanted->sagaId() != selector->sagaId()) {
         if (const Ref<PictoButton>& quest = selector->sagaButton(); quest && isShown(quest)) {
             const Point at = referenceCenter(*quest);
             return tap(at.x, at.y, "the selector's quest button");
@@ -176,8 +178,8 @@ std::string Player::moveOnSelector() {
         return {};
     }
     // A later season's maps are behind the season's closing card.
-    const bool inThisSeason = next->seasonId() == selector->params()->seasonId;
-    const Ref<BaseCard> card = selector->getCard(inThisSeason ? next->id() : CLOSING_CARD);
+    const bool inThisSeason = wanted->seasonId() == selector->params()->seasonId;
+    const Ref<BaseCard> card = selector->getCard(inThisSeason ? wanted->id() : CLOSING_CARD);
     if (!card || card == selector->currentCard()) {
         return tap(DECK.x, DECK.y, "the card in the middle");
     }
@@ -188,7 +190,7 @@ std::string Player::moveOnSelector() {
         _driver.move({DECK.x + direction * SWIPE * step / 4, DECK.y});
     }
     _driver.release({DECK.x + direction * SWIPE, DECK.y});
-    return "a swipe toward " + (inThisSeason ? next->label() : "the next season");
+    return "a swipe toward " + (inThisSeason ? wanted->label() : "the next season");
 }
 
 std::string Player::moveOnPage() {
