@@ -80,11 +80,12 @@ MobileIds::Ids& MobileIds::ids() {
 }
 
 std::string MobileIds::mobileId() {
-    if (!ids().device_id) {
+    const Id& device = ids().device_id;
+    if (!device) {
         return {};
     }
     // All but the last two digits are those of the number rounded to a double; the last two are exact.
-    const std::uint64_t exact = std::stoull(md5Hex(*ids().device_id).substr(0, MOBILE_ID_HEX_DIGITS), nullptr, 16);
+    const std::uint64_t exact = std::stoull(md5Hex(*device).substr(0, MOBILE_ID_HEX_DIGITS), nullptr, 16);
     const std::string rounded = numberToText(static_cast<double>(exact));
     return rounded.substr(0, std::max<std::size_t>(rounded.size(), 2) - 2) + std::to_string(exact % 100);
 }
