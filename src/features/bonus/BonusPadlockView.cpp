@@ -125,7 +125,7 @@ void BonusPadlockView::build() {
 }
 
 Ref<Sprite> BonusPadlockView::createChain() {
-    const auto chain = make<Sprite>();
+    auto chain = make<Sprite>();
     chain->setTouchable(false);
     for (std::size_t link = 0; link < CHAIN_COORDS.size(); ++link) {
         const bool isEven = link % 2 == 0;
@@ -145,7 +145,7 @@ Ref<Sprite> BonusPadlockView::createChain() {
 }
 
 Ref<Sprite> BonusPadlockView::createParticleLayer() {
-    const auto layer = make<Sprite>();
+    auto layer = make<Sprite>();
     layer->setTouchable(false);
     for (const auto& [x, y, factor] : PART_COORDS) {
         const Ref<Image> dot = layer->addChild(toGpuImage(particleDot(), Point{x, y}));
