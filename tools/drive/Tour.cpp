@@ -28,6 +28,7 @@
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/device/PlaceholderAds.h"
 #include "platform/inject/Context.h"
 #include "platform/locale/LetterCase.h"
 #include "ui/screens/ScreenController.h"
@@ -81,7 +82,8 @@ bool settingsPanelOpen() {
 bool onTheQuietMap() {
     const Ref<ScreenController> screens = ScreenController::current();
     return screens && !screens->isInTransition() && screens->getScreenOfType<MapScreen>() &&
-           MessageBoxManager::instance().messageBoxCount() == 0 && !screens->hasLockedScreen() && !settingsPanelOpen();
+           MessageBoxManager::instance().messageBoxCount() == 0 && !screens->hasLockedScreen() &&
+           !settingsPanelOpen() && !PlaceholderAds::instance().showing();
 }
 
 /// The names of the map's buttons, but for its pins.
@@ -234,6 +236,7 @@ void Tour::passTheGemsLesson() {
         if (!TutorialState::ppTutoDone()) {
             throw DriveError("the gems' lesson does not come, " + shown());
         }
+        followTheLegendaryLesson(player);
     }
     _driver.advanceUntil(&BuyController::ready);
     StaticData::instance().buyableModule()->getProductsFromStore();
@@ -250,16 +253,35 @@ void Tour::passTheGemsLesson() {
     sight("MapScreen with gems");
 }
 
+/// The legendary quest's pitch comes with the steps after the gems' lesson. Its lesson holds the map, under its shade,
+/// until the player has opened the quest and started its first step: the player follows it and wins that step, so
+/// that the map's buttons open what they lead to.
+void Tour::followTheLegendaryLesson(Player& player) {
+    if (!player.answerPopupsUntil(onTheQuietMap)) {
+        throw DriveError("the map does not come back after the gems' lesson, " + shown());
+    }
+    if (!TutorialGate::instance().active()) {
+        return;
+    }
+    player.play(1);
+    if (!player.answerPopupsUntil([] { return onTheQuietMap() && !TutorialGate::instance().active(); })) {
+        throw DriveError("the legendary quest's lesson does not end, " + shown());
+    }
+}
+
 void Tour::openMenus() {
     const std::vector<std::string> first = mapButtons();
     std::ranges::for_each(first, [this](const std::string& name) { openFromTheMap(name); });
     passTheGemsLesson();
-    // The side icons of the offers, and whatever else has come.
-    for (const std::string& name : mapButtons()) {
-        if (std::ranges::find(first, name) == first.end()) {
-            openFromTheMap(name);
-        }
-    }
+    // The side icons of the offers, and whatever else has come. A purchase makes the player one whom the side offers
+    // leave alone, so the buttons that lead to one come last.
+    std::vector<std::string> later = mapButtons();
+    std::erase_if(later, [&first](const std::string& name) { return std::ranges::find(first, name) != first.end(); });
+    std::ranges::stable_partition(later, [](const std::string& name) {
+        const auto deeper = DEEPER.find(name);
+        return deeper == DEEPER.end() || !deeper->second.popup;
+    });
+    std::ranges::for_each(later, [this](const std::string& name) { openFromTheMap(name); });
     showTheOffers();
     takeOtherRoutes();
 }
@@ -310,6 +332,8 @@ void Tour::takeOtherRoutes() {
 }
 
 void Tour::openFromTheMap(const std::string& button) {
+    // The side icons come back a moment after a popup has closed.
+    _driver.advanceUntil([&button] { return Look::take().button(button).has_value(); }, SETTLE_MS);
     const auto found = Look::take().button(button);
     if (!found) {
         return;

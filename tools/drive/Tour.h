@@ -8,6 +8,8 @@
 
 namespace quarrow::inline drive {
 
+class Player;
+
 struct TourOptions {
     /// Where the pictures go, one folder a language; none are taken without it.
     std::filesystem::path folder;
@@ -42,6 +44,7 @@ private:
     void openMenus();
     void openFromTheMap(const std::string& button);
     void passTheGemsLesson();
+    void followTheLegendaryLesson(Player& player);
     void showTheOffers();
     void takeOtherRoutes();
     void backToTheMap();
