@@ -2,6 +2,7 @@
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
 #include "features/board/GridAssetProvider.h"
+#include "features/board/heart/GpuHeart.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
@@ -23,6 +24,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
+#include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
@@ -225,6 +227,40 @@ TEST_F(PhoneGridTest, AHeartLeftWhileItShakesChangesNoMore) {
     game().advance(SETTLE_MS);
     EXPECT_TRUE(heart->gpuContent->disposed());
     EXPECT_DOUBLE_EQ(heart->curHp(), 1);
+}
+
+// The phone's heart took the tablet's fonts and colours: pale green and yellow changes on a white board.
+TEST_F(PhoneGridTest, TheHeartWritesInThePhonesFontsAndColours) {
+    // The sixth level's grids count mistakes, and show the heart.
+    openGrid(5);
+    const Ref<SmartHeartAnimator> animator = shown<SmartGridScreen>()->gridView()->heartAnimator();
+    ASSERT_TRUE(animator);
+    const Ref<GpuHeart> heart = animator->gpuContent;
+    struct Case {
+        const char* name;
+        Ref<HeartText> text;
+        const char* font;
+        std::optional<Rgb> color;
+    };
+    for (const Case& each :
+         {Case{"amount", heart->amountTf, "londrina_big_white_50", std::nullopt},
+          Case{"shield", heart->shieldTf, "tms_smart_30", 0x7286D2},
+          Case{"gain", heart->addTf, "tms_smart_30", 0x43C221}, Case{"loss", heart->subTf, "tms_smart_30", 0xEB3F20},
+          Case{"full", heart->fullTf, "tms_normal_black_14", 0x000000}}) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(each.text->font(), each.font);
+        if (each.color) {
+            EXPECT_EQ(each.text->color(), *each.color);
+        }
+        EXPECT_EQ(each.text->size(), 30);
+        EXPECT_GE(each.text->box().x, -17);
+    }
+    const Ref<Clip> clip = Classes::getClip("grid.ui.HeartAnim");
+    const auto counter = clip->child("_centeredShieldCounter");
+    EXPECT_EQ(heart->shieldCounter->x(), std::round(counter->x()) + 6);
+    const auto amount = clip->child<TextField>("_hpAmountTf");
+    EXPECT_EQ(heart->amountTf->y(), std::ceil(amount->y() - 3));
+    EXPECT_EQ(heart->amountTf->x(), std::floor(amount->x() - 0.1 * amount->width() - 3) + 6);
 }
 
 TEST(PhoneModelsTest, TheUnlockTableAddsEachBoosterOnce) {

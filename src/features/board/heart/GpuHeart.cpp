@@ -15,6 +15,7 @@
 #include "ui/resources/FontDefs.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -73,6 +74,44 @@ public:
     }
     void reset() override { setScale(1); }
 };
+
+/// The fonts and colours of the heart's texts, and how the amount and the shield counter sit.
+struct HeartTextStyles {
+    HeartTextStyle amount, shield, add, sub, full;
+    /// The amount's box stands that far below its field.
+    double amountDrop;
+    /// The amount and the shield counter move that far right.
+    double shift;
+};
+
+const HeartTextStyles& tabletTexts() {
+    static const std::string font = FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
+    static const HeartTextStyles texts{.amount = {.font = "bdcs_wk_20"},
+                                       .shield = {.font = font},
+                                       .add = {.font = font},
+                                       .sub = {.font = font},
+                                       .full = {.font = font},
+                                       .amountDrop = 5,
+                                       .shift = 0};
+    return texts;
+}
+
+// The phone layout's fonts are in packs of their own; its texts are larger and keep clear of the grid's left edge.
+const HeartTextStyles& phoneTexts() {
+    constexpr double SIZE = 30;
+    constexpr double LEFT_LIMIT = -17;
+    const auto style = [](const char* font, std::optional<Rgb> color = std::nullopt) {
+        return HeartTextStyle{.font = font, .color = color, .size = SIZE, .leftLimit = LEFT_LIMIT};
+    };
+    static const HeartTextStyles texts{.amount = style("londrina_big_white_50"),
+                                       .shield = style("tms_smart_30", 0x7286D2),
+                                       .add = style("tms_smart_30", 0x43C221),
+                                       .sub = style("tms_smart_30", 0xEB3F20),
+                                       .full = style("tms_normal_black_14", 0x000000),
+                                       .amountDrop = 0,
+                                       .shift = 6};
+    return texts;
+}
 
 void addShines(Sprite& timeline, const auto& places) {
     for (const ShinePlace& place : places) {
@@ -144,28 +183,27 @@ void GpuHeart::buildOverlays(Clip& clip) {
 }
 
 void GpuHeart::buildTexts(const Clip& clip) {
+    const HeartTextStyles& styles = settingsContext().isSmartLayout ? phoneTexts() : tabletTexts();
     const auto amount = clip.child<TextField>("_hpAmountTf");
-    // The phone layout's fonts are in packs of their own.
-    const bool phone = settingsContext().isSmartLayout;
-    amountTf = addChild(make<HeartText>(*amount, phone ? "londrina_big_white_50" : "bdcs_wk_20",
-                                        amount->position() + Point{-0.1 * amount->width(), 5}));
+    amountTf = addChild(
+        make<HeartText>(*amount, styles.amount, amount->position() + Point{-0.1 * amount->width(), styles.amountDrop}));
     amountTf->setScale(AMOUNT_SCALE);
+    amountTf->moveBy(styles.shift, 0);
 
-    const std::string font = phone ? "tms_smart_30" : FontDefs::toFontName(FontDefs::BDCS_WLB) + "_20";
     const auto counter = clip.child<Sprite>("_centeredShieldCounter");
     shieldCounter = addChild(make<TimelineSprite>(1, ON_DEMAND));
-    shieldCounter->setPosition(roundHalfUp(counter->x()), roundHalfUp(counter->y()));
-    shieldTf = shieldCounter->addChild(make<HeartText>(*counter->childAt(0).as<TextField>(), font));
+    shieldCounter->setPosition(roundHalfUp(counter->x()) + styles.shift, roundHalfUp(counter->y()));
+    shieldTf = shieldCounter->addChild(make<HeartText>(*counter->childAt(0).as<TextField>(), styles.shield));
     shieldTf->setAlpha(0);
 
-    const auto addHidden = [&](const char* field) {
-        auto text = addChild(make<HeartText>(*clip.child<TextField>(field), font));
+    const auto addHidden = [&](const char* field, const HeartTextStyle& style) {
+        auto text = addChild(make<HeartText>(*clip.child<TextField>(field), style));
         text->setVisible(false);
         return text;
     };
-    addTf = addHidden("_dpDeltaTf");
-    subTf = addHidden("_dpNegDeltaTf");
-    fullTf = addHidden("_fullHealthTf");
+    addTf = addHidden("_dpDeltaTf", styles.add);
+    subTf = addHidden("_dpNegDeltaTf", styles.sub);
+    fullTf = addHidden("_fullHealthTf", styles.full);
     fullTf->write(_("Already at full Health!"));
 }
 
