@@ -210,7 +210,7 @@ void CheatMediator::buildToolCheats() {
     add(GLOBAL, flagSwitch("nrd", "No restore delay", flags.DEBUG_NO_RESTORE_DELAY));
     add(GLOBAL, flagSwitch("infinihp", "Infinite lives", HpModel::statics().INFINITE_HP_OVERRIDE));
     add(GLOBAL, flagSwitch("throbbers", "Infinite throbbers", LoaderDisplayObject::InfiniteThrobers()));
-    add(GLOBAL, action("tree", "Trace display trees", [] {
+    add(GLOBAL, action("tree", "trace display trees", [] {
             DisplayTree::traceVerboseTree(&GpuStage::instance());
             DisplayTree::traceVerboseTree(&ClassicStage::instance());
         }));
