@@ -97,11 +97,12 @@ const HeartTextStyles& tabletTexts() {
 }
 
 // The phone layout's fonts are in packs of their own; its texts are larger and keep clear of the grid's left edge.
+constexpr double PHONE_TEXT_SIZE = 30;
+constexpr double PHONE_LEFT_LIMIT = -17;
+
 const HeartTextStyles& phoneTexts() {
-    constexpr double SIZE = 30;
-    constexpr double LEFT_LIMIT = -17;
     const auto style = [](const char* font, std::optional<Rgb> color = std::nullopt) {
-        return HeartTextStyle{.font = font, .color = color, .size = SIZE, .leftLimit = LEFT_LIMIT};
+        return HeartTextStyle{.font = font, .color = color, .size = PHONE_TEXT_SIZE, .leftLimit = PHONE_LEFT_LIMIT};
     };
     static const HeartTextStyles texts{.amount = style("londrina_big_white_50"),
                                        .shield = style("tms_smart_30", 0x7286D2),
