@@ -60,7 +60,7 @@ std::string rawValue(const Json& value, bool encoded) {
 }
 
 Ref<TextField> valueField(const std::string& text, bool editable) {
-    const auto field = make<TextField>();
+    auto field = make<TextField>();
     field->setWidth(VALUE_WIDTH);
     field->setHeight(VALUE_HEIGHT);
     field->setBorder(Rgb{0x000000});
@@ -306,7 +306,8 @@ Ref<DisplayObject> BasicCacheAdminPanel::buildRawData() {
         labelWidth = std::max(labelWidth, rows->childAt(index)->width());
     }
     for (int index = 0; index + 1 < rows->numChildren(); index += 2) {
-        const double y = (index / 2) * (VALUE_HEIGHT + 2);
+        const int row = index / 2;
+        const double y = row * (VALUE_HEIGHT + 2);
         rows->childAt(index)->setPosition(0, y);
         rows->childAt(index + 1)->setPosition(labelWidth + LABEL_GAP, y);
     }
@@ -325,7 +326,7 @@ void BasicCacheAdminPanel::addRawRow(Sprite& rows, const std::string& label, con
     if (!info.cache) {
         return;
     }
-    _rows.emplace_back(field, info);
+    _rows.push_back({field, info});
     const Weak<MobileCachable> cache = info.cache;
     field->on(KeyEvent::KEY_UP, this, [this, cache](const KeyData& key) {
         if (const Ref<MobileCachable> edited = cache; edited && key.key == Key::Enter) {
@@ -342,14 +343,19 @@ void BasicCacheAdminPanel::addRawRow(Sprite& rows, const std::string& label, con
 void BasicCacheAdminPanel::commit(const Ref<MobileCachable>& cache) {
     Json edited = Json::object();
     for (const auto& [field, info] : _rows) {
-        if (info.cache == cache) {
-            // Text that is not JSON throws here, and the model stays as it was.
-            std::optional<Json> parsed = json::parse(field->text());
-            if (!cache->encoded && !parsed) {
-                throw std::invalid_argument("not JSON: " + field->text());
-            }
-            edited[info.key] = cache->encoded ? Json(field->text()) : *parsed;
+        if (info.cache != cache) {
+            continue;
         }
+        if (cache->encoded) {
+            edited[info.key] = Json(field->text());
+            continue;
+        }
+        // Text that is not JSON throws here, and the model stays as it was.
+        const std::optional<Json> parsed = json::parse(field->text());
+        if (!parsed) {
+            throw std::invalid_argument("not JSON: " + field->text());
+        }
+        edited[info.key] = *parsed;
     }
     cache->fromAdmin(edited);
 }

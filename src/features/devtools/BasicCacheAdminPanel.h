@@ -71,6 +71,12 @@ private:
         Builder builder;
     };
 
+    /// A row whose value may be edited, and what it edits.
+    struct EditedRow {
+        Ref<TextField> field;
+        CacheInfo info;
+    };
+
     void onToggle();
     void select(std::size_t index);
     void layOutTopRow();
@@ -85,7 +91,7 @@ private:
     std::vector<Tab> _tabs;
     Ref<Sprite> _tabRow = make<Sprite>();
     Ref<Sprite> _page = make<Sprite>();
-    std::vector<std::pair<Ref<TextField>, CacheInfo>> _rows;
+    std::vector<EditedRow> _rows;
     std::set<MobileCachable*> _listened;
     std::function<void()> _onClose;
     bool _selecting = false;
