@@ -35,14 +35,14 @@ constexpr double PART_INSET = 3;
 constexpr double ARROW_GAP = 6;
 
 Ref<Quad> bar(Sprite& holder, const Rect& box, Rgb color) {
-    const auto quad = holder.addChild(make<Quad>(box.width, box.height, color));
+    auto quad = holder.addChild(make<Quad>(box.width, box.height, color));
     quad->setPosition(box.topLeft());
     return quad;
 }
 
 /// A strip fades in along its length, and ends in a bar of the end colour.
 Ref<Sprite> strip(const Rect& box, Rgb color, Rgb endColor, bool across) {
-    const auto holder = make<Sprite>();
+    auto holder = make<Sprite>();
     const double length = across ? box.width : box.height;
     const double fade = std::max(0.0, length - END_BAR);
     const double opaque = color == SmartBoosterSelectorHelper::WHITE ? WHITE_STRIP_ALPHA : 1;
@@ -55,6 +55,15 @@ Ref<Sprite> strip(const Rect& box, Rgb color, Rgb endColor, bool across) {
     bar(*holder, across ? Rect{fade, 0, length - fade, box.height} : Rect{0, fade, box.width, length - fade}, endColor);
     holder->setPosition(box.topLeft());
     return holder;
+}
+
+/// The cells that the rectangles cover together; none without a rectangle.
+std::optional<Rect> coveredCells(const std::vector<Rect>& rectangles) {
+    std::optional<Rect> cells;
+    for (const Rect& rectangle : rectangles) {
+        cells = cells ? cells->united(rectangle) : rectangle;
+    }
+    return cells;
 }
 
 Ref<RenderTexture> drawInto(Ref<RenderTexture> texture, const Rect& box, const Ref<Sprite>& drawing) {
@@ -131,17 +140,12 @@ Ref<RenderTexture> SmartBoosterSelectorHelper::drawSelectorHintsColumn(Ref<Rende
 Ref<Image> SmartBoosterSelectorHelper::drawSelectorRectsWithQuads(std::optional<Point> offset,
                                                                   const std::vector<Rect>& rectangles, bool rowStrips,
                                                                   bool columnStrips, Rgb frameColor, Rgb endColor,
-                                                                  std::optional<Rect> bounds, Ref<Image> target) {
+                                                                  std::optional<Rect> bounds,
+                                                                  const Ref<Image>& target) {
     const double cw = cellWidth();
     const double ch = cellHeight();
-    std::optional<Rect> cells = bounds;
-    for (const Rect& rectangle : rectangles) {
-        if (!bounds) {
-            cells = cells ? cells->united(rectangle) : rectangle;
-        }
-    }
-    const Rect area = Rect{cells ? cells->x * cw : 0, cells ? cells->y * ch : 0, cells ? cells->width * cw : 0,
-                           cells ? cells->height * ch : 0}
+    const std::optional<Rect> cells = bounds ? bounds : coveredCells(rectangles);
+    const Rect area = (cells ? Rect{cells->x * cw, cells->y * ch, cells->width * cw, cells->height * ch} : Rect{})
                           .inflated(AREA_MARGIN, AREA_MARGIN);
     Point origin = offset ? Point{-offset->x, -offset->y} : Point{};
     if (!bounds) {
@@ -177,7 +181,7 @@ Ref<Image> SmartBoosterSelectorHelper::drawSelectorRectsWithQuads(std::optional<
     for (const int column : columns) {
         drawSelectorHintsColumn(texture, {column * cw - origin.x, 0, cw, -origin.y}, frameColor, endColor);
     }
-    const Ref<Image> image = target ? target : make<Image>(texture);
+    Ref<Image> image = target ? target : make<Image>(texture);
     image->setPivot(-origin.x, -origin.y);
     return image;
 }
@@ -200,7 +204,7 @@ Ref<Sprite> SmartBoosterSelectorHelper::startSelector() {
     _actionSelector->setPosition(-SELECTOR_INSET, -SELECTOR_INSET);
     // There is no hover frame: the board's aiming moves an empty one.
     _actionHoverSelector = make<Sprite>();
-    const auto inside = _actionSelector->addChild(make<Sprite>());
+    auto inside = _actionSelector->addChild(make<Sprite>());
     inside->setPosition(SELECTOR_INSET, SELECTOR_INSET);
     return inside;
 }

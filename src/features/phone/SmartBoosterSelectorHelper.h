@@ -29,7 +29,8 @@ public:
     /// puts every frame on its cells; drawn into the target when one is given.
     Ref<Image> drawSelectorRectsWithQuads(std::optional<Point> offset, const std::vector<Rect>& rectangles,
                                           bool rowStrips, bool columnStrips, Rgb frameColor, Rgb endColor = WHITE,
-                                          std::optional<Rect> bounds = std::nullopt, Ref<Image> target = nullptr);
+                                          std::optional<Rect> bounds = std::nullopt,
+                                          const Ref<Image>& target = nullptr);
 
     /// A frame of thickness t outside the box of W by H at the offset; with the inner border, black bars along its
     /// inside.
