@@ -82,7 +82,7 @@ std::string Player::answerPopup() {
     if (shown.empty()) {
         return {};
     }
-    const Ref<IMessageBox> popup = shown.back();
+    const Ref<IMessageBox>& popup = shown.back();
     const std::string kind(popup->className());
     // A patient player reads a popup before answering it.
     if (!waitedOn(popup, READ_MS)) {
@@ -92,7 +92,8 @@ std::string Player::answerPopup() {
     std::vector<PopupButton> buttons;
     collectButtons(popup, buttons);
     const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
-    const bool declines = sells || kind.find("PitchSaga") != std::string::npos;
+    const bool pitch = kind.find("PitchSaga") != std::string::npos;
+    const bool declines = sells || pitch;
 
     if (!declines) {
         for (const std::string_view way : WAYS_ON) {
@@ -112,11 +113,10 @@ std::string Player::answerPopup() {
         return tap(close->bounds.center().x, close->bounds.center().y, kind + ": close");
     }
     if (declines) {
-        for (const PopupButton& button : buttons) {
-            if (!button.sells && kind.find("PitchSaga") == std::string::npos) {
-                const Point at = referenceCenter(*button.button);
-                return tap(at.x, at.y, kind + ": " + button.label);
-            }
+        const auto refusal = std::ranges::find_if(buttons, [](const PopupButton& button) { return !button.sells; });
+        if (!pitch && refusal != buttons.end()) {
+            const Point at = referenceCenter(*refusal->button);
+            return tap(at.x, at.y, kind + ": " + refusal->label);
         }
         // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
         // after which the player keeps to the main quest.
