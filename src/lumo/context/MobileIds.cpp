@@ -30,6 +30,7 @@ Id stored(const StoredRecord& record, const char* field) {
     return id == "" ? std::nullopt : id;
 }
 
+/// The stored id, else a new one, which is stored; a device may have none to give.
 Id storedOrMade(StoredRecord& record, const char* field, Id (*makeId)()) {
     if (Id id = stored(record, field)) {
         return id;
@@ -41,7 +42,17 @@ Id storedOrMade(StoredRecord& record, const char* field, Id (*makeId)()) {
     return made;
 }
 
-Id newPrivateId() {
+/// The same for an id that can always be made.
+std::string storedOrMade(StoredRecord& record, const char* field, std::string (*makeId)()) {
+    Id id = stored(record, field);
+    if (!id) {
+        id = makeId();
+        record.write(field, *id);
+    }
+    return *id;
+}
+
+std::string newPrivateId() {
     std::string id;
     while (id.size() < PRIVATE_ID_DIGITS) {
         id += std::to_string(RandomSource::instance().below(10));
@@ -62,7 +73,7 @@ Id newDeviceId() {
     return addresses.empty() ? std::nullopt : Id(addresses.back());
 }
 
-Id newAdsId() {
+std::string newAdsId() {
     return System::isMobile() ? "" : "fake_desktop_ads_id";
 }
 
@@ -70,9 +81,9 @@ Id newAdsId() {
 
 void MobileIds::init() {
     StoredRecord record(settingsContext().isSmartLayout ? PHONE_STORE : TABLET_STORE, "");
-    ids().private_id = storedOrMade(record, FIELD_PRIVATE_ID, newPrivateId).value();
+    ids().private_id = storedOrMade(record, FIELD_PRIVATE_ID, newPrivateId);
     ids().device_id = storedOrMade(record, FIELD_DEVICE_ID, newDeviceId);
-    ids().ads_id = storedOrMade(record, FIELD_ADS_ID, newAdsId).value();
+    ids().ads_id = storedOrMade(record, FIELD_ADS_ID, newAdsId);
 }
 
 MobileIds::Ids& MobileIds::ids() {

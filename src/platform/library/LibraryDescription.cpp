@@ -62,13 +62,11 @@ std::optional<std::uint32_t> readColor(const Json& record, const char* key) {
     return toUint32(*value);
 }
 
-/// A whole number from 0 to `most`, as counts, places and sizes are written; nothing for anything else, which a
-/// conversion would only cut to fit.
-std::optional<std::size_t> wholeUpTo(const Json& value, std::size_t most) {
+/// A whole number from 0 to `most`, as counts, places and sizes are written. Anything else, which a conversion would
+/// only cut to fit, is refused with the complaint.
+std::size_t wholeUpTo(const Json& value, std::size_t most, const std::string& complaint) {
     const double read = value.is_number() ? value.get<double>() : -1;
-    if (read < 0 || read > static_cast<double>(most) || std::floor(read) != read) {
-        return std::nullopt;
-    }
+    require(read >= 0 && read <= static_cast<double>(most) && std::floor(read) == read, complaint);
     return static_cast<std::size_t>(read);
 }
 
@@ -79,16 +77,17 @@ int readFrame(const Json& value, int frameCount) {
 }
 
 DataSpan readSpan(const Json& list, std::size_t dataSize) {
-    const auto offset = wholeUpTo(list.at(0), dataSize);
-    const auto length = wholeUpTo(list.at(1), dataSize);
-    require(offset && length && *length <= dataSize - *offset, "a span lies outside the data");
-    return {*offset, *length};
+    constexpr const char* OUTSIDE = "a span lies outside the data";
+    const std::size_t offset = wholeUpTo(list.at(0), dataSize, OUTSIDE);
+    const std::size_t length = wholeUpTo(list.at(1), dataSize, OUTSIDE);
+    require(length <= dataSize - offset, OUTSIDE);
+    return {offset, length};
 }
 
 PictureDescription readPicture(const Json& record, std::size_t pageCount) {
-    const auto page = wholeUpTo(record.at("page"), pageCount);
-    require(page && *page < pageCount, "no such page");
-    const PictureDescription picture{*page, readRect(record.at("rect")), record.value("scale", 1.0), readGrid(record)};
+    const std::size_t page = wholeUpTo(record.at("page"), pageCount, "no such page");
+    require(page < pageCount, "no such page");
+    const PictureDescription picture{page, readRect(record.at("rect")), record.value("scale", 1.0), readGrid(record)};
     require(picture.scale > 0 && !picture.rect.empty(), "no area");
     return picture;
 }
@@ -244,9 +243,10 @@ ChildDescription readChild(const Json& record, const SymbolDescription& symbol) 
 SymbolDescription readSymbol(const std::string& name, const Json& record) {
     SymbolDescription symbol;
     symbol.name = name;
-    const auto frames = json::has(record, "frames") ? wholeUpTo(record["frames"], std::numeric_limits<int>::max()) : 1;
-    require(frames && *frames >= 1, "no frames");
-    symbol.frames = static_cast<int>(*frames);
+    const std::size_t frames =
+        json::has(record, "frames") ? wholeUpTo(record["frames"], std::numeric_limits<int>::max(), "no frames") : 1;
+    require(frames >= 1, "no frames");
+    symbol.frames = static_cast<int>(frames);
     for (const auto& [label, frame] : json::field(record, "labels").items()) {
         symbol.labels.push_back({label, readFrame(frame, symbol.frames)});
     }
