@@ -4,6 +4,7 @@
 #include "pack/output/Delivery.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -77,11 +78,7 @@ void listTexts(const Options& options) {
     fmt::print("{}", extractTexts(Sources::load(options.content, Cache(), mapTable(options.content)).declarations));
 }
 
-}
-
-int main(int argc, char** argv) {
-    Options options;
-    CLI::App app("Compiles Quarrow's content. See docs/content.md.");
+void describeCommands(CLI::App& app, Options& options) {
     app.require_subcommand(1);
     app.add_option("--content", options.content, "The folder of the sources")->check(CLI::ExistingDirectory);
 
@@ -102,14 +99,23 @@ int main(int argc, char** argv) {
     command->add_option("words", options.subject, "Comma-separated pieces of names")->required();
 
     app.add_subcommand("texts", "Print the drawings' translatable texts")->callback([&] { listTexts(options); });
+}
 
+}
+
+int main(int argc, char** argv) {
     try {
-        app.parse(argc, argv);
+        Options options;
+        CLI::App app("Compiles Quarrow's content. See docs/content.md.");
+        describeCommands(app, options);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error) == 0 ? 0 : 2;
+        }
         return 0;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
 }

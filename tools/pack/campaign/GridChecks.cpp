@@ -39,8 +39,9 @@ void checkRecords(const StaticData& data, Findings& findings) {
         if (const auto random = record.as<BoRandomGrid>()) {
             checkRandomRecord(*random, findings);
         } else {
-            findings.expect(record->refGrid() && isPlayable(record->refGrid()->cropEmpties()),
-                            "grid {} is not solved by line logic", record->id());
+            const std::optional<ReferenceGrid>& solution = record->refGrid();
+            findings.expect(solution && isPlayable(solution->cropEmpties()), "grid {} is not solved by line logic",
+                            record->id());
         }
     }
 }

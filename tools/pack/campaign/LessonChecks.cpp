@@ -68,7 +68,11 @@ const std::map<Orientation, std::vector<int>> ONE_WAY_GRIDS{
 
 std::optional<ReferenceGrid> playedSolution(const StaticData& data, int gridId) {
     const Ref<BoDataGrid> record = data.grids().getGridById(gridId);
-    return record && record->refGrid() ? std::optional(record->refGrid()->cropEmpties()) : std::nullopt;
+    if (!record) {
+        return std::nullopt;
+    }
+    const std::optional<ReferenceGrid>& solution = record->refGrid();
+    return solution ? std::optional(solution->cropEmpties()) : std::nullopt;
 }
 
 bool shows(const ReferenceGrid& solution, std::string_view pattern) {

@@ -72,9 +72,10 @@ public:
     int height() const { return _height; }
 
     std::vector<Cell> cells() const {
+        const int count = _width * _height;
         std::vector<Cell> all;
-        all.reserve(static_cast<std::size_t>(_width * _height));
-        for (int index = 0; index < _width * _height; ++index) {
+        all.reserve(static_cast<std::size_t>(count));
+        for (int index = 0; index < count; ++index) {
             all.push_back({index % _width, index / _width});
         }
         return all;

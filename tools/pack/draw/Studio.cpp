@@ -13,17 +13,9 @@ namespace {
 constexpr int PAINTER_VERSION = 2;
 constexpr double LONGEST_SIDE = 16384;
 
-Node::Size sizeOf(const Node& canvas) {
-    const auto size = canvas.size();
-    if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > LONGEST_SIDE) {
-        canvas.fail(fmt::format("needs a size like \"64x48\", not \"{}\"", canvas.get("size", "")));
-    }
-    return *size;
-}
-
 /// From the drawing's coordinates to the canvas's.
 std::string framing(const Node& canvas) {
-    const auto [width, height] = sizeOf(canvas);
+    const auto [width, height] = Studio::canvasSize(canvas);
     const std::string centre = fmt::format("translate({} {})", width / 2, height / 2);
     if (canvas.has("view")) {
         const auto view = canvas.numbers("view", 4);
@@ -38,13 +30,21 @@ std::string framing(const Node& canvas) {
 
 }
 
+Node::Size Studio::canvasSize(const Node& canvas) {
+    const auto size = canvas.size();
+    if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > LONGEST_SIDE) {
+        canvas.fail(fmt::format("needs a size like \"64x48\", not \"{}\"", canvas.get("size", "")));
+    }
+    return *size;
+}
+
 Studio::Studio(const std::filesystem::path& contentDirectory)
     : _illustrations(contentDirectory),
       _typesetter(contentDirectory),
       _edition(fmt::format("painter {} {}", PAINTER_VERSION, hashOf(readFile(contentDirectory / "package.json")))) {}
 
 RecipePtr Studio::drawing(const Node& canvas, double density) const {
-    sizeOf(canvas);
+    canvasSize(canvas);
     // Without its name and placement, so that equal drawings are drawn and stored once.
     auto essence = std::make_shared<Node>(canvas);
     std::erase_if(essence->attributes, [](const auto& entry) { return !isAmong(entry.first, CANVAS_ATTRIBUTES); });
@@ -60,7 +60,7 @@ RecipePtr Studio::drawing(const Node& canvas, double density) const {
 }
 
 Image Studio::draw(const Node& canvas, double density) const {
-    const auto [width, height] = sizeOf(canvas);
+    const auto [width, height] = canvasSize(canvas);
     const std::string body = SvgWriter(_illustrations, _typesetter).write(canvas.children);
     const auto pixels = [density](double units) { return static_cast<int>(std::ceil(units * density)); };
     return blaming(canvas.where, [&] {

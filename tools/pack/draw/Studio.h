@@ -15,6 +15,9 @@ public:
 
     explicit Studio(const std::filesystem::path& contentDirectory);
 
+    /// The canvas's `size`; fails on a canvas without one, or with one too small or too large to draw.
+    static Node::Size canvasSize(const Node& canvas);
+
     /// The element's children drawn on a canvas of its `size`, with `density` pixels to a unit, as an `.atf` file.
     RecipePtr drawing(const Node& canvas, double density = 1) const;
 

@@ -39,7 +39,7 @@ public:
             return known->second;
         }
 
-        const auto [width, height] = *picture.canvas->size();
+        const auto [width, height] = picture.size;
         const Box size{0, 0, static_cast<int>(std::ceil(width * picture.density)),
                        static_cast<int>(std::ceil(height * picture.density))};
         if (std::max(size.width, size.height) > LONGEST_SIDE - 2 * Page::ORIGIN) {
@@ -55,7 +55,12 @@ public:
 
     void arrange() {
         for (PagePlan& page : pages) {
-            page.regions = Page::arrange(page.regions, LONGEST_SIDE).value();
+            // Each picture went onto a page only where it fitted.
+            auto arranged = Page::arrange(page.regions, LONGEST_SIDE);
+            if (!arranged) {
+                throw std::logic_error("a library page cannot hold the pictures planned for it");
+            }
+            page.regions = std::move(*arranged);
         }
     }
 
@@ -114,12 +119,9 @@ void AssetLibrary::claim(const std::string& name, const Node& element, const cha
 
 void AssetLibrary::addPicture(const std::string& name, const Node& canvas) {
     claim(name, canvas, "picture");
-    const auto size = canvas.size();
-    if (!size) {
-        canvas.fail("needs a size like \"64x48\"");
-    }
-    const bool roomy = std::max(size->width, size->height) * SHARP_DENSITY <= LONGEST_SIDE / 2.0;
-    _pictures.push_back({name, _file, &canvas, canvas.number("density", roomy ? SHARP_DENSITY : 1)});
+    const Node::Size size = Studio::canvasSize(canvas);
+    const bool roomy = std::max(size.width, size.height) * SHARP_DENSITY <= LONGEST_SIDE / 2.0;
+    _pictures.push_back({name, _file, &canvas, size, canvas.number("density", roomy ? SHARP_DENSITY : 1)});
 }
 
 void AssetLibrary::addSymbol(const std::string& name, const Node& element) {

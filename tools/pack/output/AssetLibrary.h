@@ -14,6 +14,7 @@ public:
         std::string name;
         std::string file;
         const Node* canvas = nullptr;
+        Node::Size size;
         double density = 1;
     };
 

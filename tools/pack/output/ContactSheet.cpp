@@ -33,9 +33,11 @@ Node caption(const std::string& text, int width) {
 
 Node specimenOf(const Node& font) {
     Node label = element("label", {{"text", font.get("glyphs", "Quarrow é 0123")}, {"width", "360"}});
-    for (const auto& [name, value] : font.attributes)
-        if (isAmong(name, "font size fill outline thickness drop shadow glow spacing"))
+    for (const auto& [name, value] : font.attributes) {
+        if (isAmong(name, "font size fill outline thickness drop shadow glow spacing")) {
             label.set(name, value);
+        }
+    }
     const double size = font.number("size");
     return element(
         "font", {{"size", fmt::format("{}x{}", std::min(380., size * 10), size * 1.5)}, {"origin", "center"}}, {label});
@@ -62,17 +64,20 @@ ContactSheet::ContactSheet(const Package& package, const std::string& subject, O
     }
     std::erase_if(_exhibits,
                   [&](const Exhibit& exhibit) { return exhibit.name.find(_options.only) == std::string::npos; });
-    if (_exhibits.empty())
+    if (_exhibits.empty()) {
         throw std::runtime_error("nothing is drawn for " + subject);
+    }
 }
 
 void ContactSheet::collect(const Node& element, const Exhibit& context) {
     Exhibit exhibit = context;
-    if (!isAmong(element.name, "pack library samples") && (element.has("name") || element.has("file")))
+    if (!isAmong(element.name, "pack library samples") && (element.has("name") || element.has("file"))) {
         exhibit.name += (exhibit.name.empty() ? "" : "/") + element.get(element.has("name") ? "name" : "file");
+    }
     if (!element.size()) {
-        for (const Node& child : element.children)
+        for (const Node& child : element.children) {
             collect(child, exhibit);
+        }
         return;
     }
     exhibit.canvas = element;
@@ -81,9 +86,11 @@ void ContactSheet::collect(const Node& element, const Exhibit& context) {
 }
 
 void ContactSheet::collectFonts() {
-    for (const TexturePack& pack : _package.packs())
-        for (const Node& font : pack.fonts())
+    for (const TexturePack& pack : _package.packs()) {
+        for (const Node& font : pack.fonts()) {
             _exhibits.push_back({pack.id(), faceOf(font), *font.where.file, specimenOf(font)});
+        }
+    }
 }
 
 void ContactSheet::collectIllustrations(const std::string& words) {
@@ -99,7 +106,7 @@ Image ContactSheet::draw(const Cache& cache) const {
     const Studio& studio = _package.studio();
     std::vector<RecipePtr> drawings;
     for (const Exhibit& exhibit : _exhibits) {
-        const auto [width, height] = *exhibit.canvas.size();
+        const auto [width, height] = Studio::canvasSize(exhibit.canvas);
         const double room = std::min<double>(_options.cell, SHEET_WIDTH - 3 * GAP);
         drawings.push_back(studio.drawing(exhibit.canvas, std::min(_options.zoom, room / std::max(width, height))));
     }
@@ -111,8 +118,9 @@ Image ContactSheet::draw(const Cache& cache) const {
     for (std::size_t i = 0; i < _exhibits.size(); ++i) {
         Image image = decodeAtf(cook(*drawings[i], cache));
         const int width = std::max(image.width, NARROWEST_CELL), height = image.height;
-        if (x + width + GAP > SHEET_WIDTH)
+        if (x + width + GAP > SHEET_WIDTH) {
             std::tie(x, y) = std::pair(GAP, bottom);
+        }
         backdrops +=
             fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#7C8A96"/>)", x, y, image.width, height);
         const std::string text = _exhibits[i].name + "\n" + _exhibits[i].canvas.get("size");
@@ -123,8 +131,9 @@ Image ContactSheet::draw(const Cache& cache) const {
     }
 
     Image sheet = renderSvg(R"(<rect width="100%" height="100%" fill="#56626D"/>)" + backdrops, SHEET_WIDTH, bottom);
-    for (const auto& [image, place] : placed)
+    for (const auto& [image, place] : placed) {
         sheet.blend(image, place.x, place.y);
+    }
     return sheet;
 }
 
