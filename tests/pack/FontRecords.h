@@ -25,7 +25,8 @@ struct StoredFont {
 inline std::map<std::string, StoredFont> readStoredFonts(ByteView library) {
     const Bytes stream = zlibDecompress(library);
     ByteReader in(stream);
-    const auto small = [&] { return in.read<std::int8_t>(); };
+    // Small metrics are stored as signed bytes.
+    const auto small = [&]() -> int { return in.read<std::int8_t>(); };
     std::map<std::string, StoredFont> fonts;
     while (in.remaining() > 0) {
         StoredFont& font = fonts[in.readText()];

@@ -147,7 +147,7 @@ TEST_F(PhoneSelectorTest, TheOfferIconTakesTheCornerWithItsDiscount) {
 template <class T>
 Ref<T> popup() {
     for (const Ref<IMessageBox>& shownBox : MessageBoxManager::instance().displayedMessageBoxes()) {
-        if (const auto found = shownBox.as<T>()) {
+        if (auto found = shownBox.as<T>()) {
             return found;
         }
     }

@@ -9,6 +9,8 @@
 #include "ui/resources/Text.h"
 #include "ui/screens/ScreenController.h"
 
+#include <algorithm>
+
 namespace quarrow::inline features {
 namespace {
 

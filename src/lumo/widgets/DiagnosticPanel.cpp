@@ -40,7 +40,7 @@ void DiagnosticPanel::hide() {
 }
 
 Ref<Sprite> DiagnosticPanel::buildPage(const std::string& text) {
-    const auto page = make<Sprite>();
+    auto page = make<Sprite>();
     for (const int direction : {-1, 1}) {
         const auto button = page->addChild(drawButton(direction < 0 ? "-" : "+", {.size = SCROLL_BUTTON}));
         button->setPosition(PAGE.width + GAP, direction < 0 ? 0 : PAGE.height - button->height());

@@ -231,7 +231,7 @@ Ref<Screen> ScreenController::getScreenOfTypeName(std::string_view name) const {
 Ref<Object> ScreenController::getScreenElementById(std::string_view kindName, std::string_view path) const {
     const std::string_view kind = withoutPackage(kindName);
     for (const Ref<Screen>& screen : _current.screens) {
-        if (const Ref<Object> found = screen->isKind(kind) ? getElementById(screen, path) : nullptr) {
+        if (Ref<Object> found = screen->isKind(kind) ? getElementById(screen, path) : nullptr) {
             return found;
         }
     }

@@ -30,6 +30,7 @@ protected:
     /// Half a second of a mono tone at half the full level.
     Bytes encodedTone() {
         std::vector<std::int16_t> samples;
+        samples.reserve(SAMPLE_RATE / 2);
         for (int frame = 0; frame < SAMPLE_RATE / 2; ++frame) {
             samples.push_back(static_cast<std::int16_t>(16384 * std::sin(frame * 0.05)));
         }

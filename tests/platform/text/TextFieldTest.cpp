@@ -6,6 +6,8 @@
 #include "platform/text/FontRegistry.h"
 #include "support/DisplayTest.h"
 
+#include <fmt/format.h>
+
 namespace quarrow {
 namespace {
 
@@ -22,6 +24,7 @@ protected:
 
     static std::vector<std::string> linesOf(const TextField& field) {
         std::vector<std::string> lines;
+        lines.reserve(field.numLines());
         for (int index = 0; index < field.numLines(); ++index) {
             lines.push_back(field.lineText(index));
         }

@@ -41,7 +41,7 @@ auto scaleContent(BaseCard& card, ScaleStep step) {
 }
 
 Ref<Timeline> press(BaseCard& card) {
-    const auto timeline = make<Timeline>();
+    auto timeline = make<Timeline>();
     timeline->append(scaleContent(card, PRESS)).append(scaleContent(card, RELEASE));
     return timeline;
 }
