@@ -34,9 +34,10 @@ Pixels CairoCanvas::pixels() const {
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig, which Cairo brings in, links its patterns by offsets that the leak checker cannot follow.
+// Fontconfig, which Cairo brings in, links its patterns by offsets that the leak checker cannot follow. D-Bus, which
+// the windowing library opens in a desktop session, keeps a buffer of its own connection until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options() {
