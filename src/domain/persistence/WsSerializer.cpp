@@ -2,6 +2,7 @@
 
 #include "platform/core/MainLoop.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace quarrow::inline domain {
@@ -22,6 +23,12 @@ void mergeInto(Json& held, const Json& incoming) {
     }
 }
 
+/// True when a field of the value is already a key of the record.
+bool sharesAKey(const Json& value, const Json& record) {
+    return value.is_object() &&
+           std::ranges::any_of(value.items(), [&](const auto& field) { return record.contains(field.key()); });
+}
+
 }
 
 WsSerializer::WsSerializer() : _batch(std::make_unique<Json>()) {}
@@ -31,7 +38,8 @@ WsSerializer::~WsSerializer() = default;
 void WsSerializer::serializePendingCaches(const std::vector<Ref<MobileCachable>>& models,
                                           const std::optional<SyncParams>& params) {
     Json& batch = *_batch;
-    if (batch.is_null()) {
+    const bool opens = batch.is_null();
+    if (opens) {
         batch = Json::object();
         _pendingSynchroTimeout = MainLoop::instance().after(CALL_SYNCHRO_TIMEOUT, {this, &WsSerializer::closeBatch});
     }
@@ -41,9 +49,13 @@ void WsSerializer::serializePendingCaches(const std::vector<Ref<MobileCachable>>
     if (params && params->record) {
         batch.update(*params->record);
     }
+    const bool readOnly = params && params->readOnly;
     for (const Ref<MobileCachable>& model : models) {
-        const bool isProtected = params && params->readOnly && batch.contains(model->key());
-        if (const Json value = model->toObject(); !value.is_null() && !isProtected) {
+        const Json value = model->toObject();
+        // A read-only sync point that opens the batch refuses a model that would meet what is already there, under
+        // its key or under one of its fields; one that joins an open batch only refuses a key it holds.
+        const bool isProtected = readOnly && (batch.contains(model->key()) || (opens && sharesAKey(value, batch)));
+        if (!value.is_null() && !isProtected) {
             mergeInto(batch[model->key()], value);
         }
     }

@@ -22,6 +22,22 @@ public:
     void fromObject(const Json& stored) override { value = stored.get<int>(); }
 };
 
+/// A model whose value is a record of one field.
+class OneField : public MobileCachable {
+public:
+    OneField(const Ref<CacheSerizalizer>& serializer, std::string key, std::string field)
+        : MobileCachable(serializer), _key(std::move(key)), _field(std::move(field)) {}
+
+    void init() override {}
+    std::string key() const override { return _key; }
+    void fromObject(const Json&) override {}
+    Json toObject() const override { return {{_field, 1}}; }
+
+private:
+    std::string _key;
+    std::string _field;
+};
+
 class SerializerTest : public FrameworkTest {
 protected:
     static Ref<LocalStore> current() { return LocalStore::open("current", "/"); }
@@ -64,6 +80,29 @@ TEST_F(SerializerTest, ABatchWritesTheLatestStateOfEveryModelASecondAfterItOpene
     advance(100);
     EXPECT_EQ(current()->data(), Json({{"count", 2}, {"other", 5}}));
     EXPECT_TRUE(global->pendingCachesSerialization().is_null());
+}
+
+TEST_F(SerializerTest, AReadOnlySyncPointLeavesWhatTheBatchHoldsAlone) {
+    const auto count = savedCounter(1);
+    const auto underAKey = make<OneField>(global, "under_a_key", "count");
+    const auto underTheState = make<OneField>(global, "under_the_state", "state");
+    const auto apart = make<OneField>(global, "apart", "other");
+    for (const auto& model : {underAKey, underTheState, apart}) {
+        model->save();
+    }
+    const SyncParams readOnly{.state = {"end_grid"}, .readOnly = true};
+
+    global->saveAllCaches(readOnly);
+    const Json& batch = global->pendingCachesSerialization();
+    EXPECT_EQ(batch, Json({{"state", {"end_grid"}}, {"count", 1}, {"apart", {{"other", 1}}}}));
+
+    // Joining the open batch, only a key that it holds is kept from the model.
+    count->value = 2;
+    count->save();
+    underAKey->save();
+    global->saveAllCaches(readOnly);
+    EXPECT_EQ(batch["count"], 1);
+    EXPECT_EQ(batch["under_a_key"], Json({{"count", 1}}));
 }
 
 TEST_F(SerializerTest, QuittingWritesTheOpenBatch) {
