@@ -5,6 +5,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "drive/GridLook.h"
+#include "drive/Player.h"
 #include "features/ads/AdMediator.h"
 #include "features/ads/AdNetworkProvider.h"
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
@@ -112,6 +113,21 @@ TEST_F(AdTest, AnAdFreePlayerSeesNoAds) {
         send({.win = false, .loseType = LoseType::Health});
         EXPECT_EQ(ads()->continueButton() != nullptr, advertisable) << gemsBought << " " << ownsRemoval;
     }
+}
+
+TEST_F(AdTest, OnADesktopThePlayerClosesTheAdThatCoversTheGameByItsCross) {
+    DriverOptions options = Driver::defaults();
+    options.game.device = DeviceKind::Desktop;
+    useOptions(options);
+    launch();
+    Player player(game());
+    ASSERT_EQ(player.play(1), 1);
+    // The first refusal of the starter pack brings an ad, which on a desktop waits for its cross.
+    refuseStarterPack();
+    game().advance(1000);
+    ASSERT_TRUE(Look::take().shows("Fake Desktop Ad\nzone: 1"));
+    EXPECT_EQ(player.play(1), 1);
+    EXPECT_FALSE(Look::take().shows("Fake Desktop Ad\nzone: 1"));
 }
 
 TEST_F(AdTest, AFailedLoadLetsTheNextRequestLoadAgain) {

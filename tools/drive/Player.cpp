@@ -8,6 +8,9 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/widgets/BuiltInPopup.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/input/SimpleButton.h"
 
 namespace quarrow::inline drive {
 
@@ -24,6 +27,20 @@ constexpr double LIFE_WAIT_MS = 60'000;
 constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
 /// The moves that a report of being stuck recalls.
 constexpr std::size_t REMEMBERED_MOVES = 8;
+
+/// The cross of a plain panel over the whole game, such as a desktop's advertisement, which stays until it is closed.
+Ref<DisplayObject> panelCross() {
+    for (const Ref<DisplayObject>& child : ClassicStage::instance().children()) {
+        if (const auto panel = child.as<BuiltInPopup>(); panel && isShown(panel)) {
+            for (const Ref<DisplayObject>& part : panel->container->children()) {
+                if (part.is<SimpleButton>() && isShown(part)) {
+                    return part;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
 
 }
 
@@ -156,6 +173,10 @@ std::string Player::act() {
     const Ref<ScreenController> screens = ScreenController::current();
     if (!screens || screens->isInTransition()) {
         return {};
+    }
+    if (const Ref<DisplayObject> cross = panelCross()) {
+        const Point at = referenceCenter(*cross);
+        return tap(at.x, at.y, "the cross of the panel over the game");
     }
     for (const Ref<Screen>& screen : screens->currentScreens()) {
         note(std::string(screen->className()));
