@@ -19,6 +19,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -30,11 +31,6 @@ namespace {
 constexpr int STEPS_WON = 20;
 constexpr double BACK_SETTLE_MS = 2500;
 
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
-}
-
 Ref<GameController> flow() {
     return bean<GameController>("gameController");
 }
@@ -42,11 +38,6 @@ Ref<GameController> flow() {
 std::string baseScreen() {
     const std::vector<std::string> screens = Look::take().screens;
     return screens.empty() ? "" : screens.front();
-}
-
-template <class Popup>
-Ref<Popup> popup() {
-    return MessageBoxManager::instance().getMessageBoxOfType<Popup>();
 }
 
 Ref<BonusBoxModel> firstBox() {

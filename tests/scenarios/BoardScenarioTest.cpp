@@ -12,6 +12,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/text/BitmapText.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -47,10 +48,6 @@ protected:
         presetStepsWon(*bean<ProgressController>("progressController"), 10'000);
     }
 
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
     static Ref<PlayerInfo> player() { return session()->gameModel()->currentPlayerInfo(); }
     /// One of the test's own, which the play loop does not hear.

@@ -22,6 +22,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/widgets/SPButton.h"
@@ -32,11 +33,6 @@ namespace {
 
 class BonusTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-
     static Ref<PageScreen> page() {
         const Ref<ScreenController> screens = ScreenController::current();
         return screens ? screens->getScreenOfType<PageScreen>() : nullptr;

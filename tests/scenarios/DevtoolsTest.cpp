@@ -33,6 +33,7 @@
 #include "platform/input/InputRouter.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -44,10 +45,6 @@ namespace {
 
 class DevtoolsTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id = {}) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<CheatMediator> cheats() { return Runtime::find<Context>()->find<CheatMediator>(); }
     static bool onMap() {
         const Ref<ScreenController> screens = ScreenController::current();

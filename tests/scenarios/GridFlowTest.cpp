@@ -15,6 +15,7 @@
 #include "platform/locale/LetterCase.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
 
@@ -36,14 +37,6 @@ struct Playing {
 /// A player on the third map.
 class GridFlowTest : public Scenario, public testing::WithParamInterface<Playing> {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-    template <class T>
-    static Ref<T> popup() {
-        return MessageBoxManager::instance().getMessageBoxOfType<T>();
-    }
     static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
     static int lives() { return bean<HpModel>("hpModel")->hp(); }

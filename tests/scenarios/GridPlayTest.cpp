@@ -20,6 +20,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -38,10 +39,6 @@ constexpr Point VALIDATE{110, 510};
 /// A player with two of each booster and gems for a continue, who has reached the step that a test enters.
 class GridPlaying : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id = {}) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<GameController> controller() { return bean<GameController>("gameController"); }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
     static BoostersInventory& inventory() { return *bean<GameModel>("gameModel")->boostersInventory(); }

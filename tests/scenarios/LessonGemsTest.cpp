@@ -25,6 +25,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 
 #include <nlohmann/json.hpp>
@@ -57,10 +58,6 @@ Ref<DisplayObject> lessonButton() {
 /// The lessons of the gem bank: the free gift of the first gems and the starter gems, each on a real bank.
 class LessonGemsTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static TutorialController& engine() { return TutorialController::instance(); }
     static std::string lesson() { return engine().context().value_or(""); }
 

@@ -13,6 +13,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -26,10 +27,6 @@ constexpr int URGENT_EARLY_PITCH = 0;
 /// The legendary quest's lesson, from the pitch that a good main-quest player accepts to the first legendary level.
 class LessonLegendaryTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static TutorialController& engine() { return TutorialController::instance(); }
     static std::string stepLabel() {
         const Ref<TutorialStep> step = engine().currentStep();

@@ -7,6 +7,7 @@
 #include "features/tutorial/lessons/ElementPaths.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -17,11 +18,6 @@ namespace {
 /// resolves to nothing makes its step pass unseen.
 class LessonPathsTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-
     static bool shown(std::string_view screenClass) {
         const Ref<ScreenController> screens = ScreenController::current();
         return screens && std::ranges::any_of(screens->currentScreens(), [&](const auto& screen) {

@@ -22,6 +22,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -37,10 +38,6 @@ constexpr Point ANYWHERE{560, 700};
 /// LESSON_SHOTS naming a folder, each grid's lesson is also written there as a picture.
 class LessonTourTest : public Scenario, public testing::WithParamInterface<int> {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
     static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
     static TutorialController& engine() { return TutorialController::instance(); }

@@ -24,6 +24,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicInfoNotification.h"
 #include "ui/screens/ScreenController.h"
@@ -39,21 +40,10 @@ bool isShowing() {
 
 class MapScenarioTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-
-    template <class T>
-    static Ref<T> screen() {
-        const Ref<ScreenController> screens = ScreenController::current();
-        return screens ? screens->getScreenOfType<T>() : nullptr;
-    }
-
     static Ref<GameplaySessionController> scope() {
         return bean<GameplaySessionController>("gameplaySessionController");
     }
-    static Ref<IPinGroup> pin(std::size_t index) { return screen<MapScreen>()->pins().at(index); }
+    static Ref<IPinGroup> pin(std::size_t index) { return shown<MapScreen>()->pins().at(index); }
     static bool isCurrent(std::size_t index) { return pin(index)->pin()->id().ends_with("_cur"); }
 
     bool hasSeenBoosters = true;
@@ -62,7 +52,7 @@ protected:
     /// Stops at the moment the map is in place.
     void enterMap(int stepsWon, int sagaId = BoSaga::MAIN_SAGA_ID) {
         game().launch();
-        ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
         game().advance(3000);
         const auto progress = bean<ProgressController>("progressController");
         presetStepsWon(*progress, 1);
@@ -80,15 +70,15 @@ protected:
         }
         bean<GameController>("gameController")
             ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
-        ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
     }
 
     void returnFromWin(int score = FAST_SCORE) {
-        const Ref<MapScreen> former = screen<MapScreen>();
+        const Ref<MapScreen> former = shown<MapScreen>();
         scope()->init(scope()->globalScopeIdx(), scope()->localScopeIdx(), 0, false);
         scope()->addScore(score);
         bean<GameController>("gameController")->goToCurrentMap();
-        ASSERT_TRUE(game().advanceUntil([&] { return screen<MapScreen>() != former; }));
+        ASSERT_TRUE(game().advanceUntil([&] { return shown<MapScreen>() != former; }));
     }
 };
 
@@ -99,7 +89,7 @@ TEST_F(MapScenarioTest, PinsAreNumberedOnFromEarlierMapsAndLockedBeyondTheFronti
     EXPECT_TRUE(isCurrent(8));
     EXPECT_EQ(pin(9)->pin()->id(), "disabled");
 
-    const Ref<MapMenuScreen> menu = screen<MapMenuScreen>();
+    const Ref<MapMenuScreen> menu = shown<MapMenuScreen>();
     EXPECT_TRUE(menu->mapButton()->visible());
     EXPECT_EQ(menu->menuPpCounter()->x(), 118);
     EXPECT_NEAR(menu->mcEmptyButton()->bounds().right(), 1024, 1);
@@ -108,7 +98,7 @@ TEST_F(MapScenarioTest, PinsAreNumberedOnFromEarlierMapsAndLockedBeyondTheFronti
 TEST_F(MapScenarioTest, OnlyAReachedPinStartsItsStep) {
     enterMap(8);
     game().advance(2000);
-    EXPECT_FALSE(screen<MapMenuScreen>()->mapButton()->visible());
+    EXPECT_FALSE(shown<MapMenuScreen>()->mapButton()->visible());
 
     game().tap(pin(11)->stepPosition());
     game().advance(100);
@@ -123,9 +113,9 @@ TEST_F(MapScenarioTest, ANewTreasureLocksBothScreensUntilItsTileHasColoured) {
     enterMap(14, BoSaga::HARD_SAGA_ID);
     game().advance(2000);
     returnFromWin();
-    EXPECT_TRUE(screen<MapScreen>()->hasAnimLock());
-    EXPECT_TRUE(screen<MapMenuScreen>()->isLocked());
-    EXPECT_TRUE(game().advanceUntil([] { return !screen<MapScreen>()->hasAnimLock(); }));
+    EXPECT_TRUE(shown<MapScreen>()->hasAnimLock());
+    EXPECT_TRUE(shown<MapMenuScreen>()->isLocked());
+    EXPECT_TRUE(game().advanceUntil([] { return !shown<MapScreen>()->hasAnimLock(); }));
 }
 
 TEST_F(MapScenarioTest, TheMarkerMovesOnAfterAWinButWaitsForTheLastPopup) {
@@ -177,20 +167,20 @@ TEST_F(MapScenarioTest, ATapOnACounterShowsItsTooltipAndTheNextHidesIt) {
     for (const int tooltips : {1, 0}) {
         game().tap({900, 28});
         game().advance(600);
-        EXPECT_EQ(screen<MapScreen>()->classicContainer->numChildren(), tooltips);
+        EXPECT_EQ(shown<MapScreen>()->classicContainer->numChildren(), tooltips);
     }
 }
 
 TEST_F(MapScenarioTest, TheWelcomeWaitsForItsPlayButton) {
     enterMap(2);
     bean<GameController>("gameController")->goToCutscene();
-    ASSERT_TRUE(game().advanceUntil([] { return screen<IntroScreen>() && screen<IntroScreen>()->introAsset; }));
-    const Ref<Clip> clip = screen<IntroScreen>()->welcomeMb();
-    const auto welcome = make<WelcomeController>(clip, screen<IntroScreen>());
+    ASSERT_TRUE(game().advanceUntil([] { return shown<IntroScreen>() && shown<IntroScreen>()->introAsset; }));
+    const Ref<Clip> clip = shown<IntroScreen>()->welcomeMb();
+    const auto welcome = make<WelcomeController>(clip, shown<IntroScreen>());
     game().advance(3000);
     EXPECT_EQ(clip->currentLabel(), "Stop");
     game().tap(IntroScreen::CLIP_ORIGIN + clip->child("playButton")->position());
-    EXPECT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }, 3000));
+    EXPECT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }, 3000));
 }
 
 TEST_F(MapScenarioTest, BackFoldsThePanelThenLeavesTheMapAndNeverTheGame) {
@@ -204,11 +194,11 @@ TEST_F(MapScenarioTest, BackFoldsThePanelThenLeavesTheMapAndNeverTheGame) {
     ASSERT_TRUE(settingsView()->isExpended());
     press(Key::Back);
     EXPECT_TRUE(settingsView()->isRetracted());
-    EXPECT_TRUE(screen<MapScreen>());
+    EXPECT_TRUE(shown<MapScreen>());
     press(Key::Back);
     press(Key::Back);
     ASSERT_FALSE(game().hasEnded());
-    EXPECT_TRUE(screen<StartScreen>());
+    EXPECT_TRUE(shown<StartScreen>());
 }
 
 TEST_F(MapScenarioTest, EachNewBoosterIsGivenOnceAndAnnounced) {
@@ -242,9 +232,9 @@ TEST_F(MapScenarioTest, AGateReminderIsWithdrawnAtALaterArrival) {
     const auto helper = bean<BaseGatingNotifHelper>("mobileGatingNotifHelper");
     helper->setupNotif(MapState::nextMap(MapState::mapIdToMap(scope()->globalScopeIdx()))->id());
     ASSERT_TRUE(helper->hasPendingNotif());
-    const Ref<MapScreen> former = screen<MapScreen>();
+    const Ref<MapScreen> former = shown<MapScreen>();
     bean<GameController>("gameController")->goToCurrentMap();
-    ASSERT_TRUE(game().advanceUntil([&] { return screen<MapScreen>() != former; }));
+    ASSERT_TRUE(game().advanceUntil([&] { return shown<MapScreen>() != former; }));
     EXPECT_FALSE(helper->hasPendingNotif());
 }
 
@@ -255,9 +245,9 @@ TEST_F(MapScenarioTest, TheScreenBeforeAStepShowsStarsOrTreasureAndLeadsBack) {
         scope()->preInit(GameplaySessionController::UNCHANGED, step);
         ScreenController::current()->setScreens<StepIntroScreen>(make<GridIntroScreenParams>("greece_map_1"));
         game().advance(2000);
-        const Rect back = screen<StepIntroScreen>()->backButton()->globalBounds();
+        const Rect back = shown<StepIntroScreen>()->backButton()->globalBounds();
         game().tap({back.x + back.width / 2, back.y + back.height / 2});
-        ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
     }
 }
 
@@ -273,9 +263,9 @@ TEST_F(MapScenarioTest, TheScreenBeforeAStarStepShowsTheLeaderboardToItsMediator
     ASSERT_EQ(MapState::stepAt(*bean<SessionModel>("sessionModel")->currentMap(), starStep)->type(), "star");
     scope()->preInit(GameplaySessionController::UNCHANGED, starStep);
     ScreenController::current()->setScreens<StepIntroScreen>(make<GridIntroScreenParams>("greece_map_1"));
-    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StepIntroScreen>()); }));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StepIntroScreen>()); }));
     game().advance(2000);
-    const Ref<ClassicLeaderBoard> board = screen<StepIntroScreen>()->leaderboard();
+    const Ref<ClassicLeaderBoard> board = shown<StepIntroScreen>()->leaderboard();
     ASSERT_TRUE(board && board->stage());
     EXPECT_THAT(announced, testing::ElementsAre(board));
     if (const char* folder = std::getenv("POPUP_SHOTS")) {
@@ -285,23 +275,23 @@ TEST_F(MapScenarioTest, TheScreenBeforeAStarStepShowsTheLeaderboardToItsMediator
     dispatcher->dispatch(GameEvent::FRIENDS_PROGRESSED);
     EXPECT_EQ(board->numChildren(), unconnectedLook - 1) << "the mediator clears the board it was shown";
 
-    const Rect back = screen<StepIntroScreen>()->backButton()->globalBounds();
+    const Rect back = shown<StepIntroScreen>()->backButton()->globalBounds();
     game().tap({back.x + back.width / 2, back.y + back.height / 2});
-    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
     EXPECT_FALSE(board->stage());
 }
 
 TEST_F(MapScenarioTest, TheCutsceneFollowsTheClockWaitsAtItsStopAndLeadsToTheStartScreen) {
     enterMap(2);
     bean<GameController>("gameController")->goToCutscene();
-    ASSERT_TRUE(game().advanceUntil([] { return screen<IntroScreen>() && screen<IntroScreen>()->introAsset; }));
-    const Ref<Clip> clip = screen<IntroScreen>()->introAsset;
+    ASSERT_TRUE(game().advanceUntil([] { return shown<IntroScreen>() && shown<IntroScreen>()->introAsset; }));
+    const Ref<Clip> clip = shown<IntroScreen>()->introAsset;
     game().advance(2000);
     EXPECT_NEAR(clip->currentFrame(), 120, 2);
     game().advance(33'000);
     EXPECT_EQ(clip->currentFrame(), IntroController::SKIP_FRAME - 1);
     game().tap(IntroScreen::CLIP_ORIGIN + clip->child("Continue_button")->position());
-    EXPECT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }, 3000));
+    EXPECT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }, 3000));
 }
 
 }

@@ -13,6 +13,7 @@
 #include "platform/inject/Context.h"
 #include "support/DamagedPackage.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -30,11 +31,6 @@ constexpr double HOUR = 3600;
 constexpr int FIRST_SEASON = 1;
 /// The first map of the second season, which a player who has finished the first season goes on to.
 constexpr int NEXT_SEASON = 2;
-
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
-}
 
 template <class T>
 bool shows() {

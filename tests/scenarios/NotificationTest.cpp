@@ -15,6 +15,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -32,10 +33,6 @@ constexpr double DAY = 24 * HOUR;
 
 class NotificationTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static std::map<std::string, Notification> pending() { return PendingNotifications::instance().pending(); }
     /// The re-engagement reminders among them.
     static std::map<std::string, Notification> reminders() {

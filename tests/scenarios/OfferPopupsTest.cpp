@@ -36,6 +36,7 @@
 #include "platform/locale/LetterCase.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/PhoneScenario.h"
 #include "support/Scenario.h"
 #include "support/Screenshot.h"
 #include "ui/popups/TamselMessageBoxManager.h"
@@ -55,16 +56,6 @@ constexpr int STARTER_PACK_BOUGHT = 50;
 /// The side icon's caption, as its bitmap text reads.
 constexpr std::string_view STARTER_PACK_ICON = "get your starter pack!";
 constexpr std::string_view NO_ADS_ICON = "get rid of ads";
-
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
-}
-
-template <class Popup>
-Ref<Popup> popup() {
-    return MessageBoxManager::instance().getMessageBoxOfType<Popup>();
-}
 
 class OfferTest : public Scenario {
 protected:
@@ -409,17 +400,9 @@ TEST_F(OfferTest, TheStarterGemsDeliverTheGoodThatThePlayerCouldNotPayOnce) {
     EXPECT_FALSE(BuyMediator::itemOffer().item);
 }
 
-DriverOptions phoneLayout() {
-    DriverOptions options = Driver::defaults();
-    options.game.layout = LayoutKind::Phone;
-    options.game.windowWidth = 640;
-    options.game.windowHeight = 1136;
-    return options;
-}
-
 class PhoneOfferTest : public Scenario {
 protected:
-    PhoneOfferTest() : Scenario(phoneLayout()) {}
+    PhoneOfferTest() : Scenario(phoneOptions(1136)) {}
 };
 
 TEST_F(PhoneOfferTest, TheRemoveAdsOfferFindsThePhonePicture) {

@@ -144,16 +144,6 @@ TEST_F(PhoneSelectorTest, TheOfferIconTakesTheCornerWithItsDiscount) {
     EXPECT_FALSE(noAds->selected());
 }
 
-template <class T>
-Ref<T> popup() {
-    for (const Ref<IMessageBox>& shownBox : MessageBoxManager::instance().displayedMessageBoxes()) {
-        if (auto found = shownBox.as<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 /// The player is through the first lessons, holds four boosters and has seen an advert: both offers are due.
 void makeBothOffersDue() {
     finishFirstUse();
@@ -211,7 +201,7 @@ TEST_F(PhoneOfferIconTest, TheRemovalOfAdsComesFirstAndOnceAndTheStarterPackCome
 
     tapIcon(NO_ADS);
     EXPECT_FALSE(bar().isShown(NO_ADS));
-    const Ref<ClassicNoAdsOfferMessageBox> noAds = popup<ClassicNoAdsOfferMessageBox>();
+    const Ref<ClassicNoAdsOfferMessageBox> noAds = shownPopup<ClassicNoAdsOfferMessageBox>();
     ASSERT_TRUE(noAds);
     game().key({Key::Back});
     game().advance(SETTLE_MS);
@@ -223,12 +213,12 @@ TEST_F(PhoneOfferIconTest, TheRemovalOfAdsComesFirstAndOnceAndTheStarterPackCome
 
     tapIcon(STARTER_PACK);
     EXPECT_FALSE(bar().isShown(STARTER_PACK));
-    const auto starterPack = popup<ClassicStarterPackLandingMessageBox>();
+    const auto starterPack = shownPopup<ClassicStarterPackLandingMessageBox>();
     ASSERT_TRUE(starterPack);
     EXPECT_TRUE(starterPack->userTriggered);
     game().key({Key::Back});
     game().advance(SETTLE_MS);
-    EXPECT_FALSE(popup<ClassicStarterPackLandingMessageBox>());
+    EXPECT_FALSE(shownPopup<ClassicStarterPackLandingMessageBox>());
     EXPECT_TRUE(bar().isShown(STARTER_PACK));
 
     // Weighed again, the removal stays spent.

@@ -24,6 +24,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -49,14 +50,6 @@ enum class Clock { Fresh, Restrict, Extended };
 
 class RatingTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id = {}) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-    template <class T>
-    static Ref<T> popup() {
-        return MessageBoxManager::instance().getMessageBoxOfType<T>();
-    }
     static double now() { return static_cast<double>(quarrow::Clock::instance().wallMs()); }
     static bool asked() { return Look::take().shows(QUESTION); }
     /// Some visible text holds this.

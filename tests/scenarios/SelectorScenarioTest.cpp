@@ -27,6 +27,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicInfoNotification.h"
 #include "ui/screens/ScreenController.h"
@@ -40,19 +41,6 @@ constexpr Point MIDDLE{560, 380};
 
 class SelectorScenarioTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
-    template <class T = MapSelectorScreen>
-    static Ref<T> screen() {
-        const Ref<ScreenController> screens = ScreenController::current();
-        return screens ? screens->getScreenOfType<T>() : nullptr;
-    }
-    template <class T>
-    static Ref<T> popup() {
-        return MessageBoxManager::instance().getMessageBoxOfType<T>();
-    }
     static Ref<ProgressController> progress() { return bean<ProgressController>("progressController"); }
     static Ref<PpModel> gems() { return bean<PpModel>("ppModel"); }
     static Ref<BoMap> mainMap(std::size_t index) {
@@ -67,7 +55,7 @@ protected:
 
     void enterSelector(int stepsWon, std::size_t currentMap, bool unlockMode = false) {
         game().launch();
-        ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
         game().advance(3000);
         presetStepsWon(*progress(), stepsWon);
         if (knowsBonusContent) {
@@ -76,7 +64,7 @@ protected:
         }
         bean<SessionModel>("sessionModel")->setCurrentMap(mainMap(currentMap));
         bean<GameController>("gameController")->goToMapSelector(false, mainMap(currentMap)->seasonId(), unlockMode);
-        ASSERT_TRUE(game().advanceUntil([] { return bool(screen()); }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapSelectorScreen>()); }));
         game().advance(1500);
     }
 
@@ -101,58 +89,58 @@ protected:
 TEST_F(SelectorScenarioTest, ALockedCardGivesInputBackAndAnOpenOneLeadsToItsMap) {
     enterSelector(STEPS + 2, 1);
     swipe(-33);
-    EXPECT_EQ(screen()->currentCard()->tag(), mainMap(2));
+    EXPECT_EQ(shown<MapSelectorScreen>()->currentCard()->tag(), mainMap(2));
     game().tap(MIDDLE);
     ASSERT_TRUE(game().advanceUntil([] { return bool(popup<ClassicInfoNotification>()); }));
-    ASSERT_TRUE(game().advanceUntil([] { return !screen()->launching(); }));
+    ASSERT_TRUE(game().advanceUntil([] { return !shown<MapSelectorScreen>()->launching(); }));
     game().advance(500);
 
     swipe(33);
     game().tap(MIDDLE);
-    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<MapScreen>()); }));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
     EXPECT_EQ(bean<SessionModel>("sessionModel")->currentMap(), mainMap(1));
 }
 
 TEST_F(SelectorScenarioTest, TheCardAfterAFinishedMapIsUnlockedInView) {
     enterSelector(4 * STEPS, 3, true);
-    EXPECT_EQ(screen()->getCard(mainMap(4)->id())->state(), BaseCard::LOCKED);
+    EXPECT_EQ(shown<MapSelectorScreen>()->getCard(mainMap(4)->id())->state(), BaseCard::LOCKED);
     ASSERT_TRUE(game().advanceUntil([] { return bool(popup<ClassicInfoNotification>()); }));
-    EXPECT_EQ(screen()->currentCard()->tag(), mainMap(4));
-    EXPECT_EQ(screen()->currentCard()->state(), BaseCard::UNLOCKED);
+    EXPECT_EQ(shown<MapSelectorScreen>()->currentCard()->tag(), mainMap(4));
+    EXPECT_EQ(shown<MapSelectorScreen>()->currentCard()->state(), BaseCard::UNLOCKED);
 }
 
 TEST_F(SelectorScenarioTest, AFinishedSeasonUnlocksTheDeckOfTheNextAndTheChooserLeadsBack) {
     knowsBonusContent = true;
     enterSelector(12 * STEPS, 11, true);
-    EXPECT_EQ(screen()->firstCard()->cardOpType(), BaseCard::OP_OPEN_BONUS);
+    EXPECT_EQ(shown<MapSelectorScreen>()->firstCard()->cardOpType(), BaseCard::OP_OPEN_BONUS);
     ASSERT_TRUE(game().advanceUntil([] { return bool(popup<ClassicInfoNotification>()); }));
     game().advance(7000);
-    ASSERT_TRUE(screen()->currentCard().is<SeasonDeck>());
+    ASSERT_TRUE(shown<MapSelectorScreen>()->currentCard().is<SeasonDeck>());
     game().tap(MIDDLE);
-    ASSERT_TRUE(game().advanceUntil([] { return screen()->params()->seasonId == 2; }));
+    ASSERT_TRUE(game().advanceUntil([] { return shown<MapSelectorScreen>()->params()->seasonId == 2; }));
 
     game().advance(1500);
-    game().tap(screen()->seasonButton()->globalBounds().center());
+    game().tap(shown<MapSelectorScreen>()->seasonButton()->globalBounds().center());
     game().advance(1500);
     game().tap(popup<ClassicSeasonSelector>()->blocks().at(0)->globalBounds().center());
-    EXPECT_TRUE(game().advanceUntil([] { return screen()->params()->seasonId == 1; }));
+    EXPECT_TRUE(game().advanceUntil([] { return shown<MapSelectorScreen>()->params()->seasonId == 1; }));
 }
 
 TEST_F(SelectorScenarioTest, TheLastDeckListsWhereStarsAreLeftAndTheQuestButtonSwitchesQuest) {
     knowsBonusContent = true;
     enterSelector(24 * STEPS, 23);
     swipe(-33);
-    ASSERT_TRUE(screen()->currentCard().is<SeasonComingSoonCard>());
+    ASSERT_TRUE(shown<MapSelectorScreen>()->currentCard().is<SeasonComingSoonCard>());
     game().tap(MIDDLE);
     game().advance(2500);
     EXPECT_EQ(popup<ClassicBonusDeckMessageBox>()->dropdown()->elementCount(), 2);
     popup<ClassicBonusDeckMessageBox>()->hide();
     game().advance(2000);
 
-    game().tap(screen()->sagaButton()->globalBounds().center());
-    ASSERT_TRUE(game().advanceUntil([] { return screen()->params()->isHardSaga; }));
+    game().tap(shown<MapSelectorScreen>()->sagaButton()->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil([] { return shown<MapSelectorScreen>()->params()->isHardSaga; }));
     game().advance(1500);
-    EXPECT_EQ(screen()->currentCard()->tag()->sagaId(), BoSaga::HARD_SAGA_ID);
+    EXPECT_EQ(shown<MapSelectorScreen>()->currentCard()->tag()->sagaId(), BoSaga::HARD_SAGA_ID);
 }
 
 TEST_F(SelectorScenarioTest, WhatIsBoughtGetsASavedRecord) {
@@ -173,7 +161,7 @@ TEST_F(SelectorScenarioTest, WhatIsBoughtGetsASavedRecord) {
 
     game().reboot();
     game().launch();
-    ASSERT_TRUE(game().advanceUntil([] { return bool(screen<StartScreen>()); }));
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
     game().advance(3000);
     EXPECT_TRUE(progress()->map().hasProgress(mainMap(7)));
     EXPECT_FALSE(progress()->bonusbox().isPageLocked(box()->pageAt(1)));

@@ -17,6 +17,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "support/Screenshot.h"
 #include "ui/popups/system/ClassicErrorMessageBox.h"
@@ -35,10 +36,6 @@ bool isShowing() {
 /// A player on the second map who knows about gems, and has none.
 class ShopBankTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static int gems() { return bean<PpModel>("ppModel")->pp(); }
     static int storedGems(Driver& game) {
         const Json current = game.stored("current");

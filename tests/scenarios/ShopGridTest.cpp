@@ -20,6 +20,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -40,10 +41,6 @@ bool isShowing() {
 /// A player on a grid of the third map, who has just used up the one scatter solver that they had.
 class ShopGridTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<GameController> controller() { return bean<GameController>("gameController"); }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
     Json stored(std::string_view key) { return game().stored("current").at(std::string(key)); }

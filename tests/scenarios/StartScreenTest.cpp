@@ -9,6 +9,7 @@
 #include "lumo/context/events/AppEvents.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicConfirmMessageBox.h"
 #include "ui/screens/ScreenController.h"
@@ -27,10 +28,6 @@ constexpr int FIRST_MAP = 30;
 
 class StartScreenTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static SessionModel& session() { return *bean<SessionModel>("sessionModel"); }
 
     static std::vector<std::string> questCaptions() {

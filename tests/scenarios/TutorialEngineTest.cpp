@@ -10,6 +10,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -19,10 +20,6 @@ namespace {
 /// A new player, from an empty data folder, led through the first grids of the tutorial map.
 class TutorialEngineTest : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id = {}) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static TutorialController& tutorial() { return TutorialController::instance(); }
     static std::string context() { return tutorial().context().value_or(""); }
     static GridLook grid() { return GridLook::take().value(); }

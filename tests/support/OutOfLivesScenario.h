@@ -15,6 +15,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -33,10 +34,6 @@ constexpr std::size_t CURRENT_PIN = 8;
 /// A player on the third map who knows about gems, and has no life left.
 class OutOfLivesScenario : public Scenario {
 protected:
-    template <class T>
-    static Ref<T> bean(std::string_view id) {
-        return Runtime::find<Context>()->bean<T>(id);
-    }
     static Ref<MapScreen> map() { return ScreenController::current()->getScreenOfType<MapScreen>(); }
     Json stored(std::string_view key) { return game().stored("current").at(std::string(key)); }
 

@@ -8,6 +8,7 @@
 #include "features/phone/SmartSelectorScreen.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -23,18 +24,6 @@ inline DriverOptions phoneOptions(int height = 960) {
     options.game.windowWidth = 640;
     options.game.windowHeight = height;
     return options;
-}
-
-/// The current screen of that type, if one shows.
-template <class T>
-Ref<T> shown() {
-    const Ref<ScreenController> screens = ScreenController::current();
-    return screens ? screens->getScreenOfType<T>() : nullptr;
-}
-
-template <class T>
-Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
 }
 
 /// A player of the phone layout, from an empty data folder: to the selector, with levels won or not, and into a grid.
