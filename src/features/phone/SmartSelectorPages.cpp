@@ -52,6 +52,15 @@ void SmartSelectorScreen::setLevelsTouchable(bool touchable) {
     _lock->setTouchable(touchable && !_lock->isOpening());
 }
 
+void SmartSelectorScreen::fadeIn(const Ref<DisplayObject>& part) {
+    part->setAlpha(0);
+    tween(part)
+        .to(prop::alpha, 1.0)
+        .over(FADE)
+        .ease(Ease::CubicInOut)
+        .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+}
+
 void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
     const Ref<BonusPageModel> page = hasCurrentPage() ? currentPage() : nullptr;
     if (disposed() || !page) {
@@ -88,12 +97,7 @@ void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
             _frame->setVisible(false);
             _lock->bubble(SmartPadlockView::PADLOCK);
             if (manual) {
-                _lock->setAlpha(0);
-                tween(_lock)
-                    .to(prop::alpha, 1.0)
-                    .over(FADE)
-                    .ease(Ease::CubicInOut)
-                    .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+                fadeIn(_lock);
             }
         } else {
             _lock->setVisible(false);
@@ -101,12 +105,7 @@ void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
             setLevelsTouchable(true);
             _buttons->setAlpha(1);
             if (manual) {
-                _buttons->setAlpha(0);
-                tween(_buttons)
-                    .to(prop::alpha, 1.0)
-                    .over(FADE)
-                    .ease(Ease::CubicInOut)
-                    .onComplete({this, &SmartSelectorScreen::onLayoutReady});
+                fadeIn(_buttons);
             }
             layOutLevels(page, level, manual);
         }

@@ -125,6 +125,8 @@ private:
     void addStars(const PictoButton& button, int page, int spot);
     void markNextLevel(const PictoButton& button);
     void setTitle(const Ref<BonusPageModel>& page);
+    /// A part of the page that the player turned to fades in; the layout is ready once it has.
+    void fadeIn(const Ref<DisplayObject>& part);
     void onLayoutReady();
     void onTouch(const TouchData& data);
     void slideTo(int page);
