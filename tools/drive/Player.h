@@ -52,6 +52,8 @@ public:
     const std::vector<std::string>& seen() const { return _seen; }
     /// The lessons of the tutorial that it has followed, by the names under which they log, each once.
     const std::vector<std::string>& lessons() const { return _lessons; }
+    /// Its last few moves, the latest last.
+    std::vector<std::string> lastMoves() const { return {_lastMoves.begin(), _lastMoves.end()}; }
     /// Told of each kind of screen or popup when first met, once a player would have read it, and of each lesson
     /// that the tutorial shows, as "Lesson".
     void watch(std::function<void(const std::string& sight)> watcher) { _watcher = std::move(watcher); }

@@ -204,6 +204,7 @@ const std::map<std::string, Handler> COMMANDS{
          Player player(driver);
          request.reply["won"] = player.play(request.count());
          request.reply["lessons"] = player.lessons();
+         request.reply["moves"] = player.lastMoves();
      }},
     {"monkey",
      [](Driver& driver, Request& request) {
@@ -213,7 +214,9 @@ const std::map<std::string, Handler> COMMANDS{
     {"reach",
      [](Driver& driver, Request& request) {
          using enum Player::Place;
-         Player(driver).reach(request.choice<Player::Place>({{"map", Map}, {"grid", Grid}, {"popup", Popup}}));
+         Player player(driver);
+         player.reach(request.choice<Player::Place>({{"map", Map}, {"grid", Grid}, {"popup", Popup}}));
+         request.reply["moves"] = player.lastMoves();
      }},
     {"progress",
      [](Driver&, Request& request) {

@@ -16,6 +16,7 @@ constexpr const char* LEDGER = "sandboxStore";
 constexpr const char* UNCONFIRMED = "unconfirmed";
 constexpr const char* OWNED = "owned";
 constexpr const char* ORDER_COUNT = "orders";
+constexpr const char* SOLD = "sold";
 constexpr int CENTS_PER_DOLLAR = 100;
 constexpr std::int64_t MICROS_PER_CENT = 10'000;
 
@@ -92,6 +93,14 @@ std::vector<std::string> SandboxStore::unconfirmedProducts() const {
     return ids;
 }
 
+std::vector<std::string> SandboxStore::soldProducts() const {
+    std::vector<std::string> ids;
+    for (const Json& id : list(SOLD)) {
+        ids.push_back(json::text(id).value_or(""));
+    }
+    return ids;
+}
+
 void SandboxStore::init(const std::string& /*key*/, bool /*debug*/) {
     answer([this] { dispatch(StoreEvent::PURCHASE_ENABLED, std::nullopt); });
 }
@@ -158,6 +167,7 @@ void SandboxStore::sell(const std::string& productId, bool consumable) {
     const int order = json::integer(ledger()->get(ORDER_COUNT)).value_or(0) + 1;
     const Json purchase{{"productId", productId}, {"receipt", {{"orderId", fmt::format("sandbox-{}", order)}}}};
     ledger()->set(ORDER_COUNT, order);
+    list(SOLD).push_back(productId);
     list(UNCONFIRMED).push_back(purchase);
     if (Json& owned = list(OWNED); !consumable && std::find(owned.begin(), owned.end(), productId) == owned.end()) {
         owned.push_back(productId);

@@ -24,6 +24,8 @@ public:
     void setPolicy(Policy policy) { _policy = policy; }
     /// The product ids of the purchases that wait for their confirmation, oldest first.
     std::vector<std::string> unconfirmedProducts() const;
+    /// The product id of every order, the first order first.
+    std::vector<std::string> soldProducts() const;
 
     void init(const std::string& key, bool debug) override;
     void getProductsInfo(const std::vector<std::string>& productIds) override;

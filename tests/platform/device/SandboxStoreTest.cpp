@@ -66,12 +66,13 @@ TEST_F(SandboxStoreTest, ListsEachPurchaseAcrossRunsUntilItIsConfirmed) {
     EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), ElementsAre("pp_10"));
 }
 
-TEST_F(SandboxStoreTest, RestoresOnlyWhatIsOwnedForEver) {
+TEST_F(SandboxStoreTest, RestoresOnlyWhatIsOwnedForEverAndKeepsWhatEachOrderSold) {
     useDataFolder();
     for (const char* id : {"pp_50", "no_ad_1", "no_ad_1"}) {
         confirm(buy(id));
     }
     restart();
+    EXPECT_THAT(SandboxStore::instance().soldProducts(), ElementsAre("pp_50", "no_ad_1", "no_ad_1"));
     store().fetchOwnedProducts();
     store().restoreWithStalledCheck();
     EXPECT_THAT(answers(), ElementsAre(Pair("TRANSACTION_RESTORED", "no_ad_1"),
