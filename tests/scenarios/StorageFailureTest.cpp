@@ -3,6 +3,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/files/FileIo.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/SqliteStoreBackend.h"
 #include "support/Scenario.h"
@@ -146,6 +147,39 @@ TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSav
     EXPECT_EQ(folder->files(), before);
     folder.reset();
     EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+}
+
+// A kill leaves the last saves in the store's write-ahead log, beside its index unless something cleared that. Opened
+// read-only, the folder still shows them, and not only what the file itself held.
+TEST_F(StorageFailureTest, AfterAKillAReadOnlyDataFolderShowsAllThatWasSaved) {
+    const std::string file = LaunchOptions::current().dataDir / SqliteStoreBackend::FILE_NAME;
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    // The files as a kill leaves them, taken while the game runs.
+    std::map<std::string, Bytes> killed;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        killed[suffix] = readFile(file + suffix);
+    }
+    ASSERT_FALSE(killed["-wal"].empty());
+
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "with the log's index" : "without the log's index");
+        const TemporaryFolder copy;
+        for (const auto& [suffix, bytes] : killed) {
+            if (suffix != "-shm" || withIndex) {
+                writeFile(copy.path() / (SqliteStoreBackend::FILE_NAME + suffix), bytes);
+            }
+        }
+        std::optional<ReadOnlyFolder> readOnly(copy.path());
+        DriverOptions options = Driver::defaults();
+        options.game.dataDir = copy.path();
+        useOptions(options);
+        launchToStartScreen();
+        EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 7);
+        EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+        useOptions(Driver::defaults());
+    }
 }
 
 }

@@ -107,8 +107,13 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, Read
     if (!std::filesystem::is_regular_file(file, error)) {
         throw StorageError(fmt::format("no saved game in {}", folder.string()));
     }
-    // Where its log files cannot be made, SQLite reads the file only as one that nothing changes.
     int status = openForReading(uriOf(file, "mode=ro"));
+    // SQLite reads a write-ahead log only through its index, which it cannot make here: a copy elsewhere gets one.
+    const std::filesystem::path log = file.string() + "-wal";
+    if (status != SQLITE_OK && std::filesystem::is_regular_file(log, error)) {
+        status = openCopy(file, log);
+    }
+    // With no log, nothing was saved after what the file holds.
     if (status != SQLITE_OK) {
         status = openForReading(uriOf(file, "immutable=1"));
     }
@@ -175,6 +180,21 @@ int SqliteStoreBackend::openForReading(const std::string& uri) {
         status = probe == SQLITE_DONE || probe == SQLITE_ROW ? SQLITE_OK : probe;
     }
     return status;
+}
+
+int SqliteStoreBackend::openCopy(const std::filesystem::path& file, const std::filesystem::path& log) {
+    try {
+        _copy.emplace();
+    } catch (const std::runtime_error&) {
+        return SQLITE_CANTOPEN;
+    }
+    const std::filesystem::path copy = _copy->path() / FILE_NAME;
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, error);
+    if (!error) {
+        std::filesystem::copy_file(log, copy.string() + "-wal", error);
+    }
+    return error ? SQLITE_CANTOPEN : openForReading(uriOf(copy, "mode=ro"));
 }
 
 void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {

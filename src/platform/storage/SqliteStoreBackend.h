@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/TemporaryFolder.h"
 #include "platform/storage/StoreBackend.h"
 
 #include <cstdio>
@@ -19,8 +20,8 @@ public:
     explicit SqliteStoreBackend(const std::filesystem::path& folder);
 
     struct ReadOnly {};
-    /// Reads the file that a folder which cannot be written to holds; every write fails. Throws StorageError when
-    /// there is no such file or it cannot be read.
+    /// Reads the file that a folder which cannot be written to holds, with what its write-ahead log adds; every write
+    /// fails. Throws StorageError when there is no such file or it cannot be read.
     SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly);
 
     std::optional<std::string> read(const StoreKey& key) override;
@@ -38,9 +39,13 @@ private:
     void lock(const std::filesystem::path& folder);
     int open(const std::filesystem::path& file);
     int openForReading(const std::string& uri);
+    /// Reads a copy of the file and its write-ahead log, made in a temporary folder.
+    int openCopy(const std::filesystem::path& file, const std::filesystem::path& log);
     void moveAside(const std::filesystem::path& file);
 
     std::unique_ptr<std::FILE, Close> _lock;
+    /// Outlives the database read from it.
+    std::optional<TemporaryFolder> _copy;
     std::unique_ptr<sqlite3, Close> _database;
     std::optional<std::filesystem::path> _damagedFile;
 };
