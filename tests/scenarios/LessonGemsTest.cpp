@@ -23,6 +23,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/utils/ElementHolder.h"
 #include "platform/inject/Context.h"
+#include "platform/storage/Storage.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
@@ -147,12 +148,46 @@ TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndT
     EXPECT_TRUE(TutorialState::ppTutoDone());
 }
 
-// The gift and the end of its lesson reach the disk together: a game killed right after the gift gives it only once.
+/// Passes the writes on, and keeps each text written to one store.
+class WrittenTexts final : public StoreBackend {
+public:
+    WrittenTexts(std::shared_ptr<StoreBackend> inner, std::string store)
+        : _inner(std::move(inner)), _store(std::move(store)) {}
+
+    std::optional<std::string> read(const StoreKey& key) override { return _inner->read(key); }
+    bool write(const StoreKey& key, const std::string& text) override {
+        if (key.name == _store) {
+            texts.push_back(Json::parse(text));
+        }
+        return _inner->write(key, text);
+    }
+
+    std::vector<Json> texts;
+
+private:
+    std::shared_ptr<StoreBackend> _inner;
+    std::string _store;
+};
+
+// The gift and the end of its lesson reach the disk in one write: wherever a kill falls, the gift comes only once.
 TEST_F(LessonGemsTest, AGameKilledRightAfterTheGiftKeepsItsLessonDone) {
     reachTheGift();
     const int gems = bean<PpModel>("ppModel")->pp();
+    std::shared_ptr<WrittenTexts> written;
+    Storage::instance().interpose([&](std::shared_ptr<StoreBackend> inner) {
+        return written = std::make_shared<WrittenTexts>(std::move(inner), "current");
+    });
     game().tap(giftButton());
     ASSERT_TRUE(game().advanceUntil([&] { return bean<PpModel>("ppModel")->pp() > gems; }, 1000));
+    game().advance(2000);
+    const std::vector<Json> texts = std::exchange(written, nullptr)->texts;
+    ASSERT_FALSE(texts.empty());
+    for (const Json& text : texts) {
+        if (text["user"]["pp"] > gems) {
+            EXPECT_EQ(text["cache"]["max"]["fue.fpptuto"], TutorialState::PP_TUTO_DONE)
+                << "the gift without its lesson's end";
+        }
+    }
     game().reboot();
     EXPECT_GT(game().stored("current")["user"]["pp"], gems);
     EXPECT_EQ(game().stored("current")["cache"]["max"]["fue.fpptuto"], TutorialState::PP_TUTO_DONE);

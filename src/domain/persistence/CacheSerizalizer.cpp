@@ -3,6 +3,7 @@
 #include "lumo/context/SOManager.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Warning.h"
+#include "platform/core/Runtime.h"
 #include "platform/storage/LocalStore.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,12 @@
 
 namespace quarrow::inline domain {
 namespace {
+
+/// The writes that wait for the last WrittenTogether to go.
+struct HeldWrites {
+    int holders = 0;
+    Ref<LocalStore> due;
+};
 
 std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& models) {
     std::vector<Ref<MobileCachable>> result;
@@ -22,6 +29,17 @@ std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& 
 std::string CacheSerizalizer::dataFileName() {
     // The two layouts record progress differently, so each keeps a save of its own.
     return settingsContext().isSmartLayout ? "smart.current" : "current";
+}
+
+CacheSerizalizer::WrittenTogether::WrittenTogether() {
+    ++Runtime::get<HeldWrites>().holders;
+}
+
+CacheSerizalizer::WrittenTogether::~WrittenTogether() {
+    HeldWrites& held = Runtime::get<HeldWrites>();
+    if (--held.holders == 0) {
+        SOManager::flush(std::exchange(held.due, nullptr));
+    }
 }
 
 CacheSerizalizer::CacheSerizalizer() : _so(LocalStore::open(dataFileName(), "/")) {}
@@ -85,6 +103,10 @@ void CacheSerizalizer::store(const std::vector<Ref<MobileCachable>>& models) {
         if (Json value = model->toObject(); !value.is_null()) {
             _so->data()[model->key()] = std::move(value);
         }
+    }
+    if (HeldWrites& held = Runtime::get<HeldWrites>(); held.holders > 0) {
+        held.due = _so;
+        return;
     }
     SOManager::flush(_so);
 }

@@ -31,6 +31,16 @@ public:
     /// The store that both serializers share.
     static std::string dataFileName();
 
+    /// While one lives, what the serializers write waits in their store, which it writes once as it goes: values
+    /// that belong together, saved by both serializers, reach the disk in one write or not at all.
+    class WrittenTogether {
+    public:
+        WrittenTogether();
+        ~WrittenTogether();
+        WrittenTogether(const WrittenTogether&) = delete;
+        WrittenTogether& operator=(const WrittenTogether&) = delete;
+    };
+
     /// A model does these two itself, when it is made.
     void registerCache(const Ref<MobileCachable>& model);
     virtual void loadCache(const Ref<MobileCachable>& model) = 0;

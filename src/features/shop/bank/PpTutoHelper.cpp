@@ -2,6 +2,7 @@
 
 #include "domain/analytics/LogEvent.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/PpModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
@@ -41,6 +42,8 @@ void PpTutoHelper::validate() {
     }
     _timer->stop();
     const int reward = StaticData::instance().global().userReward();
+    // A kill between the two would give the gift again.
+    const CacheSerizalizer::WrittenTogether giftWithItsLessonsEnd;
     if (!TutorialState::ppTutoDone()) {
         _ppCache->updatePpTo(_ppCache->pp() + reward);
         _ppCache->save();
