@@ -18,6 +18,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <csignal>
+
 namespace quarrow::inline platform {
 namespace {
 
@@ -106,10 +109,37 @@ private:
     double _nextFrameMs = 0;
 };
 
+/// While it lives, a signal to end ends the game at once, as it ends any program, rather than wait in the queue of an
+/// event loop that does not run.
+class EndingSignalsEnd {
+public:
+    EndingSignalsEnd() {
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        for (std::size_t index = 0; index < SIGNALS.size(); ++index) {
+            sigaction(SIGNALS[index], &plain, &_usual[index]);
+        }
+    }
+    ~EndingSignalsEnd() {
+        for (std::size_t index = 0; index < SIGNALS.size(); ++index) {
+            sigaction(SIGNALS[index], &_usual[index], nullptr);
+        }
+    }
+    EndingSignalsEnd(const EndingSignalsEnd&) = delete;
+    EndingSignalsEnd& operator=(const EndingSignalsEnd&) = delete;
+
+private:
+    static constexpr std::array SIGNALS{SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, SIGNALS.size()> _usual{};
+};
+
+/// Before the window opens, so that the notice is all there is to answer or to close. The game waits for the answer,
+/// but not when the player or the system ends it meanwhile: the save stays as it is.
 void tellOfDamagedSave() {
     if (const auto& file = Storage::instance().damagedFile()) {
         const std::string text = "Your saved game was damaged. It has been kept as\n" + file->string();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), Window::instance().native());
+        const EndingSignalsEnd whileTheNoticeShows;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr);
     }
 }
 
@@ -119,6 +149,7 @@ void openDevices(const LaunchOptions& options) {
     }
     // Takes the lock on the data folder before a window shows.
     Storage::instance();
+    tellOfDamagedSave();
 
     Window::instance().open({.title = TITLE,
                              .width = options.windowWidth,
@@ -133,7 +164,6 @@ void openDevices(const LaunchOptions& options) {
     if (!options.mute && !SoundMixer::instance().openSoundCard()) {
         Log::debug("There is no sound card; playing without sound");
     }
-    tellOfDamagedSave();
 }
 
 }
