@@ -17,8 +17,9 @@ using testing::Not;
 
 using DamagedPackageTest = Scenario;
 
-/// Where the game first reads a file: while it starts, in the first grid, or on the first map.
-enum class ReadIn { Start, Grid, Map };
+/// Where the game first reads a file: while it starts, in the first grid, on the first map, or at the first treasure,
+/// which the third step gives and the map shows as the fourth begins.
+enum class ReadIn { Start, Grid, Map, Treasure };
 
 /// What a damaged file gives: the blocking error popup, a warning as play goes on, or play going on untroubled.
 enum class Outcome { Stops, Warns, Plays };
@@ -31,6 +32,10 @@ struct PackageFile {
     ReadIn readIn;
     Outcome missing;
     Outcome damaged;
+    /// What its warning says, when it warns.
+    const char* warning = nullptr;
+    /// The device's language.
+    const char* language = "en";
 };
 
 using enum ReadIn;
@@ -44,9 +49,14 @@ constexpr PackageFile FILES[]{
     {"sub-texture list", "ressources/start_menu_lite.xml", Start, Stops, Stops},
     {"font texture", "ressources/font_commons_lite.atf", Start, Stops, Stops},
     {"map texture", "ressources/map_commons_lite.atf", Map, Stops, Stops},
-    // English is the language of the texts themselves: its catalogue is never read.
+    // English is the language of the texts themselves: its catalogue is never read. Without another language's, the
+    // texts stay in English.
     {"catalogue", "locales/en_US", Start, Plays, Plays},
-    {"music", "music_01.mp3", Grid, Warns, Warns},
+    {"other catalogue", "locales/fr_FR", Start, Plays, Plays, nullptr, "fr"},
+    {"music", "music_01.mp3", Grid, Warns, Warns, "Unable to load sound"},
+    // The treasure's popup keeps the picture's placeholder.
+    {"item picture", "items/jxr/treasure_magnet.jxr", Treasure, Warns, Warns,
+     "failed to load resource: app:/items/jxr/treasure_magnet.jxr"},
     {"digests list", "/digests", Start, Plays, Plays},
     {"manifest", ".manifest", Start, Plays, Plays},
 };
@@ -80,7 +90,9 @@ TEST_F(DamagedPackageTest, EveryKindOfPackageFileMissingCutShortOrScrambledStops
             const DamagedPackage package;
             ASSERT_GT(package.count(file.path), 0);
             damage(package, file.path, kind);
-            useOptions(package.options());
+            DriverOptions options = package.options();
+            options.game.language = file.language;
+            useOptions(options);
             game().put("current", "user", {{"pp", 12}});
             game().launch();
             if (file.readIn != Start || outcome != Stops) {
@@ -90,6 +102,9 @@ TEST_F(DamagedPackageTest, EveryKindOfPackageFileMissingCutShortOrScrambledStops
                 ASSERT_TRUE(
                     game().advanceUntil([] { return Look::take().screens == std::vector<std::string>{"GridScreen"}; }));
                 game().advance(3000);
+            }
+            if (file.readIn == Treasure) {
+                EXPECT_EQ(Player(game()).play(4), 4);
             }
             if (file.readIn == Map) {
                 Player player(game());
@@ -111,7 +126,7 @@ TEST_F(DamagedPackageTest, EveryKindOfPackageFileMissingCutShortOrScrambledStops
                 const Journal journal = game().takeJournal();
                 EXPECT_THAT(journal.errors, IsEmpty());
                 if (outcome == Warns) {
-                    EXPECT_THAT(journal.warnings, Contains(HasSubstr("Unable to load sound")));
+                    EXPECT_THAT(journal.warnings, Contains(HasSubstr(file.warning)));
                 } else {
                     EXPECT_THAT(journal.warnings, IsEmpty());
                 }
