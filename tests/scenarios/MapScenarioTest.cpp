@@ -21,6 +21,7 @@
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/display/LoaderDisplayObject.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "lumo/widgets/BuiltInSlider.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
@@ -290,7 +291,60 @@ TEST_F(MapScenarioTest, TheCutsceneFollowsTheClockWaitsAtItsStopAndLeadsToTheSta
     EXPECT_NEAR(clip->currentFrame(), 120, 2);
     game().advance(33'000);
     EXPECT_EQ(clip->currentFrame(), IntroController::SKIP_FRAME - 1);
-    game().tap(IntroScreen::CLIP_ORIGIN + clip->child("Continue_button")->position());
+    const Ref<DisplayObject> proceed = clip->parent()->childByName("Continue_button");
+    ASSERT_TRUE(proceed) << "Continue is not beside the text scroller";
+    game().tap(proceed->globalBounds().center());
+    EXPECT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }, 3000));
+}
+
+TEST_F(MapScenarioTest, AtItsStopTheCutsceneScrollsItsTextUnderAWindowThatStaysPut) {
+    enterMap(2);
+    bean<GameController>("gameController")->goToCutscene();
+    ASSERT_TRUE(game().advanceUntil([] { return shown<IntroScreen>() && shown<IntroScreen>()->introAsset; }));
+    const Ref<Clip> clip = shown<IntroScreen>()->introAsset;
+    game().advance(35'000);
+    ASSERT_EQ(clip->currentFrame(), IntroController::SKIP_FRAME - 1);
+    const auto children = clip->parent()->children();
+    const auto found =
+        std::ranges::find_if(children, [](const Ref<DisplayObject>& child) { return bool(child.as<BuiltInSlider>()); });
+    ASSERT_NE(found, children.end()) << "the stop frame has no text scroller";
+    const Rect bar = (*found)->globalBounds();
+    const double clipY = clip->y();
+    const Ref<DisplayObject> window = clip->child("_mask");
+    const Ref<DisplayObject> text = clip->child("_journal");
+    // What the art keeps beyond the text at either end.
+    constexpr double MARGIN = 65;
+
+    // It opens on the end of the text.
+    game().advance(1000);
+    const Rect seen = window->globalBounds();
+    EXPECT_EQ(seen.height, IntroController::VISIBLE_HEIGHT);
+    EXPECT_NEAR(text->globalBounds().bottom() - seen.bottom(), MARGIN, 1);
+
+    const auto textTop = [&] { return text->globalBounds().y; };
+    const double atTheEnd = textTop();
+    game().tap({bar.right() - 15, bar.y + 15});
+    game().advance(1000);
+    EXPECT_GT(textTop(), atTheEnd) << "the up arrow scrolls back";
+    EXPECT_EQ(window->globalBounds(), seen);
+
+    // Dragging the thumb, which lies low on the bar, to the top shows the beginning.
+    game().press({bar.right() - 15, bar.bottom() - 150});
+    game().advance(100);
+    game().move({bar.right() - 15, bar.y - 100});
+    game().advance(1500);
+    game().release({bar.right() - 15, bar.y - 100});
+    EXPECT_NEAR(seen.y - textTop(), MARGIN, 1);
+    EXPECT_EQ(window->globalBounds(), seen);
+    game().tap({bar.right() - 15, bar.bottom() - 15});
+    game().advance(1000);
+    EXPECT_GT(seen.y - textTop(), MARGIN) << "the down arrow scrolls on";
+
+    const Ref<DisplayObject> proceed = clip->parent()->childByName("Continue_button");
+    ASSERT_TRUE(proceed) << "Continue is not beside the text scroller";
+    game().tap(proceed->globalBounds().center());
+    game().advance(100);
+    EXPECT_EQ(clip->y(), clipY) << "the rest plays where the cutscene was";
     EXPECT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }, 3000));
 }
 

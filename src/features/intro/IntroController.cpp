@@ -127,6 +127,8 @@ void IntroController::onFrame() {
         _slide ? updateScroller() : createScroller();
     } else if (_slide) {
         std::exchange(_slide, nullptr)->removeAndDispose();
+        // The rest of the cutscene plays where it was before the text was scrolled.
+        _intro->setY(_initialIntroY);
     }
     if (_intro->currentFrame() == _intro->totalFrames()) {
         _intro->stop();
