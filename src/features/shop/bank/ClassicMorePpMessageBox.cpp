@@ -99,11 +99,17 @@ void ClassicMorePpMessageBox::wire(Wiring& wiring) {
 }
 
 void ClassicMorePpMessageBox::onPostConstruct() {
-    // The web layout's line-up by payer profile is not built: every layout gets the tablet's.
-    _provider =
-        make<MobileOffersProvider>(BankOpening{context(), _isGridMode, _currentPp, _requiredPp}, _sessionModel.get(),
-                                   _sessionModel->progressController(), _sessionModel->gameModel()->ppCache(),
-                                   _dispatcher.get(), _screenController.get());
+    const BankOpening opening{context(), _isGridMode, _currentPp, _requiredPp};
+    const auto progress = _sessionModel->progressController();
+    const auto& gems = _sessionModel->gameModel()->ppCache();
+    if (settingsContext().isCanvasLayout()) {
+        // The base's line-up is the web layout's, by payer profile.
+        _provider = make<PpOfferProvider>(opening, _sessionModel.get(), progress, gems, _dispatcher.get(),
+                                          _screenController.get());
+    } else {
+        _provider = make<MobileOffersProvider>(opening, _sessionModel.get(), progress, gems, _dispatcher.get(),
+                                               _screenController.get());
+    }
     _provider->on(EmptyTabContentProvider::EVENT_REFRESHED, this, &ClassicMorePpMessageBox::onProviderRefreshed);
     TabsContainer::Providers providers{_provider};
     std::vector<std::string> more;

@@ -7,6 +7,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/CanvasUserInfo.h"
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/player/PpModel.h"
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/DiscountTableHelper.h"
@@ -20,9 +21,12 @@
 #include "features/shop/bank/PpTutoHelper.h"
 #include "features/shop/bank/StarterPackOfferHelper.h"
 #include "features/shop/rows/ClassicRow.h"
+#include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "platform/core/MainLoop.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quarrow::inline features {
@@ -36,6 +40,9 @@ constexpr std::size_t PACKS_WITH_SPECIAL_ROW = 4;
 constexpr std::size_t PACKS = 5;
 constexpr double STARTER_GEMS_HINT_DELAY_MS = 2000;
 constexpr std::string_view MOST_POPULAR = "most_popular";
+/// A bank opened from the map, a grid or a step's start offers gems alone; any other, for an item.
+constexpr std::array BASIC_OFFER_CONTEXTS{ClassicMorePpMessageBox::CONTEXT_MAP, ClassicMorePpMessageBox::CONTEXT_GRID,
+                                          ClassicMorePpMessageBox::CONTEXT_START_STEP};
 
 bool hasPrice(const MobileBuyableItemInfo& good) {
     const BuyableProduct& product = *good.buyableProduct();
@@ -159,6 +166,68 @@ void PpOfferProvider::dispose() {
     EmptyTabContentProvider::dispose();
 }
 
+double PpOfferProvider::addSpecialRow(const Ref<BaseRow>& special) {
+    return special ? addRow(special, TOP_WITH_SPECIAL_ROW) : TOP;
+}
+
+void PpOfferProvider::addGemRows(const BuyableList& goods, int firstPicture, int pictureStep,
+                                 const Ref<MobileBuyableItemInfo>& bestValue, double y) {
+    int picture = firstPicture;
+    for (const auto& good : goods) {
+        const auto row = make<ClassicRow>(good, picture, isMostPopular(*good->buyableProduct()), good == bestValue);
+        if (tutoRow) {
+            row->_btn->setDisable();
+        } else {
+            _buttonHelper->registerButton(row->_btn, {this, [this, row] { onBuy(row); }});
+        }
+        y = addRow(row, y);
+        picture += pictureStep;
+    }
+    _numOffersDisplayed = int(goods.size());
+}
+
+bool PpOfferProvider::isBasicOffer() const {
+    return std::ranges::find(BASIC_OFFER_CONTEXTS, _opening.context) != BASIC_OFFER_CONTEXTS.end();
+}
+
+bool PpOfferProvider::isPayer() const {
+    return _sessionModel->userInfo()->ppBoughtFb + TamselDataStore::instance().ipadPpBought() > 0;
+}
+
+unsigned PpOfferProvider::userInfoToPayerProfile(const CanvasUserInfo& userInfo, bool isItemOffer) {
+    return WebOfferLineup::payerProfile(userInfo.ppBoughtFb, userInfo.arpt, isItemOffer);
+}
+
+void PpOfferProvider::refresh() {
+    clear();
+    releaseHelpers();
+    const Ref<BaseRow> special = createSpecialRow();
+    const bool isItemOffer = !isBasicOffer();
+    payerProfile = userInfoToPayerProfile(*_sessionModel->userInfo(), isItemOffer);
+    const auto reverseTest = TamselABTests::getAB(TamselABTests::REVERSE_BANK_LINEUP, true);
+    const WebOfferLineup::Request request{.isItemOffer = isItemOffer,
+                                          .hasSpecialRow = bool(special),
+                                          .payerProfile = payerProfile,
+                                          .isPayer = isPayer(),
+                                          .reverseForPayers = reverseTest && reverseTest->boolValue(),
+                                          .curPp = _opening.curPp,
+                                          .requiredPp = _opening.requiredPp,
+                                          .ppMax = _ppCache->ppMaxGD()};
+    const WebOfferLineup::Lineup lineup =
+        WebOfferLineup::choose(request, WebOfferLineup::Tables::fromGameData(StaticData::instance().global()),
+                               StaticData::instance().buyableModule()->getBuyableInfos(VirtualGoodTypes::PP_OFFER));
+    lineupType = lineup.lineupType;
+    boPromoApplied = std::ranges::any_of(lineup.goods, [](const auto& good) { return bool(good->promoData()); });
+    // The silent promotions of an earlier line-up do not carry over to this one.
+    for (const auto& good : lineup.goods) {
+        good->PromoVgType = 0;
+    }
+    silentPromoApplied = _silentPromoHelper->udpateOffers(lineup.goods);
+
+    addGemRows(lineup.goods, lineup.firstPicture, lineup.reversed ? -1 : 1, nullptr, addSpecialRow(special));
+    dispatch(EVENT_REFRESHED);
+}
+
 void MobileOffersProvider::refresh() {
     clear();
     releaseHelpers();
@@ -166,15 +235,12 @@ void MobileOffersProvider::refresh() {
     const Ref<BaseRow> special = createSpecialRow();
 
     BuyableList goods = StaticData::instance().buyableModule()->getBuyableInfos(VirtualGoodTypes::PP_OFFER);
-    const bool isPayer = _sessionModel->userInfo()->ppBoughtFb + TamselDataStore::instance().ipadPpBought() > 0;
+    const bool payer = isPayer();
     std::erase_if(goods, [](const auto& good) { return !good->buyableProduct() || !hasPrice(*good); });
 
-    double y = special ? TOP_WITH_SPECIAL_ROW : TOP;
-    if (special) {
-        y = addRow(special, y);
-    }
+    const double y = addSpecialRow(special);
     goods.resize(std::min(goods.size(), special ? PACKS_WITH_SPECIAL_ROW : PACKS));
-    if (isPayer) {
+    if (payer) {
         std::ranges::reverse(goods);
     }
     for (const auto& good : goods) {
@@ -193,19 +259,7 @@ void MobileOffersProvider::refresh() {
             bestValue = good;
         }
     }
-
-    int picture = isPayer ? int(goods.size()) : 1;
-    for (const auto& good : goods) {
-        const auto row = make<ClassicRow>(good, picture, isMostPopular(*good->buyableProduct()), good == bestValue);
-        if (tutoRow) {
-            row->_btn->setDisable();
-        } else {
-            _buttonHelper->registerButton(row->_btn, {this, [this, row] { onBuy(row); }});
-        }
-        y = addRow(row, y);
-        picture += isPayer ? -1 : 1;
-    }
-    _numOffersDisplayed = int(goods.size());
+    addGemRows(goods, payer ? int(goods.size()) : 1, payer ? -1 : 1, bestValue, y);
     dispatch(EVENT_REFRESHED);
 }
 

@@ -25,6 +25,8 @@ public:
     /// That of the bar and what stands above it, without the tags that stick out.
     double height() const override { return _bg ? _bg->height() : Sprite::height(); }
     const Ref<MobileBuyableItemInfo>& itemInfo() const { return _itemInfo; }
+    /// The pack-size picture, 1 the smallest; -1 for none.
+    int quantity() const { return _quantity; }
     /// 1 − the price ratio: the share taken off the price.
     double promoRatio() const { return 1 - _priceRatio; }
 
