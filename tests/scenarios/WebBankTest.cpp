@@ -2,7 +2,6 @@
 #include "domain/persistence/CanvasUserInfo.h"
 #include "domain/player/PpModel.h"
 #include "domain/session/SessionModel.h"
-#include "domain/store/CanvasBuyableModule.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/bank/PpOfferProvider.h"
 #include "features/shop/rows/ClassicRow.h"
@@ -11,6 +10,7 @@
 #include "lumo/time/Time.h"
 #include "platform/inject/Context.h"
 #include "support/Scenario.h"
+#include "support/WebCatalogue.h"
 #include "ui/screens/ScreenController.h"
 
 #include <nlohmann/json.hpp>
@@ -21,23 +21,6 @@ namespace {
 /// Before the first sale of the calendar: no gem pack has a promotion of its own.
 constexpr double QUIET_TS = 1'400'000'000;
 
-/// The web catalogue's gem packs, and the same packs under the three silent promotions' types.
-Json webCatalogue() {
-    const auto pack = [](std::string_view amount, std::string_view price) {
-        return Json{{"amount", amount}, {"pricing_label", price}};
-    };
-    return {{"8",
-             {{"currency_data",
-               {{"1", pack("10", "$0.99")},
-                {"2", pack("50", "$4.99")},
-                {"3", pack("100", "$8.99")},
-                {"4", pack("500", "$42.99")},
-                {"5", pack("1000", "$79.99")}}}}},
-            {"34", {{"currency_data", {{"2", pack("50", "$4.39")}}}}},
-            {"33", {{"currency_data", {{"3", pack("100", "$8.09")}}}}},
-            {"32", {{"currency_data", {{"4", pack("500", "$40.84")}}}}}};
-}
-
 /// The web layout's bank tab, filled by the base provider over the web catalogue.
 class WebBankTest : public Scenario {
 protected:
@@ -47,9 +30,7 @@ protected:
             const auto screens = ScreenController::current();
             return screens && screens->isScreenOfType<StartScreen>();
         }));
-        const auto catalogue = make<CanvasBuyableModule>();
-        catalogue->initialize(webCatalogue());
-        StaticData::instance().setBuyableModule(catalogue);
+        useWebCatalogue();
         Time::updateServerTs(QUIET_TS);
     }
 
