@@ -2,17 +2,23 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
+#include "features/board/GridScreen.h"
 #include "features/play/GameController.h"
+#include "features/play/GridScreenMediator.h"
 #include "features/tutorial/ITutorialLayer.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/TutorialSwitch.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
+#include "ui/widgets/CheckboxHelper.h"
 
 namespace quarrow {
 namespace {
@@ -75,6 +81,34 @@ TEST_F(TutorialEngineTest, TheFirstGridsTeachWithVelannesLinesAndAHandOnTheCells
     EXPECT_EQ(tutorial().currentStepIndex(), 1);
     solveAndWaitFor("1101_3562");
     solveAndWaitFor("1101_3563");
+}
+
+TEST_F(TutorialEngineTest, TheShowTipsSwitchTurnsTheTipsOffAndBackOn) {
+    startTutorial();
+    const Ref<GridScreen> screen = tutorial().grid();
+    ASSERT_TRUE(screen);
+    // No grid screen of this layout offers the switch; the play loop would place it so.
+    const Ref<TutorialSwitch> tips = bean<MobileGridScreenMediator>()->offerTipsSwitch(*screen);
+    game().advance(100);
+    EXPECT_TRUE(showsText("Show tips"));
+    const Rect bounds = tips->boundsIn(*settingsContext().nativeStage);
+    EXPECT_NEAR(bounds.center().x, 640, 1);
+    EXPECT_GT(bounds.y, screen->getGridBgBounds(GpuStage::instance()).bottom());
+    EXPECT_LT(bounds.bottom(), settingsContext().HEIGHT);
+    EXPECT_TRUE(tips->checkboxHelper()->checked());
+
+    tips->checkboxHelper()->setChecked(false);
+    EXPECT_FALSE(tutorial().showTips());
+    tips->checkboxHelper()->setChecked(true);
+    EXPECT_TRUE(tutorial().showTips());
+
+    // It goes and comes back with the content.
+    screen->immediateSetContentHidden(true);
+    EXPECT_FALSE(tips->visible());
+    screen->immediateSetContentHidden(false);
+    EXPECT_TRUE(tips->visible());
+    screen->setPauseMode(true);
+    EXPECT_EQ(tips->alpha(), 0);
 }
 
 TEST_F(TutorialEngineTest, StagesAreNumberedInTheOrderOfEveryEditionsScripts) {

@@ -95,7 +95,11 @@ public:
     /// An idle player is shown the hand rather than a booster.
     virtual bool showTutoHintHand() const { return false; }
     virtual bool showTips() const { return true; }
+    /// Whether the grid screen offers the "Show tips" switch: never in this layout.
     static bool gridHasShowTips() { return false; }
+    /// What the switch, if offered, tells the tutorial: the player's choice, and the switch itself.
+    virtual void setShowTips(bool /*showTips*/) {}
+    virtual void setTipsView(const Ref<DisplayObject>& /*view*/) {}
     /// The player has skipped the grid lessons.
     bool skipGridsTuto = false;
 

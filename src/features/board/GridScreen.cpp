@@ -6,6 +6,7 @@
 #include "features/board/effects/GpuGridCrack.h"
 #include "features/board/effects/GpuGridShine.h"
 #include "features/board/effects/GridEffects.h"
+#include "features/tutorial/TutorialSwitch.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
@@ -193,6 +194,7 @@ void GridScreen::dispose() {
         _menu->dispose();
     }
     BaseGridScreen::dispose();
+    _tutoSwitch.reset();
     disposeAndReset(_gridCrack);
     disposeAndReset(_gridShine);
 }
@@ -243,6 +245,9 @@ void GridScreen::fadeContent(bool hidden) {
             tween(content).to(prop::alpha, hidden ? 0 : 1).over(FADE_SECONDS).ease(Ease::CubicInOut);
         }
     }
+    if (_tutoSwitch) {
+        _tutoSwitch->setAlpha(hidden ? 0 : 1);
+    }
     refreshFullscreenButton();
 }
 
@@ -254,10 +259,21 @@ void GridScreen::immediateSetContentHidden(bool value) {
     if (classicContainer) {
         classicContainer->setVisible(!value);
     }
+    if (_tutoSwitch) {
+        _tutoSwitch->setVisible(!value);
+    }
     if (const auto guide = TutorialGate::instance().tutorialGuide()) {
         guide->setAlpha(value ? 0 : 1);
     }
     refreshFullscreenButton();
+}
+
+Ref<TutorialSwitch> GridScreen::addTutorialSwitch(double xCenter, double y, bool checked) {
+    _tutoSwitch = make<TutorialSwitch>(checked);
+    _tutoSwitch->setPosition(xCenter - _tutoSwitch->width() / 2, y);
+    _tutoSwitch->setAlpha(TutorialGate::instance().gridBanner() ? 0 : 1);
+    classicContainer->addChild(_tutoSwitch);
+    return _tutoSwitch;
 }
 
 void GridScreen::displayBlurredBg() {

@@ -22,6 +22,7 @@ namespace quarrow::inline features {
 class ClueLine;
 class GpuGridCrack;
 class GpuGridShine;
+class TutorialSwitch;
 
 /// The screen on which one grid is played: its background, frame, board and heads-up display, and the effects over
 /// them. It holds no rules; the play loop drives it.
@@ -73,6 +74,8 @@ public:
     void hideBlurredBg();
     /// A small picture of the cells, for the popups that follow a grid.
     Ref<Image> takeGridSnapShot();
+    /// Places the "Show tips" switch, centred on `xCenter`, hidden like the content.
+    Ref<TutorialSwitch> addTutorialSwitch(double xCenter, double y, bool checked);
 
     void appear(const Callback<>& onFinished, bool fx);
     void playGridAppearSound();
@@ -118,6 +121,7 @@ private:
     Ref<Sprite> _bluredBg;
     Ref<GameGUI> _menu;
     Ref<ClassicMbButton> _fullscreenButton;
+    Ref<TutorialSwitch> _tutoSwitch;
     std::vector<Ref<ClueLine>> _resizableComponents;
     Point _gamePosDiff;
     Point _boardCenterOffset;

@@ -16,6 +16,7 @@
 #include "features/play/GridTransitions.h"
 #include "features/settings/MenuSettingsMediatorHelper.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
+#include "features/tutorial/TutorialSwitch.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/DeveloperEvents.h"
@@ -31,6 +32,10 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double CLUES_DELAY = 0.5;
+/// The "Show tips" switch: its centre, its gap below the frame, and the room that it needs above the bottom.
+constexpr double TIPS_SWITCH_X = 640;
+constexpr double TIPS_SWITCH_GAP = 6;
+constexpr double TIPS_SWITCH_ROOM = 50;
 
 }
 
@@ -104,6 +109,18 @@ void GridScreenMediator::viewAdded(const Ref<GridScreen>& screen) {
     hud.setTimeupContainer(_play->clocks().timeHurryUp1());
     playIntro();
     viewPp(_play->gameModel->ppCache()->pp());
+    if (TutorialGate::gridHasShowTips()) {
+        offerTipsSwitch(*screen);
+    }
+}
+
+Ref<TutorialSwitch> GridScreenMediator::offerTipsSwitch(GridScreen& screen) {
+    TutorialGate& tutorial = TutorialGate::instance();
+    const double belowFrame = screen.getGridBgBounds(GpuStage::instance()).bottom() + TIPS_SWITCH_GAP;
+    const double y = std::min(belowFrame, settingsContext().HEIGHT - TIPS_SWITCH_ROOM);
+    Ref<TutorialSwitch> tips = screen.addTutorialSwitch(TIPS_SWITCH_X, y, tutorial.showTips());
+    tips->followTutorial(tutorial);
+    return tips;
 }
 
 void GridScreenMediator::viewRemoved(const Ref<GridScreen>& screen) {

@@ -19,6 +19,7 @@ class GridScreen;
 class GridTools;
 class GridTransitions;
 class MenuSettingsMediatorHelper;
+class TutorialSwitch;
 
 /// Runs the grid screen on display: binds it, plays its intro and routes its input. The rules are its collaborators':
 /// digging, tools, booster effects, transitions, pausing and the frame feed.
@@ -31,6 +32,9 @@ public:
     /// to hear of a continue first.
     void addTo(BeanList& beans);
     void wire(Wiring& wiring) override;
+    /// Places the "Show tips" switch under the frame and ties it to the tutorial. A grid screen offers it where the
+    /// tutorial says so (`gridHasShowTips`), which this layout never does.
+    Ref<TutorialSwitch> offerTipsSwitch(GridScreen& screen);
 
 protected:
     /// The intro is over.

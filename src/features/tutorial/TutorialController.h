@@ -137,8 +137,8 @@ public:
     bool allowsDoober() const override;
     bool needsDoober() const override;
     bool showTips() const override;
-    void setShowTips(bool showTips);
-    void setTipsView(const Ref<DisplayObject>& view) { _tipsView = view; }
+    void setShowTips(bool showTips) override;
+    void setTipsView(const Ref<DisplayObject>& view) override { _tipsView = view; }
 
     // The grid screen.
 

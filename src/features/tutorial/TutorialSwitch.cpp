@@ -1,5 +1,6 @@
 #include "features/tutorial/TutorialSwitch.h"
 
+#include "domain/tutorial/TutorialGate.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/display/Shape.h"
@@ -37,6 +38,11 @@ void TutorialSwitch::construct() {
         .drawRoundRect({0, 0, width, height}, CORNER, CORNER)
         .endFill();
     _checkboxHelper = make<CheckboxHelper>(box, _checked);
+}
+
+void TutorialSwitch::followTutorial(TutorialGate& tutorial) {
+    tutorial.setTipsView(Ref<DisplayObject>(this));
+    _checkboxHelper->setCallBack({this, [&tutorial](bool checked) { tutorial.setShowTips(checked); }});
 }
 
 void TutorialSwitch::dispose() {

@@ -2,6 +2,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace quarrow::inline domain {
+class TutorialGate;
+}
+
 namespace quarrow::inline ui {
 class CheckboxHelper;
 }
@@ -19,6 +23,8 @@ public:
 
     /// Through which the owner sets the state and listens for its changes.
     const Ref<CheckboxHelper>& checkboxHelper() const { return _checkboxHelper; }
+    /// Becomes the tutorial's switch: each change turns its tips on or off.
+    void followTutorial(TutorialGate& tutorial);
 
     void dispose() override;
 
