@@ -20,6 +20,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 
 #include <nlohmann/json.hpp>
@@ -32,11 +33,6 @@ constexpr double DAY_MS = 86'400'000;
 constexpr int STEP_PERIOD = 12;
 constexpr GameEnded STEP_WON{.win = true, .lastGrid = true};
 constexpr Point ANYWHERE{560, 400};
-
-template <class T>
-Ref<T> bean(std::string_view id = {}) {
-    return Runtime::find<Context>()->find<T>(id);
-}
 
 class AdTest : public Scenario {
 protected:
