@@ -1,6 +1,9 @@
 #include "features/offers/StarterPackPurchaseHelper.h"
 
+#include "domain/economy/ProductId.h"
+#include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CanvasUserInfo.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
@@ -18,6 +21,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quarrow::inline features {
@@ -41,6 +45,11 @@ StarterPackState& state() {
 /// The phone layout sells products of its own.
 std::string productPrefix() {
     return settingsContext().isSmartLayout ? "pps_" : "pp_";
+}
+
+/// The gems bought on the web, from the player's record.
+int webGemsBought(const Ref<CanvasUserInfo>& userInfo) {
+    return userInfo ? userInfo->ppBoughtFb : 0;
 }
 
 Ref<MobileBuyableItemInfo> goodOf(const std::string& productId) {
@@ -85,9 +94,14 @@ void StarterPackPurchaseHelper::construct() {
     refreshPack();
 }
 
-bool StarterPackPurchaseHelper::isStarterPackAvailable(const Ref<CanvasUserInfo>& /*userInfo*/,
-                                                       const GameModel& gameModel, const SeasonState& season,
-                                                       const BonusBoxState* bonus) {
+bool StarterPackPurchaseHelper::isStarterPackAvailable(const Ref<CanvasUserInfo>& userInfo, const GameModel& gameModel,
+                                                       const SeasonState& season, const BonusBoxState* bonus) {
+    if (TamselConfig::instance().isCanvas()) {
+        return TutorialState::ppTutoDone() && webGemsBought(userInfo) == 0 &&
+               std::ranges::all_of(StaticGameData::boosterUnlockByLevel(), [&](const BoosterUnlock& unlock) {
+                   return gameModel.boostersInventory()->isBoosterUnlocked(unlock.itemId);
+               });
+    }
     const Ref<MobileBuyableItemInfo> good = StarterPackRegular();
     if (!good) {
         return false;
@@ -114,8 +128,10 @@ bool StarterPackPurchaseHelper::willTrigger() {
 }
 
 bool StarterPackPurchaseHelper::isStartGemsAvailable(const SeasonState& season, const BonusBoxState* bonus,
-                                                     const Ref<CanvasUserInfo>& /*userInfo*/) {
-    return computeCurrentProgressIndex(season, bonus) > 0 && TamselDataStore::instance().ipadPpBought() == 0;
+                                                     const Ref<CanvasUserInfo>& userInfo) {
+    const int bought =
+        TamselConfig::instance().isCanvas() ? webGemsBought(userInfo) : TamselDataStore::instance().ipadPpBought();
+    return computeCurrentProgressIndex(season, bonus) > 0 && bought == 0;
 }
 
 bool StarterPackPurchaseHelper::isCustomStarterVGDisplay(const SeasonState& season, const BonusBoxState* bonus,
@@ -224,15 +240,23 @@ void StarterPackPurchaseHelper::refreshPack() {
     _pack = StaticData::instance().packs().getPackById(SP_ALTERNATE.at(static_cast<std::size_t>(currentPackIndex())));
 }
 
+Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::packMobileBuyableItemInfo() const {
+    return _pack ? goodOf(createProductId(VirtualGoodTypes::P_PACK, _pack->id())) : nullptr;
+}
+
 void StarterPackPurchaseHelper::triggerPurchase() {
     if (!_pack) {
         return;
     }
-    const Ref<MobileBuyableItemInfo> good = StarterPackRegular();
+    // The web edition sells each pack as its own product; a device sells one product with the chosen pack's rewards.
+    const bool web = TamselConfig::instance().isCanvas();
+    const Ref<MobileBuyableItemInfo> good = web ? packMobileBuyableItemInfo() : StarterPackRegular();
     if (!good) {
         return;
     }
-    currentStarterPack() = _pack;
+    if (!web) {
+        currentStarterPack() = _pack;
+    }
     sendPurchase(good);
 }
 

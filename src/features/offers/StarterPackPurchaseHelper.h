@@ -39,7 +39,8 @@ public:
 
     // The rules.
 
-    /// The pack could be sold now. Asks for the store's details when they are missing, and answers false meanwhile.
+    /// The pack could be sold now. Asks for the store's details when they are missing, and answers false meanwhile. The
+    /// web edition asks instead that no gems were bought on the web and that every booster that unlocks is unlocked.
     static bool isStarterPackAvailable(const Ref<CanvasUserInfo>& userInfo, const GameModel& gameModel,
                                        const SeasonState& season, const BonusBoxState* bonus);
     /// The pack may open its popup now. Steps the display counter whenever the pack is available.
@@ -47,7 +48,7 @@ public:
                                          const SeasonState& season, const BonusBoxState* bonus);
     /// The next available check will show the pack.
     static bool willTrigger();
-    /// No gems were bought on this device, so the starter gems may be offered.
+    /// No gems were bought on this device (in the web edition, on the web), so the starter gems may be offered.
     static bool isStartGemsAvailable(const SeasonState& season, const BonusBoxState* bonus,
                                      const Ref<CanvasUserInfo>& userInfo = {});
     /// The player is short of gems for a price, and the starter gems would help.
@@ -79,6 +80,8 @@ public:
     int percentOff() const;
     /// The pack of the first line of the progress tables.
     bool isOriginal() const;
+    /// The web edition's record of the pack, under the pack's own product; empty without a pack or such a product.
+    Ref<MobileBuyableItemInfo> packMobileBuyableItemInfo() const;
     int context() const { return _starterPackContext; }
     /// Sends the purchase, if there is a pack.
     virtual void triggerPurchase();
