@@ -1,5 +1,7 @@
 #include "features/offers/PeriodicOfferHelper.h"
 
+#include "domain/economy/ProductId.h"
+#include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/session/SessionModel.h"
@@ -67,9 +69,13 @@ Ref<BoPack> PeriodicOfferHelper::pack() {
 Ref<MobileBuyableItemInfo> PeriodicOfferHelper::product() {
     const Ref<BoPack> offerPack = pack();
     const auto& module = StaticData::instance().buyableModule();
-    return offerPack && module
-               ? module->getBuyableInfoByProductId(std::string(PRODUCT_PREFIX) + std::to_string(offerPack->id()))
-               : nullptr;
+    if (!offerPack || !module) {
+        return nullptr;
+    }
+    // The web edition sells each pack under the pack type's own product ids.
+    return module->getBuyableInfoByProductId(TamselConfig::instance().isCanvas()
+                                                 ? createProductId(VirtualGoodTypes::P_PACK, offerPack->id())
+                                                 : std::string(PRODUCT_PREFIX) + std::to_string(offerPack->id()));
 }
 
 bool PeriodicOfferHelper::isAvailable(int /*context*/) {

@@ -165,7 +165,11 @@ Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::StarterPackRegular() {
 }
 
 Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::StarterPackRegular25() {
-    return goodOf(productPrefix() + "starter_gems_" + std::to_string(StaticData::instance().global().starterGemsId()));
+    const int id = StaticData::instance().global().starterGemsId();
+    if (TamselConfig::instance().isCanvas()) {
+        return goodOf(createProductId(VirtualGoodTypes::P_PACK, id));
+    }
+    return goodOf(productPrefix() + "starter_gems_" + std::to_string(id));
 }
 
 std::string StarterPackPurchaseHelper::packToGemString(const Ref<BoPack>& pack) {

@@ -4,6 +4,8 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/CanvasBuyableModule.h"
+#include "domain/store/OnceChanceOfferDataModel.h"
+#include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
@@ -18,7 +20,8 @@ namespace {
 
 using Helper = StarterPackPurchaseHelper;
 
-/// The starter pack's rules as the web edition has them, over a player who has had the gems lesson.
+/// The starter pack's and the once-chance offer's rules as the web edition has them, over a player who has had the
+/// gems lesson.
 class WebStarterPackTest : public DomainTest {
 protected:
     void SetUp() override {
@@ -63,11 +66,23 @@ TEST_F(WebStarterPackTest, TheStarterGemsWaitForNoGemsBoughtOnTheWeb) {
     EXPECT_FALSE(starterGemsAvailable());
 }
 
-TEST_F(WebStarterPackTest, ThePackIsBoughtAsItsOwnProduct) {
+TEST_F(WebStarterPackTest, ThePacksAreSoldAsTheirOwnProducts) {
+    const int starterGems = StaticData::instance().global().starterGemsId();
+    StaticData::instance().onceChanceOfferData()->initMobileOffer();
+    ASSERT_TRUE(PeriodicOfferHelper::pack());
+    const int onceChance = PeriodicOfferHelper::pack()->id();
+    Json packs;
+    for (const int id : {1, starterGems, onceChance}) {
+        packs[std::to_string(id)] = {{"pricing_label", "$0.99"}};
+    }
     const auto catalogue = make<CanvasBuyableModule>();
-    catalogue->initialize(
-        Json{{std::to_string(VirtualGoodTypes::P_PACK), {{"item_data", {{"1", {{"pricing_label", "$4.99"}}}}}}}});
+    catalogue->initialize(Json{{std::to_string(VirtualGoodTypes::P_PACK), {{"item_data", packs}}}});
     StaticData::instance().setBuyableModule(catalogue);
+    ASSERT_TRUE(Helper::StarterPackRegular25());
+    EXPECT_EQ(Helper::StarterPackRegular25()->buyableProduct()->productId(), "31_" + std::to_string(starterGems));
+    ASSERT_TRUE(PeriodicOfferHelper::product());
+    EXPECT_EQ(PeriodicOfferHelper::product()->buyableProduct()->productId(), "31_" + std::to_string(onceChance));
+
     const auto helper =
         make<Helper>(Ref<EventDispatcher>(dispatcher), Ref<SessionModel>(session), Helper::CONTEXT_ICON);
     ASSERT_TRUE(helper->pack());
