@@ -94,6 +94,28 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
     }
 }
 
+// The popup's title is wider than its widest frame: centred in the frame, it stood 40 px left of the middle, and the
+// button, whose touch area reaches beyond its label, 12 px further.
+TEST_F(PhoneSelectorTest, TheLockedPagePopupStandsInTheMiddle) {
+    launchToSelector(LEVELS_A_PAGE);
+    game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    // The padlock's lesson, then the padlock's popup.
+    for (int tap = 0; tap < 2; ++tap) {
+        game().tap(selector().lockButton()->button()->globalBounds().center());
+        game().advance(SETTLE_MS);
+    }
+    ASSERT_TRUE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
+    const Look look = Look::take();
+    for (const std::string_view text : {"EPISODE #3 LOCKED", "This Episode is still locked.", "CONTINUE"}) {
+        SCOPED_TRACE(text);
+        const auto shown = std::ranges::find_if(
+            look.texts, [text](const Look::Element& element) { return element.text.starts_with(text); });
+        ASSERT_NE(shown, look.texts.end());
+        EXPECT_NEAR(shown->bounds.center().x, SettingsContext::BASE_SMART_WIDTH / 2, 2);
+    }
+}
+
 TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
     launchToSelector(LEVELS_A_PAGE);
     game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());

@@ -140,7 +140,10 @@ void ClassicTamselMessageBox::onBuildMb() {
     _mbBuildComplete = true;
     applyLayout();
     resizeFrameToContent();
-    setPosition(toInt32((initialWidth() - width()) / 2), toInt32((initialHeight() - height()) / 2));
+    // Content wider than the widest frame reaches left of the popup's origin: the frame it is centred in is centred.
+    const double x = _widerThanFrame ? (initialWidth() - _frameContainer->width()) / 2 - _frameContainer->x()
+                                     : (initialWidth() - width()) / 2;
+    setPosition(toInt32(x), toInt32((initialHeight() - height()) / 2));
     ClassicBaseTamselMessageBox::onBuildMb();
 }
 
@@ -259,9 +262,13 @@ void ClassicTamselMessageBox::resizeFrameToContent() {
     const double wanted = _mbContent->width() + leftMargin() + rightMargin();
     resizeFrameTo(wanted, _mbContent->height() + topMargin() + bottomMargin());
     // Content wider than the widest frame is centred in the frame, since the popup is centred by its frame.
-    if (const double room = _frameContainer->width(); room < wanted) {
+    const double room = _frameContainer->width();
+    _widerThanFrame = room < wanted;
+    if (_widerThanFrame) {
         for (const Ref<DisplayObject>& element : _topToBottomElements) {
-            element->setX(toInt32((room - element->width()) / 2));
+            // As drawn: a button's touch area may reach beyond its label.
+            const Rect drawn = element->bounds();
+            element->setX(toInt32(element->x() + (room - drawn.width) / 2 - drawn.x));
         }
     }
 }

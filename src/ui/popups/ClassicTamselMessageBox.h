@@ -89,6 +89,7 @@ protected:
     /// No gap above the buttons, whose promotion banner fills it.
     bool _buttonOffsetOverride = false;
     bool _mbBuildComplete = false;
+    bool _widerThanFrame = false;
 
 private:
     void onCloseButton();
