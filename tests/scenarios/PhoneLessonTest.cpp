@@ -10,6 +10,7 @@
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/tutorial/IHintCursor.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/lessons/LessonTexts.h"
@@ -49,6 +50,12 @@ int redPixels(Rect box) {
         }
     }
     return red;
+}
+
+/// The lesson's hand on the screen.
+Rect handBox() {
+    const IHintCursor* hand = TutorialController::instance().tutoLayer()->handCursor();
+    return hand ? hand->box() : Rect{};
 }
 
 template <class Popup>
@@ -157,6 +164,8 @@ TEST_P(PhoneLessonTest, TheFirstRewardedBoosterIsTaughtThroughTheBoosterBar) {
     EXPECT_EQ(engine.tutoLayer()->layoutId(), TutorialLayer::LAYOUT_SMART_SIT_BIG);
     const SessionModel& session = *bean<SessionModel>("sessionModel");
     EXPECT_EQ(session.dps(), static_cast<int>(0.1 * session.current()->maxDps()));
+    // The hand on the bar's button, at the right edge of the phone's stage, is turned to stand inside it.
+    EXPECT_LE(handBox().right(), SettingsContext::BASE_SMART_WIDTH);
     shoot("booster-bar");
 
     openTheBoosterBar();

@@ -6,6 +6,7 @@
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/condition/TutorialCondition.h"
 #include "features/tutorial/overlay/HintCursors.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/time/OneShotTimer.h"
@@ -25,8 +26,6 @@
 namespace quarrow::inline features {
 namespace {
 
-constexpr double WIDTH = 1024;
-constexpr double HEIGHT = 768;
 /// From the start of a step: the hand, and arrows of a step that fades to black, come once its shade has faded in.
 constexpr double HAND_DELAY = TutorialLayer::MASK_DELAY + TutorialLayer::TWEEN_DURATION * 1000;
 constexpr double PRESS_DISTANCE = 6;
@@ -128,13 +127,16 @@ void TutorialLayer::pressCycle(HintCursor& hand) {
     hand.setOffsetX(0);
     hand.setOffsetY(0);
     hand.setAlpha(0);
+    // The edges of the reference frame: the tablet's 1024 by 768, or the phone's 640 by its stage height.
+    const double width = settingsContext().WIDTH;
+    const double height = settingsContext().HEIGHT;
     Rect box = hand.box();
-    if (box.right() > WIDTH) {
+    if (box.right() > width) {
         hand.flip(-1);
         box = hand.box();
     }
     const Ref<HintCursor> self = &hand;
-    if (box.bottom() <= HEIGHT) {
+    if (box.bottom() <= height) {
         const double a = hand.cursorRotation() + std::numbers::pi / 4;
         const double sign = dynamic_cast<GpuCursor*>(&hand) ? hand.scaleX() : 1;
         const double dx = -PRESS_DISTANCE * std::cos(a) * sign;
@@ -142,7 +144,7 @@ void TutorialLayer::pressCycle(HintCursor& hand) {
         timeline->insert(0, tween(self).to(OFFSET_X, dx).to(OFFSET_Y, dy).to(prop::alpha, 1).over(PRESS_FADE))
             .insert(PRESS_UP_AT, tween(self).to(OFFSET_X, 0).to(OFFSET_Y, 0).to(prop::alpha, 0).over(PRESS_FADE));
     } else {
-        hand.setY(hand.y() - (box.bottom() - HEIGHT));
+        hand.setY(hand.y() - (box.bottom() - height));
         timeline->insert(0, tween(self).to(prop::alpha, 1).over(PRESS_FADE))
             .insert(PRESS_UP_AT, tween(self).to(prop::alpha, 0).over(PRESS_FADE));
     }
