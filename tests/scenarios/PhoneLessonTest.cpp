@@ -9,6 +9,7 @@
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartSelectorScreen.h"
+#include "features/play/GameController.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/tutorial/IHintCursor.h"
 #include "features/tutorial/TutorialController.h"
@@ -71,6 +72,19 @@ protected:
         if (const char* folder = std::getenv("LESSON_SHOTS")) {
             game().screenshot(std::string(folder) + "/phone-" + std::to_string(GetParam()) + "-" + name + ".png");
         }
+    }
+
+    /// The first level's grid, as it arrives behind its clouds.
+    Ref<SmartGridScreen> openFirstGrid() {
+        launchToSelector(0);
+        const Look look = Look::take();
+        const auto levelOne = std::ranges::find(look.texts, "1", &Look::Element::text);
+        EXPECT_NE(levelOne, look.texts.end());
+        game().tap(levelOne->bounds.center());
+        EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+        const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+        EXPECT_TRUE(screen && screen->displayCloudsIntro());
+        return screen;
     }
 
     static SmartBoostersView& bar() { return *shown<SmartGridScreen>()->boostersView(); }
@@ -194,19 +208,30 @@ TEST_P(PhoneLessonTest, TheLessonOfABoosterThatAimsEndsWhenTheAimBegins) {
 }
 
 TEST_P(PhoneLessonTest, AGridLessonWaitsForTheCloudsToClear) {
-    launchToSelector(0);
-    const Look look = Look::take();
-    const auto levelOne = std::ranges::find(look.texts, "1", &Look::Element::text);
-    ASSERT_NE(levelOne, look.texts.end());
-    game().tap(levelOne->bounds.center());
-    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
-    ASSERT_TRUE(shown<SmartGridScreen>()->displayCloudsIntro());
+    openFirstGrid();
     TutorialController& engine = TutorialController::instance();
     game().advance(CLOUDS_MS - 100);
     EXPECT_FALSE(engine.active());
     EXPECT_TRUE(game().advanceUntil([&engine] { return engine.active(); }, 300));
     game().advance(SETTLE_MS);
     shoot("first-grid");
+}
+
+// The wipe uncovers the grid in 0.2 to 0.8 s, and the grid took touches from then on: a tap before the lesson dug.
+TEST_P(PhoneLessonTest, AGridTakesNoTouchBeforeItsLesson) {
+    const Ref<SmartGridScreen> screen = openFirstGrid();
+    // Uncovered and started, with the lesson still to come.
+    game().advance(CLOUDS_MS - 100);
+    ASSERT_TRUE(screen->touchable());
+    ASSERT_TRUE(bean<GameController>("gameController")->isPlaying());
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_FALSE(engine.active());
+    const GridLook before = *GridLook::take();
+    EXPECT_FALSE(before.playable);
+    game().tap(before.centers.at(before.unsolved().front()));
+    EXPECT_EQ(GridLook::take()->cells, before.cells);
+    EXPECT_TRUE(game().advanceUntil([&engine] { return engine.active(); }, CLOUDS_MS));
+    EXPECT_TRUE(GridLook::take()->playable);
 }
 
 // The phone attached no completed-line layer: a wrong square in a line without clues showed neither the band over such

@@ -50,6 +50,8 @@ public:
     virtual bool isCellAllowed(int /*column*/, int /*row*/) const { return true; }
     virtual bool isButtonAllowed(const Ref<DisplayObject>& /*button*/) const { return true; }
     virtual bool isClickAllowed() const { return true; }
+    /// False from a grid's arrival until the tutorial has started the grid's lesson, if it has one.
+    virtual bool takesGridTouches() const { return true; }
     bool isPauseAllowed() const { return !hasCurrentStep() || isCurrentStepFree(); }
     /// The object's centre does not lie under the shade.
     virtual bool enables(const Ref<DisplayObject>& /*object*/) const { return true; }

@@ -5,6 +5,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/BaseSessionModel.h"
 #include "domain/session/MapDataSession.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "features/phone/SmartBigWording.h"
 #include "features/phone/SmartGameModel.h"
 #include "lumo/context/ISettingsView.h"
@@ -229,6 +230,10 @@ void SmartGridScreen::setGridComplete(bool complete) {
     if (const Ref<IdleRegistry> idle = BasicBoard::idleRegistry()) {
         idle->setActive(!complete);
     }
+}
+
+bool SmartGridScreen::takesPlay() const {
+    return running() && touchable() && !isLocked() && TutorialGate::instance().takesGridTouches();
 }
 
 bool SmartGridScreen::allowBoosterTuto() const {

@@ -61,7 +61,8 @@ public:
     Ref<Sprite> gridBg() const override { return _gridView ? _gridView->gridBg() : nullptr; }
     Point boardOffset() const override { return _gridView->board()->position(); }
     Ref<BaseHeartAnimator> heartAnimator() const override { return _gridView ? _gridView->heartAnimator() : nullptr; }
-    bool takesPlay() const override { return running() && touchable() && !isLocked(); }
+    /// The grid's lesson comes a little after its entrance, and the grid waits for it.
+    bool takesPlay() const override;
     const std::string& worldId() const override { return world; }
     Ref<Sprite> effectsContainer() const override { return _gridView; }
     void updateDpsValue(int value) override;

@@ -81,6 +81,7 @@ void TutorialController::gridAdded(const Ref<BaseGridScreen>& screen) {
     _hasDoober = false;
     _grid = screen;
     _waitingGridPostAdded = true;
+    _gridLessonDue = true;
     // The phone's grid screen has no mission popup to wait for.
     if (!gridBanner() || !screen.is<GridScreen>()) {
         MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this, weak = Weak<BaseGridScreen>(screen)] {
@@ -104,6 +105,7 @@ void TutorialController::gridPostAdded(const Ref<BaseGridScreen>& screen) {
     GridAssetProvider::instance().tutoMode = !mistakes();
     if (active()) {
         if (_context == ERROR_CONTEXT) {
+            _gridLessonDue = false;
             return;
         }
         std::ostringstream state;
@@ -115,13 +117,17 @@ void TutorialController::gridPostAdded(const Ref<BaseGridScreen>& screen) {
         close(true);
     }
     if (skipGridsTuto) {
+        _gridLessonDue = false;
         logFakeStart();
         return;
     }
     // The phone's grid screen may still be coming in behind its clouds.
     const auto phone = screen.as<SmartGridScreen>();
     const double cloudsMs = phone && phone->displayCloudsIntro() ? CLOUDS_INTRO_EXTRA_MS : 0;
-    MainLoop::instance().after(POST_ADD_DELAY_MS + cloudsMs, {this, [this] { startGridTuto(false); }});
+    MainLoop::instance().after(POST_ADD_DELAY_MS + cloudsMs, {this, [this] {
+                                                                  _gridLessonDue = false;
+                                                                  startGridTuto(false);
+                                                              }});
     if (phone) {
         startPhoneBoosterTuto(*phone);
     }
@@ -359,6 +365,7 @@ void TutorialController::gridRemoved() {
     _tipsView = nullptr;
     _grid = nullptr;
     _waitingGridPostAdded = false;
+    _gridLessonDue = false;
     disposeGuide();
     _currentGridTutoBoosterId = NO_BOOSTER;
     if (active()) {

@@ -129,6 +129,7 @@ public:
     bool isCellAllowed(int column, int row) const override;
     bool isButtonAllowed(const Ref<DisplayObject>& button) const override;
     bool isClickAllowed() const override;
+    bool takesGridTouches() const override { return !_gridLessonDue; }
     bool enables(const Ref<DisplayObject>& object) const override;
     bool allowsMapSelectorScrolling() const override;
     bool isSwitchAllowed() const override;
@@ -387,6 +388,8 @@ private:
     std::optional<double> _earlySkill;
     bool _forceLose = false;
     bool _waitingGridPostAdded = false;
+    /// The grid in play has arrived and its lesson is still to start.
+    bool _gridLessonDue = false;
     bool _fastMove = false;
     bool _hasDoober = false;
     bool _errorLock = false;
