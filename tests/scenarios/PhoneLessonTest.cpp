@@ -1,19 +1,25 @@
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
 #include "domain/session/DataSession.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "features/board/Board.h"
+#include "features/offers/ClassicPpIntroMessageBox.h"
 #include "features/phone/SmartBoostersView.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
+#include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/shop/rows/ClassicRow.h"
 #include "features/tutorial/IHintCursor.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/lessons/LessonTexts.h"
 #include "features/tutorial/lessons/TutorialGuide.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
@@ -39,6 +45,8 @@ constexpr int AREA_SOLVER = 78;
 /// A grid's lesson starts this long after its screen, behind the clouds of its entrance.
 constexpr double CLOUDS_MS = 805;
 constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
+/// The gems lesson is due from this level on, once the first use is over.
+constexpr int GEMS_LESSON_LEVEL = 5;
 
 /// The pixels of the window in the box that are plainly red, as a clue coloured red is.
 int redPixels(Rect box) {
@@ -169,6 +177,55 @@ TEST_P(PhoneLessonTest, AFirstUsePlayerOutOfLivesIsTaughtAndGoesOn) {
     EXPECT_EQ(selector().hpCounter->value(), lives.hp());
     tapText(std::to_string(FIRST_LEVEL_WITH_HEALTH));
     EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
+}
+
+// Nothing showed the gems lesson on the phone: its bank's gift and the lessons after it were out of reach.
+TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
+    launchToSelector(GEMS_LESSON_LEVEL);
+    // The out-of-lives lesson, once shown, ends the first use.
+    TamselDataStore::instance().setTutoHeavy(true);
+    bean<SmartGameController>("gameController")->goToPhoneSelector();
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
+    game().advance(SETTLE_MS);
+    shoot("gems-intro");
+    tapButton("GET MORE GEMS");
+
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(game().advanceUntil([&engine] { return engine.context() == "freepp"; }));
+    game().advance(SETTLE_MS);
+    shoot("gems-bar");
+    EXPECT_TRUE(selector().ppCounter->visible());
+    EXPECT_EQ(selector().ppCounter->value(), model()->ppCache()->pp());
+    // The hand points at the bar itself: the phone's stage is taller than the tablet's.
+    EXPECT_TRUE(handBox().intersects(selector().ppCounter->globalBounds()));
+    const auto* bar = dynamic_cast<const GpuButtonCondition*>(engine.currentStep()->condition().get());
+    ASSERT_TRUE(bar && bar->hitObject());
+    EXPECT_EQ(bar->hitObject(), selector().ppCounter->icon());
+    game().tap(bar->hitObject()->globalBounds().center());
+
+    const auto bank = [] { return MessageBoxManager::instance().getMessageBoxOfType<ClassicMorePpMessageBox>(); };
+    ASSERT_TRUE(game().advanceUntil([&] { return bank() && engine.context() == "freepprow_smart"; }));
+    game().advance(SETTLE_MS);
+    shoot("gems-gift");
+    // The hole lies over the gift, which a popup's content takes only once it is in the popup.
+    const Ref<TutorialLayer> overlay = engine.tutoLayer().as<TutorialLayer>();
+    const Point gift = Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
+    EXPECT_FALSE(overlay->hitTestShade(gift, true));
+    const int gems = model()->ppCache()->pp();
+    game().tap(gift);
+    ASSERT_TRUE(game().advanceUntil([&] { return model()->ppCache()->pp() > gems; }));
+    EXPECT_TRUE(TutorialState::ppTutoDone());
+    // The out-of-lives lesson follows on the selector, once the gift's popup is closed.
+    game().advance(SETTLE_MS);
+    const auto close = Look::take().button("closeButton");
+    ASSERT_TRUE(close);
+    game().tap(close->bounds.center());
+    ASSERT_TRUE(game().advanceUntil([] { return MessageBoxManager::instance().messageBoxCount() == 0; }));
+    game().advance(SETTLE_MS);
+    shoot("gems-after");
+    EXPECT_EQ(engine.context(), "smart_ool");
+    ASSERT_TRUE(engine.currentStep());
+    EXPECT_EQ(engine.currentStep()->label(), "lives");
 }
 
 // The phone's grids taught no booster, and a grid's lesson came in while the clouds still covered the grid.

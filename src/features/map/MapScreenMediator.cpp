@@ -3,7 +3,6 @@
 #include "domain/analytics/LogEvent.h"
 #include "domain/analytics/TamselAppEventManager.h"
 #include "domain/gamedata/StaticData.h"
-#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -169,14 +168,7 @@ void MapScreenMediator::checkBonusPageUnlocked() {
 }
 
 void MapScreenMediator::checkGemsIntroduction() {
-    if (TutorialState::ppTutoRequired() && !TutorialGate::instance().active() && !hasPopups()) {
-        const auto intro = make<ClassicPpIntroMessageBox>();
-        intro->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this, [] { TutorialGate::instance().startPpTuto(); });
-        intro->display();
-        if (!TamselDataStore::instance().tutoHeavy()) {
-            TamselDataStore::instance().setTutoHeavy(true);
-        }
-    } else if (TutorialState::ppTutoDone()) {
+    if (!ClassicPpIntroMessageBox::showWhenDue() && TutorialState::ppTutoDone()) {
         onPpShopRemoved();
     }
 }

@@ -1,6 +1,9 @@
 #include "features/offers/ClassicPpIntroMessageBox.h"
 
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
+#include "domain/tutorial/TutorialGate.h"
+#include "domain/tutorial/TutorialState.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -24,6 +27,20 @@ ClassicPpIntroMessageBox::ClassicPpIntroMessageBox()
                                          "added %1 Gems to get you started!",
                                          StaticData::instance().global().userInit())})) {
     addButton(_("Get more Gems"), {}, ButtonParams{.type = Mb::T_GREEN});
+}
+
+bool ClassicPpIntroMessageBox::showWhenDue() {
+    if (!TutorialState::ppTutoRequired() || TutorialGate::instance().active() ||
+        MessageBoxManager::instance().messageBoxCount() > 0) {
+        return false;
+    }
+    const auto intro = make<ClassicPpIntroMessageBox>();
+    intro->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, intro.get(), [] { TutorialGate::instance().startPpTuto(); });
+    intro->display();
+    if (!TamselDataStore::instance().tutoHeavy()) {
+        TamselDataStore::instance().setTutoHeavy(true);
+    }
+    return true;
 }
 
 void ClassicPpIntroMessageBox::wire(Wiring& wiring) {

@@ -17,6 +17,10 @@ public:
 
     ClassicPpIntroMessageBox();
 
+    /// At a landing (the map, or the phone's selector): shows the announcement when the gems lesson is due, no lesson
+    /// runs and no popup shows, and starts the lesson when it goes; true when shown.
+    static bool showWhenDue();
+
     void wire(Wiring& wiring) override;
     /// Always on its own queue, whichever is asked for.
     bool display(int queueId = 0) override;

@@ -11,6 +11,7 @@
 #include "domain/session/MapDataSession.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tuning/TuningController.h"
+#include "features/offers/ClassicPpIntroMessageBox.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
@@ -62,6 +63,7 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
     // The selector is the phone's landing screen: popups may follow one another from now on, and the corner offer
     // waits for them.
     MessageBoxManager::instance().sequencer()->setLocked(false);
+    ClassicPpIntroMessageBox::showWhenDue();
     screen->startOffers();
 }
 

@@ -83,6 +83,7 @@ SmartSelectorScreen::SmartSelectorScreen(const Ref<SmartSelectorScreenParams>& p
     _packageIds = {world + "_grid_smart", "episode_selector_smart", "tuto_smart", ResX::PACK_FONT_COMMONS()};
     _content->addChild(_buttons);
     expose("menuHpCounter", hpCounter);
+    expose("_menuPpCounter", ppCounter);
     expose("lockButton", _lock);
 }
 
@@ -94,6 +95,7 @@ void SmartSelectorScreen::wire(Wiring& wiring) {
     wiring.inject(_progress, "progressController");
     wiring.inject(_records, "bonusProgressModel");
     wiring.inject(_sessionModel, "sessionModel");
+    wiring.bind(wiring.bean<PpModel>("ppModel").ppBinding(), &SmartSelectorScreen::viewPp);
     wiring.handle(GameEvent::GAME_HIDE, &SmartSelectorScreen::onGameHide);
     wiring.handle(GameEvent::GAME_SHOW, &SmartSelectorScreen::onGameShow);
     wiring.postConstruct(&SmartSelectorScreen::onPostConstruct);
@@ -335,6 +337,13 @@ void SmartSelectorScreen::refreshLives() {
             : DateHelpers::timestampToString(
                   lives.nextHpIncr(),
                   {.divideBy = 1, .noWhiteSpace = true, .noLeftPadding = true, .useAlphaDelimiters = true}));
+}
+
+/// The gems bar follows the balance, as the gems lesson's first gift and the bank change it.
+void SmartSelectorScreen::viewPp(int gems) {
+    if (!disposed() && ppCounter) {
+        ppCounter->setValue(gems);
+    }
 }
 
 void SmartSelectorScreen::onPadlockOpened() {

@@ -136,6 +136,7 @@ private:
     void onGemsTap();
     void onLivesTap();
     void refreshLives();
+    void viewPp(int gems);
     void onPadlockOpened();
     void onBlurReset();
     void onGameHide();

@@ -256,12 +256,18 @@ void TutorialController::startPpTuto(bool imminent) {
     if (_paused) {
         resume();
     }
-    if (const Ref<MapMenuScreen> menu = _mapMenu; menu && menu->menuPpCounter()) {
-        menu->menuPpCounter()->setVisible(true);
-    }
+    showGemsCounter();
     if (const Ref<TutorialScript> lesson = script("freepp"); lesson && !lesson->steps().empty()) {
         lesson->steps().front()->updateMessageParam({initialGems});
         startScript(lesson, ITutorialLayer::LAYOUT_MAP);
+    }
+}
+
+void TutorialController::showGemsCounter() {
+    if (settingsContext().isSmartLayout) {
+        showPhoneGemsBar();
+    } else if (const Ref<MapMenuScreen> menu = _mapMenu; menu && menu->menuPpCounter()) {
+        menu->menuPpCounter()->setVisible(true);
     }
 }
 

@@ -54,6 +54,8 @@ public:
     virtual Ref<Sprite> base() const = 0;
 
     virtual bool maskVisible() const = 0;
+    /// Cuts the current step's holes again, once its shade is up, when their targets have moved.
+    virtual void refreshMask() = 0;
     /// Requires a current shade; a point of the reference frame.
     virtual bool hitTestShade(Point point, bool shapeFlag) const = 0;
     virtual bool skipped() const = 0;

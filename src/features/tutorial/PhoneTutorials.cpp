@@ -19,6 +19,7 @@
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/condition/GpuButtonCondition.h"
+#include "features/tutorial/lessons/ElementPaths.h"
 #include "lumo/errors/Warning.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/IMessageBox.h"
@@ -105,6 +106,17 @@ bool TutorialController::showPhoneLivesBar(const HpModel& lives, const std::stri
     bar->setInfoText(nextLife);
     bar->setVisible(true);
     return true;
+}
+
+/// The selector's gems bar, which shows from the gems lesson on.
+void TutorialController::showPhoneGemsBar() {
+    const Ref<ScreenController> screens = _screenController;
+    const std::string selector = typeConverter().convertClassName(std::string(ElementPaths::GEMS_COUNTER.container));
+    if (const auto bar =
+            screens ? screens->getScreenElementById(selector, ElementPaths::GEMS_COUNTER.path).as<SmartMenuBar>()
+                    : nullptr) {
+        bar->setVisible(true);
+    }
 }
 
 // The booster bar.

@@ -315,6 +315,8 @@ private:
     /// The lives shown for the lesson, with the wait for the next one; false when the screen has none.
     bool showLivesCounter(const HpModel& lives, const std::string& nextLife);
     bool showPhoneLivesBar(const HpModel& lives, const std::string& nextLife);
+    void showGemsCounter();
+    void showPhoneGemsBar();
     bool inOutOfLivesLesson() const;
     void endOutOfLivesTuto();
     void viewHp(int lives);

@@ -41,14 +41,7 @@ Ref<DisplayObject> ButtonCondition::find(TutorialController& engine, const std::
 void ButtonCondition::start(TutorialController& engine) {
     TutorialCondition::start(engine);
     _mask = nullptr;
-    const Ref<ITutorialLayer>& layer = engine.tutoLayer();
-    if (layer) {
-        if (_options.gpuMask) {
-            layer->setHandDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
-        } else {
-            layer->setDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
-        }
-    }
+    drawOnClassicLayer(engine);
     Ref<DisplayObject> button = _target.button;
     if (!_target.buttonPath.empty() || !_target.maskPath.empty()) {
         if (!_target.buttonPath.empty()) {
@@ -75,7 +68,18 @@ void ButtonCondition::listenTo(TutorialController& engine, const Ref<DisplayObje
     if (layer && higher(button, layer) == button) {
         engine.toForeground();
     }
-    placeHand(engine, classicRect(*button), _options.hintOffset, _options.hintRotation);
+    if (button->stage()) {
+        placeHand(engine, classicRect(*button), _options.hintOffset, _options.hintRotation);
+    } else {
+        // A popup may fill its content before it takes it in: the hand and the hole wait for the button to arrive.
+        listeners().on(button, DisplayEvent::ADDED_TO_STAGE, this,
+                       [this, arriving = Weak<DisplayObject>(button)] {
+                           if (const Ref<DisplayObject> arrived = arriving) {
+                               onArrived(arrived);
+                           }
+                       },
+                       {.once = true});
+    }
     listeners().on(button, MouseEvent::CLICK, this, [this] { press(); }, {.priority = CLICK_PRIORITY, .capture = true});
     listeners().on(button, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { press(); });
     if (_options.forceButtonVisible) {
@@ -87,8 +91,32 @@ void ButtonCondition::listenTo(TutorialController& engine, const Ref<DisplayObje
     }
 }
 
+void ButtonCondition::drawOnClassicLayer(TutorialController& engine) const {
+    const Ref<ITutorialLayer>& layer = engine.tutoLayer();
+    if (!layer) {
+        return;
+    }
+    if (_options.gpuMask) {
+        layer->setHandDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
+    } else {
+        layer->setDisplayMode(ITutorialLayer::DISPLAY_MODE_CPU);
+    }
+}
+
+void ButtonCondition::onArrived(const Ref<DisplayObject>& button) {
+    TutorialController* bound = engine();
+    if (!bound) {
+        return;
+    }
+    drawOnClassicLayer(*bound);
+    placeHand(*bound, classicRect(*button), _options.hintOffset, _options.hintRotation);
+    if (const Ref<ITutorialLayer>& layer = bound->tutoLayer()) {
+        layer->refreshMask();
+    }
+}
+
 Primitives ButtonCondition::maskBounds() const {
-    if (!_mask) {
+    if (!_mask || !_mask->stage()) {
         return {};
     }
     return {Primitive::of(_options.oval, classicRect(*_mask))};

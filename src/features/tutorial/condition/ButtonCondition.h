@@ -43,6 +43,9 @@ public:
 private:
     Ref<DisplayObject> find(TutorialController& engine, const std::string& path) const;
     void listenTo(TutorialController& engine, const Ref<DisplayObject>& button);
+    void onArrived(const Ref<DisplayObject>& button);
+    /// The hand, and the shade unless it keeps its mode, go onto the classic layer, where the button is.
+    void drawOnClassicLayer(TutorialController& engine) const;
 
     Target _target;
     Options _options;

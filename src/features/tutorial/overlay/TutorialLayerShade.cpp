@@ -159,6 +159,12 @@ void TutorialLayer::setMask() {
     }
 }
 
+void TutorialLayer::refreshMask() {
+    if (_currMask) {
+        setMask();
+    }
+}
+
 double TutorialLayer::maskOpacity() const {
     return _currMask ? _currMask.mask->opacity() : 0;
 }
