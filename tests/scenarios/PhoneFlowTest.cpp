@@ -12,6 +12,7 @@ constexpr int MOST_GRIDS_A_LEVEL = 10;
 constexpr double AFTER_TAP_MS = 2500;
 constexpr double AFTER_GRID_MS = 4000;
 constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
+constexpr int LEVELS_PAST_FIRST_USE = 22;
 
 bool onSelector() {
     return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"};
@@ -93,13 +94,15 @@ TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
     EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
 }
 
-// The driven player used to stop at the phone's selector, which it did not know.
+// The driven player used to stop at the phone's selector, which it did not know. At level 21 the first use ends and
+// the gems lesson comes, and the lives lesson after it, while the gift's popup still shows.
 TEST_P(PhoneFlowTest, APatientPlayerWinsLevelsAndRandomInputBreaksNothing) {
     game().launch();
     Player player(game());
-    EXPECT_EQ(player.play(LEVELS_A_PAGE + 2), LEVELS_A_PAGE + 2);
+    EXPECT_EQ(player.play(LEVELS_PAST_FIRST_USE), LEVELS_PAST_FIRST_USE);
     EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
     EXPECT_THAT(player.seen(), testing::IsSupersetOf({"SmartSelectorScreen", "SmartGridScreen"}));
+    EXPECT_THAT(player.lessons(), testing::IsSupersetOf({"freepp", "freepprow_smart", "smart_ool"}));
     // The fixture fails the test on any error or warning that the inputs cause.
     for (const unsigned seed : {1U, 2U}) {
         monkey(game(), 200, seed);

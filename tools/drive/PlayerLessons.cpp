@@ -12,6 +12,7 @@
 #include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 
 namespace quarrow::inline drive {
 
@@ -76,6 +77,10 @@ std::string Player::followLesson() {
     const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
     const Ref<TutorialStep> step = tutorial ? tutorial->currentStep() : nullptr;
     if (!step || step->free() || !step->condition()) {
+        return {};
+    }
+    // A popup stands above the scene: a lesson on the scene waits for it to go, as a player closes it first.
+    if (partOf<GpuButtonCondition>(step->condition()) && MessageBoxManager::instance().messageBoxCount() > 0) {
         return {};
     }
     // A lesson that asks for cells, such as the crosses of the cross tool's lesson, wants those that are still open.
