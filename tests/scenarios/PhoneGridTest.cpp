@@ -21,6 +21,7 @@
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/overlay/Puppets.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
@@ -116,6 +117,51 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
     Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::GAME_SHOW);
     EXPECT_FALSE(layer->parent());
     EXPECT_TRUE(screen->gridView()->visible());
+}
+
+// No phone screen showed the settings panel, so nothing paused a grid. Its side button, the back key and the game
+// going to the background open it now, over the pause layer, and a tap beside it resumes the grid.
+TEST_F(PhoneGridTest, TheSettingsPanelPausesTheGridAndATapBesideItResumes) {
+    constexpr int LEVELS_WITHOUT_A_LESSON = 7;
+    constexpr Point BESIDE_THE_PANEL{550, 500};
+    openGrid(LEVELS_WITHOUT_A_LESSON);
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    const Ref<ISettingsView> panel = settingsView();
+    ASSERT_TRUE(panel);
+    const SessionModel& session = *bean<SessionModel>("sessionModel");
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"side button",
+         [this] {
+             const auto button = Look::take().button("button_settings_panel_pause");
+             ASSERT_TRUE(button);
+             game().tap(button->bounds.center());
+         }},
+        {"back key", [this] { game().key({Key::Back}); }},
+        {"background",
+         [this] {
+             game().background();
+             game().advance(SETTLE_MS);
+             game().foreground();
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        open();
+        game().advance(SETTLE_MS);
+        EXPECT_TRUE(panel->isExpended());
+        EXPECT_TRUE(screen->pauseLayer()->visible());
+        EXPECT_FALSE(screen->gridView()->visible());
+        const int paused = session.elapsedTime();
+        game().advance(SETTLE_MS);
+        EXPECT_EQ(session.elapsedTime(), paused);
+
+        game().tap(BESIDE_THE_PANEL);
+        game().advance(SETTLE_MS);
+        EXPECT_FALSE(panel->isExpended());
+        EXPECT_FALSE(screen->pauseLayer()->visible());
+        EXPECT_TRUE(GridLook::take()->playable);
+        EXPECT_GT(session.elapsedTime(), paused);
+    }
 }
 
 TEST_F(PhoneGridTest, TheWordingStaysLongerWhenAskedTo) {

@@ -24,6 +24,7 @@
 #include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Wiring.h"
+#include "ui/popups/TamselViewsStateHelper.h"
 #include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline features {
@@ -46,6 +47,7 @@ void SmartGameController::wire(Wiring& wiring) {
     GameController::wire(wiring);
     wiring.inject(_tuning);
     wiring.onViewAdded(&SmartGameController::selectorAdded);
+    wiring.onViewRemoved<SmartSelectorScreen>({this, [this] { selectorRemoved(); }});
 }
 
 void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) {
@@ -65,6 +67,20 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
     MessageBoxManager::instance().sequencer()->setLocked(false);
     ClassicPpIntroMessageBox::showWhenDue();
     screen->startOffers();
+    if (!_settings) {
+        _settings = make<MenuSettingsMediatorHelper>();
+    }
+    _settings->registerMenuSettings(screen->menuSettingsGroup(), _dispatcher.get());
+    // The side panel shows from the landing on, as it does once the tablet's start screen has come in.
+    if (const auto& panel = TamselViewsStateHelper::sidePanelRoot()) {
+        panel->setVisible(true);
+    }
+}
+
+void SmartGameController::selectorRemoved() {
+    if (_settings) {
+        _settings->clear();
+    }
 }
 
 void SmartGameController::goToStartScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/play/GameController.h"
+#include "features/settings/MenuSettingsMediatorHelper.h"
 
 namespace quarrow::inline domain {
 class DataSession;
@@ -29,8 +30,11 @@ protected:
 
 private:
     void selectorAdded(const Ref<SmartSelectorScreen>& screen);
+    void selectorRemoved();
 
     Injected<TuningController> _tuning;
+    /// The settings panel's buttons, for the episode selector.
+    Ref<MenuSettingsMediatorHelper> _settings;
     bool _placedRoot = false;
 };
 

@@ -82,6 +82,7 @@ void SmartGridScreen::wire(Wiring& wiring) {
     wiring.inject(_screenController);
     wiring.inject(_gameModel, "gameModel");
     wiring.inject(_sessionModel, "sessionModel");
+    wiring.injectIfPresent(_flow, "gameController");
     wiring.handle(GameEvent::GAME_HIDE, &SmartGridScreen::onGameHide);
     wiring.handle(GameEvent::GAME_SHOW, &SmartGridScreen::onGameShow);
     wiring.handle(GameEvent::SHIELD_DPS_EVENT, &SmartGridScreen::onShieldDps);
@@ -113,6 +114,9 @@ void SmartGridScreen::onPostConstruct() {
     addChild(_boostersView);
     placeGridView();
     buildPauseLayer();
+    // Already on the stage, the pause page draws no mission over the phone's own pause layer.
+    _pause = addChild(make<SmartGridPause>(Ref<SmartGridScreen>(this)));
+    _menuSettingsGroup = addChild(make<MenuSettingsGroup>(_pause));
     const int sizeClass = _session->currentGrid().size5();
     _shine = make<GpuGridShine>(sizeClass, _gridView->gridBg(), SHINE_OFFSET);
     _crack = make<GpuGridCrack>(sizeClass, _gridView->gridBg(), SHINE_OFFSET);
@@ -145,6 +149,8 @@ void SmartGridScreen::buildPauseLayer() {
     if (const std::size_t stop = paused.find('.'); stop != std::string::npos) {
         paused.replace(stop, 1, "\n");
     }
+    _pauseTitle = title;
+    _pauseSubtitle = grids;
     const std::string big = FontDefs::toFontName("londrina_big_white");
     _pauseLayer->addChild(Text::autoSizeCreate(big, 50, {0, top, STAGE_WIDTH, 50}, title));
     _pauseLayer->addChild(Text::autoSizeCreate(big, 42, {0, top + 50, STAGE_WIDTH, 50}, grids));
@@ -261,6 +267,28 @@ void SmartGridScreen::onGameShow() {
     _pauseLayer->removeFromParent();
 }
 
+bool SmartGridPause::running() const {
+    const Ref<SmartGridScreen> screen = _screen;
+    return screen && screen->flow() && screen->flow()->isPlaying();
+}
+
+PauseMission SmartGridPause::pauseMission() const {
+    const Ref<SmartGridScreen> screen = _screen;
+    return screen ? PauseMission{screen->pauseTitle(), screen->pauseSubtitle(), {}, {}, nullptr} : PauseMission{};
+}
+
+void SmartGridPause::retryGrid() {
+    if (const Ref<SmartGridScreen> screen = _screen; screen && screen->flow()) {
+        screen->flow()->retryGrid();
+    }
+}
+
+void SmartGridPause::quitGrid() {
+    if (const Ref<SmartGridScreen> screen = _screen; screen && screen->flow()) {
+        screen->flow()->quitGrid();
+    }
+}
+
 void SmartGridScreen::onShieldDps(int delta) {
     if (const auto& heart = _gridView->heartAnimator()) {
         heart->displayShieldDelta(_sessionModel->shield(), delta);
@@ -346,6 +374,8 @@ void SmartGridScreen::dispose() {
     disposeAndReset(_boostersView);
     disposeAndReset(_gridView);
     disposeAndReset(_pauseLayer);
+    disposeAndReset(_menuSettingsGroup);
+    disposeAndReset(_pause);
     BaseGridScreen::dispose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/board/BaseGridScreen.h"
+#include "features/board/IGridFlow.h"
 #include "features/board/effects/GpuGridCrack.h"
 #include "features/board/effects/GpuGridShine.h"
 #include "features/phone/ShapeTransition.h"
@@ -8,6 +9,8 @@
 #include "features/phone/SmartBoostersView.h"
 #include "features/phone/SmartGridView.h"
 #include "features/phone/SmartHKParticles.h"
+#include "features/settings/IPausableGrid.h"
+#include "features/settings/MenuSettingsGroup.h"
 #include "platform/inject/Injected.h"
 
 namespace quarrow::inline domain {
@@ -42,6 +45,23 @@ public:
 
 /// The phone's grid screen: a slice of the world's background, the grid view with board, clues and heart, the bottom
 /// bar with the stars and the boosters, and a pause layer. It enters and leaves by wipes. The play loop drives it.
+class SmartGridScreen;
+
+/// What the settings panel pauses on the phone's grid screen: the grid in play. "Retry" and "Quit" play it again or
+/// leave it.
+class SmartGridPause final : public Sprite, public IPausableGrid {
+public:
+    explicit SmartGridPause(const Ref<SmartGridScreen>& screen) : _screen(screen) {}
+
+    bool running() const override;
+    PauseMission pauseMission() const override;
+    void retryGrid() override;
+    void quitGrid() override;
+
+private:
+    Weak<SmartGridScreen> _screen;
+};
+
 class SmartGridScreen final : public BaseGridScreen {
 public:
     using Params = SmartGridScreenParams;
@@ -89,6 +109,12 @@ public:
     bool isNew() const override { return _session->gridScopeIdx() == 0; }
     bool allowBoosterTuto() const;
     bool running() const { return _gridView && _gridView->visible(); }
+    /// The pause layer's first two lines.
+    const std::string& pauseTitle() const { return _pauseTitle; }
+    const std::string& pauseSubtitle() const { return _pauseSubtitle; }
+    /// The game's flow, which the settings panel's pause page drives; none outside the game.
+    IGridFlow* flow() const { return _flow.get(); }
+    const Ref<MenuSettingsGroup>& menuSettingsGroup() const { return _menuSettingsGroup; }
     const Ref<SmartGridView>& gridView() const { return _gridView; }
     const Ref<SmartBoostersView>& boostersView() const { return _boostersView; }
     const Ref<SmartBgProvider>& bgProvider() const { return _bgProvider; }
@@ -119,6 +145,11 @@ private:
     Ref<GpuGridShine> _shine;
     Ref<GpuGridCrack> _crack;
     Ref<Sprite> _pauseLayer;
+    std::string _pauseTitle;
+    std::string _pauseSubtitle;
+    Ref<SmartGridPause> _pause;
+    Ref<MenuSettingsGroup> _menuSettingsGroup;
+    Injected<IGridFlow> _flow;
     Ref<SmartHKParticles> _particles;
     Ref<ShapeTransition> _wipe;
     Callback<> _wipeDone;

@@ -10,9 +10,11 @@
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartProgressController.h"
+#include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/Lifecycle.h"
 #include "platform/inject/BeanList.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/AnimationClock.h"
@@ -48,6 +50,9 @@ void SmartGridScreenMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::GAME_ENDED_EVENT, &SmartGridScreenMediator::onGameEnded);
     wiring.handle(GameEvent::TRIGGER_GRID_TRANSITION, &SmartGridScreenMediator::onGridTransition);
     wiring.handle(GameEvent::TRIGGER_END_STEP, &SmartGridScreenMediator::onEndStep);
+    wiring.handle(GameEvent::GAME_HIDE, &SmartGridScreenMediator::onGameHide);
+    wiring.handle(GameEvent::GAME_SHOW, &SmartGridScreenMediator::onGameShow);
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &SmartGridScreenMediator::onBackground);
 }
 
 SmartGridScreen& SmartGridScreenMediator::screen() const {
@@ -79,6 +84,10 @@ void SmartGridScreenMediator::viewAdded(const Ref<SmartGridScreen>& screen) {
                                               screen->worldId());
     _eventMap.on(screen, TouchEvent::TOUCH, this, &SmartGridScreenMediator::onTouch);
     _boosters->attach(screen);
+    if (!_settings) {
+        _settings = make<MenuSettingsMediatorHelper>();
+    }
+    _settings->registerMenuSettings(screen->menuSettingsGroup(), _play->dispatcher);
     screen->updateDpsValue(_lastDps);
     _digging->checkAllStates();
     _play->gameController->checkWin();
@@ -97,6 +106,8 @@ void SmartGridScreenMediator::viewRemoved(const Ref<SmartGridScreen>& screen) {
         return;
     }
     _eventMap.clear();
+    _settings->clear();
+    _paused = false;
     _boosters->detach();
     AnimationClock::main().remove(screen);
     AnimationClock::main().remove(Weak<Animatable>(Ref<SmartGridScreenMediator>(this)));
@@ -117,6 +128,26 @@ void SmartGridScreenMediator::advanceTime(double /*seconds*/) {
 void SmartGridScreenMediator::onTouch(Event& event) {
     if (_play->gameController->isPlaying() && _screen->takesPlay()) {
         _play->touchMode->onTouch(_screen, event);
+    }
+}
+
+void SmartGridScreenMediator::onGameHide() {
+    if (_screen && !_paused && _play->gameController->isPlaying()) {
+        _paused = true;
+        _play->gameController->pause(false);
+    }
+}
+
+void SmartGridScreenMediator::onGameShow() {
+    if (std::exchange(_paused, false)) {
+        _play->gameController->resumeGame();
+    }
+}
+
+void SmartGridScreenMediator::onBackground() {
+    const Ref<ISettingsView> panel = settingsView();
+    if (_screen && _play->gameController->isPlaying() && panel && !panel->isExpended()) {
+        _play->gameController->pause(true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/phone/SmartBoosterUse.h"
 #include "features/play/GridDigging.h"
+#include "features/settings/MenuSettingsMediatorHelper.h"
 #include "platform/events/EventMap.h"
 #include "platform/tween/Animatable.h"
 
@@ -35,6 +36,11 @@ private:
     void onGameEnded(const GameEnded& end);
     void onGridTransition();
     void onEndStep();
+    /// The settings panel covers the grid: its clocks stop until the panel goes.
+    void onGameHide();
+    void onGameShow();
+    /// The application goes to the background: the grid pauses behind the open panel.
+    void onBackground();
     void recordLevel();
     void unlockBoosters();
     void backToSelector();
@@ -48,6 +54,8 @@ private:
     Injected<SmartGameModel> _gameModel;
     Injected<SmartProgressController> _progress;
     EventMap _eventMap;
+    Ref<MenuSettingsMediatorHelper> _settings;
+    bool _paused = false;
     int _lastDps = -1;
     /// The page of the level in play, to return to.
     int _page = 0;

@@ -145,6 +145,7 @@ void SmartSelectorScreen::onPostConstruct() {
     _lock->on(ButtonEvent::TRIGGERED, this, &SmartSelectorScreen::onPadlockTap);
     _lock->on(SmartPadlockView::COMPLETE, this, &SmartSelectorScreen::onPadlockOpened);
 
+    _menuSettingsGroup = make<MenuSettingsGroup>(this);
     _iconBar = make<SmartIconBarController>(Ref<Sprite>(this), Ref<EventDispatcher>(_dispatcher),
                                             Ref<ProgressController>(Ref<SmartProgressController>(_progress)));
 }
@@ -413,6 +414,7 @@ void SmartSelectorScreen::dispose() {
     disposeAndReset(_selector);
     disposeAndReset(_bgProvider);
     disposeAndReset(_iconBar);
+    disposeAndReset(_menuSettingsGroup);
     if (_livesTimer) {
         std::exchange(_livesTimer, nullptr)->cancel();
     }

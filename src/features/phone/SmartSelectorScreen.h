@@ -8,6 +8,7 @@
 #include "features/phone/SmartEpisodeSlotSelectorView.h"
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartPadlockView.h"
+#include "features/settings/MenuSettingsGroup.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Quad.h"
 #include "platform/inject/Injected.h"
@@ -109,6 +110,7 @@ public:
     const std::vector<Ref<PictoButton>>& levelButtons() const { return _levelButtons; }
     const Ref<DisplayObject>& title() const { return _title; }
     const Ref<SmartIconBarController>& iconBar() const { return _iconBar; }
+    const Ref<MenuSettingsGroup>& menuSettingsGroup() const { return _menuSettingsGroup; }
 
     Ref<SmartMenuBar> hpCounter;
     Ref<SmartMenuBar> starCounter;
@@ -173,6 +175,7 @@ private:
     Ref<DisplayObject> _title;
     Ref<SmartPadlockView> _lock;
     Ref<SmartIconBarController> _iconBar;
+    Ref<MenuSettingsGroup> _menuSettingsGroup;
     Ref<Timer> _livesTimer;
     Ref<SmartBgProvider> _bgProvider;
     Ref<Image> _blurredBg;

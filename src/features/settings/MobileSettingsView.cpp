@@ -150,6 +150,14 @@ bool MobileSettingsView::isExpendable() const {
     return !_expended && _showButton && _showButton->visible();
 }
 
+void MobileSettingsView::setMenuTouchable(bool touchable) {
+    for (const Ref<PictoButton>& button : {_hideButton, _showButton}) {
+        if (button) {
+            button->setTouchable(touchable);
+        }
+    }
+}
+
 void MobileSettingsView::show() {
     const TutorialGate& tutorial = TutorialGate::instance();
     if ((defaultDock->ingame() && defaultDock->gameIsIdle()) || (tutorial.active() && !tutorial.isCurrentStepFree())) {

@@ -45,6 +45,8 @@ public:
     bool isRetracted() const override { return !_expended; }
     bool isRetractable() const override;
     bool isExpendable() const override;
+    /// The side buttons take touches or not; only the phone's screens ask.
+    void setMenuTouchable(bool touchable) override;
 
     /// Tells the panel that a popup covers it, or that none is left. Ends a running slide at once.
     void setBlur(bool covered);

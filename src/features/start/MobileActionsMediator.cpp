@@ -90,7 +90,7 @@ void MobileActionsMediator::leaveScreen() {
         _gameController->goToStartScreen();
     } else if (shows("GalleryScreen")) {
         _gameController->gotoMapOrPage();
-    } else if (shows("GridScreen")) {
+    } else if (shows("GridScreen") || shows("SmartGridScreen")) {
         showIfAble(settingsView());
     }
 }
