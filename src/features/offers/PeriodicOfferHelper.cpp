@@ -72,10 +72,12 @@ Ref<MobileBuyableItemInfo> PeriodicOfferHelper::product() {
     if (!offerPack || !module) {
         return nullptr;
     }
-    // The web edition sells each pack under the pack type's own product ids.
-    return module->getBuyableInfoByProductId(TamselConfig::instance().isCanvas()
-                                                 ? createProductId(VirtualGoodTypes::P_PACK, offerPack->id())
-                                                 : std::string(PRODUCT_PREFIX) + std::to_string(offerPack->id()));
+    // The web edition sells each pack under the pack type's own product ids, the phone under products of its own.
+    if (TamselConfig::instance().isCanvas()) {
+        return module->getBuyableInfoByProductId(createProductId(VirtualGoodTypes::P_PACK, offerPack->id()));
+    }
+    const std::string_view prefix = settingsContext().isSmartLayout ? PHONE_PRODUCT_PREFIX : PRODUCT_PREFIX;
+    return module->getBuyableInfoByProductId(std::string(prefix) + std::to_string(offerPack->id()));
 }
 
 bool PeriodicOfferHelper::isAvailable(int /*context*/) {
