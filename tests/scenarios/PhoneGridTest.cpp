@@ -164,6 +164,20 @@ TEST_F(PhoneGridTest, TheSettingsPanelPausesTheGridAndATapBesideItResumes) {
     }
 }
 
+// A grid quit from the pause page cracked and said "Try again!" as a lost one does.
+TEST_F(PhoneGridTest, QuitOnThePausePageLeavesForTheSelector) {
+    openGrid(LEVELS_A_PAGE);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    tapButton("quit");
+    const auto ok = Look::take().button("OK");
+    ASSERT_TRUE(ok);
+    game().tap(ok->bounds.center());
+    // Without the lost grid's crack and its wording of 1.8 s.
+    EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }, 1500));
+    EXPECT_FALSE(settingsView()->isExpended());
+}
+
 TEST_F(PhoneGridTest, TheWordingStaysLongerWhenAskedTo) {
     openFirstGrid();
     const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();

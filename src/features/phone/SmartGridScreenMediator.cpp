@@ -168,6 +168,11 @@ void SmartGridScreenMediator::onGameEnded(const GameEnded& end) {
         _screen->shine();
         return;
     }
+    // A grid quit from the pause page is left at once.
+    if (end.loseType == LoseType::Quit) {
+        backToSelector();
+        return;
+    }
     // A first-use player who has just lost the last life is taught about lives on the selector.
     const bool firstUse = !TutorialState::isOOHPTutoDone() || !TutorialState::ppTutoDone();
     if (end.loseType != LoseType::Quit && _gameModel->hpCache()->hp() == 0 && firstUse) {
