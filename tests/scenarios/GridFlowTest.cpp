@@ -9,8 +9,10 @@
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/play/GameController.h"
 #include "features/play/GridTransitions.h"
+#include "lumo/context/GameContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
+#include "platform/display/Image.h"
 #include "platform/inject/Context.h"
 #include "platform/locale/LetterCase.h"
 #include "support/DomainTest.h"
@@ -39,6 +41,11 @@ class GridFlowTest : public Scenario, public testing::WithParamInterface<Playing
 protected:
     static bool playing() { return bean<GameController>("gameController")->isPlaying(); }
     static Ref<SessionModel> session() { return bean<SessionModel>("sessionModel"); }
+    /// Pictures lying on the GPU scene itself rather than on a screen or a popup.
+    static long picturesOnTheScene() {
+        const Ref<Sprite> scene = GameContext::instance().root.as<Sprite>();
+        return std::ranges::count_if(scene->children(), [](const auto& child) { return child.template is<Image>(); });
+    }
     static int lives() { return bean<HpModel>("hpModel")->hp(); }
 
     void start(std::string_view stepType) {
@@ -218,10 +225,12 @@ TEST_P(GridFlowTest, AStepOfSeveralGridsStopsAfterTheTimedOneAndGoesOnToItsEnd) 
     press("CONTINUE", 3);
     awaitPlay();
     EXPECT_EQ(lives(), staked) << "the life of the grid won comes back, and the next one costs one";
+    EXPECT_EQ(picturesOnTheScene(), 0) << "the popup's top bar went with the grid that it covered";
     solveStep();
     press("CONTINUE", 12);
     EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
     EXPECT_EQ(lives(), staked + 1);
+    EXPECT_EQ(picturesOnTheScene(), 0);
 }
 
 TEST_P(GridFlowTest, TheBetweenGridsPopupGivesTheSizeOfTheBoardWonAsWidthByHeight) {
@@ -248,6 +257,7 @@ TEST_P(GridFlowTest, QuittingBetweenGridsAsksFirstAndCanBeCancelled) {
     EXPECT_TRUE(game().advanceUntil([] { return !GridLook::take(); }));
     EXPECT_FALSE(popup<ClassicPreliminaryWinMessageBox>());
     EXPECT_EQ(lives(), staked) << "after the first days, a step left between grids costs its life";
+    EXPECT_EQ(picturesOnTheScene(), 0) << "the popup's top bar went with the grid";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, GridFlowTest,

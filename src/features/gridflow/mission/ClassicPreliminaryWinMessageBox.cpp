@@ -8,7 +8,6 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/gridflow/GridFlowParts.h"
 #include "features/gridflow/panels/GridSnapshotContainer.h"
-#include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MBQDefinitions.h"
@@ -19,6 +18,7 @@
 #include "ui/effects/clip/TimedClipController.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/screens/ScreenController.h"
 #include "ui/widgets/BigWording.h"
 
 namespace quarrow::inline features {
@@ -121,9 +121,13 @@ void ClassicPreliminaryWinMessageBox::playIntro() {
 }
 
 void ClassicPreliminaryWinMessageBox::onTitleSettled() {
-    const Ref<Sprite> scene = GameContext::instance().root.as<Sprite>();
-    if (const Ref<Image> bar = scene ? createTopBar() : nullptr) {
-        scene->addChild(bar)->setY(0);
+    // The bar covers the board's own until the screens shown next come above it. It lies on the screen that the
+    // popup covers, and goes with it, rather than on the scene, where one more would stay after every such popup.
+    const Ref<ScreenController> screens = ScreenController::current();
+    const Ref<Screen> covered =
+        screens && !screens->currentScreens().empty() ? screens->currentScreens().back() : nullptr;
+    if (const Ref<Image> bar = covered ? createTopBar() : nullptr) {
+        covered->addChild(bar)->setY(0);
     }
     dispatch(EVENT_FADE_OUT);
     if (settingsContext().AUTO_PLAY_END_STEP) {
