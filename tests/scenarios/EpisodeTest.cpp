@@ -1,12 +1,19 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/progress/bonus/BonusPageModel.h"
+#include "domain/tutorial/TutorialState.h"
 #include "drive/Player.h"
 #include "drive/StepJump.h"
 #include "features/play/GameController.h"
+#include "lumo/time/Time.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "support/DomainTest.h"
+#include "support/FirstUse.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -99,6 +106,68 @@ TEST_F(EpisodeTest, OnTheOtherQuestsSelectorThePlayerSwitchesBackToTheQuestItIsP
     EXPECT_EQ(player.play(1), 1);
     EXPECT_EQ(progress()->getMapLevel(main.at(MAPS_WON)->id()), 1);
 }
+
+TEST_F(EpisodeTest, APlayerAimingAtBonusPagesReachesAnEarlierSeasonsPageThroughTheSeasonChooser) {
+    launchToStartScreen();
+    skipGemsIntroduction();
+    TamselDataStore::instance().setBonusTutoStage(TamselDataStore::BT_STEP_COMPLETE);
+    const BoMaps::MapList& firstSeason =
+        StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID, mainMap(0)->seasonId());
+    winAll(firstSeason);
+    winAll({mainMap(firstSeason.size())});
+    const Ref<BoMap> next = mainMap(firstSeason.size() + 1);
+    ASSERT_EQ(Player::nextMap(), next);
+    ASSERT_EQ(Player::nextPage(1)->bbox()->season()->id(), mainMap(0)->seasonId());
+    ASSERT_EQ(Player::nextPage(1)->pageIdx(), 0);
+
+    // From the next season's selector it goes back to the first season's bonus card, and then on with the maps.
+    Runtime::find<Context>()->bean<GameController>("gameController")->goToMapSelector(false, next->seasonId());
+    Player player(game());
+    player.aimAtBonusPages(1);
+    player.playUntil(BONUS_PAGE_SPOTS + 1, [&] { return progress()->getMapLevel(next->id()) > 0; });
+    EXPECT_EQ(Player::spotsWon(), BONUS_PAGE_SPOTS);
+    EXPECT_EQ(Player::pagesCompleted(), 1);
+    EXPECT_EQ(progress()->getMapLevel(next->id()), 1);
+    EXPECT_THAT(player.seen(), Contains("ClassicSeasonSelector"));
+    EXPECT_EQ(Player::nextPage(1), nullptr);
+}
+
+class OutOfLivesPlayTest : public EpisodeTest, public testing::WithParamInterface<bool> {
+protected:
+    /// On the second map, without lives, in the first days or after them.
+    Player& playerWithoutLives() {
+        launchToStartScreen();
+        skipGemsIntroduction();
+        constexpr int STEPS_WON = 16;
+        presetStepsWon(*progress(), STEPS_WON);
+        if (!GetParam()) {
+            finishFirstUse();
+        }
+        _player.reach(Player::Place::Map);
+        HpModel& lives = *Runtime::find<Context>()->bean<HpModel>("hpModel");
+        while (lives.hp() > 0) {
+            lives.startGame();
+        }
+        return _player;
+    }
+
+private:
+    Player _player{game()};
+};
+
+TEST_P(OutOfLivesPlayTest, APlayerWithoutLivesTriesThePinAndWaitsOnlyWhenTheGameAsksIt) {
+    const bool firstDays = GetParam();
+    Player& player = playerWithoutLives();
+    ASSERT_EQ(TutorialState::fueControlHeavy(), firstDays) << "in the first days a pin starts a step without lives";
+    // In the first days no life comes back with time, so a player who only waited would win nothing; after them
+    // the pin opens the lives popup, and the player waits for the life that comes back.
+    const double mostSeconds = firstDays ? 600 : 3 * 3600;
+    const double start = Time::universal();
+    EXPECT_EQ(player.playUntil(1, [&] { return Time::universal() - start > mostSeconds; }), 1);
+    EXPECT_EQ(std::ranges::count(player.seen(), "ClassicMoreHpMessageBox"), firstDays ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstDaysOrAfter, OutOfLivesPlayTest, testing::Bool());
 
 TEST_F(EpisodeTest, PlayStopsWhenNoStepIsLeftInEitherQuest) {
     launchToStartScreen();

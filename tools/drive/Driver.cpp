@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "app/launch/Launch.h"
+#include "domain/gamedata/BaseItemInfo.h"
 #include "drive/WriteLog.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/audio/SoundMixer.h"
@@ -254,6 +255,9 @@ Stats Driver::stats() const {
         if (dynamic_cast<DisplayObject*>(object) || dynamic_cast<Animation*>(object) || dynamic_cast<Timer*>(object)) {
             ++stats.objects;
             ++stats.kinds[std::string(object->className())];
+        }
+        if (const auto* item = dynamic_cast<BaseItemInfo*>(object); item && item->keptPicture()) {
+            ++stats.keptPictures;
         }
     }
     return stats;

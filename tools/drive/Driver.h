@@ -44,6 +44,8 @@ struct Stats {
     std::size_t objects = 0;
     /// The same by class name.
     std::map<std::string, std::size_t> kinds;
+    /// Of those, the pictures that items keep for whatever shows them next: a cache that grows with the items shown.
+    std::size_t keptPictures = 0;
     std::size_t textureBytes = 0;
     long peakRssKb = 0;
 };

@@ -51,7 +51,7 @@ int Player::play(int steps) {
 int Player::playUntil(int steps, const std::function<bool()>& stop) {
     waitForTheGame();
     const int first = stepsWon();
-    playOn([&] { return stepsWon() - first >= steps || noneLeft() || stop(); });
+    playOn([&] { return stepsWon() - first >= steps || (noneLeft() && !wantedPage()) || stop(); });
     return stepsWon() - first;
 }
 
@@ -90,7 +90,10 @@ void Player::playOn(const std::function<bool()>& done) {
     double sinceProgress = 0;
     double waitedForLives = 0;
     while (!_driver.hasEnded() && !done()) {
-        if (mustWaitForALife()) {
+        // Without lives a player still tries, as a pin starts a step for free in the first days; once the game
+        // answers with its lives popup, the player waits for a life.
+        _refusedForLives = _refusedForLives && livesLeft() == 0;
+        if (_refusedForLives && mustWaitForALife()) {
             _driver.advance(LIFE_WAIT_MS);
             waitedForLives += LIFE_WAIT_MS;
             if (waitedForLives > LIVES_PATIENCE_MS) {
@@ -148,6 +151,14 @@ bool Player::waitedOn(const Ref<Object>& sight, double mostMs) {
 std::string Player::tap(double x, double y, std::string what) {
     _driver.tap({x, y});
     return what;
+}
+
+std::string Player::tapShown(const Ref<DisplayObject>& button, std::string what) {
+    if (!button || !isShown(button)) {
+        return {};
+    }
+    const Point at = referenceCenter(*button);
+    return tap(at.x, at.y, std::move(what));
 }
 
 void Player::note(const std::string& kind) {

@@ -4,16 +4,26 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace quarrow::inline platform {
+class DisplayObject;
+}
 
 namespace quarrow::inline domain {
 class BoMap;
 class BoSaga;
+class BoSeason;
+class BonusBoxModel;
+class BonusPageModel;
 }
 
 namespace quarrow::inline features {
+class ClassicSeasonSelector;
 class DialogItem;
+class MapSelectorScreen;
 }
 
 namespace quarrow::inline drive {
@@ -26,6 +36,11 @@ struct Look;
 class Player {
 public:
     explicit Player(Driver& driver) : _driver(driver) {}
+
+    /// From now on it also goes to the bonus pages, through the episode selector and the season chooser, until that
+    /// many pages of each bonus box that has opened are complete. Without it, it plays the pages that the game's
+    /// popups lead it to.
+    void aimAtBonusPages(int perBox) { _pagesPerBox = perBox; }
 
     /// Until that many new steps or spots are won, or none is left. Returns those won; throws DriveError, saying
     /// where, when nothing it does helps for a while.
@@ -66,6 +81,11 @@ public:
     static int mapsCompleted();
     /// Bonus pages of both quests that are complete.
     static int pagesCompleted();
+    /// Bonus boxes of both quests that have opened.
+    static int boxesOpened();
+    /// The bonus page to go on with: the first one not complete of the first open box that has fewer pages complete
+    /// than that, if the page is open or the stars open it on arrival; none on the phone, or when no box needs one.
+    static Ref<BonusPageModel> nextPage(int pagesPerBox);
     /// The map to go on with: the main quest's, then the legendary quest's once that is open; none when every map
     /// that the quests open without a purchase or a wait is complete.
     static Ref<BoMap> nextMap();
@@ -92,19 +112,32 @@ private:
     std::string moveOnStartScreen(const Look& look);
     std::string moveOnMap();
     std::string moveOnSelector();
+    /// Quest button, season chooser, then the bonus card of the page's season.
+    std::string moveTowardPage(MapSelectorScreen& selector, const BonusPageModel& page);
+    /// Swipes until that card is the middle one, and then taps it.
+    std::string moveToCard(MapSelectorScreen& selector, int cardId, const std::string& what);
+    std::string chooseSeason(const ClassicSeasonSelector& chooser, const BoSeason& season);
     std::string moveOnPage();
     std::string moveOnPhoneSelector();
     /// The quest's first map that is not complete, across its seasons, if it is open.
     static Ref<BoMap> nextMapOf(const Ref<BoSaga>& quest);
     /// The phone's levels not won yet, on every page of its box.
     static int phoneLevelsLeft();
+    static int completePagesOf(const BonusBoxModel& box);
+    /// The page that it goes to next, when it aims at bonus pages.
+    Ref<BonusPageModel> wantedPage() const;
     std::string tap(double x, double y, std::string what);
+    /// Taps the middle of the button when it is on show; empty when it is not.
+    std::string tapShown(const Ref<DisplayObject>& button, std::string what);
     /// True once the player has looked at that sight for so long, counting from when it first met it.
     bool waitedOn(const Ref<Object>& sight, double mostMs);
     void note(const std::string& kind);
     void noteLessons(const std::vector<Ref<DialogItem>>& dialogs);
 
     Driver& _driver;
+    std::optional<int> _pagesPerBox;
+    /// The game has answered a start without lives with its lives popup, so the player waits for a life.
+    bool _refusedForLives = false;
     /// The popup or screen that shows no way on yet, and for how long.
     Weak<Object> _waitingOn;
     double _waitedMs = 0;

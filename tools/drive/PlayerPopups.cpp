@@ -1,9 +1,15 @@
 #include "drive/Player.h"
 #include "drive/PlayerScene.h"
 
+#include "domain/gamedata/BoSeason.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/progress/bonus/BonusPageModel.h"
 #include "drive/Driver.h"
 #include "drive/Look.h"
 #include "features/phone/popups/SmartMbButton.h"
+#include "features/progression/ClassicSeasonSelector.h"
+#include "features/progression/SeasonBlock.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/locale/LetterCase.h"
 #include "ui/popups/buttons/ClassicCurrencyButton.h"
@@ -42,11 +48,11 @@ bool isPrice(std::string_view label) {
            has([](char c) { return c == '$' || static_cast<unsigned char>(c) >= 0x80; });
 }
 
-/// A price on it, or a word for paying money.
+/// A price on it, or a word for paying money, such as the offer that stands in for a price.
 bool sells(const Ref<DisplayObject>& button, const std::string& label) {
     const std::string caption = toUpperCase(label);
     return button.is<ClassicCurrencyButton>() || caption == shownAs("Buy") || caption == shownAs("Accept Offer") ||
-           isPrice(label);
+           caption == shownAs("Special offer") || isPrice(label);
 }
 
 bool greyed(const ClassicMbButton& button) {
@@ -89,6 +95,13 @@ std::string Player::answerPopup() {
         return {};
     }
     note(kind);
+    if (popup.is<ClassicMoreHpMessageBox>() && livesLeft() == 0) {
+        _refusedForLives = true;
+    }
+    const Ref<BonusPageModel> page = wantedPage();
+    if (const auto chooser = popup.as<ClassicSeasonSelector>(); chooser && page) {
+        return chooseSeason(*chooser, *page->bbox()->season());
+    }
     std::vector<PopupButton> buttons;
     collectButtons(popup, buttons);
     const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
@@ -134,6 +147,16 @@ std::string Player::answerPopup() {
     }
     _waitedMs = READ_MS;
     return tap(ANYWHERE.x, ANYWHERE.y, kind + ": a tap to skip");
+}
+
+std::string Player::chooseSeason(const ClassicSeasonSelector& chooser, const BoSeason& season) {
+    for (const Ref<SeasonBlock>& block : chooser.blocks()) {
+        if (block->blockSeason && block->blockSeason->id() == season.id()) {
+            const Ref<DisplayObject> button = block->blockButton ? Ref<DisplayObject>(block->blockButton) : block;
+            return tapShown(button, "the season chooser's season " + std::to_string(season.order()));
+        }
+    }
+    return {};
 }
 
 }

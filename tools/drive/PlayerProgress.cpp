@@ -2,7 +2,7 @@
 #include "drive/PlayerScene.h"
 
 #include "domain/gamedata/StaticData.h"
-#include "domain/player/HpModel.h"
+#include "domain/progress/BonusBoxState.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/tutorial/TutorialGate.h"
@@ -56,22 +56,62 @@ int Player::spotsWon() {
     return won;
 }
 
+namespace {
+
+Ref<BonusContentFactory> bonusContent() {
+    return context()->bean<BonusContentFactory>("bonusContentFactory");
+}
+
+}
+
+int Player::completePagesOf(const BonusBoxModel& box) {
+    const BonusBoxState& rules = progress()->bonusbox();
+    return static_cast<int>(
+        std::ranges::count_if(box.pages(), [&](const Ref<BonusPageModel>& page) { return rules.isComplete(page); }));
+}
+
 int Player::pagesCompleted() {
-    const Ref<ProgressController> progressController = progress();
     int complete = 0;
-    for (const Ref<BonusBoxModel>& box : context()->bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes()) {
-        complete += static_cast<int>(std::ranges::count_if(box->pages(), [&](const Ref<BonusPageModel>& page) {
-            return progressController->bonusbox().isComplete(page);
-        }));
+    for (const Ref<BonusBoxModel>& box : bonusContent()->allBonusBoxes()) {
+        complete += completePagesOf(*box);
     }
     return complete;
 }
 
+int Player::boxesOpened() {
+    return static_cast<int>(std::ranges::count_if(bonusContent()->allUnlockedBonusBoxes(),
+                                                  [](const Ref<BonusBoxModel>& box) { return box->maxPages() > 0; }));
+}
+
+Ref<BonusPageModel> Player::nextPage(int pagesPerBox) {
+    if (isPhone()) {
+        return nullptr;
+    }
+    const BonusBoxState& rules = progress()->bonusbox();
+    for (const Ref<BonusBoxModel>& box : bonusContent()->allUnlockedBonusBoxes()) {
+        const int index = rules.globalPageIndex(box);
+        if (completePagesOf(*box) >= pagesPerBox || index >= box->maxPages()) {
+            continue;
+        }
+        const Ref<BonusPageModel>& page = box->pageAt(index);
+        const Ref<BonusPageModel> reached = rules.globalStarCountToPage(box);
+        const bool starsOpenIt =
+            reached && reached->pageIdx() >= index && !rules.isPageLocked(BonusBoxState::previousPage(page));
+        if (!rules.isPageLocked(page) || starsOpenIt) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+Ref<BonusPageModel> Player::wantedPage() const {
+    return _pagesPerBox ? nextPage(*_pagesPerBox) : nullptr;
+}
+
 bool Player::mustWaitForALife() {
-    const auto lives = context()->bean<HpModel>("hpModel");
     const Ref<ScreenController> screens = ScreenController::current();
     // The start screen takes a player without lives killed in a grid of the tutorial map back into that grid.
-    return lives->hp() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
+    return livesLeft() == 0 && MessageBoxManager::instance().messageBoxCount() == 0 && screens &&
            !screens->isInTransition() && !onGrid() && !screens->isScreenOfTypeName("StartScreen");
 }
 

@@ -1,5 +1,6 @@
 #include "drive/PlayerScene.h"
 
+#include "domain/player/HpModel.h"
 #include "drive/Driver.h"
 #include "drive/Look.h"
 #include "features/map/MapScreen.h"
@@ -23,6 +24,10 @@ Ref<Context> context() {
 
 Ref<ProgressController> progress() {
     return context()->bean<ProgressController>("progressController");
+}
+
+int livesLeft() {
+    return context()->bean<HpModel>("hpModel")->hp();
 }
 
 bool isPhone() {

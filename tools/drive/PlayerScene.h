@@ -28,6 +28,7 @@ std::string shownAs(std::string_view way);
 /// Throws DriveError when the game is not running.
 Ref<Context> context();
 Ref<ProgressController> progress();
+int livesLeft();
 bool isPhone();
 /// A grid screen of either layout is on show.
 bool onGrid();

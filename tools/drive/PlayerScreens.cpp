@@ -2,6 +2,8 @@
 #include "drive/PlayerScene.h"
 
 #include "domain/gamedata/StaticData.h"
+#include "domain/progress/BonusBoxState.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/tutorial/TutorialGate.h"
@@ -21,6 +23,7 @@
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/BaseCard.h"
 #include "platform/locale/LetterCase.h"
+#include "ui/widgets/SPButton.h"
 
 namespace quarrow::inline drive {
 
@@ -32,8 +35,9 @@ constexpr Point DECK{560, 380};
 constexpr double FINISHED_MAP_MS = 10'000;
 constexpr double START_INTRO_MS = 3000;
 constexpr double SWIPE = 240;
-/// The carousel's id of the card behind the maps.
+/// The carousel's ids of the card behind the maps and of the bonus card before them.
 constexpr int CLOSING_CARD = -1;
+constexpr int BONUS_CARD = -2;
 
 }
 
@@ -141,21 +145,21 @@ std::string Player::moveOnMap() {
     if (!map || map->hasAnimLock() || map->isLocked() || map->pins().empty()) {
         return {};
     }
+    const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
+    // A bonus page to play is reached through the selector.
+    if (wantedPage() && menu) {
+        return tapShown(menu->mapButton(), "the map button, toward a bonus page");
+    }
     const int level = scope->level();
     if (level < std::ssize(map->pins())) {
         const Point pin = pinCenter(*map, level);
         return tap(pin.x, pin.y, "pin " + std::to_string(level + 1));
     }
     // A finished map leads on by itself; only a player left there for long takes the way out.
-    if (!waitedOn(map, FINISHED_MAP_MS)) {
+    if (!waitedOn(map, FINISHED_MAP_MS) || !menu) {
         return {};
     }
-    const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
-    if (menu && isShown(menu->mapButton())) {
-        const Point at = referenceCenter(*menu->mapButton());
-        return tap(at.x, at.y, "the map button of a finished map");
-    }
-    return {};
+    return tapShown(menu->mapButton(), "the map button of a finished map");
 }
 
 std::string Player::moveOnSelector() {
@@ -164,6 +168,9 @@ std::string Player::moveOnSelector() {
     if (!selector || selector->isLocked() || selector->launching()) {
         return {};
     }
+    if (const Ref<BonusPageModel> page = wantedPage()) {
+        return moveTowardPage(*selector, *page);
+    }
     // With every map done, the player opens the quest's last map again.
     const Ref<BoMap> wanted =
         next ? next : progress()->season().firstNonCompleteMap(SeasonState::sagaIdToSaga(selector->sagaId()));
@@ -171,16 +178,27 @@ std::string Player::moveOnSelector() {
         return {};
     }
     if (wanted->sagaId() != selector->sagaId()) {
-        if (const Ref<PictoButton>& quest = selector->sagaButton(); quest && isShown(quest)) {
-            const Point at = referenceCenter(*quest);
-            return tap(at.x, at.y, "the selector's quest button");
-        }
-        return {};
+        return tapShown(selector->sagaButton(), "the selector's quest button");
     }
     // A later season's maps are behind the season's closing card.
     const bool inThisSeason = wanted->seasonId() == selector->params()->seasonId;
-    const Ref<BaseCard> card = selector->getCard(inThisSeason ? wanted->id() : CLOSING_CARD);
-    if (!card || card == selector->currentCard()) {
+    return moveToCard(*selector, inThisSeason ? wanted->id() : CLOSING_CARD,
+                      inThisSeason ? wanted->label() : "the next season");
+}
+
+std::string Player::moveTowardPage(MapSelectorScreen& selector, const BonusPageModel& page) {
+    if (page.bbox()->saga()->id() != selector.sagaId()) {
+        return tapShown(selector.sagaButton(), "the selector's quest button, toward a bonus page");
+    }
+    if (page.bbox()->season()->id() != selector.params()->seasonId) {
+        return tapShown(selector.seasonButton(), "the selector's seasons button, toward a bonus page");
+    }
+    return moveToCard(selector, BONUS_CARD, "the bonus card");
+}
+
+std::string Player::moveToCard(MapSelectorScreen& selector, int cardId, const std::string& what) {
+    const Ref<BaseCard> card = selector.getCard(cardId);
+    if (!card || card == selector.currentCard()) {
         return tap(DECK.x, DECK.y, "the card in the middle");
     }
     const double direction = referenceCenter(*card).x > DECK.x ? -1 : 1;
@@ -190,25 +208,35 @@ std::string Player::moveOnSelector() {
         _driver.move({DECK.x + direction * SWIPE * step / 4, DECK.y});
     }
     _driver.release({DECK.x + direction * SWIPE, DECK.y});
-    return "a swipe toward " + (inThisSeason ? wanted->label() : "the next season");
+    return "a swipe toward " + what;
 }
 
 std::string Player::moveOnPage() {
     const Ref<PageScreen> page = screenOf<PageScreen>();
-    if (!page || page->isLocked()) {
+    const Ref<BonusBoxModel> box = page ? page->bonusBox() : nullptr;
+    if (!page || page->isLocked() || !box) {
         return {};
     }
-    if (const Ref<PictoButton> spot = page->currentPin();
-        spot && spot->id() != "button_spot_disabled" && isShown(spot) && !page->padlockView()->parent()) {
-        const Point at = referenceCenter(*spot);
-        return tap(at.x, at.y, "the page's next spot");
+    const bool locked = page->padlockView()->parent() != nullptr;
+    const int shown = page->pageIdx();
+    if (const Ref<BonusPageModel> wanted = wantedPage(); wanted && wanted->bbox() == box) {
+        // A player who means to complete pages finishes the page in progress before a newer one; a page that the
+        // stars reach breaks its padlock by itself.
+        if (wanted->pageIdx() != shown) {
+            return tapShown(page->goToButton(), "the page's button to the current level");
+        }
+        if (locked && page->isPageAutoUnlockable()) {
+            return {};
+        }
+    }
+    const bool unfinished = !locked && !page->showsComingSoon() && shown < box->maxPages() &&
+                            !progress()->bonusbox().isComplete(box->pageAt(shown));
+    if (unfinished && (!_pagesPerBox || completePagesOf(*box) < *_pagesPerBox)) {
+        const Ref<PictoButton> spot = page->currentPin();
+        return spot && spot->id() != "button_spot_disabled" ? tapShown(spot, "the page's next spot") : std::string();
     }
     const Ref<MapMenuScreen> menu = screenOf<MapMenuScreen>();
-    if (menu && isShown(menu->mapButton())) {
-        const Point at = referenceCenter(*menu->mapButton());
-        return tap(at.x, at.y, "the map button of a page that is done");
-    }
-    return {};
+    return menu ? tapShown(menu->mapButton(), "the map button of a page that is done") : std::string();
 }
 
 std::string Player::moveOnPhoneSelector() {

@@ -138,6 +138,7 @@ void stats(Driver& driver, Request& request) {
     const Stats stats = driver.stats();
     request.reply.update({{"objects", stats.objects},
                           {"kinds", stats.kinds},
+                          {"keptPictures", stats.keptPictures},
                           {"textureBytes", stats.textureBytes},
                           {"peakRssKb", stats.peakRssKb}});
 }
@@ -202,7 +203,11 @@ const std::map<std::string, Handler> COMMANDS{
     {"play",
      [](Driver& driver, Request& request) {
          Player player(driver);
-         request.reply["won"] = player.play(request.count());
+         const int steps = request.count();
+         if (request.hasMore()) {
+             player.aimAtBonusPages(request.count());
+         }
+         request.reply["won"] = player.play(steps);
          request.reply["lessons"] = player.lessons();
          request.reply["moves"] = player.lastMoves();
      }},
@@ -224,6 +229,7 @@ const std::map<std::string, Handler> COMMANDS{
                                {"spots", Player::spotsWon()},
                                {"mapsDone", Player::mapsCompleted()},
                                {"pagesDone", Player::pagesCompleted()},
+                               {"boxesOpen", Player::boxesOpened()},
                                {"noneLeft", Player::noneLeft()}});
      }},
     {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},

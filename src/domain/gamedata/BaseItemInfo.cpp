@@ -78,6 +78,10 @@ Ref<LoaderDisplayObject> BaseItemInfo::getPictureLoader(double width, double hei
     return holder;
 }
 
+Ref<Image> BaseItemInfo::keptPicture() const {
+    return _pictureLoader ? _pictureLoader->madeContent() : nullptr;
+}
+
 BoBooster::BoBooster(const Json& record)
     : BaseItemInfo(ItemInfoTypes::INVENTORY_ITEM, record, VirtualGoodTypes::INVENTORY_ITEM,
                    fields::integer(record, "amount")),

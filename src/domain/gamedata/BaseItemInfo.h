@@ -6,6 +6,7 @@
 
 namespace quarrow::inline platform {
 class DisplayObject;
+class Image;
 }
 
 namespace quarrow::inline lumo {
@@ -49,6 +50,8 @@ public:
     Ref<LoaderDisplayObject> getPictureLoader(double width = DEFAULT_PICTURE_SIZE, double height = DEFAULT_PICTURE_SIZE,
                                               const Ref<DisplayObject>& throbber = {},
                                               std::string_view specificName = {}, std::string_view suffix = {});
+    /// The picture that the item keeps for its later holders once one has shown it; empty before.
+    [[nodiscard]] Ref<Image> keptPicture() const;
 
 protected:
     /// An item that is sold as a virtual good.

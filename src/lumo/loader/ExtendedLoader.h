@@ -26,6 +26,8 @@ public:
 
     /// The picture, always as the same Image; empty until it has arrived.
     Ref<Image> content();
+    /// That Image, once content() has made it; empty before.
+    const Ref<Image>& madeContent() const { return _content; }
     /// The picture's pixels, for further images of it.
     const Ref<Bitmap>& bitmap() const { return _bitmap; }
     const Ref<AssetLibrary>& library() const { return _library; }
