@@ -102,7 +102,7 @@ protected:
         EXPECT_NE(levelOne, look.texts.end());
         game().tap(levelOne->bounds.center());
         EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartGridScreen>()); }));
-        const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+        Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
         EXPECT_TRUE(screen && screen->displayCloudsIntro());
         return screen;
     }

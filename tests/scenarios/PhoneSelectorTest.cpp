@@ -112,7 +112,7 @@ TEST_F(PhoneSelectorTest, TheLockedPagePopupStandsInTheMiddle) {
         const auto shown = std::ranges::find_if(
             look.texts, [text](const Look::Element& element) { return element.text.starts_with(text); });
         ASSERT_NE(shown, look.texts.end());
-        EXPECT_NEAR(shown->bounds.center().x, SettingsContext::BASE_SMART_WIDTH / 2, 2);
+        EXPECT_NEAR(shown->bounds.center().x, SettingsContext::BASE_SMART_WIDTH / 2.0, 2);
     }
 }
 
