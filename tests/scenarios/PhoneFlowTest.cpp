@@ -109,6 +109,13 @@ TEST_P(PhoneFlowTest, APatientPlayerWinsLevelsAndRandomInputBreaksNothing) {
     }
 }
 
+TEST_P(PhoneFlowTest, ThePlayerSentToAMapSaysThatThePhoneHasNone) {
+    game().launch();
+    Player player(game());
+    EXPECT_THROW(player.reach(Player::Place::Map), DriveError);
+    EXPECT_EQ(player.play(1), 1) << "the player goes on from there";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneFlowTest, testing::Values(960, 1136));
 
 }

@@ -7,6 +7,7 @@
 #include "drive/Look.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/widgets/BuiltInPopup.h"
 #include "platform/display/ClassicStage.h"
@@ -75,6 +76,10 @@ void Player::reach(Place place) {
         return false;
     };
     waitForTheGame();
+    // The phone's levels are pages of a selector: it would play them all and never come to a map.
+    if (place == Place::Map && settingsContext().isSmartLayout) {
+        throw DriveError("the phone layout has no map");
+    }
     playOn(there);
 }
 
