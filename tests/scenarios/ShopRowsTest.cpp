@@ -5,8 +5,8 @@
 #include "features/shop/rows/StarterRows.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/SettingsContext.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
-#include "ui/screens/ScreenController.h"
 
 namespace quarrow::inline tests {
 namespace {
@@ -16,10 +16,7 @@ class ShopRowsTest : public Scenario {
 protected:
     void SetUp() override {
         game().launch();
-        ASSERT_TRUE(game().advanceUntil([] {
-            const auto screens = ScreenController::current();
-            return screens && screens->isScreenOfType<StartScreen>();
-        }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
     }
 
     static Ref<MobileBuyableItemInfo> good(std::string_view id) {

@@ -9,6 +9,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/time/Time.h"
 #include "platform/inject/Context.h"
+#include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "support/WebCatalogue.h"
 #include "ui/screens/ScreenController.h"
@@ -26,10 +27,7 @@ class WebBankTest : public Scenario {
 protected:
     void SetUp() override {
         game().launch();
-        ASSERT_TRUE(game().advanceUntil([] {
-            const auto screens = ScreenController::current();
-            return screens && screens->isScreenOfType<StartScreen>();
-        }));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
         useWebCatalogue();
         Time::updateServerTs(QUIET_TS);
     }
