@@ -6,6 +6,7 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
+#include "features/board/Bloc.h"
 #include "features/board/Board.h"
 #include "features/offers/ClassicPpIntroMessageBox.h"
 #include "features/phone/SmartBoostersView.h"
@@ -29,6 +30,7 @@
 #include "support/PhoneScenario.h"
 #include "support/Screenshot.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -92,6 +94,23 @@ protected:
         if (const char* folder = std::getenv("LESSON_SHOTS")) {
             game().screenshot(std::string(folder) + "/phone-" + std::to_string(GetParam()) + "-" + name + ".png");
         }
+    }
+
+    /// The second grid of the second level, once its lesson is over: columns 0 and 2 full, column 1 empty, so that
+    /// every row reads "1 1" and has its one gap in the middle.
+    Ref<Board> openGridWithAnEmptyColumn() {
+        launchToSelector(1);
+        tapText("2");
+        game().advance(LESSON_AFTER_CLOUDS_MS);
+        solveGrid(game());
+        [&] {
+            ASSERT_TRUE(game().advanceUntil([] {
+                const auto grid = GridLook::take();
+                return grid && grid->playable && grid->unsolved().size() == 6;
+            }));
+        }();
+        game().advance(LESSON_AFTER_CLOUDS_MS);
+        return shown<SmartGridScreen>()->board();
     }
 
     /// The first level's grid, as it arrives behind its clouds.
@@ -310,17 +329,7 @@ TEST_P(PhoneLessonTest, AGridTakesNoTouchBeforeItsLesson) {
 // The phone attached no completed-line layer: a wrong square in a line without clues showed neither the band over such
 // lines nor their red clues.
 TEST_P(PhoneLessonTest, AWrongSquareInALineWithoutCluesShowsItsBandAndRedClues) {
-    launchToSelector(1);
-    tapText("2");
-    game().advance(LESSON_AFTER_CLOUDS_MS);
-    solveGrid(game());
-    // The second grid of the level: columns 0 and 2 full, column 1 empty.
-    ASSERT_TRUE(game().advanceUntil([] {
-        const auto grid = GridLook::take();
-        return grid && grid->playable && grid->unsolved().size() == 6;
-    }));
-    game().advance(LESSON_AFTER_CLOUDS_MS);
-    const Ref<Board> board = shown<SmartGridScreen>()->board();
+    const Ref<Board> board = openGridWithAnEmptyColumn();
     Ref<TutorialGuideCompletedLineMistakeLayer> layer;
     for (const Ref<DisplayObject>& child : board->children()) {
         if (const auto found = child.as<TutorialGuideCompletedLineMistakeLayer>()) {
@@ -344,6 +353,36 @@ TEST_P(PhoneLessonTest, AWrongSquareInALineWithoutCluesShowsItsBandAndRedClues) 
     EXPECT_GT(layer->numChildren(), 0);
     shoot("zero-line");
     EXPECT_GT(redPixels(onScreen), 20);
+}
+
+/// The crosses of the wrong-square lessons, by name.
+int crossesIn(const Sprite& holder) {
+    return int(std::ranges::count_if(holder.children(),
+                                     [](const Ref<DisplayObject>& child) { return child->name() == "mistake"; }));
+}
+
+// A wrong square in a line that its hints fill exactly crosses out the gap of every such line: between its two clues,
+// and on the gap's cell, the one dug included.
+TEST_P(PhoneLessonTest, AWrongSquareInAGapCrossesOutTheGapOfEveryRowThatItsHintsFill) {
+    const Ref<Board> board = openGridWithAnEmptyColumn();
+    ASSERT_EQ(crossesIn(*board), 0);
+    game().tap(GridLook::take()->centers.at(1));
+    game().advance(SETTLE_MS);
+    std::vector<Point> between;
+    for (const Ref<DisplayObject>& child : board->children()) {
+        if (child->name() == "mistake") {
+            between.emplace_back(child->x(), child->y());
+        }
+    }
+    std::vector<Point> gaps;
+    for (int row = 0; row < board->nbRows(); ++row) {
+        const Rect first = board->hClueRect(row, 0);
+        const Rect second = board->hClueRect(row, 1);
+        gaps.push_back({(first.center().x + second.center().x) / 2, (first.center().y + second.center().y) / 2});
+        EXPECT_EQ(crossesIn(*board->getBloc(1, row)), 1) << "row " << row;
+        EXPECT_EQ(crossesIn(*board->getBloc(0, row)) + crossesIn(*board->getBloc(2, row)), 0) << "row " << row;
+    }
+    EXPECT_THAT(between, testing::UnorderedElementsAreArray(gaps));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneLessonTest, testing::Values(960, 1136));
