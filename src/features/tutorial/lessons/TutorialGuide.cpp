@@ -329,42 +329,13 @@ bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc
     const bool columnHasHints = hasHints(clues.ofLine(x, VERTICAL));
     const bool rowHasHints = hasHints(clues.ofLine(y, HORIZONTAL));
     const Ref<Board> board = engine().board();
-    std::set<std::pair<int, int>> crossed;
+    Crossed crossed;
     bool severalGaps = false;
-    const auto crossLines = [&](Orientation orientation, int lines, int length) {
-        for (int line = 0; line < lines; ++line) {
-            const LineClues& hints = clues.ofLine(line, orientation);
-            if (!fillsExactly(hints, length)) {
-                continue;
-            }
-            severalGaps = severalGaps || hints.size() > 2;
-            int along = 0;
-            for (std::size_t k = 0; k + 1 < hints.size(); ++k) {
-                along += hints[k];
-                const int gap = along + int(k);
-                const auto [cx, cy] = orientation == VERTICAL ? std::pair{line, gap} : std::pair{gap, line};
-                if (board) {
-                    const Rect first =
-                        orientation == VERTICAL ? board->vClueRect(line, int(k)) : board->hClueRect(line, int(k));
-                    const Rect second = orientation == VERTICAL ? board->vClueRect(line, int(k) + 1)
-                                                                : board->hClueRect(line, int(k) + 1);
-                    crossClues(*board, {(first.center().x + second.center().x) / 2,
-                                        (first.center().y + second.center().y) / 2});
-                    const bool prefilledEmpty = (ReferenceGrid::prefillStateFromState(playerGrid.getState(cx, cy)) &
-                                                 ReferenceGrid::PRE_FILLED_EMPTY) != 0;
-                    if (!crossed.contains({cx, cy}) && !prefilledEmpty) {
-                        crossCell(*board, playerGrid, cx, cy);
-                    }
-                }
-                crossed.emplace(cx, cy);
-            }
-        }
-    };
-    if (columnsShown && columnHasHints) {
-        crossLines(VERTICAL, playerGrid.width(), playerGrid.height());
+    if (columnsShown && columnHasHints && crossGaps(board, playerGrid, clues, VERTICAL, crossed)) {
+        severalGaps = true;
     }
-    if (rowsShown && rowHasHints) {
-        crossLines(HORIZONTAL, playerGrid.height(), playerGrid.width());
+    if (rowsShown && rowHasHints && crossGaps(board, playerGrid, clues, HORIZONTAL, crossed)) {
+        severalGaps = true;
     }
     if (columnHasHints && rowHasHints) {
         engine().errorMessage(_(severalGaps ? LessonTexts::GAPS_SEVERAL : LessonTexts::GAP_TWO));
@@ -372,6 +343,46 @@ bool TutorialGuideGapMistakeLayer::update(const Grid& playerGrid, const Ref<Bloc
         return false;
     }
     return true;
+}
+
+bool TutorialGuideGapMistakeLayer::crossGaps(const Ref<Board>& board, const Grid& playerGrid, const GridClues& clues,
+                                             Orientation orientation, Crossed& crossed) {
+    const int lines = orientation == VERTICAL ? playerGrid.width() : playerGrid.height();
+    const int length = orientation == VERTICAL ? playerGrid.height() : playerGrid.width();
+    bool severalGaps = false;
+    for (int line = 0; line < lines; ++line) {
+        const LineClues& hints = clues.ofLine(line, orientation);
+        if (!fillsExactly(hints, length)) {
+            continue;
+        }
+        severalGaps = severalGaps || hints.size() > 2;
+        int along = 0;
+        for (std::size_t k = 0; k + 1 < hints.size(); ++k) {
+            along += hints[k];
+            const int gap = along + int(k);
+            const Cell cell = orientation == VERTICAL ? Cell{line, gap} : Cell{gap, line};
+            if (board) {
+                crossGap(*board, playerGrid, {orientation, line, int(k)}, cell, crossed);
+            }
+            crossed.insert(cell);
+        }
+    }
+    return severalGaps;
+}
+
+void TutorialGuideGapMistakeLayer::crossGap(Board& board, const Grid& playerGrid, GapPlace place, Cell cell,
+                                            const Crossed& crossed) {
+    const auto clueRect = [&](int hint) {
+        return place.orientation == VERTICAL ? board.vClueRect(place.line, hint) : board.hClueRect(place.line, hint);
+    };
+    const Rect first = clueRect(place.hint);
+    const Rect second = clueRect(place.hint + 1);
+    crossClues(board, {(first.center().x + second.center().x) / 2, (first.center().y + second.center().y) / 2});
+    const bool prefilledEmpty = (ReferenceGrid::prefillStateFromState(playerGrid.getState(cell.first, cell.second)) &
+                                 ReferenceGrid::PRE_FILLED_EMPTY) != 0;
+    if (!crossed.contains(cell) && !prefilledEmpty) {
+        crossCell(board, playerGrid, cell.first, cell.second);
+    }
 }
 
 namespace {

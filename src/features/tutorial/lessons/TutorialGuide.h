@@ -1,12 +1,15 @@
 #pragma once
 
+#include "domain/puzzle/ReferenceGrid.h"
 #include "features/tutorial/ITutorialContent.h"
 #include "platform/display/Sprite.h"
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarrow::inline features {
@@ -106,6 +109,21 @@ protected:
     TutorialGuideGapMistakeLayer() : TutorialGuideMistakeLayer(std::nullopt, std::nullopt, std::nullopt) {}
 
 private:
+    using Cell = std::pair<int, int>;
+    using Crossed = std::set<Cell>;
+    /// The gap after one hint of a line.
+    struct GapPlace {
+        Orientation orientation;
+        int line;
+        int hint;
+    };
+
+    /// Crosses out the gaps of every line of the orientation that its hints fill exactly, on the board when there is
+    /// one, and returns whether one of those lines has more than one gap.
+    bool crossGaps(const Ref<Board>& board, const Grid& playerGrid, const GridClues& clues, Orientation orientation,
+                   Crossed& crossed);
+    /// Crosses the clues on each side of the gap, and its cell unless it is crossed already or prefilled empty.
+    void crossGap(Board& board, const Grid& playerGrid, GapPlace place, Cell cell, const Crossed& crossed);
     void crossClues(Board& board, Point at);
     void crossCell(Board& board, const Grid& playerGrid, int x, int y);
 };
