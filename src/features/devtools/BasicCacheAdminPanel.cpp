@@ -260,6 +260,18 @@ void BasicCacheAdminPanel::raise() {
 
 Ref<DisplayObject> BasicCacheAdminPanel::buildRawData() {
     const auto rows = make<Sprite>();
+    addFactRows(*rows);
+    for (const Ref<MobileCachable>& cache : _caches) {
+        addCacheRows(*rows, cache);
+    }
+    addStoreRows(*rows);
+    layOutRawRows(*rows);
+    const auto holder = make<Sprite>();
+    holder->addChild(rows);
+    return holder;
+}
+
+void BasicCacheAdminPanel::addFactRows(Sprite& rows) {
     const MobileIds::Ids& ids = MobileIds::ids();
     const std::vector<std::pair<std::string, std::string>> facts{
         {"app", "tm"},
@@ -273,49 +285,55 @@ Ref<DisplayObject> BasicCacheAdminPanel::buildRawData() {
         {"driverInfo", Renderer::instance().hasContext() ? Renderer::instance().driverInfo() : ""},
     };
     for (const auto& [label, value] : facts) {
-        addRawRow(*rows, label, value, {label, nullptr});
+        addRawRow(rows, label, value, {label, nullptr});
     }
-    for (const Ref<MobileCachable>& cache : _caches) {
-        const Json saved = cache->toObject();
-        if (!saved.is_object()) {
-            continue;
+}
+
+/// A row a saved value of the cache, kept up to date with the cache from then on.
+void BasicCacheAdminPanel::addCacheRows(Sprite& rows, const Ref<MobileCachable>& cache) {
+    const Json saved = cache->toObject();
+    if (!saved.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : saved.items()) {
+        if (!value.is_null()) {
+            addRawRow(rows, key, rawValue(value, cache->encoded), {key, cache});
         }
-        for (const auto& [key, value] : saved.items()) {
-            if (!value.is_null()) {
-                addRawRow(*rows, key, rawValue(value, cache->encoded), {key, cache});
+    }
+    if (_listened.insert(&*cache).second) {
+        cache->on(CommonEvent::CHANGE, this, [this, weak = Weak<MobileCachable>(cache)] {
+            if (const Ref<MobileCachable> changed = weak) {
+                refreshRows(changed);
             }
-        }
-        if (_listened.insert(&*cache).second) {
-            cache->on(CommonEvent::CHANGE, this, [this, weak = Weak<MobileCachable>(cache)] {
-                if (const Ref<MobileCachable> changed = weak) {
-                    refreshRows(changed);
-                }
-            });
-        }
+        });
     }
+}
+
+/// The data store whole, then each of its groups.
+void BasicCacheAdminPanel::addStoreRows(Sprite& rows) {
     TamselDataStore& store = TamselDataStore::instance();
-    addRawRow(*rows, "cache", store.toString(), {"cache", &store});
+    addRawRow(rows, "cache", store.toString(), {"cache", &store});
     for (const auto& [label, group] : std::vector<std::pair<std::string, std::string>>{
              {"local cache", "l"}, {"max cache", "max"}, {"min cache", "min"}, {"overwrite cache", "w"}}) {
         const Json state = json::parse(store.toString()).value_or(Json::object());
-        addRawRow(*rows, label, ZJSON::stringifySorted(state.value(group, Json::object())), {label, nullptr});
+        addRawRow(rows, label, ZJSON::stringifySorted(state.value(group, Json::object())), {label, nullptr});
     }
+}
 
+/// Labels in one column, values in the next, scaled down to the stage's height.
+void BasicCacheAdminPanel::layOutRawRows(Sprite& rows) {
     double labelWidth = 0;
-    for (int index = 0; index < rows->numChildren(); index += 2) {
-        labelWidth = std::max(labelWidth, rows->childAt(index)->width());
+    for (int index = 0; index < rows.numChildren(); index += 2) {
+        labelWidth = std::max(labelWidth, rows.childAt(index)->width());
     }
-    for (int index = 0; index + 1 < rows->numChildren(); index += 2) {
+    for (int index = 0; index + 1 < rows.numChildren(); index += 2) {
         const int row = index / 2;
         const double y = row * (VALUE_HEIGHT + 2);
-        rows->childAt(index)->setPosition(0, y);
-        rows->childAt(index + 1)->setPosition(labelWidth + LABEL_GAP, y);
+        rows.childAt(index)->setPosition(0, y);
+        rows.childAt(index + 1)->setPosition(labelWidth + LABEL_GAP, y);
     }
-    rows->setY(ROWS_Y);
-    rows->setScale(std::min(MAX_ROWS_SCALE, ClassicStage::instance().stageHeight() / std::max(1.0, rows->height())));
-    const auto holder = make<Sprite>();
-    holder->addChild(rows);
-    return holder;
+    rows.setY(ROWS_Y);
+    rows.setScale(std::min(MAX_ROWS_SCALE, ClassicStage::instance().stageHeight() / std::max(1.0, rows.height())));
 }
 
 void BasicCacheAdminPanel::addRawRow(Sprite& rows, const std::string& label, const std::string& value,

@@ -81,6 +81,10 @@ private:
     void select(std::size_t index);
     void layOutTopRow();
     Ref<DisplayObject> buildRawData();
+    void addFactRows(Sprite& rows);
+    void addCacheRows(Sprite& rows, const Ref<MobileCachable>& cache);
+    void addStoreRows(Sprite& rows);
+    static void layOutRawRows(Sprite& rows);
     void addRawRow(Sprite& rows, const std::string& label, const std::string& value, const CacheInfo& info);
     void commit(const Ref<MobileCachable>& cache);
     void refreshRows(const Ref<MobileCachable>& cache);
