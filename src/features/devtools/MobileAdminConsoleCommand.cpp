@@ -268,50 +268,58 @@ Ref<DisplayObject> MobileAdminConsoleCommand::buildLangTab() const {
     return grid(buttons, 2);
 }
 
+namespace {
+
+/// One line of the AB tab at the height: the test with its letter and parameters, and the buttons that step the
+/// letter. Returns what redraws the line.
+std::function<void()> addAbLine(Sprite& lines, const Ref<ABTestInfo>& test, double y) {
+    const auto text = make<TextField>();
+    text->setWidth(760);
+    text->setHeight(40);
+    text->setDefaultTextFormat(TextFormat{.size = 22, .color = 0x000000});
+    const auto redraw = [test, weak = Weak<TextField>(text)] {
+        if (const Ref<TextField> shown = weak) {
+            const bool changed = test->originalCondition() && *test->originalCondition() != test->condition();
+            shown->setText(test->name() + " [ " + test->condition() + (changed ? "*" : "") + " ] is [ " +
+                           abValueText(*test) + " ]");
+        }
+    };
+    redraw();
+    const auto stepTo = [test, redraw](int direction) {
+        const std::string& current = test->condition();
+        if (current.size() != 1) {
+            return;
+        }
+        const std::string next(1, static_cast<char>(current[0] + direction));
+        if (next[0] >= 'a' && next[0] <= 'z' && test->hasCondition(next)) {
+            test->overrideCondition(next);
+            redraw();
+            SmartABTestOverridesUpdater::save();
+        }
+    };
+    const Ref<SimpleButton> minus = button("-", STEP_BUTTON, [stepTo] { stepTo(-1); });
+    const Ref<SimpleButton> plus = button("+", STEP_BUTTON, [stepTo] { stepTo(1); });
+    text->setPosition(0, y);
+    minus->setPosition(770, y);
+    plus->setPosition(770 + 2 * STEP_BUTTON.width, y);
+    lines.addChild(text);
+    lines.addChild(minus);
+    lines.addChild(plus);
+    return redraw;
+}
+
+}
+
 Ref<DisplayObject> MobileAdminConsoleCommand::buildAbTab() const {
     SmartABTestOverridesUpdater::load();
     const auto lines = make<Sprite>();
     double y = TOP;
     std::vector<std::function<void()>> redraws;
     for (const std::string& name : TamselConfig::instance().allABTestNames()) {
-        const Ref<ABTestInfo> test = TamselConfig::instance().getABTestInfo(name);
-        if (!test) {
-            continue;
+        if (const Ref<ABTestInfo> test = TamselConfig::instance().getABTestInfo(name)) {
+            redraws.push_back(addAbLine(*lines, test, y));
+            y += 40;
         }
-        const auto text = make<TextField>();
-        text->setWidth(760);
-        text->setHeight(40);
-        text->setDefaultTextFormat(TextFormat{.size = 22, .color = 0x000000});
-        const auto redraw = [test, weak = Weak<TextField>(text)] {
-            if (const Ref<TextField> shown = weak) {
-                const bool changed = test->originalCondition() && *test->originalCondition() != test->condition();
-                shown->setText(test->name() + " [ " + test->condition() + (changed ? "*" : "") + " ] is [ " +
-                               abValueText(*test) + " ]");
-            }
-        };
-        redraw();
-        redraws.push_back(redraw);
-        const auto stepTo = [test, redraw](int direction) {
-            const std::string& current = test->condition();
-            if (current.size() != 1) {
-                return;
-            }
-            const std::string next(1, static_cast<char>(current[0] + direction));
-            if (next[0] >= 'a' && next[0] <= 'z' && test->hasCondition(next)) {
-                test->overrideCondition(next);
-                redraw();
-                SmartABTestOverridesUpdater::save();
-            }
-        };
-        const Ref<SimpleButton> minus = button("-", STEP_BUTTON, [stepTo] { stepTo(-1); });
-        const Ref<SimpleButton> plus = button("+", STEP_BUTTON, [stepTo] { stepTo(1); });
-        text->setPosition(0, y);
-        minus->setPosition(770, y);
-        plus->setPosition(770 + 2 * STEP_BUTTON.width, y);
-        lines->addChild(text);
-        lines->addChild(minus);
-        lines->addChild(plus);
-        y += 40;
     }
     const Ref<SimpleButton> reset = button("Reset", STEP_BUTTON, [redraws] {
         SmartABTestOverridesUpdater::reset();
