@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace quarrow::inline drive {
 
@@ -57,6 +58,42 @@ bool sells(const Ref<DisplayObject>& button, const std::string& label) {
 
 bool greyed(const ClassicMbButton& button) {
     return button.type() == Mb::T_DISABLED || button.type() == Mb::T_MINI_DISABLED;
+}
+
+/// A button that the player taps, and how the log names the tap.
+struct Choice {
+    Ref<DisplayObject> button;
+    std::string what;
+};
+
+/// The most wanted way on among the buttons, else the first of them.
+std::optional<Choice> wayOn(const std::vector<PopupButton>& buttons) {
+    for (const std::string_view way : WAYS_ON) {
+        const auto offered = std::ranges::find_if(
+            buttons, [way](const PopupButton& button) { return toUpperCase(button.label) == shownAs(way); });
+        if (offered != buttons.end()) {
+            return Choice{offered->button, std::string(way)};
+        }
+    }
+    if (buttons.empty()) {
+        return std::nullopt;
+    }
+    return Choice{buttons.front().button, buttons.front().label};
+}
+
+/// How a popup that sells, or the legendary pitch, is declined by a button: none where the back key should do.
+std::optional<Choice> refusal(const std::vector<PopupButton>& buttons, bool pitch, bool triedBack) {
+    const auto declining = std::ranges::find_if(buttons, [](const PopupButton& button) { return !button.sells; });
+    if (!pitch && declining != buttons.end()) {
+        return Choice{declining->button, declining->label};
+    }
+    // The legendary pitch has no close button and ignores the back key: its one button is the only way on, after which
+    // the player keeps to the main quest.
+    const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
+    if (!sells && !buttons.empty() && triedBack) {
+        return Choice{buttons.front().button, buttons.front().label + ", its only way on"};
+    }
+    return std::nullopt;
 }
 
 /// The text buttons below a popup that can be pressed, in drawing order.
@@ -107,35 +144,19 @@ std::string Player::answerPopup() {
     const bool sells = std::ranges::any_of(buttons, &PopupButton::sells);
     const bool pitch = kind.find("PitchSaga") != std::string::npos;
     const bool declines = sells || pitch;
-
-    if (!declines) {
-        for (const std::string_view way : WAYS_ON) {
-            for (const PopupButton& button : buttons) {
-                if (toUpperCase(button.label) == shownAs(way)) {
-                    const Point at = referenceCenter(*button.button);
-                    return tap(at.x, at.y, kind + ": " + std::string(way));
-                }
-            }
-        }
-        if (!buttons.empty()) {
-            const Point at = referenceCenter(*buttons.front().button);
-            return tap(at.x, at.y, kind + ": " + buttons.front().label);
-        }
+    const auto tapOn = [&](const Choice& choice) {
+        const Point at = referenceCenter(*choice.button);
+        return tap(at.x, at.y, kind + ": " + choice.what);
+    };
+    if (const auto choice = wayOn(buttons); choice && !declines) {
+        return tapOn(*choice);
     }
     if (const auto close = Look::take().button("closeButton")) {
         return tap(close->bounds.center().x, close->bounds.center().y, kind + ": close");
     }
     if (declines) {
-        const auto refusal = std::ranges::find_if(buttons, [](const PopupButton& button) { return !button.sells; });
-        if (!pitch && refusal != buttons.end()) {
-            const Point at = referenceCenter(*refusal->button);
-            return tap(at.x, at.y, kind + ": " + refusal->label);
-        }
-        // The legendary pitch has no close button and ignores the back key: its one button is the only way on,
-        // after which the player keeps to the main quest.
-        if (!sells && !buttons.empty() && _declinedWithBack == popup) {
-            const Point at = referenceCenter(*buttons.front().button);
-            return tap(at.x, at.y, kind + ": " + buttons.front().label + ", its only way on");
+        if (const auto choice = refusal(buttons, pitch, _declinedWithBack == popup)) {
+            return tapOn(*choice);
         }
         _declinedWithBack = popup;
         _driver.key({Key::Back});
