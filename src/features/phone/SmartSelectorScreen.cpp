@@ -162,6 +162,28 @@ void SmartSelectorScreen::setLayout(const Ref<BonusBoxModel>& box, const Ref<Bon
     }
     _bonusBox = box;
     const int own = _progress->bonusbox().globalPageIndex(box);
+    takeNewProgress(own);
+
+    buildFrame();
+    addChild(_content);
+    on(TouchEvent::TOUCH, this, &SmartSelectorScreen::onTouch);
+    if (!_navFrame) {
+        _navFrame = addChild(make<NavFrame>(NAV_OFFSET, yoffset()));
+        addChild(make<GradienQuad>(GRADIENT_HEIGHT));
+    }
+    if (own + GROUP_SIZE >= box->maxPages()) {
+        _dispatcher->bubble(GameEvent::CMD_GENERATE_BONUS_CONTENT);
+    }
+    buildPageSelector(box, page, own);
+
+    if (_bgProvider->bg()) {
+        refreshBlurredBg(_bgProvider->bg(), _bgProvider->bgName());
+    }
+    buildFrostedBand();
+}
+
+/// The player's own page is new when it, or the page before it, has progress not shown yet; both lose that mark.
+void SmartSelectorScreen::takeNewProgress(int own) {
     bool previousNew = false;
     if (own > 0) {
         if (const auto record = _records->getProgress(_saga->id(), _season->id(), own - 1);
@@ -177,18 +199,11 @@ void SmartSelectorScreen::setLayout(const Ref<BonusBoxModel>& box, const Ref<Bon
     } else {
         _isNewProgress = true;
     }
+}
 
-    buildFrame();
-    addChild(_content);
-    on(TouchEvent::TOUCH, this, &SmartSelectorScreen::onTouch);
-    if (!_navFrame) {
-        _navFrame = addChild(make<NavFrame>(NAV_OFFSET, yoffset()));
-        addChild(make<GradienQuad>(GRADIENT_HEIGHT));
-    }
-    if (own + GROUP_SIZE >= box->maxPages()) {
-        _dispatcher->bubble(GameEvent::CMD_GENERATE_BONUS_CONTENT);
-    }
-
+/// The dots under the levels, one a page of the box, with the page shown selected: the given one, else, a moment
+/// later, the player's own.
+void SmartSelectorScreen::buildPageSelector(const Ref<BonusBoxModel>& box, const Ref<BonusPageModel>& page, int own) {
     _selector = make<SlotSelector>(GROUP_SIZE);
     for (int index = 0; index < box->maxPages(); ++index) {
         _selector->addElement(box->pageAt(index));
@@ -216,11 +231,6 @@ void SmartSelectorScreen::setLayout(const Ref<BonusBoxModel>& box, const Ref<Bon
     }
     _selectorView->setOwnPosition(own);
     _selectorView->own->on(ButtonEvent::TRIGGERED, this, [this, own] { _selector->selectElement(own); });
-
-    if (_bgProvider->bg()) {
-        refreshBlurredBg(_bgProvider->bg(), _bgProvider->bgName());
-    }
-    buildFrostedBand();
 }
 
 void SmartSelectorScreen::buildFrostedBand() {

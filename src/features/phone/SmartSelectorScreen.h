@@ -119,7 +119,9 @@ public:
 
 private:
     void onPostConstruct();
+    void takeNewProgress(int own);
     void buildFrame();
+    void buildPageSelector(const Ref<BonusBoxModel>& box, const Ref<BonusPageModel>& page, int own);
     void setSliceIdx(int index, bool fromSwipe = false);
     void onSlotChanged();
     void updatePageLayout(const std::string& reason);
