@@ -123,7 +123,7 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
 // going to the background open it now, over the pause layer, and a tap beside it resumes the grid.
 TEST_F(PhoneGridTest, TheSettingsPanelPausesTheGridAndATapBesideItResumes) {
     constexpr int LEVELS_WITHOUT_A_LESSON = 7;
-    constexpr Point BESIDE_THE_PANEL{550, 500};
+    constexpr Point BESIDE_THE_PANEL{550, 200};
     openGrid(LEVELS_WITHOUT_A_LESSON);
     const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
     const Ref<ISettingsView> panel = settingsView();

@@ -13,7 +13,6 @@
 namespace quarrow::inline features {
 namespace {
 
-constexpr Size GLASS{360, 768};
 constexpr double VEIL_ALPHA = 0.35;
 constexpr double EDGE_X = 357;
 constexpr double FADE_SECONDS = 0.3;
@@ -41,23 +40,35 @@ private:
 
 }
 
-void Composition::refresh() {
+void Composition::refresh(const PanelShape& shape) {
     removeBlurredBg();
+    if (shape.body != _shape.body) {
+        // The capture is made again, at the new size.
+        disposeAndReset(_capture);
+    }
+    _shape = shape;
     removeAndDisposeChildren();
-    addChild(make<Quad>(GLASS.width, GLASS.height))->setAlpha(VEIL_ALPHA);
+    addChild(make<Quad>(shape.body.width, shape.body.height))->setAlpha(VEIL_ALPHA);
+    shape.edge == PanelShape::Edge::Top ? addTopEdge() : addSideEdges();
+    refreshBlurredBg();
+}
 
+void Composition::addSideEdges() {
     const auto edge = addChild(toGpuImage("icon_panel_bar_vertical", Point{EDGE_X, 0}));
     const auto left = addChild(toGpuImage("icon_panel_bottom_bar_l"));
-    left->setY(std::trunc(GLASS.height - left->height()));
+    left->setY(std::trunc(_shape.body.height - left->height()));
     addChild(toGpuImage("icon_panel_bottom_bar_r", Point{left->width(), left->y()}));
     edge->setHeight(left->y());
-    refreshBlurredBg();
+}
+
+void Composition::addTopEdge() {
+    addChild(toGpuImage("icon_panel_top_bar_smart"))->setWidth(_shape.body.width);
 }
 
 void Composition::refreshBlurredBg(bool andTweenBg) {
     if (!_capture) {
         _capture = make<ScreenShot>(ScreenController::current(), Callback<>{this, &Composition::refreshScreenShot});
-        _capture->updateFrom(ResX::createEmptyTexture(), GLASS.width, GLASS.height);
+        _capture->updateFrom(ResX::createEmptyTexture(), _shape.body.width, _shape.body.height);
         _capture->dirty = true;
     }
     addChildAt(_capture->image, 0);
@@ -81,9 +92,13 @@ void Composition::refreshScreenShot() {
     const KeptHidden intro(start ? start->introLayer : nullptr);
     const auto layers = TamselViewsStateHelper::saveAll();
     TamselViewsStateHelper::setAll(false);
-    const BlurOptions strip{.rect = Rect{0, 0, GLASS.width * zoom, stage.stageHeight()},
-                            .scale = CAPTURE_SCALE / std::max(zoom, 1.0)};
-    _capture->updateFrom(blurGpuContent(&stage, strip), GLASS.width, GLASS.height);
+    // What the open panel covers: a strip of the tablet's window as high as it, the phone's bottom band.
+    const Size body = _shape.body;
+    const Rect covered = _shape.edge == PanelShape::Edge::Top
+                             ? Rect{_shape.shown.x * zoom, _shape.shown.y * zoom, body.width * zoom, body.height * zoom}
+                             : Rect{0, 0, body.width * zoom, stage.stageHeight()};
+    const BlurOptions strip{.rect = covered, .scale = CAPTURE_SCALE / std::max(zoom, 1.0)};
+    _capture->updateFrom(blurGpuContent(&stage, strip), _shape.body.width, _shape.body.height);
     TamselViewsStateHelper::restoreAll(layers);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/settings/PanelShape.h"
 #include "platform/display/Sprite.h"
 
 namespace quarrow::inline ui {
@@ -11,7 +12,7 @@ namespace quarrow::inline features {
 /// The background of the settings panel: frosted glass over the strip of the screen behind it, and its edges.
 class Composition : public Sprite {
 public:
-    void refresh();
+    void refresh(const PanelShape& shape);
     /// Shows the blurred capture, which is taken once for each screen.
     void refreshBlurredBg(bool andTweenBg = true);
     void removeBlurredBg();
@@ -19,6 +20,10 @@ public:
 private:
     void refreshScreenShot();
 
+    void addSideEdges();
+    void addTopEdge();
+
+    PanelShape _shape;
     Ref<ScreenShot> _capture;
 };
 

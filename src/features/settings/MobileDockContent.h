@@ -7,6 +7,7 @@ namespace quarrow::inline features {
 /// A page of the settings panel. Pages form a stack, in which each cross-fades with the one above it.
 class MobileDockContent : public Sprite {
 public:
+    static constexpr double PAGE_WIDTH = 357;
     /// Seconds that a page fades for, and waits before it fades in.
     static constexpr double TWEEN_DELAY = 0.266;
 
@@ -26,7 +27,6 @@ protected:
     /// The text column.
     static constexpr double metricX = 5;
     static constexpr double metricW = 350;
-    static constexpr double PAGE_WIDTH = 357;
     static constexpr double WIDE_BUTTON = 206;
     static constexpr double NARROW_BUTTON = 66;
     static constexpr double ROW_GAP = 15;

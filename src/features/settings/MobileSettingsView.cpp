@@ -3,6 +3,7 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/settings/Composition.h"
 #include "features/settings/ConnectivityHint.h"
+#include "features/settings/IPausableGrid.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/GridEvents.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double SLIDE_SECONDS = 0.233;
 constexpr double DIM_ALPHA = 0.2;
-constexpr double SIDE_BUTTON_X = 362;
-constexpr double SIDE_BUTTON_SINK = 2;
 /// The screen that is leaving and the one that is coming.
 constexpr int MOST_SCREENS = 2;
 
@@ -61,9 +60,10 @@ void MobileSettingsView::refresh(const Ref<Object>& currentScreen) {
     const Ref<MobileDockContent> page = defaultDock->top();
     removeChildren();
 
+    _shape = PanelShape::current(currentScreen.is<IPausableGrid>());
     _bg = addChild(_bg ? _bg : make<Composition>());
-    _bg->refresh();
-    setX(_expended ? 0 : HIDDEN_X_OFFSET);
+    _bg->refresh(_shape);
+    place(placeFor(_expended));
     defaultDock->refresh(currentScreen);
 
     disposeAndReset(_hideButton);
@@ -79,7 +79,7 @@ void MobileSettingsView::refresh(const Ref<Object>& currentScreen) {
 
 Ref<PictoButton> MobileSettingsView::addSideButton(const char* id, const Callback<>& action) {
     auto button = addChild(make<PictoButton>(id));
-    button->setPosition(SIDE_BUTTON_X, settingsContext().HEIGHT - button->height() + SIDE_BUTTON_SINK);
+    button->setPosition(_shape.sideButtonAt({button->width(), button->height()}));
     button->on(ButtonEvent::TRIGGERED, this, [action] { action(); });
     return button;
 }
@@ -127,12 +127,21 @@ void MobileSettingsView::hide() {
 }
 
 void MobileSettingsView::setX(double x) {
-    const bool moved = x != this->x();
-    Sprite::setX(x);
+    place({x, y()});
+}
+
+void MobileSettingsView::setY(double y) {
+    place({x(), y});
+}
+
+void MobileSettingsView::place(Point at) {
+    const bool moved = at != position();
+    Sprite::setX(at.x);
+    Sprite::setY(at.y);
     if (_dCount == 0) {
         return;
     }
-    const bool collapsed = x == HIDDEN_X_OFFSET;
+    const bool collapsed = at == _shape.hidden;
     if (!collapsed || moved) {
         gpuRoot()->dispatch(collapsed ? GameEvent::GAME_SHOW : GameEvent::GAME_HIDE);
     }
@@ -172,16 +181,16 @@ void MobileSettingsView::slide(bool open) {
     _dimLayer->setVisible(open);
     showSideButtons();
     enableSideButtons(false);
-    _motion = tween(this)
-                  .to(prop::x, open ? 0 : HIDDEN_X_OFFSET)
-                  .over(SLIDE_SECONDS)
-                  .onComplete({this, &MobileSettingsView::onTweenEnd});
+    const Point end = placeFor(open);
+    auto motion = tween(this);
+    _shape.edge == PanelShape::Edge::Right ? motion.to(prop::x, end.x) : motion.to(prop::y, end.y);
+    _motion = motion.over(SLIDE_SECONDS).onComplete({this, &MobileSettingsView::onTweenEnd});
 }
 
 void MobileSettingsView::finishSlide() {
     if (const auto motion = std::exchange(_motion, nullptr)) {
         motion->kill();
-        setX(_expended ? 0 : HIDDEN_X_OFFSET);
+        place(placeFor(_expended));
         onTweenEnd();
     }
 }
@@ -207,7 +216,7 @@ void MobileSettingsView::setExpended() {
     if (_over && parent() == _over->parent()) {
         returnToRoot();
     }
-    setX(0);
+    place(_shape.shown);
     finishSlide();
     _dimLayer->setVisible(true);
     _bg->refreshBlurredBg(false);
@@ -225,7 +234,7 @@ void MobileSettingsView::setCollapsed(bool instant) {
     }
     _expended = false;
     finishSlide();
-    setX(HIDDEN_X_OFFSET);
+    place(_shape.hidden);
     _dimLayer->setVisible(false);
     enableSideButtons(true);
     defaultDock->unstack();
@@ -257,7 +266,12 @@ void MobileSettingsView::onBgTouched(const TouchData& event) {
 }
 
 void MobileSettingsView::onAddedContent(Event& event) {
-    if (const auto page = event.targetAs<MobileDockContent>(); page && _hideButton) {
+    const auto page = event.targetAs<MobileDockContent>();
+    if (!page) {
+        return;
+    }
+    page->setPosition(_shape.page);
+    if (_hideButton) {
         showSideButtons(page->retractable());
         defaultDock->onStatus();
     }
@@ -292,7 +306,9 @@ void MobileSettingsView::appendDepth(const Ref<DisplayObject>& overlap) {
     _over = overlap;
     const Ref<Sprite> host = overlap->parent();
     host->addChildAt(this, host->childIndex(overlap));
-    setMatrix(Matrix::translation(HIDDEN_X_OFFSET, 0).then(_root->matrix()).then(host->globalMatrix().inverted()));
+    setMatrix(Matrix::translation(_shape.hidden.x, _shape.hidden.y)
+                  .then(_root->matrix())
+                  .then(host->globalMatrix().inverted()));
     overlap->on(DisplayEvent::REMOVED_FROM_STAGE, this, &MobileSettingsView::onOverlapRemoved);
     if (defaultDock->ingame()) {
         Lifecycle::instance().once(Lifecycle::ACTIVATE, this, &MobileSettingsView::onActivate);
@@ -302,7 +318,8 @@ void MobileSettingsView::appendDepth(const Ref<DisplayObject>& overlap) {
 void MobileSettingsView::returnToRoot() {
     addToDisplay(_root);
     _root->addChild(this);
-    setMatrix(Matrix::translation(_expended ? 0 : HIDDEN_X_OFFSET, 0));
+    const Point at = placeFor(_expended);
+    setMatrix(Matrix::translation(at.x, at.y));
 }
 
 void MobileSettingsView::onOverlapRemoved() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/settings/OptionDockContent.h"
+#include "features/settings/PanelShape.h"
 #include "lumo/context/ISettingsView.h"
 #include "platform/input/TouchEvents.h"
 
@@ -14,10 +15,10 @@ class Composition;
 class ConnectivityHint;
 
 /// The settings side panel, one for the whole run. While it is not fully collapsed it keeps sending "gameHide", which
-/// pauses a grid; its arrival off screen sends "gameShow".
+/// pauses a grid; its arrival off screen sends "gameShow". On the phone it rises from the bottom edge (`PanelShape`).
 class MobileSettingsView : public Sprite, public ISettingsView {
 public:
-    /// Where it stands when collapsed; expanded, it stands at 0.
+    /// Where the tablet's stands when collapsed; expanded, it stands at 0.
     static constexpr double HIDDEN_X_OFFSET = -366;
 
     const Ref<OptionDockContent> defaultDock = make<OptionDockContent>();
@@ -40,7 +41,7 @@ public:
     void show() override;
     void setExpended() override;
     void setCollapsed(bool instant = false) override;
-    bool closing() const override { return !_expended && x() > HIDDEN_X_OFFSET; }
+    bool closing() const override { return !_expended && position() != _shape.hidden; }
     bool isExpended() const override { return _expended; }
     bool isRetracted() const override { return !_expended; }
     bool isRetractable() const override;
@@ -56,6 +57,7 @@ public:
     void popContent();
 
     void setX(double x) override;
+    void setY(double y) override;
 
 private:
     void construct() override;
@@ -65,6 +67,9 @@ private:
     void showSideButtons(bool allowed = true);
     void enableSideButtons(bool enabled);
 
+    /// Moves the panel; "gameHide" while it is away from its closed place.
+    void place(Point at);
+    Point placeFor(bool open) const { return open ? _shape.shown : _shape.hidden; }
     void slide(bool open);
     void finishSlide();
     void onTweenEnd();
@@ -74,6 +79,7 @@ private:
     void onActivate();
 
     bool _expended = false;
+    PanelShape _shape = PanelShape::current(false);
     /// How many screens show the panel.
     int _dCount = 0;
     Ref<Sprite> _root;

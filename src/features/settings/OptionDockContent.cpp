@@ -5,6 +5,7 @@
 #include "features/settings/LocaleDockContent.h"
 #include "features/settings/MobileSettingsView.h"
 #include "features/settings/NoticePages.h"
+#include "features/settings/PanelShape.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
@@ -25,7 +26,6 @@ namespace {
 /// Resetting the progress is built, but not offered.
 constexpr bool DISPLAY_REINIT_BTN = false;
 
-constexpr double FIRST_ROW_Y = 316;
 constexpr double BUTTON_HEIGHT = 64;
 constexpr Rgb DISABLED_LABEL = 0xD0C487;
 
@@ -35,7 +35,6 @@ constexpr double PURCHASE_BUTTON_WIDTH = 300;
 constexpr double PURCHASE_BUTTON_SCALE = 0.75;
 constexpr double PURCHASE_BUTTON_GAP = 5;
 
-constexpr double PICTURE_Y = 24;
 constexpr double MISSION_TITLE_Y = 22;
 constexpr double MISSION_TITLE_HEIGHT = 44;
 constexpr double MISSION_PICTURE_SCALE = 0.8;
@@ -63,11 +62,12 @@ void OptionDockContent::refresh(const Ref<Object>& currentScreen) {
 }
 
 void OptionDockContent::buildCommonControls() {
-    const auto addToggle = [this](const char* id, bool onTheLeft) {
+    const double bottom = PanelShape::current(ingame()).pageBottom();
+    const auto addToggle = [this, bottom](const char* id, bool onTheLeft) {
         auto toggle = addChild(make<PictoButton>(id));
         toggle->alwaysAllowed = true;
         toggle->setPosition(onTheLeft ? (PAGE_WIDTH - TOGGLE_GAP) / 2 - toggle->width() : (PAGE_WIDTH + TOGGLE_GAP) / 2,
-                            settingsContext().HEIGHT - TOGGLES_ABOVE_BOTTOM - toggle->height());
+                            bottom - TOGGLES_ABOVE_BOTTOM - toggle->height());
         return toggle;
     };
     soundButton = addToggle("button_settings_sound_ta", true);

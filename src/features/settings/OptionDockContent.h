@@ -13,6 +13,10 @@ namespace quarrow::inline features {
 /// The main page of the settings panel, rebuilt for every screen. On a grid it is the pause screen.
 class OptionDockContent : public MobileDockContent {
 public:
+    /// The illustration of the menu page, and the first row of entries.
+    static constexpr double PICTURE_Y = 24;
+    static constexpr double FIRST_ROW_Y = 316;
+
     Ref<PictoButton> fscreenButton;
     Ref<PictoButton> soundButton;
     Ref<PictoButton> musicButton;

@@ -1,0 +1,100 @@
+#include "drive/Look.h"
+#include "features/settings/LocaleDockContent.h"
+#include "features/settings/MobileDockContent.h"
+#include "features/settings/MobileSettingsView.h"
+#include "support/PhoneScenario.h"
+
+namespace quarrow {
+namespace {
+
+constexpr int LEVELS_WITHOUT_A_LESSON = 7;
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// The settings panel of the phone, at both of its heights: it rises from the bottom edge, as wide as the stage.
+class PhoneSettingsPanelTest : public PhoneScenario, public testing::WithParamInterface<int> {
+protected:
+    PhoneSettingsPanelTest() : PhoneScenario(GetParam()) {}
+
+    static Ref<MobileSettingsView> panel() { return settingsView().as<MobileSettingsView>(); }
+
+    /// The glass, in the reference frame: the panel's first child.
+    static Rect body() { return referenceBounds(*panel()->children().front()); }
+
+    Rect stageBox() const { return {0, 0, 640, double(GetParam())}; }
+
+    /// Every button and text that the pages of the open panel show lies on its body, and the body on the stage.
+    void expectEverythingOnTheBody() {
+        const Rect glass = body();
+        EXPECT_TRUE(within(glass, stageBox()))
+            << glass.x << " " << glass.y << " " << glass.width << " " << glass.height;
+        int seen = 0;
+        for (const Ref<DisplayObject>& child : panel()->children()) {
+            if (!child.is<MobileDockContent>() || child->alpha() == 0) {
+                continue;
+            }
+            for (const Ref<DisplayObject>& entry : child.as<Sprite>()->children()) {
+                if (isShown(entry)) {
+                    ++seen;
+                    const Rect box = referenceBounds(*entry);
+                    EXPECT_TRUE(within(box, glass))
+                        << entry->name() << " at " << box.x << " " << box.y << " " << box.width << " " << box.height;
+                }
+            }
+        }
+        EXPECT_GE(seen, 4);
+    }
+};
+
+// The tablet's panel, 366 wide and 768 high, covered the left half of the pause screen's texts, and at 1136 its body
+// ended above its sound and music buttons.
+TEST_P(PhoneSettingsPanelTest, OverAGridItRisesBelowThePauseTextsWithAllItsButtonsOnIt) {
+    openGrid(LEVELS_WITHOUT_A_LESSON);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    ASSERT_TRUE(panel()->isExpended());
+    expectEverythingOnTheBody();
+
+    const Rect glass = body();
+    EXPECT_EQ(glass.width, 640);
+    EXPECT_EQ(glass.bottom(), GetParam());
+    const auto tab = Look::take().button("button_settings_panel_back");
+    ASSERT_TRUE(tab);
+    const Ref<Sprite>& pause = shown<SmartGridScreen>()->pauseLayer();
+    ASSERT_EQ(pause->children().size(), 3U);
+    for (const Ref<DisplayObject>& text : pause->children()) {
+        const Rect box = referenceBounds(*text);
+        EXPECT_TRUE(text->visible() && pause->visible() && pause->stage());
+        EXPECT_TRUE(within(box, stageBox()));
+        EXPECT_FALSE(box.intersects(glass)) << box.y << " " << box.bottom() << " against " << glass.y;
+        EXPECT_FALSE(box.intersects(tab->bounds)) << box.y << " " << box.bottom() << " against " << tab->bounds.y;
+    }
+}
+
+TEST_P(PhoneSettingsPanelTest, OnTheSelectorItsPagesStandOnItsBody) {
+    launchToSelector();
+    tapButton("button_settings_panel");
+    ASSERT_TRUE(panel()->isExpended());
+    {
+        SCOPED_TRACE("main page");
+        expectEverythingOnTheBody();
+    }
+    tapButton("language");
+    ASSERT_TRUE(panel()->getCurrent().is<LocaleDockContent>());
+    {
+        SCOPED_TRACE("languages");
+        expectEverythingOnTheBody();
+    }
+    tapButton("ok");
+    tapButton("button_settings_panel_back");
+    EXPECT_TRUE(panel()->isRetracted());
+    EXPECT_GE(body().y, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneSettingsPanelTest, testing::Values(960, 1136));
+
+}
+}
