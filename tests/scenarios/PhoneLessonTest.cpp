@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 // The lessons of the phone layout: out of lives on the episode selector, and the boosters on the grid.
 
@@ -51,28 +50,10 @@ constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
 /// The gems lesson is due from this level on, once the first use is over.
 constexpr int GEMS_LESSON_LEVEL = 5;
 
-/// The pixels of the window in the box that pass the test.
-int pixelsIn(Rect box, const std::function<bool(Rgb)>& test) {
-    const Screenshot shot;
-    int found = 0;
-    for (int y = int(box.y); y < int(box.bottom()); ++y) {
-        for (int x = int(box.x); x < int(box.right()); ++x) {
-            found += test(shot.at(x, y)) ? 1 : 0;
-        }
-    }
-    return found;
-}
-
 /// Plainly red, as a clue coloured red is.
 int redPixels(Rect box) {
-    return pixelsIn(
+    return Screenshot().count(
         box, [](Rgb pixel) { return (pixel >> 16) > 0xC0 && ((pixel >> 8) & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60; });
-}
-
-/// Dark in every channel, as an outline is.
-int darkPixels(Rect box) {
-    return pixelsIn(
-        box, [](Rgb pixel) { return (pixel >> 16) < 0x60 && ((pixel >> 8) & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60; });
 }
 
 /// The lesson's hand on the screen.
@@ -292,7 +273,7 @@ TEST_P(PhoneLessonTest, TheLessonOfABoosterThatAimsEndsWhenTheAimBegins) {
     // A bare white label on the pale bar is outlined, to be read: a tenth of its box is dark, and without the outline
     // less than a twentieth.
     const Rect label = bar().validateButton()->globalBounds();
-    EXPECT_GT(darkPixels(label), label.width * label.height / 10);
+    EXPECT_GT(Screenshot().darkPixels(label), label.width * label.height / 10);
     const int before = model()->boostersInventory()->getBoostersCount(AREA_SOLVER);
     game().tap(bar().validateButton()->globalBounds().center());
     game().advance(SETTLE_MS);

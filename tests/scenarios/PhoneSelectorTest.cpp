@@ -25,6 +25,7 @@
 #include "platform/inject/Context.h"
 #include "support/FirstUse.h"
 #include "support/PhoneScenario.h"
+#include "support/Screenshot.h"
 #include "ui/resources/ResX.h"
 #include "ui/screens/ScreenController.h"
 
@@ -114,6 +115,11 @@ TEST_F(PhoneSelectorTest, TheLockedPagePopupStandsInTheMiddle) {
         ASSERT_NE(shown, look.texts.end());
         EXPECT_NEAR(shown->bounds.center().x, SettingsContext::BASE_SMART_WIDTH / 2.0, 2);
     }
+    // The bare white label on the pale backdrop is outlined, to be read: without the outline hardly a pixel of its box
+    // is dark.
+    const auto label = std::ranges::find(look.texts, "CONTINUE", &Look::Element::text);
+    ASSERT_NE(label, look.texts.end());
+    EXPECT_GT(Screenshot().darkPixels(label->bounds), label->bounds.width * label->bounds.height / 10);
 }
 
 TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {

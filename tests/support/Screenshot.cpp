@@ -46,6 +46,21 @@ Rect Screenshot::drawnArea(Rgb background) const {
     return area;
 }
 
+int Screenshot::count(Rect box, const std::function<bool(Rgb)>& test) const {
+    int found = 0;
+    for (int y = int(box.y); y < int(box.bottom()); ++y) {
+        for (int x = int(box.x); x < int(box.right()); ++x) {
+            found += test(at(x, y)) ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+int Screenshot::darkPixels(Rect box) const {
+    return count(
+        box, [](Rgb pixel) { return (pixel >> 16) < 0x60 && ((pixel >> 8) & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60; });
+}
+
 void Screenshot::savePng(const std::filesystem::path& file) const {
     writeFile(file, encodePng(pixels()));
 }

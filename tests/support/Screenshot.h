@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace quarrow::inline tests {
 
@@ -18,6 +19,10 @@ public:
     const Pixels& pixels() const { return _bitmap->pixels(); }
     /// The smallest rectangle around the pixels that are not of the background's colour.
     Rect drawnArea(Rgb background = 0) const;
+    /// How many pixels in the box pass the test.
+    int count(Rect box, const std::function<bool(Rgb)>& test) const;
+    /// Those dark in every channel, as an outline is.
+    int darkPixels(Rect box) const;
 
     void savePng(const std::filesystem::path& file) const;
 

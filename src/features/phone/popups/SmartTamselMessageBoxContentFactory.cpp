@@ -1,6 +1,7 @@
 #include "features/phone/popups/SmartTamselMessageBoxContentFactory.h"
 
 #include "features/phone/popups/SmartMbButton.h"
+#include "platform/display/Filters.h"
 #include "platform/locale/LetterCase.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
 
@@ -12,6 +13,12 @@ constexpr double DESCRIPTION_SIZE = 31;
 constexpr double MAIN_LABEL_SIZE = 90;
 constexpr double SUB_LABEL_SIZE = 52;
 constexpr double SIDE_MARGIN = 20;
+/// A bare label stands on the popup's pale backdrop: it is outlined in ink and dropped a little, as the phone's large
+/// bitmap face is, in shares of its size.
+constexpr Rgb LABEL_OUTLINE = 0x3B2A20;
+constexpr double OUTLINE_SHARE = 0.07;
+constexpr double DROP_SHARE = 0.05;
+constexpr double OUTLINE_STRENGTH = 10;
 
 Ref<TextField> plainField() {
     auto field = make<TextField>();
@@ -19,6 +26,15 @@ Ref<TextField> plainField() {
     field->setMouseEnabled(false);
     field->setEmbedFonts(true);
     return field;
+}
+
+void outline(TextField& label, double size) {
+    const double thickness = size * OUTLINE_SHARE;
+    label.setFilters(
+        {make<GlowFilter>(
+             Glow{.color = LABEL_OUTLINE, .blurX = thickness, .blurY = thickness, .strength = OUTLINE_STRENGTH}),
+         make<DropShadowFilter>(DropShadow{
+             .distance = size * DROP_SHARE, .angleDegrees = 90, .color = LABEL_OUTLINE, .blurX = 0, .blurY = 0})});
 }
 
 }
@@ -71,6 +87,7 @@ Ref<TextField> SmartTamselMessageBoxContentFactory::createMainButtonLabel() {
         .font = "Londrina Solid", .size = MAIN_LABEL_SIZE, .color = 0xFFFFFF, .align = TextAlign::Center};
     field->setDefaultTextFormat(format);
     field->setTextFormat(format);
+    outline(*field, MAIN_LABEL_SIZE);
     return field;
 }
 
@@ -80,6 +97,7 @@ Ref<TextField> SmartTamselMessageBoxContentFactory::createSubButtonLabel() {
     format.size = SUB_LABEL_SIZE;
     field->setDefaultTextFormat(format);
     field->setTextFormat(format);
+    outline(*field, SUB_LABEL_SIZE);
     return field;
 }
 
