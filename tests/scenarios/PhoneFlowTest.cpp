@@ -116,6 +116,18 @@ TEST_P(PhoneFlowTest, ThePlayerSentToAMapSaysThatThePhoneHasNone) {
     EXPECT_EQ(player.play(1), 1) << "the player goes on from there";
 }
 
+// The phone's grid stays on show, still taking touches, a moment after it is solved.
+TEST_P(PhoneFlowTest, ThePlayerSentToAGridRightAfterSolvingOneGoesOnToTheNextGrid) {
+    openGrid(3);
+    Player player(game());
+    player.reach(Player::Place::Grid);
+    solveGrid(game());
+    ASSERT_TRUE(GridLook::take().value().unsolved().empty());
+
+    player.reach(Player::Place::Grid);
+    EXPECT_FALSE(GridLook::take().value().unsolved().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneFlowTest, testing::Values(960, 1136));
 
 }

@@ -67,8 +67,9 @@ void Player::reach(Place place) {
         case Place::Map:
             return screens->isScreenOfTypeName("MapScreen") && !popups;
         case Place::Grid: {
+            // A grid just won or lost stays on show for a moment before its popup comes.
             const auto grid = GridLook::take();
-            return grid && grid->playable && !popups;
+            return grid && grid->playable && gridInPlay() && !popups;
         }
         case Place::Popup:
             return popups;

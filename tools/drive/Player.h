@@ -51,7 +51,7 @@ public:
     enum class Place {
         /// A map, with no popup over it.
         Map,
-        /// A grid ready for play, with no popup over it.
+        /// A grid in play (started, and neither won nor lost), taking touches, with no popup over it.
         Grid,
         /// Any popup.
         Popup

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/Look.h"
 #include "features/map/MapScreen.h"
+#include "features/play/GameController.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/locale/LetterCase.h"
@@ -37,6 +38,10 @@ bool isPhone() {
 bool onGrid() {
     const Ref<ScreenController> screens = ScreenController::current();
     return screens && (screens->isScreenOfTypeName("GridScreen") || screens->isScreenOfTypeName("SmartGridScreen"));
+}
+
+bool gridInPlay() {
+    return context()->bean<GameController>("gameController")->isPlaying();
 }
 
 Point referenceCenter(DisplayObject& object) {

@@ -32,6 +32,8 @@ int livesLeft();
 bool isPhone();
 /// A grid screen of either layout is on show.
 bool onGrid();
+/// A grid has started and is neither won nor lost yet.
+bool gridInPlay();
 /// The centre of the object's box in the reference frame.
 Point referenceCenter(DisplayObject& object);
 /// Where the pin of that step of the map stands, in the reference frame.
