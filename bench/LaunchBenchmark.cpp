@@ -132,7 +132,7 @@ void runGameUntilStartScreen(const std::function<void()>& there) {
     const TemporaryFolder data;
     Ref<Timer> watch;
     std::optional<std::uint64_t> upAtFrame;
-    runInWindow(gameOptions(data), [&] {
+    const auto launchAndWatch = [&] {
         launchApplication();
         watch = MainLoop::instance().every(1, {Runtime::owner(), [&] {
                                                    const std::uint64_t frame = MainLoop::instance().frameCount();
@@ -143,7 +143,8 @@ void runGameUntilStartScreen(const std::function<void()>& there) {
                                                        there();
                                                    }
                                                }});
-    });
+    };
+    runInWindow(gameOptions(data), {.launch = launchAndWatch});
 }
 
 /// From nothing to the start screen's first frame, in the game's own window on the real clock.

@@ -1,3 +1,4 @@
+#include "app/launch/DamagedSaveNotice.h"
 #include "app/launch/Launch.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
         return exit->print();
     }
-    return quarrow::runInWindow(commandLine.options(), quarrow::launchApplication);
+    return quarrow::runInWindow(
+        commandLine.options(), {.launch = quarrow::launchApplication, .damagedSaveNotice = quarrow::damagedSaveNotice});
 }

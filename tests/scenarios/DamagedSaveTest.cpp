@@ -1,11 +1,15 @@
+#include "app/launch/DamagedSaveNotice.h"
 #include "drive/Player.h"
+#include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/storage/Storage.h"
 #include "support/Scenario.h"
 #include "support/ValueMutator.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <optional>
 
 namespace quarrow::inline tests {
 namespace {
@@ -73,6 +77,40 @@ TEST(DamagedSaveTest, TheGameStartsOnASaveWhoseValuesAreDamaged) {
         }
         EXPECT_FALSE(game.hasEnded()) << "round " << round;
         EXPECT_THAT(game.journal().errors, testing::IsEmpty()) << "round " << round;
+    }
+}
+
+// The notice shows before the game has read its catalogue, so it reads the one of the language that the game takes.
+TEST(DamagedSaveTest, TheNoticeOfADamagedSaveSpeaksTheLanguageThatTheGameTakes) {
+    struct Case {
+        std::string deviceLanguage;
+        /// Chosen in the settings, in a save that is not damaged.
+        std::optional<std::string> chosen;
+        std::string_view opening;
+    };
+    for (const auto& [deviceLanguage, chosen, opening] : std::vector<Case>{
+             {"en", std::nullopt, "Your saved game was damaged. It has been kept as\n"},
+             {"fr", std::nullopt, "Ta partie sauvegardée était endommagée."},
+             {"nl", std::nullopt, "Je opgeslagen spel was beschadigd."},
+             {"ja", std::nullopt, "Your saved game was damaged."},
+             {"fr", "de", "Dein gespeichertes Spiel war beschädigt."},
+         }) {
+        const TemporaryFolder folder;
+        if (!chosen) {
+            writeFile(folder.path() / "stores.sqlite", toBytes(std::string(4096, 'x')));
+        }
+        DriverOptions options = inFolder(folder);
+        options.game.language = deviceLanguage;
+        Driver game(options);
+        if (chosen) {
+            game.put("localSettings", "locale", *chosen);
+        }
+        ASSERT_EQ(Storage::instance().damagedFile().has_value(), !chosen) << deviceLanguage;
+        const std::filesystem::path keptAs =
+            Storage::instance().damagedFile().value_or(folder.path() / "stores.sqlite.damaged-1");
+        const std::string notice = damagedSaveNotice(keptAs);
+        EXPECT_THAT(notice, testing::StartsWith(opening)) << deviceLanguage;
+        EXPECT_THAT(notice, testing::EndsWith("\n" + keptAs.string())) << deviceLanguage;
     }
 }
 

@@ -135,21 +135,22 @@ private:
 
 /// Before the window opens, so that the notice is all there is to answer or to close. The game waits for the answer,
 /// but not when the player or the system ends it meanwhile: the save stays as it is.
-void tellOfDamagedSave() {
-    if (const auto& file = Storage::instance().damagedFile()) {
-        const std::string text = "Your saved game was damaged. It has been kept as\n" + file->string();
+void tellOfDamagedSave(const Application& application) {
+    const auto& file = Storage::instance().damagedFile();
+    if (file && application.damagedSaveNotice) {
+        const std::string text = application.damagedSaveNotice(*file);
         const EndingSignalsEnd whileTheNoticeShows;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr);
     }
 }
 
-void openDevices(const LaunchOptions& options) {
+void openDevices(const LaunchOptions& options, const Application& application) {
     if (!std::filesystem::is_directory(options.packageDir)) {
         throw std::runtime_error("there is no content package at " + options.packageDir.string());
     }
     // Takes the lock on the data folder before a window shows.
     Storage::instance();
-    tellOfDamagedSave();
+    tellOfDamagedSave(application);
 
     Window::instance().open({.title = TITLE,
                              .width = options.windowWidth,
@@ -168,17 +169,17 @@ void openDevices(const LaunchOptions& options) {
 
 }
 
-int runInWindow(const LaunchOptions& options, const std::function<void()>& launch) {
+int runInWindow(const LaunchOptions& options, const Application& application) {
     const Runtime runtime;
     LaunchOptions::current() = options;
     try {
-        openDevices(options);
+        openDevices(options, application);
     } catch (const std::exception& obstacle) {
         Log::error(std::string("quarrow: ") + obstacle.what());
         return CANNOT_START;
     }
 
-    MainLoop::instance().guard(launch);
+    MainLoop::instance().guard(application.launch);
     return EventPump().run();
 }
 

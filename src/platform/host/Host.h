@@ -2,12 +2,22 @@
 
 #include "platform/core/LaunchOptions.h"
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace quarrow::inline platform {
 
+struct Application {
+    /// Starts it, once the window is open.
+    std::function<void()> launch;
+    /// What to tell the player, before the window opens, of a saved game that was damaged and kept aside as that file.
+    /// Without it the player is not told.
+    std::function<std::string(const std::filesystem::path& keptAs)> damagedSaveNotice;
+};
+
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
 /// (no package, no graphics context, the data folder in use) it says why in one line and returns 1.
-int runInWindow(const LaunchOptions& options, const std::function<void()>& launch);
+int runInWindow(const LaunchOptions& options, const Application& application);
 
 }

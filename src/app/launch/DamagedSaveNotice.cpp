@@ -1,0 +1,37 @@
+#include "app/launch/DamagedSaveNotice.h"
+
+#include "lumo/context/MainContext.h"
+#include "lumo/i18n/Locales.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/core/Log.h"
+#include "platform/files/AppDirectory.h"
+#include "platform/files/FileIo.h"
+#include "platform/locale/Catalogue.h"
+
+#include <fmt/format.h>
+
+namespace quarrow::inline app {
+namespace {
+
+// Translators: shown in a message box before the game's window opens; %1 is the file where the damaged save was kept.
+constexpr const char* NOTICE = N_("Your saved game was damaged. It has been kept as\n%1");
+
+/// The game's own catalogue loads in the background once the game runs; the notice comes before that.
+Catalogue catalogueOf(std::string_view locale) {
+    const auto file = AppDirectory::resolve(
+        AppDirectory::url(fmt::format("locales/{}/LC_MESSAGES/{}.mo", locale, TRANSLATION_DOMAIN)));
+    try {
+        return file ? Catalogue::parse(readFile(*file)) : Catalogue();
+    } catch (const std::runtime_error& unreadable) {
+        Log::debug(fmt::format("The notice of the damaged save stays in English: {}", unreadable.what()));
+        return {};
+    }
+}
+
+}
+
+std::string damagedSaveNotice(const std::filesystem::path& keptAs) {
+    return zprintf(catalogueOf(MainContext::localeCode()).translate(NOTICE), keptAs.string());
+}
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quarrow::inline app {
+
+/// What the player is told, before the window opens, of a saved game that was damaged and kept aside as that file: in
+/// the language that the game is about to take, read from its catalogue at once, or in English when that cannot be
+/// read.
+std::string damagedSaveNotice(const std::filesystem::path& keptAs);
+
+}
