@@ -88,10 +88,6 @@ bool isTouchLayout() {
     return settingsContext().isMobileLayout();
 }
 
-Ref<TutorialScript> oneStepScript(Ref<TutorialStep> step, TutorialScriptOptions options = {}) {
-    return make<TutorialScript>(std::nullopt, TutorialScript::Steps{std::move(step)}, std::move(options));
-}
-
 }
 
 void TutorialController::wireFeatureTriggers(Wiring& /*wiring*/) {
@@ -456,7 +452,7 @@ void TutorialController::showMenuHint() {
     const double border = back ? back->width() / 3 : 0;
     const auto condition = make<GpuDisplayCondition>(
         GpuDisplayOptions{.object = back, .border = border, .alignment = "B", .oval = true, .clickable = true});
-    startScript(oneStepScript(make<TutorialStep>("hint", std::string(MENU_HINT), condition)),
+    startScript(TutorialScript::ofStep(make<TutorialStep>("hint", std::string(MENU_HINT), condition)),
                 ITutorialLayer::LAYOUT_MAP);
     detachHand();
 }
@@ -494,7 +490,7 @@ void TutorialController::bonusCardDisplayed() {
     const auto step =
         make<TutorialStep>("tutocard", std::string(isTouchLayout() ? CARD_HINT_TOUCH : CARD_HINT_CLICK), condition);
     step->updateMessageParam({saga ? saga->displayName() : std::string(), season ? season->order() : 0});
-    startScript(oneStepScript(step), ITutorialLayer::LAYOUT_CARD_TUTO);
+    startScript(TutorialScript::ofStep(step), ITutorialLayer::LAYOUT_CARD_TUTO);
     setBonusStage(TamselDataStore::BT_STEP_SPOT);
 }
 
@@ -586,7 +582,7 @@ void TutorialController::showPadlockHint() {
     const double border = padlock ? padlock->width() / 4 : 0;
     const auto condition = make<GpuButtonCondition>(GpuButtonTarget{.button = padlock},
                                                     GpuButtonOptions{.border = border, .phase = TouchPhase::Ended});
-    startScript(oneStepScript(make<TutorialStep>(
+    startScript(TutorialScript::ofStep(make<TutorialStep>(
                     "padlock", std::string(isTouchLayout() ? PADLOCK_HINT_TOUCH : PADLOCK_HINT_CLICK), condition)),
                 ITutorialLayer::LAYOUT_UPPER_LEFT);
     setBonusStage(TamselDataStore::BT_STEP_COUNTER);
@@ -605,7 +601,7 @@ void TutorialController::showGlobalStars() {
     const Ref<BoSaga>& saga = page->saga();
     step->updateMessageParam(
         {saga ? saga->displayName() : std::string(), page->season() ? page->season()->order() : 0});
-    startScript(oneStepScript(step, {.skipable = true}), ITutorialLayer::LAYOUT_UPPER_LEFT);
+    startScript(TutorialScript::ofStep(step, std::nullopt, {.skipable = true}), ITutorialLayer::LAYOUT_UPPER_LEFT);
     setBonusStage(TamselDataStore::BT_STEP_COMPLETE);
 }
 

@@ -37,10 +37,6 @@ constexpr std::string_view ERROR_CONTEXT = "error12";
 constexpr std::string_view DOOBER_CONTEXT = "doober";
 constexpr std::string_view DOOBER_HINT = "dooberhint";
 
-Ref<TutorialScript> oneStep(std::string label, Ref<TutorialStep> step) {
-    return make<TutorialScript>(std::move(label), TutorialScript::Steps{std::move(step)});
-}
-
 }
 
 // Digging.
@@ -215,23 +211,25 @@ void TutorialController::errorMessage(const std::string& message) {
     if (forceReload()) {
         forceLoss();
         const auto restart = make<CallbackCondition>(Callback<>{}, Callback<>{this, [this] { restartGrid(); }});
-        insertSingleStepScript(
-            oneStep(std::string(ERROR_CONTEXT), make<TutorialKeyFrame>(message, ERROR_STEP_DELAY_MS, restart)),
-            currentGridErrorLayout(), true);
+        insertSingleStepScript(TutorialScript::ofStep(make<TutorialKeyFrame>(message, ERROR_STEP_DELAY_MS, restart),
+                                                      std::string(ERROR_CONTEXT)),
+                               currentGridErrorLayout(), true);
         return;
     }
     const Ref<TutorialStep> current = currentStep();
     const bool after = current && current->label() == DOOBER_HINT;
-    insertSingleStepScript(oneStep(std::string(ERROR_CONTEXT),
-                                   make<TutorialFreeStep>(std::nullopt, message, make<GridCondition>(Cells{}))),
-                           currentGridErrorLayout(), after);
+    insertSingleStepScript(
+        TutorialScript::ofStep(make<TutorialFreeStep>(std::nullopt, message, make<GridCondition>(Cells{})),
+                               std::string(ERROR_CONTEXT)),
+        currentGridErrorLayout(), after);
     _errorLock = true;
     MainLoop::instance().after(ERROR_LOCK_MS, {this, [this] { _errorLock = false; }});
 }
 
 void TutorialController::appendMessage(const std::string& message) {
     insertSingleStepScript(
-        oneStep("contextual", make<TutorialFreeStep>(std::nullopt, message, make<SolverCondition>(true))),
+        TutorialScript::ofStep(make<TutorialFreeStep>(std::nullopt, message, make<SolverCondition>(true)),
+                               "contextual"),
         currentGridLayout(), true);
 }
 

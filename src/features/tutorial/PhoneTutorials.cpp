@@ -85,8 +85,7 @@ void TutorialController::showPhonePadlockHint() {
     lock->setX(0);
     const auto condition = make<GpuButtonCondition>(GpuButtonTarget{.button = lock->button()},
                                                     GpuButtonOptions{.phase = TouchPhase::Ended});
-    startScript(make<TutorialScript>(std::nullopt, TutorialScript::Steps{make<TutorialStep>(
-                                                       "padlock", std::string(PHONE_PADLOCK_HINT), condition)}),
+    startScript(TutorialScript::ofStep(make<TutorialStep>("padlock", std::string(PHONE_PADLOCK_HINT), condition)),
                 ITutorialLayer::LAYOUT_SMART_EMPTY);
     setBonusStage(TamselDataStore::BT_STEP_LOCK);
 }

@@ -12,6 +12,10 @@ TutorialScript::TutorialScript(std::optional<std::string> label, Steps steps, Op
     _options.mistakeCases.reset();
 }
 
+Ref<TutorialScript> TutorialScript::ofStep(Ref<TutorialStep> step, std::optional<std::string> label, Options options) {
+    return make<TutorialScript>(std::move(label), Steps{std::move(step)}, std::move(options));
+}
+
 std::optional<Mistake> TutorialScript::getMistake(int x, int y, const DataSession& session) const {
     return firstMistake(x, y, session, false);
 }

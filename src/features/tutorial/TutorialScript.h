@@ -31,6 +31,9 @@ public:
     using Options = TutorialScriptOptions;
 
     explicit TutorialScript(std::optional<std::string> label = std::nullopt, Steps steps = {}, Options options = {});
+    /// A script of one step.
+    static Ref<TutorialScript> ofStep(Ref<TutorialStep> step, std::optional<std::string> label = std::nullopt,
+                                      Options options = {});
 
     const std::optional<std::string>& label() const { return _label; }
     Steps& steps() { return *_steps; }

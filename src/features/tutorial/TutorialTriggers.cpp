@@ -256,7 +256,7 @@ void TutorialController::startButtonTuto(const Ref<DisplayObject>& button, const
     }
     const Ref<TutorialStep> step = freeStep ? Ref<TutorialStep>(make<TutorialFreeStep>(std::nullopt, "", condition))
                                             : make<TutorialStep>(std::nullopt, "", condition);
-    startScript(make<TutorialScript>(std::nullopt, TutorialScript::Steps{step}), ITutorialLayer::LAYOUT_NONE);
+    startScript(TutorialScript::ofStep(step), ITutorialLayer::LAYOUT_NONE);
 }
 
 void TutorialController::tutoButtonAdded(const Ref<ClassicMbTutoButton>& button) {
