@@ -218,61 +218,77 @@ void SmartBoosterSelectorHelper::addArrow(const Ref<Sprite>& inside, Side side, 
     _selectorArrows.at(side) = arrow;
 }
 
+namespace {
+
+Size arrowSize(std::string_view name) {
+    return FxParts::image(name)->bounds().size();
+}
+
+}
+
 void SmartBoosterSelectorHelper::setBoosterSelectorMode(int type, Point diff, const Grid& grid) {
     closeBoosterSelectorMode();
     _currentActionSelectorMode = type;
-    const Board& board = *_board;
-    const double cw = cellWidth();
-    const double ch = cellHeight();
     const Ref<Sprite> inside = startSelector();
-    const auto size = [](std::string_view name) { return FxParts::image(name)->bounds().size(); };
     if (type == ROW) {
-        inside->addChild(drawSelectorWithQuadsImage({diff.x, 0}, board.nbColumns(), 1, ROW_COLOR, ROW_END));
-        const Size up = size("arrow_booster_74_u");
-        const Size down = size("arrow_booster_74_d");
-        const double right = inside->bounds().right();
-        addArrow(inside, UP, ROW_BOOSTER,
-                 {double(toInt32((right - up.width) / 2)), toInt32(-up.height * 1.3) - ARROW_GAP}, false);
-        addArrow(inside, DOWN, ROW_BOOSTER,
-                 {double(toInt32((right - down.width) / 2)), toInt32(down.height * 0.3) + ch + ARROW_GAP},
-                 grid.height() > 1);
+        frameRow(inside, diff, grid);
     } else if (type == COLUMN) {
-        inside->addChild(drawSelectorWithQuadsImage({0, diff.y}, 1, board.nbRows(), COLUMN_COLOR, COLUMN_END));
-        const Size left = size("arrow_booster_77_l");
-        const Size right = size("arrow_booster_77_r");
-        const double bottom = inside->bounds().bottom();
-        addArrow(inside, LEFT, COLUMN_BOOSTER,
-                 {toInt32(-left.width * 1.3) - ARROW_GAP, double(toInt32((bottom - left.height) / 2))}, false);
-        addArrow(inside, RIGHT, COLUMN_BOOSTER,
-                 {toInt32(right.width * 0.3) + cw + ARROW_GAP, double(toInt32((bottom - right.height) / 2))},
-                 grid.width() > 1);
+        frameColumn(inside, diff, grid);
     } else {
-        actionSelectionBlocWidth = std::min(grid.width(), ACTION_SELECTION_BLOC_SIZE);
-        actionSelectionBlocHeight = std::min(grid.height(), ACTION_SELECTION_BLOC_SIZE);
-        const double width = actionSelectionBlocWidth * cw;
-        const double height = actionSelectionBlocHeight * ch;
-        const auto column = selectorHintsColumn({0, 0, width, diff.y}, AREA_COLOR, AREA_END);
-        column->setPosition(-PART_INSET, -diff.y);
-        const auto row = selectorHintsRow({0, 0, diff.x, height}, AREA_COLOR, AREA_END);
-        row->setPosition(-diff.x, -PART_INSET);
-        _actionSelectorParts = {column, row};
-        inside->addChild(drawSelectorRectsWithQuads(
-            std::nullopt, {Rect{0, 0, double(actionSelectionBlocWidth), double(actionSelectionBlocHeight)}}, false,
-            false, AREA_COLOR, AREA_END));
-        for (const Side side : {LEFT, RIGHT}) {
-            const Size arrow = size(std::string("arrow_booster_78") + SIDE_SUFFIXES.at(side));
-            const double x =
-                side == LEFT ? toInt32(-arrow.width * 1.3) - ARROW_GAP : width + toInt32(arrow.width * 0.3) + ARROW_GAP;
-            addArrow(inside, side, AREA_BOOSTER, {x, double(toInt32(height / 2 - arrow.height / 2))},
-                     side == RIGHT && grid.width() > 1);
-        }
-        for (const Side side : {UP, DOWN}) {
-            const Size arrow = size(std::string("arrow_booster_78") + SIDE_SUFFIXES.at(side));
-            const double y = side == UP ? toInt32(-arrow.height * 1.3) - ARROW_GAP
-                                        : height + toInt32(arrow.height * 0.3) + ARROW_GAP;
-            addArrow(inside, side, AREA_BOOSTER, {double(toInt32(width / 2 - arrow.width / 2)), y},
-                     side == DOWN && grid.height() > 1);
-        }
+        frameArea(inside, diff, grid);
+    }
+}
+
+void SmartBoosterSelectorHelper::frameRow(const Ref<Sprite>& inside, Point diff, const Grid& grid) {
+    inside->addChild(drawSelectorWithQuadsImage({diff.x, 0}, _board->nbColumns(), 1, ROW_COLOR, ROW_END));
+    const Size up = arrowSize("arrow_booster_74_u");
+    const Size down = arrowSize("arrow_booster_74_d");
+    const double right = inside->bounds().right();
+    addArrow(inside, UP, ROW_BOOSTER, {double(toInt32((right - up.width) / 2)), toInt32(-up.height * 1.3) - ARROW_GAP},
+             false);
+    addArrow(inside, DOWN, ROW_BOOSTER,
+             {double(toInt32((right - down.width) / 2)), toInt32(down.height * 0.3) + cellHeight() + ARROW_GAP},
+             grid.height() > 1);
+}
+
+void SmartBoosterSelectorHelper::frameColumn(const Ref<Sprite>& inside, Point diff, const Grid& grid) {
+    inside->addChild(drawSelectorWithQuadsImage({0, diff.y}, 1, _board->nbRows(), COLUMN_COLOR, COLUMN_END));
+    const Size left = arrowSize("arrow_booster_77_l");
+    const Size right = arrowSize("arrow_booster_77_r");
+    const double bottom = inside->bounds().bottom();
+    addArrow(inside, LEFT, COLUMN_BOOSTER,
+             {toInt32(-left.width * 1.3) - ARROW_GAP, double(toInt32((bottom - left.height) / 2))}, false);
+    addArrow(inside, RIGHT, COLUMN_BOOSTER,
+             {toInt32(right.width * 0.3) + cellWidth() + ARROW_GAP, double(toInt32((bottom - right.height) / 2))},
+             grid.width() > 1);
+}
+
+void SmartBoosterSelectorHelper::frameArea(const Ref<Sprite>& inside, Point diff, const Grid& grid) {
+    actionSelectionBlocWidth = std::min(grid.width(), ACTION_SELECTION_BLOC_SIZE);
+    actionSelectionBlocHeight = std::min(grid.height(), ACTION_SELECTION_BLOC_SIZE);
+    const double width = actionSelectionBlocWidth * cellWidth();
+    const double height = actionSelectionBlocHeight * cellHeight();
+    const auto column = selectorHintsColumn({0, 0, width, diff.y}, AREA_COLOR, AREA_END);
+    column->setPosition(-PART_INSET, -diff.y);
+    const auto row = selectorHintsRow({0, 0, diff.x, height}, AREA_COLOR, AREA_END);
+    row->setPosition(-diff.x, -PART_INSET);
+    _actionSelectorParts = {column, row};
+    inside->addChild(drawSelectorRectsWithQuads(
+        std::nullopt, {Rect{0, 0, double(actionSelectionBlocWidth), double(actionSelectionBlocHeight)}}, false, false,
+        AREA_COLOR, AREA_END));
+    for (const Side side : {LEFT, RIGHT}) {
+        const Size arrow = arrowSize(std::string("arrow_booster_78") + SIDE_SUFFIXES.at(side));
+        const double x =
+            side == LEFT ? toInt32(-arrow.width * 1.3) - ARROW_GAP : width + toInt32(arrow.width * 0.3) + ARROW_GAP;
+        addArrow(inside, side, AREA_BOOSTER, {x, double(toInt32(height / 2 - arrow.height / 2))},
+                 side == RIGHT && grid.width() > 1);
+    }
+    for (const Side side : {UP, DOWN}) {
+        const Size arrow = arrowSize(std::string("arrow_booster_78") + SIDE_SUFFIXES.at(side));
+        const double y =
+            side == UP ? toInt32(-arrow.height * 1.3) - ARROW_GAP : height + toInt32(arrow.height * 0.3) + ARROW_GAP;
+        addArrow(inside, side, AREA_BOOSTER, {double(toInt32(width / 2 - arrow.width / 2)), y},
+                 side == DOWN && grid.height() > 1);
     }
 }
 

@@ -50,6 +50,10 @@ private:
     double cellHeight() const;
     /// Starts the selector, whose inside begins where its first cell does.
     Ref<Sprite> startSelector();
+    /// The frame of the aimed line or area and its arrows, inside the selector.
+    void frameRow(const Ref<Sprite>& inside, Point diff, const Grid& grid);
+    void frameColumn(const Ref<Sprite>& inside, Point diff, const Grid& grid);
+    void frameArea(const Ref<Sprite>& inside, Point diff, const Grid& grid);
     void addArrow(const Ref<Sprite>& inside, Side side, int boosterId, Point at, bool shown);
 };
 
