@@ -112,11 +112,8 @@ void ClassicCursor::release() {
 }
 
 void ClassicCursor::reset() {
-    setScaleX(1);
     dropTimeline();
-    setAlpha(1);
-    setVisible(false);
-    killTweensOf(this);
+    putOutOfUse();
     detach();
 }
 

@@ -57,6 +57,7 @@ protected:
     virtual Ref<DisplayObject> boxSpace() const = 0;
     void makeTimeline();
     void dropTimeline();
+    /// Unflipped, opaque and hidden, with no tween running.
     void putOutOfUse();
 
     Point _rest;
