@@ -73,6 +73,15 @@ TEST_F(EpisodeTest, APlayerWhoOnlyTouchesFinishesTheFirstEpisodeReachesTheNextAn
     EXPECT_THAT(Look::take().screens, ElementsAre("GalleryScreen"));
 }
 
+// A won step queues its popup, which waits for its turn.
+TEST_F(EpisodeTest, APlayerSentToAPopupRightAfterAWinWaitsForOneOnShow) {
+    launchToStartScreen();
+    Player player(game());
+    ASSERT_EQ(player.play(1), 1);
+    player.reach(Player::Place::Popup);
+    EXPECT_THAT(Look::take().popups, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(EpisodeTest, AtTheEndOfASeasonThePlayerGoesOnIntoTheNextOneThroughTheSelector) {
     launchToStartScreen();
     skipGemsIntroduction();

@@ -59,20 +59,22 @@ int Player::playUntil(int steps, const std::function<bool()>& stop) {
 void Player::reach(Place place) {
     const auto there = [place] {
         const Ref<ScreenController> screens = ScreenController::current();
-        if (!screens || screens->isInTransition() || screens->hasLockedScreen()) {
+        if (!screens || screens->isInTransition()) {
             return false;
         }
-        const bool popups = MessageBoxManager::instance().messageBoxCount() > 0;
+        const MessageBoxManager& popups = MessageBoxManager::instance();
+        // No popup on show, and none waiting in its queue for its turn.
+        const bool uncovered = !screens->hasLockedScreen() && popups.messageBoxCount() == 0;
         switch (place) {
         case Place::Map:
-            return screens->isScreenOfTypeName("MapScreen") && !popups;
+            return uncovered && screens->isScreenOfTypeName("MapScreen");
         case Place::Grid: {
             // A grid just won or lost stays on show for a moment before its popup comes.
             const auto grid = GridLook::take();
-            return grid && grid->playable && gridInPlay() && !popups;
+            return uncovered && grid && grid->playable && gridInPlay();
         }
         case Place::Popup:
-            return popups;
+            return !popups.displayedMessageBoxes().empty();
         }
         return false;
     };

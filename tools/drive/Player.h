@@ -53,7 +53,7 @@ public:
         Map,
         /// A grid in play (started, and neither won nor lost), taking touches, with no popup over it.
         Grid,
-        /// Any popup.
+        /// Any popup on show.
         Popup
     };
 
