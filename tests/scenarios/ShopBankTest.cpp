@@ -19,7 +19,6 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
-#include "support/Screenshot.h"
 #include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/screens/ScreenController.h"
 
@@ -92,7 +91,6 @@ TEST_F(ShopBankTest, GemsAreBoughtFromTheBankAndKeptOnDisk) {
     tapRow(0);
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(2000);
-    Screenshot().savePng("/tmp/bank-success.png");
     EXPECT_EQ(gems(), 10);
 }
 
