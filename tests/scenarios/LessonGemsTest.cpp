@@ -148,6 +148,16 @@ TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndT
     EXPECT_TRUE(TutorialState::ppTutoDone());
 }
 
+TEST_F(LessonGemsTest, TheRowThatTheLessonShowedGoesWithTheBank) {
+    reachTheGift();
+    const Weak<DisplayObject> row = bank()->tutoRow;
+    ASSERT_TRUE(row);
+    game().tap(giftButton());
+    ASSERT_TRUE(game().advanceUntil([] { return !engine().active(); }));
+    closePopupsUntil([] { return MessageBoxManager::instance().messageBoxCount() == 0; });
+    EXPECT_FALSE(row);
+}
+
 /// Passes the writes on, and keeps each text written to one store.
 class WrittenTexts final : public StoreBackend {
 public:

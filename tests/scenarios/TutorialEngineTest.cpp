@@ -2,6 +2,7 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
+#include "drive/Player.h"
 #include "features/board/GridScreen.h"
 #include "features/play/GameController.h"
 #include "features/play/GridScreenMediator.h"
@@ -14,6 +15,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/GpuStage.h"
+#include "platform/display/Sprite.h"
 #include "platform/inject/Context.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
@@ -161,6 +163,21 @@ TEST_F(TutorialEngineTest, AGameKilledDuringALessonGoesOnWithTheLessonsOfItsStep
     EXPECT_TRUE(tutorial().tutoLayer());
     solveAndWaitFor("1101_3562");
     solveAndWaitFor("1101_3563");
+}
+
+TEST_F(TutorialEngineTest, TheGridFrameThatALessonShowedGoesWithItsGridScreen) {
+    launchToStartScreen();
+    Player player(game());
+    // The traps lesson shows the whole grid through the shade while its grid plays.
+    player.playUntil(5, [] { return playable() && context() == "1105_3376" && tutorial().tutoLayer(); });
+    ASSERT_EQ(context(), "1105_3376");
+    ASSERT_TRUE(shown<GridScreen>());
+    const Weak<Sprite> frame = shown<GridScreen>()->gridBg();
+
+    ASSERT_EQ(player.play(1), 1);
+    player.reach(Player::Place::Map);
+    game().advance(1000);
+    EXPECT_FALSE(frame);
 }
 
 }

@@ -63,6 +63,11 @@ void ButtonCondition::start(TutorialController& engine) {
     listeners().on(engine.dispatcher(), GameEvent::LEAVE_SCREEN, this, [this] { press(); });
 }
 
+void ButtonCondition::dispose() {
+    _mask = nullptr;
+    PressCondition::dispose();
+}
+
 void ButtonCondition::listenTo(TutorialController& engine, const Ref<DisplayObject>& button) {
     const Ref<ITutorialLayer>& layer = engine.tutoLayer();
     if (layer && higher(button, layer) == button) {

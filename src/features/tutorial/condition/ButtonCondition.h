@@ -36,6 +36,8 @@ public:
     explicit ButtonCondition(Target target, Options options = {});
 
     void start(TutorialController& engine) override;
+    /// Also lets go of the mask found at the start; a stored script finds it again at its next run.
+    void dispose() override;
     Primitives maskBounds() const override;
     /// The button found at the start, while the step runs.
     const Ref<DisplayObject>& button() const { return pressTarget(); }

@@ -52,6 +52,11 @@ void GpuDisplayCondition::start(TutorialController& engine) {
     }
 }
 
+void GpuDisplayCondition::dispose() {
+    _object = nullptr;
+    TutorialCondition::dispose();
+}
+
 Primitives GpuDisplayCondition::hole() const {
     return _bounds ? Primitives{Primitive::of(_options.oval, *_bounds)} : Primitives{};
 }

@@ -27,6 +27,8 @@ public:
     explicit GpuDisplayCondition(Options options = {}) : _options(std::move(options)) {}
 
     void start(TutorialController& engine) override;
+    /// Lets go of the object found at the start; a stored script finds it again at its next run.
+    void dispose() override;
     Primitives maskBounds() const override;
     Primitives visibleBounds() const override;
     bool allowsButton(const Ref<DisplayObject>& button) const override;
