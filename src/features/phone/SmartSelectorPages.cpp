@@ -85,35 +85,41 @@ void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
         _frame->setVisible(false);
         _lock->trigger();
     } else {
-        const bool open = isOpen(page);
-        if (open) {
-            _progress->unlockBonusPage(page);
-        }
-        const bool locked = !open || _progress->bonusbox().isPageLocked(page) || _params->unlockMode;
-        if (locked) {
-            addChild(_lock);
-            _lock->resetLayout();
-            _lock->setVisible(true);
-            _frame->setVisible(false);
-            _lock->bubble(SmartPadlockView::PADLOCK);
-            if (manual) {
-                fadeIn(_lock);
-            }
-        } else {
-            _lock->setVisible(false);
-            _frame->setVisible(true);
-            setLevelsTouchable(true);
-            _buttons->setAlpha(1);
-            if (manual) {
-                fadeIn(_buttons);
-            }
-            layOutLevels(page, level, manual);
-        }
+        showPage(page, level, manual);
     }
     setTitle(page);
     _isNewProgress = false;
     starCounter->setInfoText(std::to_string(_progress->bonusbox().pageStarsCount(page)) + "/" +
                              std::to_string(BonusPageModel::totalStars()));
+}
+
+/// A page that has been seen: its padlock while it is closed or locked, else its levels; faded in when the player
+/// turned to it.
+void SmartSelectorScreen::showPage(const Ref<BonusPageModel>& page, int level, bool manual) {
+    const bool open = isOpen(page);
+    if (open) {
+        _progress->unlockBonusPage(page);
+    }
+    const bool locked = !open || _progress->bonusbox().isPageLocked(page) || _params->unlockMode;
+    if (locked) {
+        addChild(_lock);
+        _lock->resetLayout();
+        _lock->setVisible(true);
+        _frame->setVisible(false);
+        _lock->bubble(SmartPadlockView::PADLOCK);
+        if (manual) {
+            fadeIn(_lock);
+        }
+        return;
+    }
+    _lock->setVisible(false);
+    _frame->setVisible(true);
+    setLevelsTouchable(true);
+    _buttons->setAlpha(1);
+    if (manual) {
+        fadeIn(_buttons);
+    }
+    layOutLevels(page, level, manual);
 }
 
 void SmartSelectorScreen::layOutLevels(const Ref<BonusPageModel>& page, int level, bool /*manual*/) {

@@ -125,6 +125,7 @@ private:
     void setSliceIdx(int index, bool fromSwipe = false);
     void onSlotChanged();
     void updatePageLayout(const std::string& reason);
+    void showPage(const Ref<BonusPageModel>& page, int level, bool manual);
     void layOutLevels(const Ref<BonusPageModel>& page, int level, bool manual);
     void addStars(const PictoButton& button, int page, int spot);
     void markNextLevel(const PictoButton& button);
