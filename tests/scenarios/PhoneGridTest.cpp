@@ -2,6 +2,8 @@
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
 #include "features/board/GridAssetProvider.h"
+#include "features/board/effects/GpuGridCrack.h"
+#include "features/board/effects/GpuGridShine.h"
 #include "features/board/heart/GpuHeart.h"
 #include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
@@ -176,6 +178,34 @@ TEST_F(PhoneGridTest, QuitOnThePausePageLeavesForTheSelector) {
     // Without the lost grid's crack and its wording of 1.8 s.
     EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }, 1500));
     EXPECT_FALSE(settingsView()->isExpended());
+}
+
+// The phone drew its crack and its shine in the tablet's frame of the grid's size class: over a small grid the crack's
+// clouded overlay spread far past the frame.
+TEST_F(PhoneGridTest, TheCrackAndTheShineLieOverTheFrameInsetOnEverySide) {
+    openFirstGrid();
+    const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
+    const Rect frame = screen->gridBg()->boundsIn(*screen);
+    screen->crack();
+    screen->shine();
+    // The crack's shape has grown to its full size.
+    game().advance(800);
+    const auto inset = frame.inflated(-SmartGridScreen::SHINE_OFFSET, -SmartGridScreen::SHINE_OFFSET);
+    int effects = 0;
+    for (const Ref<DisplayObject>& effect : {screen->gridView()->children().back(), screen->children().back()}) {
+        ASSERT_TRUE(effect.is<GpuGridCrack>() || effect.is<GpuGridShine>());
+        ++effects;
+        // Both draw only through the mask of their first child, which stands in that child's space.
+        const Ref<DisplayObject> masked = effect.as<Sprite>()->children().front();
+        const Ref<DisplayObject> mask = masked->mask();
+        ASSERT_TRUE(mask && !mask->parent());
+        const Rect drawn = masked->matrixTo(*screen).apply(mask->bounds());
+        EXPECT_NEAR(drawn.x, inset.x, 1);
+        EXPECT_NEAR(drawn.y, inset.y, 1);
+        EXPECT_NEAR(drawn.right(), inset.right(), 1);
+        EXPECT_NEAR(drawn.bottom(), inset.bottom(), 1);
+    }
+    EXPECT_EQ(effects, 2);
 }
 
 TEST_F(PhoneGridTest, TheWordingStaysLongerWhenAskedTo) {

@@ -117,9 +117,9 @@ void SmartGridScreen::onPostConstruct() {
     // Already on the stage, the pause page draws no mission over the phone's own pause layer.
     _pause = addChild(make<SmartGridPause>(Ref<SmartGridScreen>(this)));
     _menuSettingsGroup = addChild(make<MenuSettingsGroup>(_pause));
-    const int sizeClass = _session->currentGrid().size5();
-    _shine = make<GpuGridShine>(sizeClass, _gridView->gridBg(), SHINE_OFFSET);
-    _crack = make<GpuGridCrack>(sizeClass, _gridView->gridBg(), SHINE_OFFSET);
+    // Fitted to the phone's frame, whatever the grid's size class.
+    _shine = make<GpuGridShine>(GpuGridShine::CUSTOM_SIZE, _gridView->gridBg(), SHINE_OFFSET);
+    _crack = make<GpuGridCrack>(GpuGridShine::CUSTOM_SIZE, _gridView->gridBg(), SHINE_OFFSET);
 }
 
 void SmartGridScreen::placeGridView() {

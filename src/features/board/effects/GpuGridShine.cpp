@@ -38,7 +38,7 @@ Ref<Image> GpuGridShine::createGridMask(int sizeClass, const Ref<DisplayObject>&
     const bool custom = sizeClass == CUSTOM_SIZE && content;
     auto shape = FxParts::image(maskNameOf(custom ? 15 : sizeClass));
     if (custom) {
-        shape->setSize(content->width() + 2 * offset, content->height() + 2 * offset);
+        shape->setSize(content->width() - 2 * offset, content->height() - 2 * offset);
     } else {
         shape->setScale(MASK_SCALE);
     }

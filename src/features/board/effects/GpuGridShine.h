@@ -15,7 +15,8 @@ public:
     /// In place of a size class: the shape is that of some content.
     static constexpr int CUSTOM_SIZE = -1;
 
-    /// The shape of the size class's frame or, for CUSTOM_SIZE, of the content with `offset` around it.
+    /// The shape of the size class's frame or, for CUSTOM_SIZE, of the content less `offset` on every side: placed
+    /// `offset` in from the content's corner, it lies over the content and leaves its edges clear.
     static Ref<Image> createGridMask(int sizeClass, const Ref<DisplayObject>& content = {}, double offset = 0);
     /// A picture of a classic object at its own scale. The caller owns it.
     static Ref<Texture> draw(DisplayObject& object);
