@@ -1,4 +1,5 @@
 #include "drive/Look.h"
+#include "drive/Player.h"
 #include "features/settings/LocaleDockContent.h"
 #include "features/settings/MobileDockContent.h"
 #include "features/settings/MobileSettingsView.h"
@@ -9,6 +10,10 @@ namespace {
 
 constexpr int LEVELS_WITHOUT_A_LESSON = 7;
 
+Ref<MobileSettingsView> panel() {
+    return settingsView().as<MobileSettingsView>();
+}
+
 bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
@@ -18,8 +23,6 @@ bool within(const Rect& inner, const Rect& outer) {
 class PhoneSettingsPanelTest : public PhoneScenario, public testing::WithParamInterface<int> {
 protected:
     PhoneSettingsPanelTest() : PhoneScenario(GetParam()) {}
-
-    static Ref<MobileSettingsView> panel() { return settingsView().as<MobileSettingsView>(); }
 
     /// The glass, in the reference frame: the panel's first child.
     static Rect body() { return referenceBounds(*panel()->children().front()); }
@@ -95,6 +98,26 @@ TEST_P(PhoneSettingsPanelTest, OnTheSelectorItsPagesStandOnItsBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneSettingsPanelTest, testing::Values(960, 1136));
+
+class PhonePausedInPortugueseTest : public PhoneScenario {
+protected:
+    PhonePausedInPortugueseTest() : PhoneScenario(960, "pt") {}
+};
+
+// The driven player looked for an English "resume", and stayed on a grid paused in any other language.
+TEST_F(PhonePausedInPortugueseTest, TheDrivenPlayerResumesTheGrid) {
+    launchToSelector();
+    Player player(game());
+    ASSERT_EQ(player.play(1), 1);
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+    game().advance(SETTLE_MS);
+    ASSERT_TRUE(tapLevel(1));
+    game().advance(SETTLE_MS);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    ASSERT_TRUE(panel()->isExpended());
+    EXPECT_EQ(player.play(1), 1);
+}
 
 }
 }

@@ -12,14 +12,16 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace quarrow::inline tests {
 
 /// The phone layout in a portrait window 640 wide.
-inline DriverOptions phoneOptions(int height = 960) {
+inline DriverOptions phoneOptions(int height = 960, std::string language = "en") {
     DriverOptions options = Driver::defaults();
+    options.game.language = std::move(language);
     options.game.layout = LayoutKind::Phone;
     options.game.windowWidth = 640;
     options.game.windowHeight = height;
@@ -32,7 +34,8 @@ protected:
     static constexpr int LEVELS_A_PAGE = 15;
     static constexpr double SETTLE_MS = 3000;
 
-    explicit PhoneScenario(int height = 960) : Scenario(phoneOptions(height)) {}
+    explicit PhoneScenario(int height = 960, std::string language = "en")
+        : Scenario(phoneOptions(height, std::move(language))) {}
 
     static Ref<SmartGameModel> model() { return bean<SmartGameModel>("gameModel"); }
     static Ref<SmartProgressController> progress() { return bean<SmartProgressController>("progressController"); }

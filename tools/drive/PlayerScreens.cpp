@@ -74,8 +74,10 @@ std::string Player::moveOnScreen() {
 }
 
 std::string Player::moveOnGrid(const Look& look) {
-    // The grid pauses in the background, and waits to be resumed.
-    if (const auto resume = look.button("resume")) {
+    // The grid pauses in the background, and waits to be resumed, in whatever language the panel speaks.
+    const auto resume = std::ranges::find_if(
+        look.buttons, [](const Look::Element& button) { return toUpperCase(button.text) == shownAs("Resume"); });
+    if (resume != look.buttons.end()) {
         return tap(resume->bounds.center().x, resume->bounds.center().y, "the pause panel's resume");
     }
     // A booster that aims at a row, a column or an area waits for its selection to be validated.
