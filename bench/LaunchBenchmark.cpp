@@ -21,9 +21,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -56,10 +58,22 @@ struct ChildRun {
     double peakMb = 0;
 };
 
-/// Hands a probe's figure to the bench and ends its process at once, from whichever thread it is on, without
-/// unwinding, as a kill would.
+/// The most memory that this process has held in its own address space. The count that its parent gets back when it
+/// ends would not do: for a process started by posix_spawn it begins at the parent's own peak.
+double ownPeakMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error("no peak of memory in the process status");
+}
+
+/// Hands a probe's figure and its peak of memory to the bench, and ends its process at once, from whichever thread it
+/// is on, without unwinding, as a kill would.
 void report(double figure) {
-    std::printf("%.6f\n", figure);
+    std::printf("%.6f %.3f\n", figure, ownPeakMb());
     std::fflush(stdout);
     _exit(0);
 }
@@ -94,12 +108,14 @@ ChildRun measureProbe(const std::string& name) {
     }
     close(channel[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!readyMs || printed.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    waitpid(child, &status, 0);
+    ChildRun run;
+    std::istringstream figures(printed);
+    if (!readyMs || !(figures >> run.figure >> run.peakMb) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the " + name + " probe failed (is there a display?)");
     }
-    return {.readyMs = *readyMs, .figure = std::stod(printed), .peakMb = static_cast<double>(usage.ru_maxrss) / 1024};
+    run.readyMs = *readyMs;
+    return run;
 }
 
 LaunchOptions gameOptions(const TemporaryFolder& data) {
