@@ -10,8 +10,18 @@
 #include "domain/session/GameplaySessionController.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/play/GameController.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Workers.h"
+#include "platform/display/Display.h"
+#include "platform/display/GpuStage.h"
+#include "platform/display/Image.h"
+#include "platform/render/Renderer.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace quarrow::bench {
 
@@ -19,6 +29,47 @@ double realMsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+FrameCosts measureFrames(int count, const std::function<void()>& runFrame) {
+    Display& display = Display::instance();
+    const Workers& workers = Workers::instance();
+    FrameCosts costs;
+    for (int frame = 0; frame < count; ++frame) {
+        display.invalidate();
+        const double workedBefore = workers.inlineWorkMs();
+        const double script = realMsOf([&] {
+                                  runFrame();
+                                  display.recordFrame();
+                              }) -
+                              (workers.inlineWorkMs() - workedBefore);
+        costs.scriptMs.push_back(script);
+        costs.wholeMs.push_back(script + realMsOf([&] {
+                                    display.presentFrame();
+                                    benchmark::DoNotOptimize(Renderer::instance().readFrame());
+                                }));
+    }
+    return costs;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+double tenLayersFrameMs() {
+    constexpr int LAYERS = 10;
+    constexpr int WIDTH = 1024;
+    constexpr int HEIGHT = 768;
+    constexpr int FRAMES = 300;
+    const Runtime runtime;
+    Display::instance().resize(WIDTH, HEIGHT);
+    const auto picture = make<Texture>(make<Bitmap>(WIDTH, HEIGHT, true, 0x80C0A060));
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        GpuStage::instance().addChild(make<Image>(picture));
+    }
+    return percentile(measureFrames(FRAMES, [] { MainLoop::instance().runFrame(); }).wholeMs, 0.5);
 }
 
 namespace {

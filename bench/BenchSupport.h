@@ -19,6 +19,24 @@ Ref<T> bean(std::string_view id) {
 
 double realMsOf(const std::function<void()>& work);
 
+/// The frames of a screen, each drawn even when nothing has changed and waited for until its pixels are there.
+struct FrameCosts {
+    /// The script's share, less the workers' jobs.
+    std::vector<double> scriptMs;
+    /// The whole frame: that share, and the drawing until its pixels are there.
+    std::vector<double> wholeMs;
+};
+
+/// Runs that many frames as the window does, `runFrame` being the script's part of each.
+FrameCosts measureFrames(int count, const std::function<void()>& runFrame);
+
+/// The value below which that share of the values lies, 0.5 for the median.
+double percentile(std::vector<double> values, double share);
+
+/// The floor of a whole frame, on the renderer of this run: the median frame of ten half-transparent pictures, each
+/// covering the whole 1024x768 frame, blended over one another.
+double tenLayersFrameMs();
+
 /// Records the main quest's steps as won, in order, until `stop` says which map and step comes first unwon.
 void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step, int won)>& stop);
 

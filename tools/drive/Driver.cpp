@@ -136,7 +136,30 @@ void Driver::runFrames(double ms) {
     if (!_time) {
         return;
     }
-    Lifecycle::instance().active() ? _time->advance(ms) : _time->idle(ms);
+    if (!Lifecycle::instance().active()) {
+        _time->idle(ms);
+    } else if (!_frameWatcher) {
+        _time->advance(ms);
+    } else {
+        for (int frame = VirtualTime::framesIn(ms); frame > 0; --frame) {
+            _frameWatcher(timed([&] {
+                _time->advanceFrames(1);
+                Display::instance().recordFrame();
+            }));
+        }
+    }
+}
+
+FrameTime Driver::timed(const std::function<void()>& work) {
+    const Workers& workers = Workers::instance();
+    const double workedBefore = workers.inlineWorkMs();
+    const double workedCpuBefore = workers.inlineWorkCpuMs();
+    const double cpuBefore = threadCpuMs();
+    const double elapsed = realMsOf(work);
+    const double worked = workers.inlineWorkMs() - workedBefore;
+    return {.scriptMs = elapsed - worked,
+            .scriptCpuMs = threadCpuMs() - cpuBefore - (workers.inlineWorkCpuMs() - workedCpuBefore),
+            .workerMs = worked};
 }
 
 bool Driver::advanceUntil(const std::function<bool()>& condition, double mostMs) {
@@ -152,21 +175,15 @@ bool Driver::advanceUntil(const std::function<bool()>& condition, double mostMs)
 FrameTimings Driver::frames(int count) {
     FrameTimings timings;
     Display& display = Display::instance();
-    const Workers& workers = Workers::instance();
     for (int i = 0; i < count; ++i) {
-        const double workedBefore = workers.inlineWorkMs();
-        const double workedCpuBefore = workers.inlineWorkCpuMs();
-        const double cpuBefore = threadCpuMs();
-        const double elapsed = realMsOf([&] {
+        const FrameTime frame = timed([&] {
             advance(MainLoop::FRAME_MS);
             display.recordFrame();
         });
-        const double worked = workers.inlineWorkMs() - workedBefore;
-        const double script = elapsed - worked;
-        timings.scriptMs.push_back(script);
-        timings.scriptCpuMs.push_back(threadCpuMs() - cpuBefore - (workers.inlineWorkCpuMs() - workedCpuBefore));
-        timings.workerMs.push_back(worked);
-        timings.totalMs.push_back(script + realMsOf([&] { display.presentFrame(); }));
+        timings.scriptMs.push_back(frame.scriptMs);
+        timings.scriptCpuMs.push_back(frame.scriptCpuMs);
+        timings.workerMs.push_back(frame.workerMs);
+        timings.totalMs.push_back(frame.scriptMs + realMsOf([&] { display.presentFrame(); }));
         timings.mostDrawCalls = std::max(timings.mostDrawCalls, display.statistics().drawCalls);
     }
     return timings;

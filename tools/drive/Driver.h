@@ -27,6 +27,16 @@ struct DriverOptions {
     std::int64_t seed = VirtualTime::DEFAULT_SEED;
 };
 
+/// What one frame cost the script thread.
+struct FrameTime {
+    /// On the clock, less the workers' jobs, which the driver runs on the script thread so that runs repeat.
+    double scriptMs = 0;
+    /// In processor time, less those jobs: what the script costs on a machine that others share.
+    double scriptCpuMs = 0;
+    /// Those jobs.
+    double workerMs = 0;
+};
+
 struct FrameTimings {
     /// The script thread's time, less the workers' jobs, which the driver runs on it so that runs repeat.
     std::vector<double> scriptMs;
@@ -77,6 +87,9 @@ public:
     bool advanceUntil(const std::function<bool()>& condition, double mostMs = 30'000);
     /// Runs and draws frames.
     FrameTimings frames(int count);
+    /// From now on, each frame that time runs in the foreground is also walked as a drawing would walk it, and the
+    /// watcher is told what it cost the script thread. An empty watcher stops it.
+    void timeEachFrame(std::function<void(const FrameTime&)> watcher) { _frameWatcher = std::move(watcher); }
 
     void tap(Point position);
     void press(Point position, int finger = 0);
@@ -122,9 +135,12 @@ private:
     };
 
     void runFrames(double ms);
+    /// What the work cost the script thread, less the workers' jobs that it ran.
+    static FrameTime timed(const std::function<void()>& work);
 
     DriverOptions _options;
     std::optional<Film> _film;
+    std::function<void(const FrameTime&)> _frameWatcher;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;
     std::optional<Runtime> _runtime;

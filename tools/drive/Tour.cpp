@@ -179,6 +179,9 @@ void Tour::sight(const std::string& kind) {
     if (!_options.folder.empty()) {
         _driver.screenshot(_options.folder / fileNameOf(index, kind));
     }
+    if (_options.onSight) {
+        _options.onSight(kind);
+    }
 }
 
 void Tour::playSteps(int steps) {

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct TourOptions {
     std::filesystem::path folder;
     /// Two steps and the menus, in place of the whole first map and the next.
     bool brief = false;
+    /// Told of each sight once it has been looked at, while it is still on show.
+    std::function<void(const std::string& sight)> onSight;
 };
 
 /// What one language's tour met.

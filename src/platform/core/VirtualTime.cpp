@@ -23,8 +23,12 @@ VirtualTime::VirtualTime(std::int64_t epochSeconds, std::uint64_t seed)
     Runtime::emplace<Workers>(Workers::Mode::Deterministic);
 }
 
+int VirtualTime::framesIn(double ms) {
+    return static_cast<int>(std::ceil(ms / MainLoop::FRAME_MS - ROUNDING_MS));
+}
+
 void VirtualTime::advance(double ms) {
-    advanceFrames(static_cast<int>(std::ceil(ms / MainLoop::FRAME_MS - ROUNDING_MS)));
+    advanceFrames(framesIn(ms));
 }
 
 void VirtualTime::advanceFrames(int count) {

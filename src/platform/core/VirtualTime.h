@@ -15,6 +15,9 @@ public:
 
     explicit VirtualTime(std::int64_t epochSeconds = DEFAULT_EPOCH, std::uint64_t seed = DEFAULT_SEED);
 
+    /// The frames that advance() runs for that long.
+    static int framesIn(double ms);
+
     /// Runs frames, with the tasks and timers between them, until at least this much time has passed.
     void advance(double ms);
     void advanceFrames(int count);
