@@ -11,7 +11,6 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/play/GameController.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Workers.h"
 #include "platform/display/Display.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Image.h"
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace quarrow::bench {
 
@@ -33,18 +33,16 @@ double realMsOf(const std::function<void()>& work) {
 
 FrameCosts measureFrames(int count, const std::function<void()>& runFrame) {
     Display& display = Display::instance();
-    const Workers& workers = Workers::instance();
     FrameCosts costs;
     for (int frame = 0; frame < count; ++frame) {
         display.invalidate();
-        const double workedBefore = workers.inlineWorkMs();
-        const double script = realMsOf([&] {
-                                  runFrame();
-                                  display.recordFrame();
-                              }) -
-                              (workers.inlineWorkMs() - workedBefore);
-        costs.scriptMs.push_back(script);
-        costs.wholeMs.push_back(script + realMsOf([&] {
+        const FrameTime script = Driver::timed([&] {
+            runFrame();
+            display.recordFrame();
+        });
+        costs.scriptMs.push_back(script.scriptMs);
+        costs.scriptCpuMs.push_back(script.scriptCpuMs);
+        costs.wholeMs.push_back(script.scriptMs + realMsOf([&] {
                                     display.presentFrame();
                                     benchmark::DoNotOptimize(Renderer::instance().readFrame());
                                 }));
@@ -58,18 +56,17 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
-double tenLayersFrameMs() {
+double tenLayersFrameMs(int frames) {
     constexpr int LAYERS = 10;
     constexpr int WIDTH = 1024;
     constexpr int HEIGHT = 768;
-    constexpr int FRAMES = 300;
     const Runtime runtime;
     Display::instance().resize(WIDTH, HEIGHT);
     const auto picture = make<Texture>(make<Bitmap>(WIDTH, HEIGHT, true, 0x80C0A060));
     for (int layer = 0; layer < LAYERS; ++layer) {
         GpuStage::instance().addChild(make<Image>(picture));
     }
-    return percentile(measureFrames(FRAMES, [] { MainLoop::instance().runFrame(); }).wholeMs, 0.5);
+    return percentile(measureFrames(frames, [] { MainLoop::instance().runFrame(); }).wholeMs, 0.5);
 }
 
 namespace {

@@ -23,6 +23,8 @@ double realMsOf(const std::function<void()>& work);
 struct FrameCosts {
     /// The script's share, less the workers' jobs.
     std::vector<double> scriptMs;
+    /// The same in the script thread's processor time, which other programs on the machine do not swell.
+    std::vector<double> scriptCpuMs;
     /// The whole frame: that share, and the drawing until its pixels are there.
     std::vector<double> wholeMs;
 };
@@ -35,7 +37,7 @@ double percentile(std::vector<double> values, double share);
 
 /// The floor of a whole frame, on the renderer of this run: the median frame of ten half-transparent pictures, each
 /// covering the whole 1024x768 frame, blended over one another.
-double tenLayersFrameMs();
+double tenLayersFrameMs(int frames = 300);
 
 /// Records the main quest's steps as won, in order, until `stop` says which map and step comes first unwon.
 void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step, int won)>& stop);
@@ -51,9 +53,27 @@ struct Route {
 /// the start screen.
 const std::vector<Route>& navigationRoutes();
 
-/// Runs the program as a probe of the launch benchmarks: a fresh process that prints one figure and ends.
+/// Runs the program as a probe: a fresh process that prints one figure and ends.
 inline constexpr std::string_view PROBE_OPTION = "--probe=";
 int runProbe(std::string_view name);
+
+/// What a fresh process did: the figure that it printed, and the most memory that it held.
+struct ChildRun {
+    /// From the start of the process to its figure, as the bench saw it.
+    double readyMs = 0;
+    double figure = 0;
+    double peakMb = 0;
+};
+
+/// Runs this program again as one of the probes, so that each run starts from nothing and its peak is its own.
+ChildRun measureProbe(const std::string& name);
+
+/// Hands a probe's figure and its peak of memory to the bench, and ends its process at once, from whichever thread it
+/// is on, without unwinding, as a kill would.
+[[noreturn]] void report(double figure);
+
+/// The frames of the floor that a probe draws beside a measure, short enough to be taken again and again.
+inline constexpr int LAYERS_FRAMES_BESIDE = 60;
 
 /// Launches the game and makes its player a seasoned one, far enough for the map button, the bonus box and the gallery.
 void launchAsSeasonedPlayer(Driver& game);

@@ -12,110 +12,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <thread>
 
 namespace quarrow {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// How long the game is watched once it has gone to the background.
 constexpr auto BACKGROUND_WATCH = std::chrono::seconds(5);
 /// Lets the loads that the start screen began come to an end first.
 constexpr auto BACKGROUND_SETTLING = std::chrono::seconds(1);
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// What a fresh process did: the figure that it printed, and the most memory that it held.
-struct ChildRun {
-    /// From the start of the process to its figure, as the bench saw it.
-    double readyMs = 0;
-    double figure = 0;
-    double peakMb = 0;
-};
-
-/// The most memory that this process has held in its own address space. The count that its parent gets back when it
-/// ends would not do: for a process started by posix_spawn it begins at the parent's own peak.
-double ownPeakMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(line.find(':') + 1)) / 1024;
-        }
-    }
-    throw std::runtime_error("no peak of memory in the process status");
-}
-
-/// Hands a probe's figure and its peak of memory to the bench, and ends its process at once, from whichever thread it
-/// is on, without unwinding, as a kill would.
-void report(double figure) {
-    std::printf("%.6f %.3f\n", figure, ownPeakMb());
-    std::fflush(stdout);
-    _exit(0);
-}
-
-/// Runs this program again as one of the probes, so that each run starts from nothing and its peak is its own.
-ChildRun measureProbe(const std::string& name) {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        throw std::runtime_error("no pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, channel[0]);
-    const std::string option = std::string(bench::PROBE_OPTION) + name;
-    const auto start = Clock::now();
-    std::array<char*, 3> arguments{const_cast<char*>("quarrow-bench"), const_cast<char*>(option.c_str()), nullptr};
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(channel[1]);
-    if (failed != 0) {
-        close(channel[0]);
-        throw std::runtime_error("cannot start a probe");
-    }
-    std::string printed;
-    std::optional<double> readyMs;
-    std::array<char, 64> buffer{};
-    for (ssize_t got = 0; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
-        readyMs = readyMs.value_or(msSince(start));
-        printed.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ChildRun run;
-    std::istringstream figures(printed);
-    if (!readyMs || !(figures >> run.figure >> run.peakMb) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the " + name + " probe failed (is there a display?)");
-    }
-    run.readyMs = *readyMs;
-    return run;
 }
 
 LaunchOptions gameOptions(const TemporaryFolder& data) {
@@ -139,7 +57,7 @@ void emptyWindow() {
     const Size size = Window::instance().sizeInPixels();
     Display::instance().resize(static_cast<int>(size.width), static_cast<int>(size.height));
     Display::instance().drawFrame();
-    report(0);
+    bench::report(0);
 }
 
 /// Runs the game in its window from an empty data folder until the start screen has been drawn, then calls `there`
@@ -165,7 +83,7 @@ void runGameUntilStartScreen(const std::function<void()>& there) {
 
 /// From nothing to the start screen's first frame, in the game's own window on the real clock.
 void launch() {
-    runGameUntilStartScreen([] { report(0); });
+    runGameUntilStartScreen([] { bench::report(0); });
 }
 
 /// The share of one core that the whole process, all its threads, spends once the game is in the background.
@@ -178,7 +96,7 @@ void background() {
         std::this_thread::sleep_for(BACKGROUND_SETTLING);
         const double before = cpuSeconds();
         std::this_thread::sleep_for(BACKGROUND_WATCH);
-        report((cpuSeconds() - before) / std::chrono::duration<double>(BACKGROUND_WATCH).count() * 100);
+        bench::report((cpuSeconds() - before) / std::chrono::duration<double>(BACKGROUND_WATCH).count() * 100);
     });
     watcher.detach();
     runGameUntilStartScreen([&] {
@@ -194,8 +112,8 @@ void BM_Launch(benchmark::State& state) {
     double windowMb = 0;
     double gameMb = 0;
     for (auto _ : state) {
-        const ChildRun window = measureProbe("window");
-        const ChildRun game = measureProbe("launch");
+        const bench::ChildRun window = bench::measureProbe("window");
+        const bench::ChildRun game = bench::measureProbe("launch");
         state.SetIterationTime(game.readyMs / 1000);
         windowMs += window.readyMs;
         gameMs += game.readyMs;
@@ -215,7 +133,7 @@ BENCHMARK(BM_Launch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMilliseco
 void BM_Background(benchmark::State& state) {
     double percent = 0;
     for (auto _ : state) {
-        percent = std::max(percent, measureProbe("background").figure);
+        percent = std::max(percent, bench::measureProbe("background").figure);
         state.SetIterationTime(std::chrono::duration<double>(BACKGROUND_WATCH).count());
     }
     state.counters["core_percent"] = percent;
@@ -226,7 +144,10 @@ BENCHMARK(BM_Background)->UseManualTime()->Iterations(2)->Unit(benchmark::kMilli
 
 int bench::runProbe(std::string_view name) {
     static const std::map<std::string_view, void (*)()> PROBES{
-        {"window", emptyWindow}, {"launch", launch}, {"background", background}};
+        {"window", emptyWindow},
+        {"launch", launch},
+        {"background", background},
+        {"layers", [] { bench::report(bench::tenLayersFrameMs(bench::LAYERS_FRAMES_BESIDE)); }}};
     const auto probe = PROBES.find(name);
     if (probe == PROBES.end()) {
         return 2;

@@ -22,6 +22,7 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
     Driver game;
     bench::launchAsSeasonedPlayer(game);
     std::map<std::string, double> scriptP99;
+    std::map<std::string, double> scriptCpuP99;
     std::map<std::string, double> frameMedian;
     for (auto _ : state) {
         for (const bench::Route& route : bench::navigationRoutes()) {
@@ -32,6 +33,8 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
             const bench::FrameCosts costs =
                 bench::measureFrames(FRAMES_MEASURED, [&] { game.advance(MainLoop::FRAME_MS); });
             scriptP99[route.arrival] = std::max(scriptP99[route.arrival], bench::percentile(costs.scriptMs, 0.99));
+            scriptCpuP99[route.arrival] =
+                std::max(scriptCpuP99[route.arrival], bench::percentile(costs.scriptCpuMs, 0.99));
             frameMedian[route.arrival] = std::max(frameMedian[route.arrival], bench::percentile(costs.wholeMs, 0.5));
         }
     }
@@ -39,6 +42,7 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
     double worstFrame = 0;
     for (const auto& [screen, ms] : scriptP99) {
         state.counters[screen + "_script_p99_ms"] = ms;
+        state.counters[screen + "_script_cpu_p99_ms"] = scriptCpuP99[screen];
         state.counters[screen + "_frame_ms"] = frameMedian[screen];
         worstScript = std::max(worstScript, ms);
         worstFrame = std::max(worstFrame, frameMedian[screen]);

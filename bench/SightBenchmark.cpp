@@ -24,8 +24,14 @@ constexpr int PHONE_HEIGHT = 960;
 
 /// What the frames of one sight cost, the most over its visits.
 struct SightCost {
+    /// The 99th percentile of the script's time, on the clock and in processor time.
     double scriptP99Ms = 0;
+    double scriptCpuP99Ms = 0;
+    /// The median whole frame, and the floor's, measured right beside it, at the sight's worst visit.
     double frameMs = 0;
+    double floorMs = 0;
+
+    double perFloor() const { return floorMs > 0 ? frameMs / floorMs : 0; }
 };
 
 /// The frame that cost the script the most processor time, and what was on show then.
@@ -39,8 +45,8 @@ std::string shownNow() {
     return fmt::format("{} {}", fmt::join(look.screens, " "), fmt::join(look.popups, " "));
 }
 
-/// Follows a play: at each sight, the frames of that sight drawn as the window draws them; in between, every frame
-/// that time runs, screen changes and grid starts among them, walked as a drawing would walk it.
+/// Follows a play: at each sight, the frames of that sight drawn as the window draws them; in between, from the first
+/// sight on, every frame that time runs, screen changes and grid starts among them, walked as a drawing would walk it.
 class SightMeter {
 public:
     explicit SightMeter(Driver& game) : _game(game) { watchFrames(); }
@@ -48,38 +54,52 @@ public:
     SightMeter(const SightMeter&) = delete;
     SightMeter& operator=(const SightMeter&) = delete;
 
+    /// The sight's frames, and then the floor in a fresh process, so that both meet the same load of the machine.
     void measure(const std::string& sight) {
         // Those frames are walked by the measure itself.
         _game.timeEachFrame({});
         const bench::FrameCosts costs =
             bench::measureFrames(FRAMES_A_SIGHT, [this] { _game.advance(MainLoop::FRAME_MS); });
         watchFrames();
+        const SightCost visit{.scriptP99Ms = bench::percentile(costs.scriptMs, 0.99),
+                              .scriptCpuP99Ms = bench::percentile(costs.scriptCpuMs, 0.99),
+                              .frameMs = bench::percentile(costs.wholeMs, 0.5),
+                              .floorMs = bench::measureProbe("layers").figure};
         SightCost& cost = _sights[sight];
-        cost.scriptP99Ms = std::max(cost.scriptP99Ms, bench::percentile(costs.scriptMs, 0.99));
-        cost.frameMs = std::max(cost.frameMs, bench::percentile(costs.wholeMs, 0.5));
+        cost.scriptP99Ms = std::max(cost.scriptP99Ms, visit.scriptP99Ms);
+        cost.scriptCpuP99Ms = std::max(cost.scriptCpuP99Ms, visit.scriptCpuP99Ms);
+        if (visit.perFloor() > cost.perFloor()) {
+            cost.frameMs = visit.frameMs;
+            cost.floorMs = visit.floorMs;
+        }
     }
 
     /// The counters, and each sight's figures on the error stream, one line each.
-    void report(benchmark::State& state, const std::string& layout, double floorMs) const {
+    void report(benchmark::State& state, const std::string& layout) const {
         std::pair<std::string, SightCost> worstScript;
         std::pair<std::string, SightCost> worstFrame;
         for (const auto& [sight, cost] : _sights) {
-            std::fprintf(stderr, "%s %-70s script p99 %6.3f ms, whole frame %6.2f ms\n", layout.c_str(), sight.c_str(),
-                         cost.scriptP99Ms, cost.frameMs);
-            if (cost.scriptP99Ms > worstScript.second.scriptP99Ms) {
+            std::fprintf(stderr, "%s %-70s script p99 %6.3f ms, processor %6.3f ms; frame %6.2f ms, floor %6.2f ms\n",
+                         layout.c_str(), sight.c_str(), cost.scriptP99Ms, cost.scriptCpuP99Ms, cost.frameMs,
+                         cost.floorMs);
+            if (cost.scriptCpuP99Ms > worstScript.second.scriptCpuP99Ms) {
                 worstScript = {sight, cost};
             }
-            if (cost.frameMs > worstFrame.second.frameMs) {
+            if (cost.perFloor() > worstFrame.second.perFloor()) {
                 worstFrame = {sight, cost};
             }
         }
         state.counters["sights"] = static_cast<double>(_sights.size());
         state.counters["worst_script_p99_ms"] = worstScript.second.scriptP99Ms;
+        state.counters["worst_script_cpu_p99_ms"] = worstScript.second.scriptCpuP99Ms;
         state.counters["worst_frame_ms"] = worstFrame.second.frameMs;
-        state.counters["ten_layers_frame_ms"] = floorMs;
-        state.counters["worst_frame_per_floor"] = worstFrame.second.frameMs / floorMs;
+        state.counters["its_ten_layers_ms"] = worstFrame.second.floorMs;
+        state.counters["worst_frame_per_floor"] = worstFrame.second.perFloor();
+        state.counters["launch_worst_cpu_ms"] = _launchWorst.time.scriptCpuMs;
         state.counters["frames_between"] = _framesTimed;
         state.counters["over_16ms_cpu"] = _framesOverBudget;
+        state.counters["over_16ms"] = _framesOverBudgetOnClock;
+        state.counters["over_16ms_writing"] = _framesOverBudgetWriting;
         state.counters["worst_between_cpu_ms"] = _worst.time.scriptCpuMs;
         state.counters["worst_between_ms"] = _worstOnClockMs;
         state.SetLabel(
@@ -87,35 +107,47 @@ public:
     }
 
 private:
+    /// The frames before the first sight are the launch's, which its own figure bounds.
     void watchFrames() {
         _game.timeEachFrame([this](const FrameTime& frame) {
+            WorstFrame& worst = _sights.empty() ? _launchWorst : _worst;
+            if (frame.scriptCpuMs > worst.time.scriptCpuMs) {
+                worst = {.time = frame, .shown = shownNow()};
+            }
+            if (_sights.empty()) {
+                return;
+            }
             ++_framesTimed;
             _framesOverBudget += frame.scriptCpuMs > FRAME_BUDGET_MS ? 1 : 0;
-            _worstOnClockMs = std::max(_worstOnClockMs, frame.scriptMs);
-            if (frame.scriptCpuMs > _worst.time.scriptCpuMs) {
-                _worst = {.time = frame, .shown = shownNow()};
+            if (frame.scriptMs > FRAME_BUDGET_MS) {
+                ++_framesOverBudgetOnClock;
+                _framesOverBudgetWriting += frame.blocksWritten > 0 ? 1 : 0;
             }
+            _worstOnClockMs = std::max(_worstOnClockMs, frame.scriptMs);
         });
     }
 
     Driver& _game;
     std::map<std::string, SightCost> _sights;
+    WorstFrame _launchWorst;
     WorstFrame _worst;
     double _worstOnClockMs = 0;
     int _framesTimed = 0;
     int _framesOverBudget = 0;
+    int _framesOverBudgetOnClock = 0;
+    /// Of those, the frames in which the script thread waited for the disk to take a write.
+    int _framesOverBudgetWriting = 0;
 };
 
 /// A new player's tour of the tablet game: the tutorial map and the next, a lost step, every menu of the map, the
 /// offers and the other screens.
 void BM_FrameAtEachSightOnTablet(benchmark::State& state) {
-    const double floorMs = bench::tenLayersFrameMs();
     for (auto _ : state) {
         Driver game;
         SightMeter meter(game);
         const TourReport tour =
             Tour(game, {.onSight = [&meter](const std::string& sight) { meter.measure(sight); }}).run();
-        meter.report(state, "tablet", floorMs);
+        meter.report(state, "tablet");
         if (!tour.errors.empty()) {
             state.SkipWithError(("the tour met an error: " + tour.errors.front()).c_str());
         }
@@ -125,7 +157,6 @@ BENCHMARK(BM_FrameAtEachSightOnTablet)->Iterations(1)->Unit(benchmark::kMillisec
 
 /// A new player of the phone layout, in a window 640 by 960: the tutorial page, its levels and into the next page.
 void BM_FrameAtEachSightOnPhone(benchmark::State& state) {
-    const double floorMs = bench::tenLayersFrameMs();
     DriverOptions options = Driver::defaults();
     options.game.layout = LayoutKind::Phone;
     options.game.windowWidth = PHONE_WIDTH;
@@ -137,7 +168,7 @@ void BM_FrameAtEachSightOnPhone(benchmark::State& state) {
         player.watch([&meter](const std::string& sight) { meter.measure(sight); });
         game.launch();
         player.play(PHONE_LEVELS);
-        meter.report(state, "phone", floorMs);
+        meter.report(state, "phone");
     }
 }
 BENCHMARK(BM_FrameAtEachSightOnPhone)->Iterations(1)->Unit(benchmark::kMillisecond);

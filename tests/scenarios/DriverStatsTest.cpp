@@ -26,5 +26,29 @@ TEST_F(DriverStatsTest, CountsLiveDisplayObjectsTweensAndTimersAndForgetsThoseTh
     EXPECT_EQ(game().stats().objects, before);
 }
 
+// The bench times every frame of a play through this, so it must see each frame once, and none while time only
+// passes in the background.
+class DriverFrameTimesTest : public Scenario {};
+
+TEST_F(DriverFrameTimesTest, TellsOfEachFrameThatRunsInTheForegroundUntilStopped) {
+    launchToStartScreen();
+    int frames = 0;
+    game().timeEachFrame([&frames](const FrameTime& frame) {
+        ++frames;
+        EXPECT_GE(frame.scriptMs, 0);
+    });
+    game().advance(1000);
+    EXPECT_EQ(frames, 60);
+    game().background();
+    game().advance(1000);
+    EXPECT_EQ(frames, 60);
+    game().foreground();
+    game().advance(100);
+    EXPECT_EQ(frames, 66);
+    game().timeEachFrame({});
+    game().advance(1000);
+    EXPECT_EQ(frames, 66);
+}
+
 }
 }

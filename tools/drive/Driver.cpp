@@ -151,15 +151,22 @@ void Driver::runFrames(double ms) {
 }
 
 FrameTime Driver::timed(const std::function<void()>& work) {
+    const auto blocksWritten = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_oublock;
+    };
     const Workers& workers = Workers::instance();
     const double workedBefore = workers.inlineWorkMs();
     const double workedCpuBefore = workers.inlineWorkCpuMs();
     const double cpuBefore = threadCpuMs();
+    const long writtenBefore = blocksWritten();
     const double elapsed = realMsOf(work);
     const double worked = workers.inlineWorkMs() - workedBefore;
     return {.scriptMs = elapsed - worked,
             .scriptCpuMs = threadCpuMs() - cpuBefore - (workers.inlineWorkCpuMs() - workedCpuBefore),
-            .workerMs = worked};
+            .workerMs = worked,
+            .blocksWritten = blocksWritten() - writtenBefore};
 }
 
 bool Driver::advanceUntil(const std::function<bool()>& condition, double mostMs) {

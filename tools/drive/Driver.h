@@ -35,6 +35,8 @@ struct FrameTime {
     double scriptCpuMs = 0;
     /// Those jobs.
     double workerMs = 0;
+    /// The blocks that the script thread wrote through to the disk, as when a save waits until it is durable.
+    long blocksWritten = 0;
 };
 
 struct FrameTimings {
@@ -87,6 +89,8 @@ public:
     bool advanceUntil(const std::function<bool()>& condition, double mostMs = 30'000);
     /// Runs and draws frames.
     FrameTimings frames(int count);
+    /// What the work cost the script thread, less the workers' jobs that it ran.
+    static FrameTime timed(const std::function<void()>& work);
     /// From now on, each frame that time runs in the foreground is also walked as a drawing would walk it, and the
     /// watcher is told what it cost the script thread. An empty watcher stops it.
     void timeEachFrame(std::function<void(const FrameTime&)> watcher) { _frameWatcher = std::move(watcher); }
@@ -135,8 +139,6 @@ private:
     };
 
     void runFrames(double ms);
-    /// What the work cost the script thread, less the workers' jobs that it ran.
-    static FrameTime timed(const std::function<void()>& work);
 
     DriverOptions _options;
     std::optional<Film> _film;
