@@ -9,8 +9,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace quarrow {
 namespace {
@@ -34,11 +36,15 @@ struct SightCost {
     double perFloor() const { return floorMs > 0 ? frameMs / floorMs : 0; }
 };
 
-/// The frame that cost the script the most processor time, and what was on show then.
+/// A frame that cost the script much processor time, what was on show then and the sight met last before it.
 struct WorstFrame {
     FrameTime time;
     std::string shown;
+    std::string after;
 };
+
+/// The frames between sights that are listed with the figures, the worst first.
+constexpr std::size_t WORST_LISTED = 5;
 
 std::string shownNow() {
     const Look look = Look::take();
@@ -61,6 +67,7 @@ public:
         const bench::FrameCosts costs =
             bench::measureFrames(FRAMES_A_SIGHT, [this] { _game.advance(MainLoop::FRAME_MS); });
         watchFrames();
+        _lastSight = sight;
         const SightCost visit{.scriptP99Ms = bench::percentile(costs.scriptMs, 0.99),
                               .scriptCpuP99Ms = bench::percentile(costs.scriptCpuMs, 0.99),
                               .frameMs = bench::percentile(costs.wholeMs, 0.5),
@@ -100,21 +107,25 @@ public:
         state.counters["over_16ms_cpu"] = _framesOverBudget;
         state.counters["over_16ms"] = _framesOverBudgetOnClock;
         state.counters["over_16ms_writing"] = _framesOverBudgetWriting;
-        state.counters["worst_between_cpu_ms"] = _worst.time.scriptCpuMs;
+        for (const WorstFrame& frame : _worst) {
+            std::fprintf(stderr, "%s frame between sights: processor %6.2f ms, clock %6.2f ms, on %s after %s\n",
+                         layout.c_str(), frame.time.scriptCpuMs, frame.time.scriptMs, frame.shown.c_str(),
+                         frame.after.c_str());
+        }
+        state.counters["worst_between_cpu_ms"] = _worst.empty() ? 0 : _worst.front().time.scriptCpuMs;
         state.counters["worst_between_ms"] = _worstOnClockMs;
-        state.SetLabel(
-            fmt::format("script: {}; frame: {}; between: {}", worstScript.first, worstFrame.first, _worst.shown));
+        state.SetLabel(fmt::format("script: {}; frame: {}; between: {}", worstScript.first, worstFrame.first,
+                                   _worst.empty() ? "" : _worst.front().shown));
     }
 
 private:
     /// The frames before the first sight are the launch's, which its own figure bounds.
     void watchFrames() {
         _game.timeEachFrame([this](const FrameTime& frame) {
-            WorstFrame& worst = _sights.empty() ? _launchWorst : _worst;
-            if (frame.scriptCpuMs > worst.time.scriptCpuMs) {
-                worst = {.time = frame, .shown = shownNow()};
-            }
             if (_sights.empty()) {
+                if (frame.scriptCpuMs > _launchWorst.time.scriptCpuMs) {
+                    _launchWorst = {.time = frame, .shown = shownNow()};
+                }
                 return;
             }
             ++_framesTimed;
@@ -124,13 +135,29 @@ private:
                 _framesOverBudgetWriting += frame.blocksWritten > 0 ? 1 : 0;
             }
             _worstOnClockMs = std::max(_worstOnClockMs, frame.scriptMs);
+            noteAmongWorst(frame);
         });
+    }
+
+    void noteAmongWorst(const FrameTime& frame) {
+        const auto slower = [](const WorstFrame& one, const WorstFrame& other) {
+            return one.time.scriptCpuMs > other.time.scriptCpuMs;
+        };
+        if (_worst.size() == WORST_LISTED && frame.scriptCpuMs <= _worst.back().time.scriptCpuMs) {
+            return;
+        }
+        const WorstFrame noted{.time = frame, .shown = shownNow(), .after = _lastSight};
+        _worst.insert(std::ranges::upper_bound(_worst, noted, slower), noted);
+        if (_worst.size() > WORST_LISTED) {
+            _worst.pop_back();
+        }
     }
 
     Driver& _game;
     std::map<std::string, SightCost> _sights;
     WorstFrame _launchWorst;
-    WorstFrame _worst;
+    std::vector<WorstFrame> _worst;
+    std::string _lastSight;
     double _worstOnClockMs = 0;
     int _framesTimed = 0;
     int _framesOverBudget = 0;
