@@ -134,6 +134,8 @@ private:
     void fadeIn(const Ref<DisplayObject>& part);
     void onLayoutReady();
     void onTouch(const TouchData& data);
+    void followDrag(double delta);
+    void endDrag(double delta);
     void slideTo(int page);
     void onSlideOut(int page);
     void onLevelTap(int spot);

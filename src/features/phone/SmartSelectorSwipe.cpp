@@ -144,43 +144,47 @@ void SmartSelectorScreen::onTouch(const TouchData& data) {
             _touchPoint.mark();
         }
         break;
-    case TouchPhase::Moved: {
-        if (std::isnan(_touchPoint.initialx)) {
-            break;
-        }
-        const double delta = _touchPoint.delta();
-        for (const Ref<DisplayObject>& moved :
-             {Ref<DisplayObject>(_frame), Ref<DisplayObject>(_buttons), Ref<DisplayObject>(_lock)}) {
-            moved->setX(delta);
-        }
-        if (!_stLR) {
-            break;
-        }
-        const Ref<ShapeTransition> covering = delta >= 0 ? _stLR : _stRL;
-        if (_swipeCovering && _swipeCovering != covering) {
-            _swipeCovering->reset();
-        }
-        _swipeCovering = covering;
-        _swipeUncovering = delta >= 0 ? _stRL : _stLR;
-        _swipeCovering->gotoRatio(std::max(0.0, std::abs(_frame->x()) - WIPE_LEAD) / STAGE_WIDTH);
-        break;
-    }
-    case TouchPhase::Ended: {
-        if (std::isnan(_touchPoint.initialx)) {
-            break;
-        }
-        const double delta = _touchPoint.release();
-        if (delta >= SWIPE_STEP || delta <= -SWIPE_STEP) {
-            setLevelsTouchable(false);
-            slideTo(delta >= SWIPE_STEP ? _sliceIdx - 1 : _sliceIdx + 1);
-        } else {
-            setLevelsTouchable(delta == 0);
-            slideTo(_sliceIdx);
+    case TouchPhase::Moved:
+        if (!std::isnan(_touchPoint.initialx)) {
+            followDrag(_touchPoint.delta());
         }
         break;
-    }
+    case TouchPhase::Ended:
+        if (!std::isnan(_touchPoint.initialx)) {
+            endDrag(_touchPoint.release());
+        }
+        break;
     default:
         break;
+    }
+}
+
+/// The page follows the finger, and the wipe towards the next page covers as much of the screen as the page has left.
+void SmartSelectorScreen::followDrag(double delta) {
+    for (const Ref<DisplayObject>& moved :
+         {Ref<DisplayObject>(_frame), Ref<DisplayObject>(_buttons), Ref<DisplayObject>(_lock)}) {
+        moved->setX(delta);
+    }
+    if (!_stLR) {
+        return;
+    }
+    const Ref<ShapeTransition> covering = delta >= 0 ? _stLR : _stRL;
+    if (_swipeCovering && _swipeCovering != covering) {
+        _swipeCovering->reset();
+    }
+    _swipeCovering = covering;
+    _swipeUncovering = delta >= 0 ? _stRL : _stLR;
+    _swipeCovering->gotoRatio(std::max(0.0, std::abs(_frame->x()) - WIPE_LEAD) / STAGE_WIDTH);
+}
+
+/// A swipe far enough turns the page; a shorter one slides it back, and a tap leaves the levels to take it.
+void SmartSelectorScreen::endDrag(double delta) {
+    if (delta >= SWIPE_STEP || delta <= -SWIPE_STEP) {
+        setLevelsTouchable(false);
+        slideTo(delta >= SWIPE_STEP ? _sliceIdx - 1 : _sliceIdx + 1);
+    } else {
+        setLevelsTouchable(delta == 0);
+        slideTo(_sliceIdx);
     }
 }
 
