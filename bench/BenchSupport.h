@@ -37,7 +37,7 @@ double percentile(std::vector<double> values, double share);
 
 /// The floor of a whole frame, on the renderer of this run: the median frame of ten half-transparent pictures, each
 /// covering the whole 1024x768 frame, blended over one another.
-double tenLayersFrameMs(int frames = 300);
+double tenLayersFrameMs(int frames);
 
 /// Records the main quest's steps as won, in order, until `stop` says which map and step comes first unwon.
 void winMainQuestStepsUntil(const std::function<bool(const BoMap& map, int step, int won)>& stop);

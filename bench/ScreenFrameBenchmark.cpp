@@ -16,14 +16,13 @@ constexpr int FRAMES_MEASURED = 300;
 constexpr double SETTLE_MS = 4000;
 
 /// Each navigation screen once it has settled: the script's time of a frame at the 99th percentile, and the median
-/// whole frame beside the floor's, all measured in this run on the same renderer.
+/// whole frame beside the floor's, drawn right after it in a fresh process on the same renderer.
 void BM_FrameOnEachScreen(benchmark::State& state) {
-    const double floorMs = bench::tenLayersFrameMs();
     Driver game;
     bench::launchAsSeasonedPlayer(game);
     std::map<std::string, double> scriptP99;
     std::map<std::string, double> scriptCpuP99;
-    std::map<std::string, double> frameMedian;
+    std::map<std::string, double> perFloor;
     for (auto _ : state) {
         for (const bench::Route& route : bench::navigationRoutes()) {
             route.take();
@@ -32,24 +31,28 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
             game.advance(1000);
             const bench::FrameCosts costs =
                 bench::measureFrames(FRAMES_MEASURED, [&] { game.advance(MainLoop::FRAME_MS); });
-            scriptP99[route.arrival] = std::max(scriptP99[route.arrival], bench::percentile(costs.scriptMs, 0.99));
-            scriptCpuP99[route.arrival] =
-                std::max(scriptCpuP99[route.arrival], bench::percentile(costs.scriptCpuMs, 0.99));
-            frameMedian[route.arrival] = std::max(frameMedian[route.arrival], bench::percentile(costs.wholeMs, 0.5));
+            const double frameMs = bench::percentile(costs.wholeMs, 0.5);
+            const double floorMs = bench::measureProbe("layers").figure;
+            const std::string& screen = route.arrival;
+            scriptP99[screen] = std::max(scriptP99[screen], bench::percentile(costs.scriptMs, 0.99));
+            scriptCpuP99[screen] = std::max(scriptCpuP99[screen], bench::percentile(costs.scriptCpuMs, 0.99));
+            if (frameMs / floorMs > perFloor[screen]) {
+                perFloor[screen] = frameMs / floorMs;
+                state.counters[screen + "_frame_ms"] = frameMs;
+                state.counters[screen + "_ten_layers_ms"] = floorMs;
+            }
         }
     }
     double worstScript = 0;
     double worstFrame = 0;
-    for (const auto& [screen, ms] : scriptP99) {
-        state.counters[screen + "_script_p99_ms"] = ms;
-        state.counters[screen + "_script_cpu_p99_ms"] = scriptCpuP99[screen];
-        state.counters[screen + "_frame_ms"] = frameMedian[screen];
+    for (const auto& [screen, ms] : scriptCpuP99) {
+        state.counters[screen + "_script_p99_ms"] = scriptP99[screen];
+        state.counters[screen + "_script_cpu_p99_ms"] = ms;
         worstScript = std::max(worstScript, ms);
-        worstFrame = std::max(worstFrame, frameMedian[screen]);
+        worstFrame = std::max(worstFrame, perFloor[screen]);
     }
-    state.counters["ten_layers_frame_ms"] = floorMs;
-    state.counters["worst_script_p99_ms"] = worstScript;
-    state.counters["worst_frame_per_floor"] = worstFrame / floorMs;
+    state.counters["worst_script_cpu_p99_ms"] = worstScript;
+    state.counters["worst_frame_per_floor"] = worstFrame;
 }
 BENCHMARK(BM_FrameOnEachScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
