@@ -217,15 +217,20 @@ protected:
     }
 };
 
-// Both due, the removal of the ads takes the corner first and comes only once; the starter pack comes back after its
-// popup, or the removal's, is closed unbought.
+// Both due, the removal of the ads takes the corner first and comes only once; the starter pack comes when its popup
+// is closed unbought, and comes back after its own. The corner holds one icon: a second one stood half below the
+// bottom edge.
 TEST_F(PhoneOfferIconTest, TheRemovalOfAdsComesFirstAndOnceAndTheStarterPackComesBack) {
     constexpr int NO_ADS = OffersCondition::OFFER_NOADS;
     constexpr int STARTER_PACK = OffersCondition::OFFER_START_PACK;
     launchWithOffersDue();
-    ASSERT_EQ(bar().icons().size(), 2U);
+    game().advance(SETTLE_MS);
+    ASSERT_EQ(bar().icons().size(), 1U);
     EXPECT_EQ(bar().icons().front(), bar().iconOf(NO_ADS));
-    EXPECT_TRUE(bar().isShown(STARTER_PACK));
+    EXPECT_FALSE(bar().isShown(STARTER_PACK));
+    const Rect corner = bar().iconOf(NO_ADS)->globalBounds();
+    EXPECT_LE(corner.bottom(), settingsContext().HEIGHT);
+    EXPECT_LE(corner.right(), settingsContext().WIDTH);
 
     tapIcon(NO_ADS);
     EXPECT_FALSE(bar().isShown(NO_ADS));

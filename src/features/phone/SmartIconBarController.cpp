@@ -34,7 +34,9 @@ bool SmartIconBarController::starterPackAvailable() const {
 }
 
 int SmartIconBarController::createIcons() {
-    if (!settingsContext().isSmartLayout) {
+    // The corner holds one icon: a second one, stacked below it, stood half off the bottom edge. The next comes when
+    // the first has gone and its popup was closed.
+    if (!settingsContext().isSmartLayout || !icons().empty()) {
         return 0;
     }
     constexpr int NO_ADS = OffersCondition::OFFER_NOADS;
