@@ -69,34 +69,7 @@ void SmartEpisodeSlotSelectorView::placeGroupArrows() {
         return;
     }
     if (!_slotGroupViews.empty()) {
-        const SlotView& first = *_slotGroupViews.front();
-        const SlotView& last = *_slotGroupViews.back();
-        if (_btnLeftArrow) {
-            _btnLeftArrow->setPosition(first.x() - ARROW_GAP - _btnLeftArrow->width(), first.y());
-        }
-        if (_btnRightArrow) {
-            _btnRightArrow->setPosition(last.x() + last.width() + ARROW_GAP, last.y());
-        }
-        if (_groupLeftArrow) {
-            _groupLeftArrow->setPosition(
-                _btnLeftArrow ? Point{_btnLeftArrow->x() - ARROW_GAP - _groupLeftArrow->width(), _btnLeftArrow->y()}
-                              : Point{first.x() - ARROW_GAP - _groupLeftArrow->width(),
-                                      first.y() + (first.height() - _groupLeftArrow->height()) / 2});
-        }
-        if (_groupRightArrow) {
-            _groupRightArrow->setPosition(
-                _btnRightArrow ? Point{_btnRightArrow->x() + _btnRightArrow->width() + ARROW_GAP, _btnRightArrow->y()}
-                               : Point{last.x() + last.width() + ARROW_GAP,
-                                       first.y() + (first.height() - _groupRightArrow->height()) / 2});
-        }
-        const std::array forms{
-            std::pair{_btnLeftArrowDisabled, _btnLeftArrow}, std::pair{_btnRightArrowDisabled, _btnRightArrow},
-            std::pair{_groupLeftArrowDisabled, _groupLeftArrow}, std::pair{_groupRightArrowDisabled, _groupRightArrow}};
-        for (const auto& [disabled, enabled] : forms) {
-            if (disabled && enabled) {
-                disabled->setPosition(enabled->position());
-            }
-        }
+        placeArrowsBeside(*_slotGroupViews.front(), *_slotGroupViews.back());
     }
     const bool hasPrevious = _slotSelector->currentIndex() > 0;
     if (_groupLeftArrow) {
@@ -104,6 +77,37 @@ void SmartEpisodeSlotSelectorView::placeGroupArrows() {
     }
     if (_groupLeftArrowDisabled) {
         _groupLeftArrowDisabled->setVisible(!hasPrevious);
+    }
+}
+
+/// The arrows on either side of the group's dots, the group arrows outside the page arrows, and each greyed form where
+/// its live one is.
+void SmartEpisodeSlotSelectorView::placeArrowsBeside(const SlotView& first, const SlotView& last) {
+    if (_btnLeftArrow) {
+        _btnLeftArrow->setPosition(first.x() - ARROW_GAP - _btnLeftArrow->width(), first.y());
+    }
+    if (_btnRightArrow) {
+        _btnRightArrow->setPosition(last.x() + last.width() + ARROW_GAP, last.y());
+    }
+    if (_groupLeftArrow) {
+        _groupLeftArrow->setPosition(
+            _btnLeftArrow ? Point{_btnLeftArrow->x() - ARROW_GAP - _groupLeftArrow->width(), _btnLeftArrow->y()}
+                          : Point{first.x() - ARROW_GAP - _groupLeftArrow->width(),
+                                  first.y() + (first.height() - _groupLeftArrow->height()) / 2});
+    }
+    if (_groupRightArrow) {
+        _groupRightArrow->setPosition(
+            _btnRightArrow ? Point{_btnRightArrow->x() + _btnRightArrow->width() + ARROW_GAP, _btnRightArrow->y()}
+                           : Point{last.x() + last.width() + ARROW_GAP,
+                                   first.y() + (first.height() - _groupRightArrow->height()) / 2});
+    }
+    const std::array forms{
+        std::pair{_btnLeftArrowDisabled, _btnLeftArrow}, std::pair{_btnRightArrowDisabled, _btnRightArrow},
+        std::pair{_groupLeftArrowDisabled, _groupLeftArrow}, std::pair{_groupRightArrowDisabled, _groupRightArrow}};
+    for (const auto& [disabled, enabled] : forms) {
+        if (disabled && enabled) {
+            disabled->setPosition(enabled->position());
+        }
     }
 }
 

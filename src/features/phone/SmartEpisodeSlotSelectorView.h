@@ -24,6 +24,7 @@ protected:
 
 private:
     void placeGroupArrows();
+    void placeArrowsBeside(const SlotView& first, const SlotView& last);
 
     int _ownPos = 0;
 };
