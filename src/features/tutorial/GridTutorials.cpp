@@ -70,6 +70,30 @@ bool hasPlayedCells(const Grid& grid) {
     return std::ranges::any_of(PLAYED_CODES, [&grid](CellCode code) { return grid.countBlocs(code) > 0; });
 }
 
+/// The steps of a message lesson, each with its message: the cells that the first grids and a swipe lesson dig, then
+/// the solver; the ring's path on the ring grids; else the solver alone.
+TutorialScript::Steps messageSteps(int gridId, const std::string& message, const Cells* swipeCells) {
+    const auto cellStep = [&message](const Cells& cells) {
+        return make<TutorialFreeStep>(std::nullopt, message, make<GridInteractiveCondition>(cells));
+    };
+    const auto solverStep = [&message] {
+        return make<TutorialFreeStep>(std::nullopt, message, make<SolverCondition>(true));
+    };
+    if (gridId == TWO_CELL_GRID) {
+        return {cellStep({FIRST_TWO_CELLS.front()}), cellStep({FIRST_TWO_CELLS.back()}), solverStep()};
+    }
+    if (gridId == FIRST_CELL_GRID) {
+        return {cellStep(FIRST_CELL), solverStep()};
+    }
+    if (swipeCells) {
+        return {cellStep(*swipeCells), solverStep()};
+    }
+    if (std::ranges::count(RING_GRIDS, gridId) > 0) {
+        return {cellStep(RING_PATH)};
+    }
+    return {solverStep()};
+}
+
 }
 
 // The grid screen arrives.
@@ -218,26 +242,9 @@ void TutorialController::startMessageLesson(const std::string& id) {
     }
     const auto session = _sessionModel->current().as<MapDataSession>();
     const int gridId = session && session->boGrid() ? session->boGrid()->id() : 0;
-    const auto cellStep = [&message](const Cells& cells) {
-        return make<TutorialFreeStep>(std::nullopt, message, make<GridInteractiveCondition>(cells));
-    };
-    const auto solverStep = [&message] {
-        return make<TutorialFreeStep>(std::nullopt, message, make<SolverCondition>(true));
-    };
-    TutorialScript::Steps steps;
-    int layout = currentGridLayout();
-    if (gridId == TWO_CELL_GRID) {
-        steps = {cellStep({FIRST_TWO_CELLS.front()}), cellStep({FIRST_TWO_CELLS.back()}), solverStep()};
-        layout = currentSitLayout();
-    } else if (gridId == FIRST_CELL_GRID) {
-        steps = {cellStep(FIRST_CELL), solverStep()};
-    } else if (swipeLesson || (swipeCells && message == tables->swipeWording())) {
-        steps = {cellStep(*swipeCells), solverStep()};
-    } else if (std::ranges::count(RING_GRIDS, gridId) > 0) {
-        steps = {cellStep(RING_PATH)};
-    } else {
-        steps = {solverStep()};
-    }
+    const Cells* swipeSteps = swipeLesson || (swipeCells && message == tables->swipeWording()) ? swipeCells : nullptr;
+    TutorialScript::Steps steps = messageSteps(gridId, message, swipeSteps);
+    int layout = gridId == TWO_CELL_GRID ? currentSitLayout() : currentGridLayout();
     const bool oneSolverStep = steps.size() == 1 && steps.front()->condition().is<SolverCondition>();
     // Such a lesson could be skipped only where the show-tips switch exists, and never on the desktop tip's grid.
     const bool skipable = gridHasShowTips() && gridId != DESKTOP_TIP_GRID;
