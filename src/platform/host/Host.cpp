@@ -140,7 +140,12 @@ void tellOfDamagedSave(const Application& application) {
     if (file && application.damagedSaveNotice) {
         const std::string text = application.damagedSaveNotice(*file);
         const EndingSignalsEnd whileTheNoticeShows;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr) != 0) {
+            // Where no box can show (a display without the fonts that it needs, say), the notice still reaches
+            // whoever started the game.
+            Log::warning(std::string("The notice of the damaged save could not show (") + SDL_GetError() +
+                         "): " + text);
+        }
     }
 }
 
