@@ -58,6 +58,11 @@ int main(int argc, char** argv) {
         return exit->print();
     }
     options.game = commandLine.options();
+    if (options.game.layout == LayoutKind::Phone) {
+        // The tour follows the map's road: the phone's selector and grids are played by `play` and `monkey`.
+        std::cerr << "quarrow-tour: the tour is of the tablet game; the phone layout has no map to come back to\n";
+        return 2;
+    }
     try {
         return report(tourLanguages(languages, options, tour));
     } catch (const std::exception& obstacle) {
