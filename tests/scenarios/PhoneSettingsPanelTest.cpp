@@ -5,10 +5,16 @@
 #include "features/settings/MobileSettingsView.h"
 #include "support/PhoneScenario.h"
 
+#include <algorithm>
+
 namespace quarrow {
 namespace {
 
 constexpr int LEVELS_WITHOUT_A_LESSON = 7;
+/// Under the lowest entry of a page, when the purchase buttons are hidden.
+constexpr double MOST_ROOM_BELOW = 48;
+/// The least height of the pause page's labels, on buttons 64 high: the font's largest face is 20.
+constexpr double LEAST_LABEL_HEIGHT = 20;
 
 Ref<MobileSettingsView> panel() {
     return settingsView().as<MobileSettingsView>();
@@ -29,12 +35,14 @@ protected:
 
     Rect stageBox() const { return {0, 0, 640, double(GetParam())}; }
 
-    /// Every button and text that the pages of the open panel show lies on its body, and the body on the stage.
+    /// Every button and text that the pages of the open panel show lies on its body, and the body on the stage. With no
+    /// purchase buttons to show, the body ends a little below the lowest of them.
     void expectEverythingOnTheBody() {
         const Rect glass = body();
         EXPECT_TRUE(within(glass, stageBox()))
             << glass.x << " " << glass.y << " " << glass.width << " " << glass.height;
         int seen = 0;
+        double lowest = 0;
         for (const Ref<DisplayObject>& child : panel()->children()) {
             if (!child.is<MobileDockContent>() || child->alpha() == 0) {
                 continue;
@@ -43,12 +51,14 @@ protected:
                 if (isShown(entry)) {
                     ++seen;
                     const Rect box = referenceBounds(*entry);
+                    lowest = std::max(lowest, box.bottom());
                     EXPECT_TRUE(within(box, glass))
                         << entry->name() << " at " << box.x << " " << box.y << " " << box.width << " " << box.height;
                 }
             }
         }
         EXPECT_GE(seen, 4);
+        EXPECT_LE(glass.bottom() - lowest, MOST_ROOM_BELOW) << "lowest entry ends at " << lowest;
     }
 };
 
@@ -61,10 +71,20 @@ TEST_P(PhoneSettingsPanelTest, OverAGridItRisesBelowThePauseTextsWithAllItsButto
     ASSERT_TRUE(panel()->isExpended());
     expectEverythingOnTheBody();
 
+    const Look look = Look::take();
+    int labels = 0;
+    for (const Ref<DisplayObject>& entry : panel()->getCurrent()->children()) {
+        if (const auto button = entry.as<OptionButton>(); button && isShown(button)) {
+            ++labels;
+            EXPECT_GE(referenceBounds(*button->label()).height, LEAST_LABEL_HEIGHT);
+        }
+    }
+    EXPECT_EQ(labels, 3);
+
     const Rect glass = body();
     EXPECT_EQ(glass.width, 640);
     EXPECT_EQ(glass.bottom(), GetParam());
-    const auto tab = Look::take().button("button_settings_panel_back");
+    const auto tab = look.button("button_settings_panel_back");
     ASSERT_TRUE(tab);
     const Ref<Sprite>& pause = shown<SmartGridScreen>()->pauseLayer();
     ASSERT_EQ(pause->children().size(), 3U);

@@ -1,14 +1,19 @@
 #include "features/settings/OptionButton.h"
 
+#include "lumo/context/SettingsContext.h"
 #include "platform/display/Image.h"
 #include "ui/resources/Text.h"
 #include "ui/widgets/ButtonEvent.h"
+
+#include <cmath>
 
 namespace quarrow::inline features {
 namespace {
 
 constexpr double ICON_GAP = 6;
 constexpr double ICON_HEIGHT_SHARE = 0.4;
+/// The phone shows the tablet's pages on a narrower stage, so its labels take the font's largest face.
+constexpr double PHONE_TEXT_SCALE = 1.25;
 
 double widthOf(const Ref<DisplayObject>& icon) {
     return icon ? icon->width() : 0;
@@ -25,7 +30,9 @@ void OptionButton::construct() {
 }
 
 void OptionButton::showLabel(std::string_view text, double boxWidth) {
-    setLabel(Text::autoSizeCreate(_look.font, _look.textSize, {0, 0, boxWidth, _fRight->height()}, text));
+    const int size =
+        settingsContext().isSmartLayout ? int(std::lround(_look.textSize * PHONE_TEXT_SCALE)) : _look.textSize;
+    setLabel(Text::autoSizeCreate(_look.font, size, {0, 0, boxWidth, _fRight->height()}, text));
 }
 
 void OptionButton::placeIcon(const Ref<DisplayObject>& icon, double x) {

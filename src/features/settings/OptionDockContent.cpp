@@ -30,7 +30,6 @@ constexpr double BUTTON_HEIGHT = 64;
 constexpr Rgb DISABLED_LABEL = 0xD0C487;
 
 constexpr double TOGGLE_GAP = 46;
-constexpr double TOGGLES_ABOVE_BOTTOM = 140;
 constexpr double PURCHASE_BUTTON_WIDTH = 300;
 constexpr double PURCHASE_BUTTON_SCALE = 0.75;
 constexpr double PURCHASE_BUTTON_GAP = 5;
@@ -62,12 +61,12 @@ void OptionDockContent::refresh(const Ref<Object>& currentScreen) {
 }
 
 void OptionDockContent::buildCommonControls() {
-    const double bottom = PanelShape::current(ingame()).pageBottom();
+    const double bottom = PanelShape::current(ingame()).togglesBottom;
     const auto addToggle = [this, bottom](const char* id, bool onTheLeft) {
         auto toggle = addChild(make<PictoButton>(id));
         toggle->alwaysAllowed = true;
         toggle->setPosition(onTheLeft ? (PAGE_WIDTH - TOGGLE_GAP) / 2 - toggle->width() : (PAGE_WIDTH + TOGGLE_GAP) / 2,
-                            bottom - TOGGLES_ABOVE_BOTTOM - toggle->height());
+                            bottom - toggle->height());
         return toggle;
     };
     soundButton = addToggle("button_settings_sound_ta", true);

@@ -1,5 +1,7 @@
 #include "features/settings/PanelShape.h"
 
+#include "domain/persistence/TamselDataStore.h"
+#include "features/ads/RemoveAdsVGHelper.h"
 #include "features/settings/OptionDockContent.h"
 #include "lumo/context/SettingsContext.h"
 
@@ -19,6 +21,8 @@ constexpr double PAGE_HEIGHT = 768;
 /// The phone's wooden top edge, and the space under it before a page's first entry.
 constexpr double TOP_BAR_HEIGHT = 28;
 constexpr double PAGE_MARGIN = 24;
+/// The room under the toggles, for the purchase buttons.
+constexpr double PURCHASES_HEIGHT = 140;
 
 PanelShape tablet() {
     const double height = double(settingsContext().HEIGHT);
@@ -26,7 +30,8 @@ PanelShape tablet() {
             .body = {SIDE_WIDTH, height},
             .shown = {0, 0},
             .hidden = {-SIDE_TRAVEL, 0},
-            .page = {0, 0}};
+            .page = {0, 0},
+            .togglesBottom = height - PURCHASES_HEIGHT};
 }
 
 /// Over a grid the pause page's entries come first: what stands above them on the tablet, the grid's mission, the
@@ -35,12 +40,18 @@ PanelShape phone(bool overAGrid) {
     const SettingsContext& settings = settingsContext();
     const double firstEntry = overAGrid ? OptionDockContent::FIRST_ROW_Y : OptionDockContent::PICTURE_Y;
     const double pageY = TOP_BAR_HEIGHT + PAGE_MARGIN - firstEntry;
-    const double height = pageY + PAGE_HEIGHT;
+    const double togglesBottom = PAGE_HEIGHT - PURCHASES_HEIGHT;
+    // The purchase buttons show when the removal of ads can be bought, the restoring only along with it. The panel is
+    // shaped again on each screen, and the first time before the progress is read.
+    const bool purchases = TamselDataStore::ready() && RemoveAdsVGHelper::isRemoveAdsBuyable();
+    const double below = purchases ? PURCHASES_HEIGHT : PAGE_MARGIN;
+    const double height = pageY + togglesBottom + below;
     return {.edge = PanelShape::Edge::Top,
             .body = {double(settings.WIDTH), height},
             .shown = {0, settings.HEIGHT - height},
             .hidden = {0, double(settings.HEIGHT)},
-            .page = {std::trunc((settings.WIDTH - MobileDockContent::PAGE_WIDTH) / 2), pageY}};
+            .page = {std::trunc((settings.WIDTH - MobileDockContent::PAGE_WIDTH) / 2), pageY},
+            .togglesBottom = togglesBottom};
 }
 
 }
