@@ -12,6 +12,10 @@ set(QUARROW_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 # Saved progress depends on exact arithmetic, so no fused multiply-add. GCC 12's -Wrestrict misfires on std::string.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
                     -Wno-missing-field-initializers -Wno-restrict)
+# At -O2 its -Warray-bounds, -Wstringop-overflow, -Wstringop-overread and -Wmaybe-uninitialized misfire as well, on
+# strings joined with + and on std::optional; the check build, which treats every warning as an error, keeps them.
+set(misfiring_at_o2 -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
+add_compile_options("$<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:${misfiring_at_o2}>")
 
 if(QUARROW_STRICT)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,alignment,null
