@@ -16,6 +16,7 @@
 #include "features/play/GameController.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/shop/rows/ClassicRow.h"
 #include "features/tutorial/IHintCursor.h"
 #include "features/tutorial/TutorialController.h"
@@ -29,6 +30,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "support/PhoneScenario.h"
 #include "support/Screenshot.h"
+#include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,6 +124,32 @@ protected:
         ASSERT_EQ(engine.context(), "booster_" + std::to_string(booster) + "_smart");
     }
 
+    /// Shows the gems intro on the selector and takes its button, up to the lesson that points at the gems bar.
+    void openTheGemsLesson() {
+        launchToSelector(GEMS_LESSON_LEVEL);
+        // The out-of-lives lesson, once shown, ends the first use.
+        TamselDataStore::instance().setTutoHeavy(true);
+        bean<SmartGameController>("gameController")->goToPhoneSelector();
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
+        game().advance(SETTLE_MS);
+        shoot("gems-intro");
+        tapButton("GET MORE GEMS");
+        ASSERT_TRUE(game().advanceUntil([] { return TutorialController::instance().context() == "freepp"; }));
+        game().advance(SETTLE_MS);
+    }
+
+    static Ref<ClassicMorePpMessageBox> bank() {
+        return MessageBoxManager::instance().getMessageBoxOfType<ClassicMorePpMessageBox>();
+    }
+    /// The bank is on show and the lesson waits on its free gift.
+    static bool theGiftIsShown() {
+        const TutorialController& engine = TutorialController::instance();
+        return bank() && engine.context() == "freepprow_smart" && engine.currentStep();
+    }
+    static Point giftButton() {
+        return Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
+    }
+
     void openTheBoosterBar() {
         game().tap(bar().boostersButton()->globalBounds().center());
         game().advance(SETTLE_MS);
@@ -193,18 +221,8 @@ TEST_P(PhoneLessonTest, AFirstUsePlayerOutOfLivesIsTaughtAndGoesOn) {
 
 // Nothing showed the gems lesson on the phone: its bank's gift and the lessons after it were out of reach.
 TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
-    launchToSelector(GEMS_LESSON_LEVEL);
-    // The out-of-lives lesson, once shown, ends the first use.
-    TamselDataStore::instance().setTutoHeavy(true);
-    bean<SmartGameController>("gameController")->goToPhoneSelector();
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
-    game().advance(SETTLE_MS);
-    shoot("gems-intro");
-    tapButton("GET MORE GEMS");
-
+    openTheGemsLesson();
     TutorialController& engine = TutorialController::instance();
-    ASSERT_TRUE(game().advanceUntil([&engine] { return engine.context() == "freepp"; }));
-    game().advance(SETTLE_MS);
     shoot("gems-bar");
     EXPECT_TRUE(selector().ppCounter->visible());
     EXPECT_EQ(selector().ppCounter->value(), model()->ppCache()->pp());
@@ -214,14 +232,12 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     ASSERT_TRUE(bar && bar->hitObject());
     EXPECT_EQ(bar->hitObject(), selector().ppCounter->icon());
     game().tap(bar->hitObject()->globalBounds().center());
-
-    const auto bank = [] { return MessageBoxManager::instance().getMessageBoxOfType<ClassicMorePpMessageBox>(); };
-    ASSERT_TRUE(game().advanceUntil([&] { return bank() && engine.context() == "freepprow_smart"; }));
+    ASSERT_TRUE(game().advanceUntil(&theGiftIsShown));
     game().advance(SETTLE_MS);
     shoot("gems-gift");
     // The hole lies over the gift, which a popup's content takes only once it is in the popup.
     const Ref<TutorialLayer> overlay = engine.tutoLayer().as<TutorialLayer>();
-    const Point gift = Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
+    const Point gift = giftButton();
     EXPECT_FALSE(overlay->hitTestShade(gift, true));
     const int gems = model()->ppCache()->pp();
     game().tap(gift);
@@ -238,6 +254,32 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     EXPECT_EQ(engine.context(), "smart_ool");
     ASSERT_TRUE(engine.currentStep());
     EXPECT_EQ(engine.currentStep()->label(), "lives");
+}
+
+// The gift's throbber waited its whole time-out when the gift came while the bank's own throbber was on its way out.
+TEST_P(PhoneLessonTest, AGiftTakenAsSoonAsItCanBeIsGivenAtOnce) {
+    openTheGemsLesson();
+    const auto* bar =
+        dynamic_cast<const GpuButtonCondition*>(TutorialController::instance().currentStep()->condition().get());
+    ASSERT_TRUE(bar && bar->hitObject());
+    game().tap(bar->hitObject()->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil(&theGiftIsShown));
+
+    const auto throbbers = [] {
+        return MessageBoxManager::instance().getMessageBoxesOfType<ClassicPleaseWaitMessageBox>();
+    };
+    const int gems = model()->ppCache()->pp();
+    bool bankThrobberGoing = false;
+    for (int tap = 0; tap < 40 && model()->ppCache()->pp() == gems; ++tap) {
+        bankThrobberGoing = std::ranges::any_of(throbbers(), &IMessageBox::hiding);
+        game().tap(giftButton());
+        game().advance(100);
+    }
+    ASSERT_GT(model()->ppCache()->pp(), gems);
+    ASSERT_TRUE(bankThrobberGoing) << "the bank's throbber had gone before the gift could be taken";
+    game().advance(SETTLE_MS);
+    EXPECT_TRUE(throbbers().empty());
+    EXPECT_TRUE(isShowing<ClassicPurchaseSuccessMessageBox>());
 }
 
 // The phone's grids taught no booster, and a grid's lesson came in while the clouds still covered the grid.

@@ -11,6 +11,8 @@
 #include "ui/popups/factory/TamselMessageBoxTypes.h"
 #include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
 
+#include <utility>
+
 namespace quarrow::inline features {
 
 PpTutoHelper::PpTutoHelper(const Ref<ClassicButtonHelper>& buttonHelper, const Ref<SpecialRow>& row,
@@ -29,16 +31,21 @@ void PpTutoHelper::construct() {
 }
 
 void PpTutoHelper::onTrigger() {
-    make<ClassicPleaseWaitMessageBox>(THROBBER_TIMEOUT_MS)->display(MBQDefinitions::MBQ_SECONDARY_MB);
+    const auto throbber = make<ClassicPleaseWaitMessageBox>(THROBBER_TIMEOUT_MS);
+    throbber->display(MBQDefinitions::MBQ_SECONDARY_MB);
+    _throbbers.emplace_back(throbber);
     if (!_timer) {
         _timer = OneShotTimer::after(VALIDATION_DELAY_MS, {this, &PpTutoHelper::validate});
     }
 }
 
 void PpTutoHelper::validate() {
-    TamselMessageBoxManager& popups = TamselMessageBoxManager::instance();
-    if (const auto throbber = popups.getMessageBoxOfType<ClassicPleaseWaitMessageBox>()) {
-        throbber->hide();
+    // Only its own: the bank's product throbber, still on its way out when the gift comes quickly, would be found
+    // first.
+    for (const Weak<ClassicPleaseWaitMessageBox>& shown : std::exchange(_throbbers, {})) {
+        if (shown) {
+            shown->hide();
+        }
     }
     _timer->stop();
     const int reward = StaticData::instance().global().userReward();
@@ -50,8 +57,8 @@ void PpTutoHelper::validate() {
         _dispatcher->bubble(LogEvent::LOG_PP_ECO, reward);
         _dispatcher->bubble(LogEvent::LOG_BANK_ADD_PP_HOME, reward);
     }
-    popups.factory()->createAndDisplayMessageBox(TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS,
-                                                 make<SmartPurchaseSuccessMBAdapter>(nullptr, reward));
+    TamselMessageBoxManager::instance().factory()->createAndDisplayMessageBox(
+        TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, make<SmartPurchaseSuccessMBAdapter>(nullptr, reward));
     TutorialGate::instance().validatePpTuto();
     _completeCallback();
 }

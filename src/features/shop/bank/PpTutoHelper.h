@@ -3,8 +3,13 @@
 #include "lumo/time/OneShotTimer.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 
+#include <vector>
+
 namespace quarrow::inline domain {
 class PpModel;
+}
+namespace quarrow::inline ui {
+class ClassicPleaseWaitMessageBox;
 }
 
 namespace quarrow::inline features {
@@ -36,6 +41,7 @@ private:
     Callback<> _completeCallback;
     Weak<EventDispatcher> _dispatcher;
     Ref<OneShotTimer> _timer;
+    std::vector<Weak<ClassicPleaseWaitMessageBox>> _throbbers;
 };
 
 }
