@@ -32,6 +32,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GpuStage.h"
+#include "platform/display/Image.h"
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
 #include "platform/tween/Tweens.h"
@@ -252,8 +253,12 @@ TEST_F(PhoneGridTest, WipesCoverTheStageRowByRow) {
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(leftToRight->isComplete());
 
+    // The pair that the screens share is made of the level buttons of the selector's own page wipes, not of squares.
     ShapeTransitionController& pair = ShapeTransitionController::instance();
     const Ref<ShapeTransition> first = pair.leftToRight();
+    ASSERT_TRUE(first && pair.rightToLeft());
+    EXPECT_TRUE(first->shapes().front().as<Image>());
+    EXPECT_TRUE(pair.rightToLeft()->shapes().back().as<Image>());
     pair.init({0, 0, 640, 960}, nullptr);
     EXPECT_EQ(pair.leftToRight(), first);
     pair.clear();

@@ -5,6 +5,7 @@
 #include "platform/tween/Timeline.h"
 
 #include <optional>
+#include <string_view>
 
 namespace quarrow::inline features {
 
@@ -14,6 +15,9 @@ class ShapeTransition final : public Sprite {
 public:
     static constexpr double DEFAULT_BLOCK_SIZE = 170;
     static constexpr double DEFAULT_OVERLAP = 25;
+    /// The phone's wipes are made of white level buttons, 170 square.
+    static constexpr Size DEFAULT_SHAPE{DEFAULT_BLOCK_SIZE, DEFAULT_BLOCK_SIZE};
+    static constexpr std::string_view DEFAULT_TEXTURE = "button_levels_white";
     static constexpr EventType<> COMPLETE{"complete"};
 
     /// Without a texture the shapes are white quads; without a size they take the texture's.

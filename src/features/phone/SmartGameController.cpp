@@ -12,7 +12,6 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tuning/TuningController.h"
 #include "features/offers/ClassicPpIntroMessageBox.h"
-#include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
@@ -29,8 +28,6 @@
 
 namespace quarrow::inline features {
 namespace {
-
-constexpr Size WIPE_SHAPE{ShapeTransition::DEFAULT_BLOCK_SIZE, ShapeTransition::DEFAULT_BLOCK_SIZE};
 
 SmartGameModel& phoneModel(const Injected<GameModel>& model) {
     return dynamic_cast<SmartGameModel&>(*model.get());
@@ -100,9 +97,6 @@ void SmartGameController::goToStartScreen() {
                                           factors.trapValue, factors.dooberValue, factors.dooberDensity));
         // No server answers with the phone's bonus content, which is then as large as the game allows.
         StaticData::instance().bonusContentContext()->init();
-        ShapeTransitionController::instance().init(
-            {0, 0, double(SettingsContext::BASE_SMART_WIDTH), double(settingsContext().VARIABLE_SMART_HEIGHT)}, nullptr,
-            WIPE_SHAPE, ShapeTransition::DEFAULT_OVERLAP);
     }
     goToPhoneSelector();
 }

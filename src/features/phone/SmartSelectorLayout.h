@@ -28,7 +28,6 @@ inline constexpr double PULSE_SECONDS = 2;
 inline constexpr double OVERLAY_SECONDS = 1;
 inline constexpr double BAND_FADE = 0.3;
 inline constexpr Rgb WIPE_STAGE_COLOR = 0xFFFFFF;
-inline constexpr Size WIPE_SHAPE{ShapeTransition::DEFAULT_BLOCK_SIZE, ShapeTransition::DEFAULT_BLOCK_SIZE};
 
 // Positions in the 640 by 960 design, before the design is centred in the stage.
 inline constexpr Point FRAME_AT{52, 90};

@@ -37,9 +37,14 @@ void SmartSelectorScreen::onLayoutReady() {
     }
     if (!_stLR) {
         const Rect area{0, 0, double(settingsContext().WIDTH), stageHeight()};
-        const Ref<Texture> shape = ResX::instance().getTexture("button_levels_white");
-        _stLR = make<ShapeTransition>(area, shape, WIPE_SHAPE, ShapeTransition::DEFAULT_OVERLAP, false);
-        _stRL = make<ShapeTransition>(area, shape, WIPE_SHAPE, ShapeTransition::DEFAULT_OVERLAP, true);
+        const Ref<Texture> shape = ResX::instance().getTexture(ShapeTransition::DEFAULT_TEXTURE);
+        // The pair that the phone screens share takes the same shapes, whose texture is loaded from here on.
+        ShapeTransitionController::instance().init(area, shape, ShapeTransition::DEFAULT_SHAPE,
+                                                   ShapeTransition::DEFAULT_OVERLAP);
+        _stLR =
+            make<ShapeTransition>(area, shape, ShapeTransition::DEFAULT_SHAPE, ShapeTransition::DEFAULT_OVERLAP, false);
+        _stRL =
+            make<ShapeTransition>(area, shape, ShapeTransition::DEFAULT_SHAPE, ShapeTransition::DEFAULT_OVERLAP, true);
         _stLR->setName("stLR");
         _stRL->setName("stRL");
     }
