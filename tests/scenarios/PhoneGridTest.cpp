@@ -1,6 +1,7 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/session/SessionModel.h"
 #include "drive/GridLook.h"
+#include "drive/Player.h"
 #include "features/board/GridAssetProvider.h"
 #include "features/board/effects/GpuGridCrack.h"
 #include "features/board/effects/GpuGridShine.h"
@@ -28,6 +29,7 @@
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/loader/Classes.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
@@ -40,6 +42,7 @@
 #include "support/RuntimeTest.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
+#include "ui/popups/system/ClassicConfirmMessageBox.h"
 #include "ui/screens/ScreenController.h"
 
 #include <cmath>
@@ -179,6 +182,16 @@ TEST_F(PhoneGridTest, QuitOnThePausePageLeavesForTheSelector) {
     // Without the lost grid's crack and its wording of 1.8 s.
     EXPECT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }, 1500));
     EXPECT_FALSE(settingsView()->isExpended());
+}
+
+// The driven player took the quit confirmation's "OK" for a way on, and left the grid that it was to solve.
+TEST_F(PhoneGridTest, TheDrivenPlayerKeepsTheGridThatItIsAskedToQuit) {
+    openGrid(LEVELS_A_PAGE);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    tapButton("quit");
+    ASSERT_TRUE(MessageBoxManager::instance().hasMessageBoxOfType<ClassicConfirmMessageBox>());
+    EXPECT_EQ(Player(game()).play(1), 1);
 }
 
 // The phone drew its crack and its shine in the tablet's frame of the grid's size class: over a small grid the crack's

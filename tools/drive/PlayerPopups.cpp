@@ -14,6 +14,7 @@
 #include "platform/locale/LetterCase.h"
 #include "ui/popups/buttons/ClassicCurrencyButton.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/popups/system/ClassicConfirmMessageBox.h"
 
 #include <algorithm>
 #include <array>
@@ -66,13 +67,21 @@ struct Choice {
     std::string what;
 };
 
+/// The button that reads as the catalogue's word.
+std::optional<Choice> labelled(const std::vector<PopupButton>& buttons, std::string_view word) {
+    const auto offered = std::ranges::find_if(
+        buttons, [word](const PopupButton& button) { return toUpperCase(button.label) == shownAs(word); });
+    if (offered == buttons.end()) {
+        return std::nullopt;
+    }
+    return Choice{offered->button, std::string(word)};
+}
+
 /// The most wanted way on among the buttons, else the first of them.
 std::optional<Choice> wayOn(const std::vector<PopupButton>& buttons) {
     for (const std::string_view way : WAYS_ON) {
-        const auto offered = std::ranges::find_if(
-            buttons, [way](const PopupButton& button) { return toUpperCase(button.label) == shownAs(way); });
-        if (offered != buttons.end()) {
-            return Choice{offered->button, std::string(way)};
+        if (auto offered = labelled(buttons, way)) {
+            return offered;
         }
     }
     if (buttons.empty()) {
@@ -148,6 +157,10 @@ std::string Player::answerPopup() {
         const Point at = referenceCenter(*choice.button);
         return tap(at.x, at.y, kind + ": " + choice.what);
     };
+    // A confirmation asks whether to quit or retry the grid at the cost of a life: the player plays on.
+    if (const auto cancel = labelled(buttons, "Cancel"); cancel && popup.is<ClassicConfirmMessageBox>()) {
+        return tapOn(*cancel);
+    }
     if (const auto choice = wayOn(buttons); choice && !declines) {
         return tapOn(*choice);
     }
