@@ -14,6 +14,7 @@
 #include "features/phone/SmartMenuBar.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
+#include "features/settings/MobileSettingsView.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
@@ -30,6 +31,7 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "support/PhoneScenario.h"
 #include "support/Screenshot.h"
+#include "ui/popups/TamselViewsStateHelper.h"
 #include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
 
 #include <algorithm>
@@ -280,6 +282,29 @@ TEST_P(PhoneLessonTest, AGiftTakenAsSoonAsItCanBeIsGivenAtOnce) {
     game().advance(SETTLE_MS);
     EXPECT_TRUE(throbbers().empty());
     EXPECT_TRUE(isShowing<ClassicPurchaseSuccessMessageBox>());
+}
+
+// A lesson puts the settings panel beneath its shade. Put there while the window's new scale had not yet reached the
+// panel's root, the panel kept a place up to 225 pixels higher: it covered the heart that the lesson of lives points
+// at, and play stopped there.
+TEST_P(PhoneLessonTest, BeneathALessonTheSettingsPanelKeepsItsPlaceThroughAResize) {
+    openTheGemsLesson();
+    const auto panel = settingsView().as<MobileSettingsView>();
+    ASSERT_NE(panel->parent(), TamselViewsStateHelper::sidePanelRoot());
+    const auto closed = Look::take().button("button_settings_panel");
+    ASSERT_TRUE(closed);
+
+    game().resize(1165, 896);
+    game().advance(600);
+    game().resize(640, GetParam());
+    // Anything that places the panel again before the window settles, as a screen's refresh does.
+    panel->setCollapsed(true);
+    game().advance(SETTLE_MS);
+
+    const auto after = Look::take().button("button_settings_panel");
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(after->bounds.x, closed->bounds.x, 1);
+    EXPECT_NEAR(after->bounds.y, closed->bounds.y, 1);
 }
 
 // The phone's grids taught no booster, and a grid's lesson came in while the clouds still covered the grid.

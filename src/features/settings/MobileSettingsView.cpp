@@ -109,13 +109,21 @@ void MobileSettingsView::createRoot() {
     _root->setName("MobilePanelRoot");
     _root->setVisible(false);
     _root->setScale(gpuRoot()->scale());
-    gpuRoot()->on(GameContext::REDIM, this, [this] { _root->setScale(gpuRoot()->scale()); });
+    gpuRoot()->on(GameContext::REDIM, this, &MobileSettingsView::onRedim);
     TamselViewsStateHelper::sidePanelRoot() = _root;
 
     _dimLayer = _root->addChild(make<Quad>(settingsContext().WIDTH, settingsContext().HEIGHT, 0x000000));
     _dimLayer->setAlpha(DIM_ALPHA);
     _dimLayer->on(TouchEvent::TOUCH, this, &MobileSettingsView::onBgTouched);
     _netview = make<ConnectivityHint>(_root);
+}
+
+void MobileSettingsView::onRedim() {
+    _root->setScale(gpuRoot()->scale());
+    // Beneath the tutorial's shade the panel's place on screen was reckoned with the root's old scale.
+    if (const Ref<DisplayObject> over = _over; over && parent() && parent() == over->parent()) {
+        placeBeneath(*over);
+    }
 }
 
 void MobileSettingsView::hide() {
@@ -306,13 +314,18 @@ void MobileSettingsView::appendDepth(const Ref<DisplayObject>& overlap) {
     _over = overlap;
     const Ref<Sprite> host = overlap->parent();
     host->addChildAt(this, host->childIndex(overlap));
-    setMatrix(Matrix::translation(_shape.hidden.x, _shape.hidden.y)
-                  .then(_root->matrix())
-                  .then(host->globalMatrix().inverted()));
+    placeBeneath(*overlap);
     overlap->on(DisplayEvent::REMOVED_FROM_STAGE, this, &MobileSettingsView::onOverlapRemoved);
     if (defaultDock->ingame()) {
         Lifecycle::instance().once(Lifecycle::ACTIVATE, this, &MobileSettingsView::onActivate);
     }
+}
+
+/// Where it stands collapsed in its root, from within the overlap's parent.
+void MobileSettingsView::placeBeneath(const DisplayObject& overlap) {
+    setMatrix(Matrix::translation(_shape.hidden.x, _shape.hidden.y)
+                  .then(_root->matrix())
+                  .then(overlap.parent()->globalMatrix().inverted()));
 }
 
 void MobileSettingsView::returnToRoot() {

@@ -63,6 +63,8 @@ private:
     void construct() override;
     void createRoot();
     void returnToRoot();
+    void placeBeneath(const DisplayObject& overlap);
+    void onRedim();
     Ref<PictoButton> addSideButton(const char* id, const Callback<>& action);
     void showSideButtons(bool allowed = true);
     void enableSideButtons(bool enabled);
