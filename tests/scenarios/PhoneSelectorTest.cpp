@@ -74,6 +74,32 @@ TEST_F(PhoneSelectorTest, ASwipeOfThirtyThreePixelsChangesPage) {
     EXPECT_EQ(selector().currentPageIndex(), 1);
 }
 
+// A tap, then a swipe back, while a swipe towards the locked page was still under way: each slide changed the page as
+// it ended, so the locked page came for an instant and its padlock's lesson stayed over the page after it, pointing at
+// a padlock that was not there, and nothing else took a touch.
+TEST_F(PhoneSelectorTest, OnlyTheLastOfQuickSwipesChangesThePage) {
+    launchToSelector(LEVELS_A_PAGE);
+    ASSERT_EQ(selector().currentPageIndex(), 1);
+    for (const double distance : {-60.0, 0.0}) {
+        game().press(FRAME_MIDDLE);
+        game().move(FRAME_MIDDLE + Point{distance, 0});
+        game().release(FRAME_MIDDLE + Point{distance, 0});
+        game().advance(100);
+    }
+    // Still dragging when the first slide would have ended.
+    game().press(FRAME_MIDDLE);
+    game().move(FRAME_MIDDLE + Point{30, 0});
+    game().move(FRAME_MIDDLE + Point{60, 0});
+    game().advance(300);
+    game().release(FRAME_MIDDLE + Point{60, 0});
+    game().advance(SETTLE_MS);
+
+    EXPECT_EQ(selector().currentPageIndex(), 0);
+    EXPECT_FALSE(TutorialController::instance().active());
+    EXPECT_EQ(selector().buttonsContainer()->alpha(), 1);
+    EXPECT_TRUE(tapStartsAGrid());
+}
+
 TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
     launchToSelector(LEVELS_A_PAGE);
     for (const auto& [page, text] :

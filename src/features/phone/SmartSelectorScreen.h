@@ -137,7 +137,7 @@ private:
     void followDrag(double delta);
     void endDrag(double delta);
     void slideTo(int page);
-    void onSlideOut(int page);
+    void onSlideOut(int page, int slide);
     void onLevelTap(int spot);
     void onPadlockTap();
     void onGemsTap();
@@ -190,6 +190,9 @@ private:
     /// The swipe's own wipes: the one covering now, and the one to uncover with.
     Ref<ShapeTransition> _swipeCovering;
     Ref<ShapeTransition> _swipeUncovering;
+    /// The slide under way and its tweens: a later swipe replaces it, so that only the last one changes the page.
+    int _slide = 0;
+    std::vector<Ref<Tween>> _slides;
     Ref<Image> _levelFx;
     Ref<Image> _levelOverlay;
     VSlidePoint _touchPoint;

@@ -194,17 +194,25 @@ void SmartSelectorScreen::endDrag(double delta) {
 }
 
 void SmartSelectorScreen::slideTo(int page) {
+    const int slide = ++_slide;
+    for (const Ref<Tween>& running : std::exchange(_slides, {})) {
+        running->kill();
+    }
     const std::array moved{Ref<DisplayObject>(_frame), Ref<DisplayObject>(_buttons), Ref<DisplayObject>(_lock)};
     if (page == _sliceIdx || page < 0 || page >= _selector->slotCount()) {
         if (_swipeCovering) {
             _swipeCovering->playReverse();
         }
         for (const Ref<DisplayObject>& object : moved) {
-            tween(object).to(prop::x, 0.0).over(SLIDE_SECONDS).onComplete({this, [this] {
-                                                                               // A bounce that ends leaves the levels
-                                                                               // in reach again.
-                                                                               setLevelsTouchable(true);
-                                                                           }});
+            // The slide that this one replaces may have faded the page part of the way.
+            _slides.push_back(tween(object)
+                                  .to(prop::x, 0.0)
+                                  .to(prop::alpha, 1.0)
+                                  .over(SLIDE_SECONDS)
+                                  .onComplete({this, [this] {
+                                                   // A bounce that ends leaves the levels in reach again.
+                                                   setLevelsTouchable(true);
+                                               }}));
         }
         return;
     }
@@ -213,24 +221,28 @@ void SmartSelectorScreen::slideTo(int page) {
     }
     const double to = page < _sliceIdx ? SLIDE_DISTANCE : -SLIDE_DISTANCE;
     for (const Ref<DisplayObject>& object : moved) {
-        auto slide = tween(object).to(prop::x, to).to(prop::alpha, 0.0).over(SLIDE_SECONDS);
+        auto out = tween(object).to(prop::x, to).to(prop::alpha, 0.0).over(SLIDE_SECONDS);
         if (object == _buttons) {
-            slide.onComplete({this, [this, page] { onSlideOut(page); }});
+            out.onComplete({this, [this, page, slide] { onSlideOut(page, slide); }});
         }
+        _slides.push_back(out);
     }
 }
 
-void SmartSelectorScreen::onSlideOut(int page) {
-    if (disposed()) {
+void SmartSelectorScreen::onSlideOut(int page, int slide) {
+    if (disposed() || slide != _slide) {
         return;
     }
     setLevelsTouchable(true);
     for (const Ref<DisplayObject>& object :
          {Ref<DisplayObject>(_lock), Ref<DisplayObject>(_frame), Ref<DisplayObject>(_buttons)}) {
         object->setX(-object->x());
-        tween(object).to(prop::x, 0.0).to(prop::alpha, 1.0).over(SLIDE_IN_SECONDS);
+        _slides.push_back(tween(object).to(prop::x, 0.0).to(prop::alpha, 1.0).over(SLIDE_IN_SECONDS));
     }
-    const auto change = [this, page] {
+    const auto change = [this, page, slide] {
+        if (slide != _slide) {
+            return;
+        }
         const Ref<ShapeTransition> uncovering = std::exchange(_swipeUncovering, nullptr);
         if (const Ref<ShapeTransition> covering = std::exchange(_swipeCovering, nullptr)) {
             covering->off(ShapeTransition::COMPLETE, this);
