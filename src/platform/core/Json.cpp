@@ -23,6 +23,10 @@ bool nestsTooDeeply(const Json& value, int depth = 0) {
 }
 
 std::optional<Json> parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would pass over whatever follows it.
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded() || nestsTooDeeply(value)) {
         return std::nullopt;

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quarrow::inline platform {
 namespace {
@@ -16,14 +18,15 @@ namespace {
 constexpr const char* LOCK_NAME = "lock";
 constexpr int BUSY_WAIT_MS = 250;
 
-constexpr const char* SET_UP =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+constexpr const char* MODES = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS stores"
     " (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY (name, path))";
+constexpr const char* SCHEMA = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
 constexpr const char* SELECT = "SELECT data FROM stores WHERE name = ? AND path = ?";
 constexpr const char* REPLACE = "REPLACE INTO stores (name, path, data) VALUES (?, ?, ?)";
 
-/// Runs a statement up to its first row.
+/// Runs a statement up to its first row, and on to the next ones on request.
 class Query {
 public:
     Query(sqlite3* database, const char* sql, std::initializer_list<std::string_view> values = {}) {
@@ -42,10 +45,19 @@ public:
 
     int status() const { return _status; }
 
-    std::string firstColumn() const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), 0));
-        return text ? text : "";
+    /// Every byte of a column of the current row, NUL bytes included, whether the value is a text or a blob.
+    std::string column(int index = 0) const {
+        sqlite3_stmt* statement = _statement.get();
+        const void* bytes = sqlite3_column_type(statement, index) == SQLITE_BLOB
+                                ? sqlite3_column_blob(statement, index)
+                                : sqlite3_column_text(statement, index);
+        const int size = sqlite3_column_bytes(statement, index);
+        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size)) : "";
     }
+
+    bool isNull(int index) const { return sqlite3_column_type(_statement.get(), index) == SQLITE_NULL; }
+
+    void next() { _status = sqlite3_step(_statement.get()); }
 
 private:
     Handle<sqlite3_stmt, sqlite3_finalize> _statement;
@@ -57,7 +69,58 @@ int checkIntegrity(sqlite3* database) {
     if (check.status() != SQLITE_ROW) {
         return check.status();
     }
-    return check.firstColumn() == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    return check.column() == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+/// A table, index, view or trigger of a file, as SQLite keeps its definition.
+struct SchemaEntry {
+    std::string type;
+    std::string name;
+    std::string table;
+    /// None for the index that SQLite makes for a key.
+    std::optional<std::string> definition;
+
+    bool operator==(const SchemaEntry&) const = default;
+};
+
+using Schema = std::vector<SchemaEntry>;
+
+int readSchema(sqlite3* database, Schema& schema) {
+    for (Query query(database, SCHEMA); query.status() != SQLITE_DONE; query.next()) {
+        if (query.status() != SQLITE_ROW) {
+            return query.status();
+        }
+        schema.push_back({query.column(0), query.column(1), query.column(2),
+                          query.isNull(3) ? std::nullopt : std::optional(query.column(3))});
+    }
+    return SQLITE_OK;
+}
+
+/// What the file of a new game holds once set up, as this build of SQLite writes it down.
+const Schema& ourSchema() {
+    static const Schema schema = [] {
+        sqlite3* database = nullptr;
+        sqlite3_open(":memory:", &database);
+        const Handle<sqlite3, sqlite3_close> closing(database);
+        Schema made;
+        if (sqlite3_exec(database, CREATE_TABLE, nullptr, nullptr, nullptr) != SQLITE_OK ||
+            readSchema(database, made) != SQLITE_OK) {
+            throw StorageError(fmt::format("cannot set up a store: {}", sqlite3_errmsg(database)));
+        }
+        return made;
+    }();
+    return schema;
+}
+
+/// Only a file that holds nothing yet or exactly our table keeps its stores the way that they are read and written:
+/// a table without its key, for one, would take every write as a new row and answer every read with the oldest.
+int checkSchema(sqlite3* database) {
+    Schema schema;
+    const int status = readSchema(database, schema);
+    if (status != SQLITE_OK) {
+        return status;
+    }
+    return schema.empty() || schema == ourSchema() ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 /// A file name as an address for SQLite, with the characters that would end the path escaped.
@@ -130,7 +193,7 @@ std::optional<std::string> SqliteStoreBackend::read(const StoreKey& key) {
     if (query.status() != SQLITE_ROW) {
         throw StorageError(fmt::format("cannot read the store \"{}\": {}", key.name, sqlite3_errstr(query.status())));
     }
-    return query.firstColumn();
+    return query.column();
 }
 
 bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
@@ -159,7 +222,13 @@ int SqliteStoreBackend::open(const std::filesystem::path& file) {
         status = checkIntegrity(database);
     }
     if (status == SQLITE_OK) {
-        status = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
+        status = checkSchema(database);
+    }
+    // Nothing has written to the file up to here, so a damaged one is moved aside as it was found.
+    for (const char* statement : {MODES, CREATE_TABLE}) {
+        if (status == SQLITE_OK) {
+            status = sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
+        }
     }
     if (status == SQLITE_OK) {
         const int probe = Query(database, SELECT).status();
@@ -174,6 +243,9 @@ int SqliteStoreBackend::openForReading(const std::string& uri) {
     _database.reset(database);
     if (status == SQLITE_OK) {
         status = checkIntegrity(database);
+    }
+    if (status == SQLITE_OK) {
+        status = checkSchema(database);
     }
     if (status == SQLITE_OK) {
         const int probe = Query(database, SELECT).status();

@@ -55,6 +55,7 @@ TEST(Json, ReadsAnyShapeWithoutThrowing) {
     EXPECT_FALSE(json::number(json::field(json::field(record, "list"), "count")));
     EXPECT_TRUE(json::element(record, 0).is_null());
     EXPECT_FALSE(json::parse("{\"cut"));
+    EXPECT_FALSE(json::parse(std::string("{}\0{\"cut", 7)));
     EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
 }
 

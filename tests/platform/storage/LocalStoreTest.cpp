@@ -7,13 +7,16 @@
 #include "support/RuntimeTest.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 namespace quarrow {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -62,25 +65,109 @@ TEST_F(LocalStoreTest, AFlushOnAFullDiskFailsAndHarmsNothing) {
     EXPECT_TRUE(store->flush());
 }
 
-TEST_F(LocalStoreTest, EveryDamagedFileIsKeptAndNamed) {
+/// Opens a file as another program would, and leaves its write-ahead log behind when asked.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& file, bool keepLog = false) {
+        sqlite3_open(file.c_str(), &_database);
+        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepLog ? 1 : 0, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close(_database); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void run(const char* sql) { EXPECT_EQ(sqlite3_exec(_database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+    /// Replaces the text of a store with a value that no game writes: a blob, or a text with the given bytes.
+    void put(const StoreKey& key, const std::string& bytes, bool asBlob) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(_database, "UPDATE stores SET data = ? WHERE name = ? AND path = ?", -1, &statement,
+                           nullptr);
+        if (asBlob) {
+            sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_text(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_text(statement, 2, key.name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 3, key.path.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        EXPECT_EQ(sqlite3_changes(_database), 1);
+        sqlite3_finalize(statement);
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+std::optional<Bytes> readIfThere(const std::filesystem::path& file) {
+    return std::filesystem::exists(file) ? std::optional(readFile(file)) : std::nullopt;
+}
+
+/// A save that is damaged, or whose table is not exactly the game's, is moved aside as it was found, with its log, and
+/// a fresh one begun.
+TEST_F(LocalStoreTest, EveryDamagedFileIsKeptWholeAndNamed) {
     const auto file = useDataFolder() / SqliteStoreBackend::FILE_NAME;
+    const std::filesystem::path log = file.string() + "-wal";
+    const auto replace = [&](const char* sql, bool keepLog = false) {
+        std::filesystem::remove(file);
+        OtherProgram(file, keepLog).run(sql);
+    };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> damages{
+        {"garbled pages",
+         [&] {
+             Bytes garbled = readFile(file);
+             std::fill(garbled.begin() + 4096, garbled.end(), 0x55);
+             writeFile(file, garbled);
+         }},
+        {"no database", [&] { writeFile(file, toBytes(std::string(2000, 'x'))); }},
+        {"no primary key",
+         [&] {
+             replace("CREATE TABLE stores (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL);"
+                     "INSERT INTO stores VALUES ('current', '/', '{\"gems\":5}')");
+         }},
+        {"no primary key, in the log",
+         [&] {
+             replace("PRAGMA journal_mode = WAL;"
+                     "CREATE TABLE stores (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL);"
+                     "INSERT INTO stores VALUES ('current', '/', '{\"gems\":5}')",
+                     true);
+         }},
+        {"a column missing",
+         [&] { replace("CREATE TABLE stores (name TEXT NOT NULL, path TEXT NOT NULL, PRIMARY KEY (name, path))"); }},
+        {"a column more",
+         [&] {
+             replace("CREATE TABLE stores (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL, at INTEGER,"
+                     " PRIMARY KEY (name, path));"
+                     "INSERT INTO stores VALUES ('current', '/', '{\"gems\":5}', 0)");
+         }},
+        {"a trigger",
+         [&] { OtherProgram(file).run("CREATE TRIGGER forget AFTER UPDATE ON stores BEGIN DELETE FROM stores; END"); }},
+    };
+
     save("gems", 5);
     restart();
-    Bytes garbled = readFile(file);
-    std::fill(garbled.begin() + 4096, garbled.end(), 0x55);
+    std::map<std::filesystem::path, std::pair<Bytes, std::optional<Bytes>>> kept;
+    for (const auto& [name, damage] : damages) {
+        damage();
+        const Bytes damaged = readFile(file);
+        const std::optional<Bytes> damagedLog = readIfThere(log);
+        EXPECT_FALSE(LocalStore::open("current", "/")->has("gems")) << name;
+        if (const auto aside = Storage::instance().damagedFile()) {
+            EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(aside->string()))) << name;
+            EXPECT_TRUE(kept.emplace(*aside, std::pair(damaged, damagedLog)).second) << name;
+        } else {
+            ADD_FAILURE() << name << " was taken as sound";
+        }
 
-    std::map<std::filesystem::path, Bytes> kept;
-    for (const Bytes& damaged : {garbled, toBytes(std::string(2000, 'x'))}) {
-        writeFile(file, damaged);
-        EXPECT_FALSE(LocalStore::open("current", "/")->has("gems"));
-        const auto aside = Storage::instance().damagedFile().value();
-        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(aside.string())));
-        EXPECT_TRUE(kept.emplace(aside, damaged).second);
         save("gems", 1);
         restart();
+        EXPECT_EQ(LocalStore::open("current", "/")->get("gems"), 1) << name;
+        restart();
     }
+    // SQLite makes an empty log as it opens a file in that mode, which adds nothing to what the file holds.
     for (const auto& [aside, damaged] : kept) {
-        EXPECT_EQ(readFile(aside), damaged);
+        EXPECT_EQ(readFile(aside), damaged.first) << aside;
+        EXPECT_EQ(readIfThere(aside.string() + "-wal").value_or(Bytes{}), damaged.second.value_or(Bytes{})) << aside;
     }
 }
 
@@ -90,6 +177,27 @@ TEST_F(LocalStoreTest, ADamagedRecordIsKeptUnderAnotherName) {
     save("gems", 1);
     EXPECT_EQ(backend.read({"current.damaged-1", "/"}), "{broken");
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("current.damaged-1")));
+}
+
+// A text that no game wrote may hold any byte, and a blob is no text at all: the copy of either keeps every byte.
+TEST_F(LocalStoreTest, EveryByteOfADamagedRecordIsKept) {
+    const auto file = useDataFolder() / SqliteStoreBackend::FILE_NAME;
+    const StoreKey key{"current", "/"};
+    for (const auto& [bytes, asBlob] : std::vector<std::pair<std::string, bool>>{
+             {"\0{\"gems\":5}"s, true},
+             {"{\"gems\":5}\0 and more"s, false},
+             {"{\"gems\":5}\0"s, true},
+             {"{\"gems\":\xff}"s, true},
+         }) {
+        std::filesystem::remove(file);
+        save("gems", 1);
+        restart();
+        OtherProgram(file).put(key, bytes, asBlob);
+        EXPECT_FALSE(LocalStore::open(key.name, key.path)->has("gems"));
+        EXPECT_EQ(Storage::instance().backend().read({"current.damaged-1", "/"}), bytes);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("current.damaged-1")));
+        restart();
+    }
 }
 
 TEST_F(LocalStoreTest, ASecondGameOnTheFolderIsRefused) {
