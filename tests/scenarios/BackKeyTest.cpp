@@ -13,7 +13,6 @@
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
@@ -21,6 +20,7 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <functional>

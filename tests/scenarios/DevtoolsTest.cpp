@@ -19,7 +19,6 @@
 #include "features/devtools/FakeInAppPurchase.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
@@ -35,6 +34,7 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <fmt/format.h>

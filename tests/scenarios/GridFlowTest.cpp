@@ -3,6 +3,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/session/ContinueEvents.h"
 #include "drive/GridLook.h"
 #include "features/gridflow/endstep/ClassicEndStepMessageBox.h"
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"

@@ -16,8 +16,8 @@
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
 #include "features/social/ClassicLeaderBoard.h"
+#include "features/social/LeaderboardEvents.h"
 #include "features/start/StartScreen.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/display/LoaderDisplayObject.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -28,6 +28,7 @@
 #include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicInfoNotification.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/widgets/counters/MenuPpCounter.h"
 

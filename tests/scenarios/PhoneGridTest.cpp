@@ -24,7 +24,6 @@
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/overlay/Puppets.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
@@ -43,6 +42,7 @@
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/SmartCurrencyButton.h"
 #include "ui/popups/system/ClassicConfirmMessageBox.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
-#include "lumo/context/events/GridEvents.h"
 #include "support/OutOfLivesScenario.h"
 
 namespace quarrow::inline tests {

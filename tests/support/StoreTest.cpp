@@ -7,9 +7,9 @@
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyMediator.h"
 #include "domain/store/MobileInAppPurchase.h"
+#include "domain/store/PurchaseEvents.h"
 #include "domain/store/StoreSetUp.h"
 #include "lumo/context/SettingsContext.h"
-#include "lumo/context/events/StoreEvents.h"
 #include "support/GameDataFixture.h"
 
 #include <fmt/format.h>

@@ -22,8 +22,6 @@
 #include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/play/GameController.h"
-#include "lumo/context/ISettingsView.h"
-#include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
@@ -31,6 +29,7 @@
 #include "platform/device/PlaceholderAds.h"
 #include "platform/inject/Context.h"
 #include "platform/locale/LetterCase.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <fmt/format.h>
@@ -75,8 +74,8 @@ bool playing() {
 }
 
 bool settingsPanelOpen() {
-    const Ref<LocalSettings>& settings = settingsContext().localSettings;
-    return settings && settings->layout && settings->layout->isExpended();
+    const Ref<ISettingsView> panel = settingsView();
+    return panel && panel->isExpended();
 }
 
 bool onTheQuietMap() {

@@ -6,6 +6,7 @@
 #include "domain/persistence/CurrentMapCache.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/BonusDataSession.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/tuning/GridSubstitutionController.h"

@@ -1,5 +1,6 @@
 #include "domain/store/BuyController.h"
 
+#include "domain/store/PurchaseEvents.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"

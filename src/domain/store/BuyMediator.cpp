@@ -10,6 +10,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/IBuyableModule.h"
+#include "domain/store/PurchaseEvents.h"
 #include "domain/store/ShopFront.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "platform/core/Runtime.h"

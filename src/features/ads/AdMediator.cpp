@@ -7,6 +7,7 @@
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/session/SessionModel.h"
 #include "features/ads/AdNetworkProvider.h"
 #include "features/ads/FakeAdsProvider.h"

@@ -95,12 +95,12 @@ void ReengageMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::CHEAT_REENGAGE, &ReengageMediator::schedule);
 }
 
-void ReengageMediator::onEnterScreen(const std::optional<std::vector<Ref<Screen>>>& screens) {
+void ReengageMediator::onEnterScreen(const EnteredScreens& screens) {
     const auto params = TamselABTests::getAB(TamselABTests::REENGAGE_NOTIF)->valueAs<ReengageNotifParams>();
     if (!params || !params->enabled || !screens) {
         return;
     }
-    if (std::ranges::any_of(*screens, [](const Ref<Screen>& screen) { return screen.is<MapScreen>(); })) {
+    if (std::ranges::any_of(*screens, [](const Ref<DisplayObject>& screen) { return screen.is<MapScreen>(); })) {
         schedule();
     }
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "lumo/context/events/ScreenEvents.h"
 #include "platform/inject/Injected.h"
 #include "platform/inject/Wiring.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace quarrow::inline ui {
-class Screen;
-}
 
 namespace quarrow::inline features {
 
@@ -42,7 +39,7 @@ public:
     void wire(Wiring& wiring) override;
 
 private:
-    void onEnterScreen(const std::optional<std::vector<Ref<Screen>>>& screens);
+    void onEnterScreen(const EnteredScreens& screens);
     /// Rebuilds the whole plan from now.
     void schedule();
 };

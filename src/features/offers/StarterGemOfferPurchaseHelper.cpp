@@ -2,6 +2,7 @@
 
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/store/BuyMediator.h"
 #include "domain/store/IBuyableModule.h"
 #include "features/offers/PurchaseResultPopups.h"

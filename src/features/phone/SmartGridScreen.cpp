@@ -8,7 +8,6 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/phone/SmartBigWording.h"
 #include "features/phone/SmartGameModel.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/GridEvents.h"
@@ -24,6 +23,7 @@
 #include "ui/resources/FontDefs.h"
 #include "ui/resources/ResX.h"
 #include "ui/resources/Text.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,6 @@
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartProgressController.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/MainLoop.h"
@@ -18,6 +17,7 @@
 #include "platform/inject/BeanList.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/AnimationClock.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "domain/tutorial/TutorialGate.h"
 #include "features/phone/SmartSelectorLayout.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/sounds/SoundManager.h"
 #include "platform/tween/Tweens.h"
 #include "ui/resources/ResX.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"

@@ -11,9 +11,9 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/play/GameController.h"
 #include "features/play/SkillSamples.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "ui/screens/ISettingsView.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,6 @@
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -14,6 +13,7 @@
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Wiring.h"
 #include "ui/resources/ResX.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -6,6 +6,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/session/SessionModelDefs.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/hud/TimeUpContainer.h"
@@ -15,7 +16,6 @@
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/gridflow/mission/ClassicPreliminaryWinMessageBox.h"
 #include "features/gridflow/mission/GridTransitionFormater.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/TamselRandTest.h"
 #include "lumo/i18n/Translate.h"
@@ -26,6 +26,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/widgets/counters/MenuPpCounter.h"
 
 namespace quarrow::inline features {

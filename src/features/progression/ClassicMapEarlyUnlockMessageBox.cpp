@@ -2,11 +2,11 @@
 
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/BoMap.h"
+#include "domain/gamedata/MapEvents.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"
 #include "features/progression/QuestStyle.h"
-#include "lumo/context/events/ScreenEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/time/Time.h"
 #include "platform/core/Numbers.h"

@@ -23,9 +23,9 @@ constexpr int LANDMARK_MAP_INDEX = 24;
 constexpr int LANDMARK_STEP_INDEX = 13;
 constexpr int ALL_STARS_GAIN = 3;
 
-bool isScreen(const std::vector<Ref<Screen>>& screens, std::string_view className) {
+bool isScreen(const std::vector<Ref<DisplayObject>>& screens, std::string_view className) {
     return std::ranges::any_of(
-        screens, [className](const Ref<Screen>& screen) { return screen && screen->className() == className; });
+        screens, [className](const Ref<DisplayObject>& screen) { return screen && screen->className() == className; });
 }
 
 }
@@ -53,7 +53,7 @@ void MobileRatingMediator::onRatinActiond() {
     }
 }
 
-void MobileRatingMediator::onEnterScreen(const std::optional<std::vector<Ref<Screen>>>& screens) {
+void MobileRatingMediator::onEnterScreen(const EnteredScreens& screens) {
     if (!screens) {
         return;
     }

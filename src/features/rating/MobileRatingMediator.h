@@ -3,6 +3,7 @@
 #include "domain/analytics/PurchaseContext.h"
 #include "domain/session/DataSession.h"
 #include "features/rating/RatingClock.h"
+#include "lumo/context/events/ScreenEvents.h"
 #include "platform/inject/Injected.h"
 #include "platform/inject/Wiring.h"
 
@@ -15,10 +16,6 @@ struct GameEnded;
 namespace quarrow::inline domain {
 class GameplaySessionController;
 class SessionModel;
-}
-
-namespace quarrow::inline ui {
-class Screen;
 }
 
 namespace quarrow::inline features {
@@ -39,7 +36,7 @@ public:
 private:
     void onGameEnded(const GameEnded& ended);
     void onRatinActiond();
-    void onEnterScreen(const std::optional<std::vector<Ref<Screen>>>& screens);
+    void onEnterScreen(const EnteredScreens& screens);
     void gridScreenAdded();
     void mapScreenAdded();
     /// The star total of the map or page in play, or its treasure total on a treasure step.

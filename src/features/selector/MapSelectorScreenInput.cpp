@@ -2,6 +2,7 @@
 
 #include "domain/gamedata/BoSaga.h"
 #include "domain/gamedata/BoSeason.h"
+#include "domain/gamedata/MapEvents.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/SeasonState.h"
 #include "domain/tutorial/TutorialGate.h"

@@ -2,12 +2,12 @@
 
 #include "features/settings/LanguageChange.h"
 #include "lumo/context/GameContext.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/display/ClassicStage.h"
+#include "ui/screens/ISettingsView.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "features/settings/MenuSettingsGroup.h"
 
-#include "lumo/context/ISettingsView.h"
 #include "platform/device/FullScreen.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/widgets/PictoButton.h"
 
 namespace quarrow::inline features {

@@ -3,12 +3,12 @@
 #include "features/ads/RemoveAdsVGHelper.h"
 #include "ui/widgets/SagaButton.h"
 
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/LocalSettings.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/sounds/SoundManager.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/widgets/ButtonEvent.h"
 #include "ui/widgets/PictoButton.h"
 

@@ -1,7 +1,7 @@
 #include "features/settings/MobileDockContent.h"
 
-#include "lumo/context/ISettingsView.h"
 #include "platform/tween/Tweens.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

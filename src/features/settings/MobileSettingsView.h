@@ -2,8 +2,8 @@
 
 #include "features/settings/OptionDockContent.h"
 #include "features/settings/PanelShape.h"
-#include "lumo/context/ISettingsView.h"
 #include "platform/input/TouchEvents.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline platform {
 class Tween;

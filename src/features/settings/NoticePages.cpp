@@ -1,13 +1,13 @@
 #include "features/settings/NoticePages.h"
 
 #include "lumo/context/GameContext.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/display/Image.h"
 #include "ui/resources/FontDefs.h"
 #include "ui/resources/ResX.h"
 #include "ui/resources/Text.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -15,7 +15,6 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/i18n/Translate.h"
@@ -28,6 +27,7 @@
 #include "ui/popups/factory/TamselMessageBoxTypes.h"
 #include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -3,12 +3,12 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/play/GameController.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/inject/Wiring.h"
 #include "ui/popups/ClassicTamselMessageBox.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
 #include <ranges>

@@ -7,8 +7,6 @@
 
 namespace quarrow::inline lumo {
 
-class ISettingsView;
-
 /// The player's own settings. Every change writes the whole store.
 class LocalSettings final : public Object {
 public:
@@ -39,8 +37,8 @@ public:
     double logBonusPageHintDate() const;
     void setLogBonusPageHintDate(double date);
 
-    /// The settings panel; not stored.
-    Ref<ISettingsView> layout;
+    /// The settings panel, an `ISettingsView` of the screens, reached through `settingsView()`; not stored.
+    Ref<Object> layout;
 
 private:
     StoredRecord _record{STORE_NAME, STORE_PATH};

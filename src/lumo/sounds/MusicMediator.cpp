@@ -3,6 +3,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/sounds/SoundManager.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/inject/Wiring.h"
 
 namespace quarrow::inline lumo {
@@ -11,8 +12,8 @@ namespace {
 /// In the phone layout, one new grid in this many keeps the menu's track.
 constexpr int PHONE_TRACK_CYCLE = 3;
 
-Ref<InGameScreen> gridScreenAmong(const std::vector<Ref<Screen>>& screens) {
-    for (const Ref<Screen>& screen : screens) {
+Ref<InGameScreen> gridScreenAmong(const std::vector<Ref<DisplayObject>>& screens) {
+    for (const Ref<DisplayObject>& screen : screens) {
         if (auto gridScreen = screen.as<InGameScreen>()) {
             return gridScreen;
         }

@@ -1,6 +1,5 @@
 #include "ui/screens/Screen.h"
 
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/display/Images.h"
@@ -12,6 +11,7 @@
 #include "ui/effects/GpuCapture.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/resources/ResX.h"
+#include "ui/screens/ISettingsView.h"
 
 #include <cmath>
 

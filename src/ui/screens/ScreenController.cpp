@@ -183,7 +183,8 @@ void ScreenController::putInPlace(const std::vector<Ref<Screen>>& screens) {
         if (screen == screens.front()) {
             _viewManager->setView(screen);
             _isInTransition = _next.has_value();
-            _dispatcher->bubble(GameEvent::ENTER_SCREEN, screens);
+            _dispatcher->bubble(GameEvent::ENTER_SCREEN,
+                                std::vector<Ref<DisplayObject>>(screens.begin(), screens.end()));
         } else {
             _viewManager->addView(screen);
         }

@@ -1,8 +1,8 @@
 #include "ui/screens/ScreenSet.h"
 
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Error.h"
+#include "ui/screens/ISettingsView.h"
 
 #include <algorithm>
 

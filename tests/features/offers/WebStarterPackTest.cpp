@@ -5,10 +5,10 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/CanvasBuyableModule.h"
 #include "domain/store/OnceChanceOfferDataModel.h"
+#include "domain/store/PurchaseEvents.h"
 #include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "lumo/context/TamselConfig.h"
-#include "lumo/context/events/StoreEvents.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 

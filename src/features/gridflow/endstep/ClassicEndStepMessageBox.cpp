@@ -1,7 +1,6 @@
 #include "features/gridflow/endstep/ClassicEndStepMessageBox.h"
 
 #include "features/gridflow/GridFlowParts.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/utils/System.h"
@@ -13,6 +12,7 @@
 #include "ui/popups/TamselEventShield.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/session/ContinueEvents.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
@@ -12,14 +13,13 @@
 #include "features/gridflow/panels/GridSnapshotContainer.h"
 #include "features/gridflow/panels/LeaderboardContainer.h"
 #include "features/gridflow/stars/StarsShine.h"
-#include "lumo/context/ISettingsView.h"
-#include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/time/OneShotTimer.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {

@@ -4,10 +4,10 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
-#include "lumo/context/ISettingsView.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Graphics.h"
+#include "ui/screens/ISettingsView.h"
 
 #include <cmath>
 #include <numbers>

@@ -14,9 +14,11 @@ namespace quarrow::inline lumo {
 /// With RESET_GAME: only go back to the main menu. Without it, the event wipes the player's progress.
 struct BackToMainMenu {};
 
+}
+
 /// Start-up, commands and the application as a whole. Unless a constant says otherwise, a game event travels on the
 /// injection context's dispatcher.
-namespace GameEvent {
+namespace quarrow::GameEvent {
 
 inline constexpr EventType<> START{"start"};
 inline constexpr EventType<> CMD_GENERATE_BONUS_CONTENT{"generate_bcontent"};
@@ -45,7 +47,5 @@ inline constexpr EventType<Ref<DisplayObject>> UNREGISTER_FS_BUTTON{"unregisterF
 /// 1 when connected, else 0.
 inline constexpr EventType<unsigned> NETWORK_EVENT{"network_event"};
 inline constexpr EventType<> MANUAL_NETWORK_CHANGE_EVENT{"manual_network_change_event"};
-
-}
 
 }

@@ -13,8 +13,10 @@ struct InstantSolve {
     bool noCheck = false;
 };
 
+}
+
 /// The developer tools.
-namespace GameEvent {
+namespace quarrow::GameEvent {
 
 inline constexpr EventType<InstantSolve> INSTANT_ACTION_ALL_SOLVE{"instant_action_all_solve"};
 inline constexpr EventType<std::string> DEBUG_TEXT{"cm_dtext"};
@@ -26,7 +28,5 @@ inline constexpr EventType<int> CHEAT_ADS{"cheat_ads"};
 inline constexpr EventType<> CHEAT_REENGAGE{"cheat_reengage"};
 /// Shows the end-of-step ad, to check its cadence.
 inline constexpr EventType<> CHEAT_END_VERIF{"cheat_end_verif_event"};
-
-}
 
 }

@@ -2,14 +2,6 @@
 
 #include "platform/events/Event.h"
 
-namespace quarrow::inline domain {
-class BoContinue;
-}
-
-namespace quarrow::inline features {
-class Bloc;
-}
-
 namespace quarrow::inline lumo {
 
 /// How a grid ended. The numbers are those of the analytics records.
@@ -39,11 +31,11 @@ struct HealthKitBought {
     bool fromRetry = false;
 };
 
-/// The play of a grid.
-namespace GameEvent {
+}
 
-inline constexpr EventType<Ref<Bloc>> DIGG{"digg"};
-inline constexpr EventType<Ref<Bloc>> POST_DIGG{"post_digg"};
+/// The play of a grid.
+namespace quarrow::GameEvent {
+
 /// The change of the grid's health, negative for damage.
 inline constexpr EventType<int> DPS_EVENT{"dpsEvent"};
 inline constexpr EventType<> MAX_DPS_EVENT{"mapDpsEvent"};
@@ -67,12 +59,8 @@ inline constexpr EventType<> TRIGGER_END_STEP{"trigger_end_step"};
 inline constexpr EventType<> TRIGGER_GRID_TRANSITION{"grid_transition"};
 inline constexpr EventType<> HURRY_UP{"hurryup"};
 inline constexpr EventType<Inactivity> INACTIVITY{"inactivity"};
-inline constexpr EventType<Ref<BoContinue>> CONTINUE_EVENT{"continue"};
-inline constexpr EventType<Ref<BoContinue>> VIDEO_CONTINUE_EVENT{"video_continue"};
 /// Whether the out-of-lives popup was opened for a retry.
 inline constexpr EventType<bool> NO_HP_GIVE_UP{"no_hp_give_up"};
 inline constexpr EventType<HealthKitBought> HK_BOUGHT{"hk_bought"};
-
-}
 
 }

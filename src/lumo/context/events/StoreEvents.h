@@ -3,12 +3,6 @@
 #include "platform/core/Callback.h"
 #include "platform/events/Event.h"
 
-namespace quarrow::inline domain {
-class BuyableProduct;
-class BuyMediatorItem;
-class MobileReward;
-}
-
 namespace quarrow::inline lumo {
 
 /// A request for the gem bank.
@@ -18,12 +12,11 @@ struct SmartMorePpAdapter {
     int requiredPp = 0;
 };
 
-/// The store, offers and rewards.
-namespace GameEvent {
+}
 
-inline constexpr EventType<Ref<BuyMediatorItem>> BUY_EVENT{"buy_event"};
-inline constexpr EventType<Ref<BuyableProduct>> RESTORE_EVENT{"restore_event"};
-inline constexpr EventType<Ref<BuyableProduct>> REGISTER_CURRENT_PURCHASE{"register_current_purchase"};
+/// The store, offers and rewards.
+namespace quarrow::GameEvent {
+
 inline constexpr EventType<> PRODUCTS_PURCHASE_RESTORED{"ppRestored"};
 inline constexpr EventType<> PRODUCTS_FETCH_INFOS{"pfInfos"};
 /// What to run once the store's products are known.
@@ -33,10 +26,6 @@ inline constexpr EventType<> DISPLAY_PROMO_MB{"display_promo_mb"};
 inline constexpr EventType<> REFRESH_SPECIAL_OFFERS_EVENT{"refresh_special_offers_event"};
 inline constexpr EventType<> RADS_BOUGHT_EVENT{"remove_ads_bought"};
 inline constexpr EventType<> STARTER_PACK_CANCELLED_EVENT{"starter_pack_cancelled_event"};
-inline constexpr EventType<MobileReward> VIRALITY_REWARDED{"virality_rewarded"};
-inline constexpr EventType<MobileReward> MANUALLY_ACCEPTED_REWARD{"manually_accepted_reward"};
 inline constexpr EventType<> RATING_ACHIEVEMENT_EVENT{"rating_achievement_event"};
-
-}
 
 }

@@ -3,7 +3,7 @@
 #include "platform/events/Event.h"
 
 /// The tutorial.
-namespace quarrow::inline lumo::GameEvent {
+namespace quarrow::GameEvent {
 
 inline constexpr EventType<> TUTO_SETUP{"tutoSetup"};
 inline constexpr EventType<> TUTO_START{"tutoStart"};

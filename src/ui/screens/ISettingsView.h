@@ -11,11 +11,9 @@ class Object;
 }
 
 namespace quarrow::inline ui {
+
 class PictoButton;
 class SagaButton;
-}
-
-namespace quarrow::inline lumo {
 
 /// The settings side panel, as screens, mediators and the tutorial reach it.
 class ISettingsView {
