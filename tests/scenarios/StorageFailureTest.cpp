@@ -149,6 +149,91 @@ TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSav
     EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
 }
 
+// A folder that turns read-only while the game runs still takes what the game writes to the files that it holds open;
+// the next start shows all of it, and every save then fails with the storage popup.
+TEST_F(StorageFailureTest, AFolderThatTurnsReadOnlyWhilePlayGoesOnKeepsAllThatWasSaved) {
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    std::optional<ReadOnlyFolder> folder(LaunchOptions::current().dataDir);
+    setGems(9);
+    game().advance(2000);
+    EXPECT_FALSE(Look::take().screens.empty()) << "play goes on";
+    game().reboot();
+
+    launchToStartScreen();
+    EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 9);
+    setGems(11);
+    game().advance(2000);
+    expectStoragePopup();
+    game().quit();
+    folder.reset();
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+}
+
+/// While it lives, every write to a file fails as on a full disk (see below).
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit full{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int);
+};
+
+/// The files of the store as a kill leaves them, taken while the game runs.
+std::map<std::string, Bytes> filesAtAKill() {
+    const std::string file = LaunchOptions::current().dataDir / SqliteStoreBackend::FILE_NAME;
+    std::map<std::string, Bytes> files;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        files[suffix] = readFile(file + suffix);
+    }
+    return files;
+}
+
+// The disk fills up while a game plays on what a kill left in the store's write-ahead log: the storage popup shows,
+// play goes on, and the next start has all that was saved before.
+TEST_F(StorageFailureTest, AFullDiskAfterAKillHarmsNothingThatWasSaved) {
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    const std::map<std::string, Bytes> killed = filesAtAKill();
+    ASSERT_FALSE(killed.at("-wal").empty());
+
+    const TemporaryFolder folder;
+    for (const auto& [suffix, bytes] : killed) {
+        writeFile(folder.path() / (SqliteStoreBackend::FILE_NAME + suffix), bytes);
+    }
+    DriverOptions options = Driver::defaults();
+    options.game.dataDir = folder.path();
+    useOptions(options);
+    launchToStartScreen();
+    EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 7);
+    {
+        const FullDisk full;
+        setGems(9);
+        game().advance(2000);
+        expectStoragePopup();
+        game().advance(2000);
+        EXPECT_FALSE(Look::take().screens.empty()) << "play goes on";
+        game().quit();
+    }
+    useOptions(options);
+    launchToStartScreen();
+    EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 7);
+    useOptions(Driver::defaults());
+}
+
 // A kill leaves the last saves in the store's write-ahead log, beside its index unless something cleared that. Opened
 // read-only, the folder still shows them, and not only what the file itself held.
 TEST_F(StorageFailureTest, AfterAKillAReadOnlyDataFolderShowsAllThatWasSaved) {

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/SandboxStore.h"
 #include "platform/inject/Context.h"
+#include "platform/storage/Storage.h"
 #include "support/Scenario.h"
 
 namespace quarrow {
@@ -36,11 +37,14 @@ TEST_F(StoreScenarioTest, APurchaseThatWasPaidButNotDeliveredArrivesOnceAtTheNex
     BuyController::statics().ProcessPayments = false;
     buy("pp_50");
     EXPECT_EQ(gems(), 10);
+    // The first is confirmed once its credit is durable.
+    Storage::instance().settle();
 
     game().reboot();
     launch();
     EXPECT_TRUE(game().advanceUntil([] { return gems() != 10; }));
     EXPECT_EQ(gems(), 60);
+    Storage::instance().settle();
     EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), testing::IsEmpty());
 }
 

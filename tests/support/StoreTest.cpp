@@ -10,6 +10,7 @@
 #include "domain/store/PurchaseEvents.h"
 #include "domain/store/StoreSetUp.h"
 #include "lumo/context/SettingsContext.h"
+#include "platform/storage/Storage.h"
 #include "support/GameDataFixture.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,9 @@ StoreTest::StoreTest() {
 }
 
 void StoreTest::relaunch(std::int64_t secondsLater) {
+    if (Runtime::find<Storage>()) {
+        settle();
+    }
     restart(secondsLater);
     launch();
 }
@@ -79,6 +83,10 @@ void StoreTest::launch() {
     _context->start();
     _gems = _context->bean<PpModel>("ppModel");
     StoreSetUp::install(make<MobileInAppPurchase>(), _context->dispatcher());
+}
+
+void StoreTest::settle() {
+    Storage::instance().settle();
 }
 
 IBuyableModule& StoreTest::catalogue() {

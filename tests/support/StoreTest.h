@@ -76,8 +76,10 @@ protected:
 
     StoreTest();
 
-    /// Ends the run and starts another on the same data, `secondsLater` by the wall clock.
+    /// Ends the run as the game ends, and starts another on the same data, `secondsLater` by the wall clock.
     void relaunch(std::int64_t secondsLater = 0);
+    /// Waits for the credits to be durable, and lets the confirmations that wait for that reach the store.
+    static void settle();
 
     static IBuyableModule& catalogue();
     static Ref<MobileBuyableItemInfo> good(std::string_view productId);

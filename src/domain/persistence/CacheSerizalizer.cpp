@@ -5,6 +5,7 @@
 #include "lumo/errors/Warning.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -37,8 +38,10 @@ CacheSerizalizer::WrittenTogether::WrittenTogether() {
 
 CacheSerizalizer::WrittenTogether::~WrittenTogether() {
     HeldWrites& held = Runtime::get<HeldWrites>();
-    if (--held.holders == 0) {
+    if (--held.holders == 0 && held.due) {
         SOManager::flush(std::exchange(held.due, nullptr));
+        // What is handed out once, such as a gift with the mark that it was given, is durable at once.
+        Storage::instance().hurry();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "lumo/time/OneShotTimer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -163,8 +164,17 @@ void BuyController::next() {
     }
 }
 
+// The store forgets a purchase that it is told of, so it is told only once the credit would outlast a power cut.
 void BuyController::confirmBuy(const BuyableProduct& product) {
-    _backend->removePurchaseFromQueue(product.productId(), product.receipt().value_or(""));
+    const StorePurchase credited{product.productId(), product.receipt().value_or("")};
+    _confirming.push_back(credited);
+    Storage::instance().afterDurable({this, [this, credited] {
+                                          // A copy that the store sent meanwhile, and that waits for the details, is
+                                          // of the past now.
+                                          std::erase(_awaitingRestore, credited);
+                                          std::erase(_confirming, credited);
+                                          _backend->removePurchaseFromQueue(credited.productId, credited.receipt);
+                                      }});
 }
 
 void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {
@@ -197,6 +207,10 @@ void BuyController::onPurchaseInitiated() {
 // leaves the queue alone.
 void BuyController::deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement) {
     std::erase(_awaitingRestore, purchase);
+    if (std::ranges::count(_confirming, purchase) > 0) {
+        Log::debug("[Store] " + purchase.productId + " is credited already and being confirmed");
+        return;
+    }
     if (const auto current = currentProduct(); current && current->productId() == purchase.productId) {
         current->buySuccessful(purchase);
         next();

@@ -113,6 +113,8 @@ private:
     std::optional<ProductList> _awaitingInfo;
     /// Restored purchases that wait for the details, each once.
     std::vector<StorePurchase> _awaitingRestore;
+    /// Credited purchases whose confirmation waits for the credit to be durable: the store may still send them.
+    std::vector<StorePurchase> _confirming;
     Deferral _infoDeferral{INFO_DEFERRALS};
     Deferral _purchasesDeferral{PURCHASE_DEFERRALS};
 };

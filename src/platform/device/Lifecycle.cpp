@@ -2,6 +2,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/Storage.h"
 
 namespace quarrow::inline platform {
 
@@ -28,6 +29,12 @@ void Lifecycle::close() {
     MainLoop& loop = MainLoop::instance();
     loop.guard([this] { setActive(false); });
     loop.guard([this] { dispatch(EXITING); });
+    // What may be told only of durable saves is told before the end, whose last checkpoint then syncs it too.
+    loop.guard([] {
+        if (Storage* storage = Runtime::find<Storage>()) {
+            storage->settle();
+        }
+    });
     exit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -131,6 +132,8 @@ void SandboxStore::removePurchaseFromQueue(const std::string& productId, const s
     const Json confirmed{{"productId", productId}, {"receipt", json::parse(receipt).value_or(Json())}};
     if (std::erase(list(UNCONFIRMED).get_ref<Json::array_t&>(), confirmed) > 0) {
         ledger()->flush();
+        // Lost to a power cut, the confirmation would deliver the purchase again.
+        Storage::instance().hurry();
     }
 }
 

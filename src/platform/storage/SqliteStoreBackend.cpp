@@ -23,6 +23,7 @@ constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS stores"
     " (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY (name, path))";
 constexpr const char* SCHEMA = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
+constexpr const char* SYNC_APART = "PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0";
 constexpr const char* SELECT = "SELECT data FROM stores WHERE name = ? AND path = ?";
 constexpr const char* REPLACE = "REPLACE INTO stores (name, path, data) VALUES (?, ?, ?)";
 
@@ -162,6 +163,7 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
     if (status != SQLITE_OK) {
         throw StorageError(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
     }
+    syncApart(file);
 }
 
 SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly) {
@@ -197,7 +199,31 @@ std::optional<std::string> SqliteStoreBackend::read(const StoreKey& key) {
 }
 
 bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
-    return Query(_database.get(), REPLACE, {key.name, key.path, text}).status() == SQLITE_DONE;
+    const bool written = Query(_database.get(), REPLACE, {key.name, key.path, text}).status() == SQLITE_DONE;
+    if (written && _checkpointer) {
+        _checkpointer->committed();
+    }
+    return written;
+}
+
+std::uint64_t SqliteStoreBackend::askDurable() {
+    return _checkpointer ? _checkpointer->ask() : 0;
+}
+
+bool SqliteStoreBackend::isDurable(std::uint64_t mark) {
+    return !_checkpointer || _checkpointer->reached(mark);
+}
+
+// Without write-ahead mode every commit stays synced, as MODES asked.
+void SqliteStoreBackend::syncApart(const std::filesystem::path& file) {
+    if (Query(_database.get(), "PRAGMA journal_mode").column() != "wal") {
+        return;
+    }
+    _checkpointer = std::make_unique<Checkpointer>(file);
+    // The checkpointer alone copies the log into the file, and syncs both.
+    if (sqlite3_exec(_database.get(), SYNC_APART, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw StorageError(fmt::format("cannot set up {}: {}", file.string(), sqlite3_errmsg(_database.get())));
+    }
 }
 
 void SqliteStoreBackend::lock(const std::filesystem::path& folder) {

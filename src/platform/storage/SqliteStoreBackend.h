@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/TemporaryFolder.h"
+#include "platform/storage/Checkpointer.h"
 #include "platform/storage/StoreBackend.h"
 
 #include <cstdio>
@@ -11,7 +12,9 @@ struct sqlite3;
 
 namespace quarrow::inline platform {
 
-/// Keeps all stores in one SQLite file of a folder, which it locks for as long as it lives.
+/// Keeps all stores in one SQLite file of a folder, which it locks for as long as it lives. A write is a commit to the
+/// file's write-ahead log that the system holds at once, so that a kill cannot take it back, and that a checkpointer
+/// makes durable apart, so that it never waits for the disk. All that was written is durable once it is destroyed.
 class SqliteStoreBackend : public StoreBackend {
 public:
     static constexpr const char* FILE_NAME = "stores.sqlite";
@@ -26,6 +29,8 @@ public:
 
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
+    std::uint64_t askDurable() override;
+    bool isDurable(std::uint64_t mark) override;
 
     /// Where the file that was there went, if it was damaged.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
@@ -42,10 +47,14 @@ private:
     /// Reads a copy of the file and its write-ahead log, made in a temporary folder.
     int openCopy(const std::filesystem::path& file, const std::filesystem::path& log);
     void moveAside(const std::filesystem::path& file);
+    /// Leaves the syncs to a checkpointer, when the file is in write-ahead mode.
+    void syncApart(const std::filesystem::path& file);
 
     std::unique_ptr<std::FILE, Close> _lock;
     /// Outlives the database read from it.
     std::optional<TemporaryFolder> _copy;
+    /// Closes after the database, so that its last checkpoint follows the last commit.
+    std::unique_ptr<Checkpointer> _checkpointer;
     std::unique_ptr<sqlite3, Close> _database;
     std::optional<std::filesystem::path> _damagedFile;
 };

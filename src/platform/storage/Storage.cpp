@@ -2,12 +2,25 @@
 
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/SqliteStoreBackend.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 namespace quarrow::inline platform {
+namespace {
+
+/// How often the script thread looks whether what waits for the disk is durable, while something waits.
+constexpr double WATCH_MS = 10;
+/// How long the end of the game waits for that at most: the disk of a busy machine, not one that has failed.
+constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
+constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
+
+}
 
 Storage& Storage::instance() {
     return Runtime::get<Storage>();
@@ -27,6 +40,48 @@ Storage::Storage() {
         Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
         memory->setFull(true);
         openSavedGame(folder);
+    }
+    _disk = _backend;
+}
+
+Storage::~Storage() {
+    disposeAndReset(_watch);
+}
+
+void Storage::afterDurable(const Callback<>& done) {
+    const std::uint64_t mark = _disk->askDurable();
+    if (_waiting.empty() && _disk->isDurable(mark)) {
+        done();
+        return;
+    }
+    _waiting.push_back({mark, done.retained()});
+    if (!_watch) {
+        _watch = MainLoop::instance().every(WATCH_MS, {Runtime::owner(), [this] { runDurable(); }});
+    }
+}
+
+void Storage::hurry() {
+    _disk->askDurable();
+}
+
+void Storage::runDurable() {
+    while (!_waiting.empty() && _disk->isDurable(_waiting.front().mark)) {
+        const Callback<> done = std::move(_waiting.front().done);
+        _waiting.erase(_waiting.begin());
+        done();
+    }
+    if (_waiting.empty()) {
+        disposeAndReset(_watch);
+    }
+}
+
+void Storage::settle() {
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_SETTLING;
+    for (runDurable(); !_waiting.empty() && std::chrono::steady_clock::now() < deadline; runDurable()) {
+        std::this_thread::sleep_for(SETTLING_STEP);
+    }
+    if (!_waiting.empty()) {
+        Log::warning("The game ends before its last saves could be made durable");
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
+#include "platform/core/Timer.h"
 #include "platform/storage/StoreBackend.h"
 
 #include <filesystem>
@@ -18,7 +20,11 @@ public:
 
     Storage();
     /// For tests: `Runtime::emplace<Storage>(backend)`.
-    explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)) {}
+    explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)), _disk(_backend) {}
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+    /// All that was written is durable once it is gone.
+    ~Storage();
 
     StoreBackend& backend() { return *_backend; }
     /// Puts a backend in front of the current one, such as one that watches every write.
@@ -26,14 +32,34 @@ public:
         _backend = wrap(std::move(_backend));
     }
 
+    /// Runs `done` on the script thread once every write that has succeeded so far outlasts a power cut, in the order
+    /// asked: at once when they already do, else in a later turn of the loop. For what a store must not be told
+    /// before, such as that a purchase is credited.
+    void afterDurable(const Callback<>& done);
+    /// Has every write so far made durable at once, without waiting for it.
+    void hurry();
+    /// At the end of the game: waits for what afterDurable holds, and runs it.
+    void settle();
+
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
 
 private:
     void openFolder(const std::filesystem::path& folder);
     void openSavedGame(const std::filesystem::path& folder);
+    /// Runs what has become durable, in order.
+    void runDurable();
+
+    struct Waiting {
+        std::uint64_t mark;
+        Callback<> done;
+    };
 
     std::shared_ptr<StoreBackend> _backend;
+    /// The backend that keeps the texts, without those interposed in front of it.
+    std::shared_ptr<StoreBackend> _disk;
+    std::vector<Waiting> _waiting;
+    Ref<Timer> _watch;
     std::optional<std::filesystem::path> _damagedFile;
 };
 

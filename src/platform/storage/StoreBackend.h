@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -35,8 +36,15 @@ public:
 
     /// Nothing for a store that was never written. Throws StorageError when it cannot tell.
     virtual std::optional<std::string> read(const StoreKey& key) = 0;
-    /// Replaces the text whole or not at all, and says which.
+    /// Replaces the text whole or not at all, and says which. A text written outlasts a kill of the process at once,
+    /// and a power cut once it is durable.
     virtual bool write(const StoreKey& key, const std::string& text) = 0;
+
+    /// A mark of every write that has succeeded so far, which the backend starts making durable at once.
+    virtual std::uint64_t askDurable() { return 0; }
+    /// Whether the writes of the mark outlast a power cut; never blocks. A backend that syncs each write, or keeps
+    /// nothing on disk, has nothing more to do.
+    virtual bool isDurable(std::uint64_t /*mark*/) { return true; }
 };
 
 /// Keeps the stores for as long as it lives itself.

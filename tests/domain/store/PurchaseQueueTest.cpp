@@ -5,9 +5,12 @@
 #include "domain/store/ProductRestoreCheckHelper.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/storage/Storage.h"
+#include "support/HeldDisk.h"
 #include "support/StoreTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -34,6 +37,7 @@ TEST_F(PurchaseQueueTest, ServesRequestsOneAtATime) {
     EXPECT_THAT(shop().shown, ElementsAre("success pp_10", "failed pp_50", "success 7_15"));
     EXPECT_EQ(gems().pp(), 6);
     EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
+    settle();
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
     EXPECT_FALSE(shop().throbbing);
 }
@@ -68,6 +72,7 @@ TEST_F(PurchaseQueueTest, AStalledPurchaseIsNotTakenForTheOneBeingMade) {
     EXPECT_EQ(gems().pp(), 10);
     EXPECT_THAT(shop().shown, ElementsAre("success pp_10"));
     EXPECT_EQ(good("pp_10")->buyableProduct()->context.during_grid, BuyMediatorItem::RESTORE_CONTEXT);
+    settle();
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
 
     store().reportError();
@@ -120,6 +125,24 @@ TEST_F(PurchaseQueueTest, ARestoreAnswersAPurchaseWhoseSuccessWasLost) {
     EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
 }
 
+TEST_F(PurchaseQueueTest, TheStoreIsToldOfACreditOnlyOnceItIsDurableAndMaySendItAgainMeanwhile) {
+    fetchDetails();
+    const auto disk = std::make_shared<HeldDisk>();
+    Runtime::emplace<Storage>(disk);
+    buy("pp_10");
+    store().report(store().charge("pp_10"));
+    EXPECT_EQ(gems().pp(), 10);
+    advance(1000);
+    EXPECT_EQ(ledger.unconfirmed.size(), 1) << "confirmed before the credit is durable";
+
+    store().reportUnconfirmed();
+    EXPECT_EQ(gems().pp(), 10) << "credited twice";
+    disk->sync();
+    advance(100);
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+    EXPECT_EQ(Json::parse(disk->read({"current", "/"}).value_or("{}"))["user"]["pp"], 10);
+}
+
 TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
     buy("no_ad_1");
     store().report(store().charge("no_ad_1"));
@@ -132,6 +155,7 @@ TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
     relaunch();
     fetchDetails();
     store().reportUnconfirmed();
+    settle();
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
 }
 
@@ -263,6 +287,7 @@ TEST_P(AnyOrderTest, EachPaidPackIsCreditedOnceAndNoAnswerLeavesTheQueueBlocked)
     EXPECT_GT(gemsPaidFor, 0);
     EXPECT_EQ(gems().pp() + gemsSpent(), gemsPaidFor);
     EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), gemsPaidFor);
+    settle();
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
 }
 

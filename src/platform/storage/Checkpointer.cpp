@@ -1,0 +1,99 @@
+#include "platform/storage/Checkpointer.h"
+
+#include "platform/storage/StoreBackend.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace quarrow::inline platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The longest that a commit waits to become durable, unless it is asked for.
+constexpr auto PERIOD = 1000ms;
+/// A checkpoint that a reader cut short is tried again this soon; one that fails again (a full disk, a folder turned
+/// read-only) this late.
+constexpr auto SOON = 20ms;
+constexpr auto LATER = 1000ms;
+/// At the end, a failing checkpoint is given up after so many tries.
+constexpr int LAST_TRIES = 3;
+constexpr int BUSY_WAIT_MS = 250;
+
+/// A full sync of the log before it is copied, and of the file after.
+constexpr const char* SET_UP = "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master";
+
+}
+
+void Checkpointer::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+Checkpointer::Checkpointer(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    int status = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    _database.reset(database);
+    if (status == SQLITE_OK) {
+        sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+        status = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
+    }
+    if (status != SQLITE_OK) {
+        throw StorageError(fmt::format("cannot open {} to sync it: {}", file.string(), sqlite3_errstr(status)));
+    }
+    _thread = std::thread([this] { run(); });
+}
+
+Checkpointer::~Checkpointer() {
+    {
+        const std::lock_guard lock(_mutex);
+        _ending = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+std::uint64_t Checkpointer::ask() {
+    const std::uint64_t mark = _committed.load(std::memory_order_acquire);
+    {
+        const std::lock_guard lock(_mutex);
+        _asked = true;
+    }
+    _wake.notify_one();
+    return mark;
+}
+
+void Checkpointer::run() {
+    std::unique_lock lock(_mutex);
+    int failures = 0;
+    for (;;) {
+        const std::uint64_t target = _committed.load(std::memory_order_acquire);
+        const bool behind = target > _durable.load(std::memory_order_relaxed);
+        auto pause = PERIOD;
+        if (behind) {
+            lock.unlock();
+            const bool synced = checkpoint();
+            lock.lock();
+            if (synced) {
+                _durable.store(target, std::memory_order_release);
+                failures = 0;
+                continue;
+            }
+            ++failures;
+            pause = failures == 1 ? SOON : LATER;
+        }
+        if (_ending && (!behind || failures >= LAST_TRIES)) {
+            return;
+        }
+        _wake.wait_for(lock, pause, [this] { return _ending || _asked; });
+        _asked = false;
+    }
+}
+
+bool Checkpointer::checkpoint() {
+    int logged = -1;
+    int copied = -1;
+    const int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    return status == SQLITE_OK && logged >= 0 && copied == logged;
+}
+
+}
