@@ -3,6 +3,7 @@
 #include "lumo/context/events/AppEvents.h"
 #include "platform/core/Log.h"
 #include "platform/device/Lifecycle.h"
+#include "platform/storage/Storage.h"
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ constexpr std::string_view STATE_DATA_LOADING = "data_loading";
 void MobileWsSerializer::construct() {
     // A win must not be lost because the window was closed within a second of it.
     Lifecycle::instance().on(Lifecycle::EXITING, this, [this] { closeBatch(); });
+    // A device in the background may be ended without a word: what waits is written, and made durable.
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, [this] {
+        closeBatch();
+        Storage::instance().hurry();
+    });
 }
 
 void MobileWsSerializer::loadCache(const Ref<MobileCachable>& model) {
