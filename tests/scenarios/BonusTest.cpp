@@ -1,3 +1,4 @@
+#include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
@@ -9,6 +10,7 @@
 #include "domain/progress/bonus/BonusContentContext.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
+#include "domain/store/CanvasBuyableModule.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
@@ -229,6 +231,26 @@ TEST_F(BonusTest, ALockedPageIsBoughtForGemsKeptAcrossAKillAndPlayed) {
     arriveOnPage(3);
     EXPECT_EQ(Player(game()).play(1), 1);
     EXPECT_TRUE(progress()->bonusbox().pageStarsCount(mainBox()->pageAt(3)) > 0);
+}
+
+// A price table that sells no page leaves the padlock shut and says so in the log, without breaking the tap.
+TEST_F(BonusTest, APageThatIsNotOnSaleStaysLockedWithAWarning) {
+    openedPage = 2;
+    enterPage(BonusBoxState::STEPS_TO_OPEN_BOX, 3);
+    closePopups();
+    const auto catalogue = make<CanvasBuyableModule>();
+    catalogue->initialize(Json{{std::to_string(VirtualGoodTypes::INVENTORY_ITEM), {{"item_data", Json::object()}}}});
+    StaticData::instance().setBuyableModule(catalogue);
+    ASSERT_TRUE(StaticData::instance().buyableModule()->getBuyableInfos(VirtualGoodTypes::BONUS_MAP_UNLOCK).empty());
+
+    game().tap(page()->padlockView()->padLock()->globalBounds().center());
+    game().advance(2000);
+    const Journal journal = game().takeJournal();
+    EXPECT_THAT(journal.errors, testing::IsEmpty());
+    EXPECT_THAT(journal.warnings, testing::Contains(testing::HasSubstr("missing MobileBuyableItemInfo")));
+    EXPECT_EQ(MessageBoxManager::instance().messageBoxCount(), 0);
+    EXPECT_EQ(page()->padlockView()->parent(), page());
+    EXPECT_FALSE(hasRecord(3));
 }
 
 TEST_F(BonusTest, APadlockBehindAnotherOnlyExplainsItself) {

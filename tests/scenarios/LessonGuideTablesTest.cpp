@@ -17,6 +17,18 @@ constexpr int LAST_STEP = 1110;
 /// From this step on the cross tool shows, so a guide may wait for crossed squares.
 constexpr int FIRST_STEP_WITH_TOOLS = 1110;
 
+/// What a guide's layers show, in order: each picture's name, or how the layer is drawn, and its kind.
+std::vector<std::string> layersOf(const std::string& gridFullId) {
+    std::vector<std::string> layers;
+    if (const GuideDefinitions* definitions = TutorialGuide::definitionsOf(gridFullId)) {
+        for (const TutorialGuideLayerDefinition& definition : *definitions) {
+            layers.push_back((definition.asset ? definition.asset->name : "drawn") +
+                             (definition.isMistake() ? "/mistake" : "/plain"));
+        }
+    }
+    return layers;
+}
+
 class LessonGuideTablesTest : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -106,8 +118,13 @@ TEST_F(LessonGuideTablesTest, TheTablesHoldTheirKeysAndShareTheFirstSeries) {
     EXPECT_EQ(TutorialGuide::definitionsOf("1117_3572")->size(), TutorialGuide::definitionsOf("1102_3572")->size());
     EXPECT_EQ(TutorialGuide::definitionsOf("1120_3630")->front().asset->name, "FUE_guide_S5_G3");
     EXPECT_EQ(TutorialGuide::definitionsOf("1120_3375"), nullptr);
-    EXPECT_EQ(TutorialGuide::definitionsOf("7131_3643"), TutorialGuide::definitionsOf("7131_3643"));
-    EXPECT_NE(TutorialGuide::definitionsOf("7131_3643"), nullptr);
+    // The phone map's second series plays its first series' grids: 7131 shows what 1131 shows.
+    ASSERT_NE(TutorialGuide::definitionsOf("7131_3643"), nullptr);
+    for (const auto& [key, definitions] : TutorialGuide::GUIDES_SMART_ALT()) {
+        const std::string firstSeriesKey = std::to_string(std::stoi(key.substr(0, 4)) - 6000) + key.substr(4);
+        EXPECT_EQ(layersOf(key), layersOf(firstSeriesKey)) << key;
+        EXPECT_FALSE(layersOf(key).empty()) << key;
+    }
     EXPECT_EQ(TutorialGuide::definitionsOf("1111_3000"), nullptr);
 
     // With only its mistakes, the first grid of step 4 keeps one layer of its own.

@@ -445,7 +445,10 @@ void PageScreen::onPadlockTriggered() {
         _padlock->trigger();
         return;
     }
-    const auto popup = make<ClassicBonusPageBuyMessageBox>(page);
+    const auto popup = ClassicBonusPageBuyMessageBox::forPage(page);
+    if (!popup) {
+        return;
+    }
     popup->events().addEventListener(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this,
                                      [this, shown = Weak<ClassicBonusPageBuyMessageBox>(popup)] {
                                          if (shown && shown->buySuccess()) {

@@ -7,6 +7,7 @@
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/session/SessionModel.h"
 #include "features/progression/QuestStyle.h"
+#include "lumo/errors/Warning.h"
 #include "lumo/i18n/Translate.h"
 
 namespace quarrow::inline features {
@@ -24,6 +25,14 @@ ClassicBonusPageBuyMessageBox::ClassicBonusPageBuyMessageBox(const Ref<BonusPage
     : GemPurchaseMessageBox(make<PageBuyFormater>(*page), VirtualGoodTypes::BONUS_MAP_UNLOCK, page->pageUniqueIdInt(),
                             page->pageUniqueId()),
       _page(page) {}
+
+Ref<ClassicBonusPageBuyMessageBox> ClassicBonusPageBuyMessageBox::forPage(const Ref<BonusPageModel>& page) {
+    if (!findGood(VirtualGoodTypes::BONUS_MAP_UNLOCK, page->pageUniqueIdInt())) {
+        warning(MISSING_GOOD);
+        return nullptr;
+    }
+    return make<ClassicBonusPageBuyMessageBox>(page);
+}
 
 void ClassicBonusPageBuyMessageBox::onPostBuildButtons() {
     addBuyButton(_("Unlock now"), Mb::S_LARGE,

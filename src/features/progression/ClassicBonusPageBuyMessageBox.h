@@ -20,6 +20,9 @@ class ClassicBonusPageBuyMessageBox final : public GemPurchaseMessageBox {
 public:
     explicit ClassicBonusPageBuyMessageBox(const Ref<BonusPageModel>& page);
 
+    /// The popup for the page; none, with a warning, when the price table sells no page.
+    static Ref<ClassicBonusPageBuyMessageBox> forPage(const Ref<BonusPageModel>& page);
+
     bool buySuccess() const { return _buySuccess; }
 
 private:

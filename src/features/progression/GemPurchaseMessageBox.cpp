@@ -22,21 +22,28 @@ namespace {
 
 constexpr double CREDITS_V_MARGIN = 3;
 
-Ref<MobileBuyableItemInfo> findGood(int virtualGoodType, int itemId) {
+Ref<MobileBuyableItemInfo> soldGood(int virtualGoodType, int itemId) {
+    if (Ref<MobileBuyableItemInfo> good = GemPurchaseMessageBox::findGood(virtualGoodType, itemId)) {
+        return good;
+    }
+    throw Error(GemPurchaseMessageBox::MISSING_GOOD);
+}
+
+}
+
+Ref<MobileBuyableItemInfo> GemPurchaseMessageBox::findGood(int virtualGoodType, int itemId) {
     const std::string productId = createProductId(virtualGoodType, itemId);
     for (const auto& good : StaticData::instance().buyableModule()->getBuyableInfos(virtualGoodType)) {
         if (good->buyableProduct()->productId() == productId) {
             return good;
         }
     }
-    throw Error("missing MobileBuyableItemInfo");
-}
-
+    return nullptr;
 }
 
 GemPurchaseMessageBox::GemPurchaseMessageBox(const Ref<BaseContentFormater>& formater, int virtualGoodType, int itemId,
                                              std::string familyItemId)
-    : ClassicInfoMessageBox(formater), _mBInfo(findGood(virtualGoodType, itemId)) {
+    : ClassicInfoMessageBox(formater), _mBInfo(soldGood(virtualGoodType, itemId)) {
     _mBInfo->buyableProduct()->familyItemId = std::move(familyItemId);
 }
 

@@ -18,6 +18,11 @@ namespace quarrow::inline features {
 /// The base of the popups that unlock one map or page for gems: the balance under the title, and a purchase button.
 class GemPurchaseMessageBox : public ClassicInfoMessageBox {
 public:
+    static constexpr const char* MISSING_GOOD = "missing MobileBuyableItemInfo";
+
+    /// The good of that type sold for that map or page; none when the price table has none.
+    static Ref<MobileBuyableItemInfo> findGood(int virtualGoodType, int itemId);
+
     void wire(Wiring& wiring) override;
     void setViewPP(int gems) override;
 
