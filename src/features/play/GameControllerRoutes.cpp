@@ -17,6 +17,7 @@
 #include "features/selector/MapSelectorScreen.h"
 #include "features/selector/cards/SpecialCards.h"
 #include "features/start/StartScreen.h"
+#include "features/tutorial/PpTutorialDummyMessageBoxHelper.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/ScreenEvents.h"
@@ -104,6 +105,8 @@ void GameController::goToCurrentMap(bool unlockedStep, int step) {
         return;
     }
     if (!_sessionModel->isMapAllowed()) {
+        // The web edition's gems lesson may still hold blockers over the grid that starts here.
+        PpTutorialDummyMessageBoxHelper::trigger();
         _scope->preInit(map->id(), step == CURRENT ? _progressController->getMapLevel(map->id()) : step, 0);
         startGame();
         return;

@@ -101,6 +101,15 @@ TEST_F(ButtonTest, UnevenMarginsGrowEachSideByItsOwn) {
     };
     EXPECT_TRUE(hits({-8, 20}) && hits({41, 20}) && hits({20, -15}));
     EXPECT_FALSE(hits({-9, 20}) || hits({43, 20}) || hits({20, -16}));
+
+    // A target smaller than the margins lies between every corner: a touch on it still hits it.
+    const auto dot = make<Quad>(6, 6);
+    const auto hitsDot = [&](Point point) {
+        const auto hit = [&](Point probe) { return dot->hitTest(probe, true); };
+        return static_cast<bool>(ButtonManager::hitTestExpendedRect(hit, point, {8, 15, 8, 15}));
+    };
+    EXPECT_TRUE(hitsDot({3, 3}));
+    EXPECT_FALSE(hitsDot({3, 30}));
 }
 
 TEST_F(ButtonTest, TheTutorialSilencesAllButTheAlwaysAllowed) {
