@@ -48,6 +48,23 @@ TEST_F(StoreScenarioTest, APurchaseThatWasPaidButNotDeliveredArrivesOnceAtTheNex
     EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), testing::IsEmpty());
 }
 
+// While payments are not processed nothing is credited, and no popup says that gems were added.
+TEST_F(StoreScenarioTest, APurchaseThatIsNotProcessedClaimsNoCredit) {
+    launch();
+    BuyController::statics().ProcessPayments = false;
+    const int before = gems();
+    buy("pp_10");
+    game().advance(1000);
+    EXPECT_EQ(gems(), before);
+    EXPECT_THAT(Look::take().popups, testing::Not(testing::Contains("ClassicPurchaseSuccessMessageBox")));
+
+    BuyController::statics().ProcessPayments = true;
+    buy("pp_10");
+    game().advance(1000);
+    EXPECT_EQ(gems(), before + 10);
+    EXPECT_THAT(Look::take().popups, testing::Contains("ClassicPurchaseSuccessMessageBox"));
+}
+
 TEST_F(StoreScenarioTest, TheSalesComeBackInTheNewLanguage) {
     launch();
     StaticData& data = StaticData::instance();

@@ -54,11 +54,13 @@ void reportDelivery(const BuyMediatorItem& request) {
         log->logVirtualGoodBuy(request);
         log->mobilePurchase(request);
     }
-    if (showsSuccess(type)) {
+    // While payments are not processed the goods were not credited, so nothing may say that they were.
+    const bool credited = BuyController::statics().ProcessPayments;
+    if (showsSuccess(type) && credited) {
         ShopFront::instance().showPurchaseSuccess(request.mInfo);
         product.buyProcessed();
     }
-    if (isOneOf(type, {PP_OFFER, P_PACK})) {
+    if (isOneOf(type, {PP_OFFER, P_PACK}) && credited) {
         TamselDataStore& store = TamselDataStore::instance();
         store.setIpadPpBought(store.ipadPpBought() + std::max(0, product.displayAmountInt()));
         AppEventManager::instance().logPurchasedCredits(product);
