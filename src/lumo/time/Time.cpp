@@ -5,6 +5,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Lifecycle.h"
+
+#include <limits>
 
 namespace quarrow::inline lumo {
 namespace {
@@ -20,6 +23,8 @@ double wholeSeconds(std::int64_t ms) {
 void Time::init() {
     Time& time = Runtime::get<Time>();
     MainLoop::instance().frame.connect({&time, &Time::update}, FramePriority::CLOCK);
+    // No frame runs in the background, so the return moves the clock on before anyone hears of it.
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, &time, &Time::update, {.priority = std::numeric_limits<int>::max()});
     time._relative = Clock::instance().processMs();
     time.rebase(static_cast<double>(Clock::instance().wallMs()) / 1000);
 }

@@ -5,6 +5,7 @@
 #include "lumo/time/IntervalTimer.h"
 #include "lumo/time/TimedLock.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/Lifecycle.h"
 #include "support/RuntimeTest.h"
 
 namespace quarrow {
@@ -40,6 +41,19 @@ TEST_F(TimeTest, TheClockMovesWithFramesAndIgnoresTheDevicesDate) {
     EXPECT_EQ(takeProblems().size(), 3);
     frameAfter(2000);
     EXPECT_EQ(Time::universal(), 1002);
+}
+
+// No frame runs in the background: the return itself brings the clock up to date, before anyone asks it the time.
+TEST_F(TimeTest, TheClockIsUpToDateForEveryoneWhoHearsOfTheReturnFromTheBackground) {
+    Time::init();
+    const double start = Time::universal();
+    std::optional<double> seenOnReturn;
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, owner(), [&] { seenOnReturn = Time::universal(); });
+    Lifecycle::instance().setActive(false);
+    wait(3 * 3'600'000);
+    Lifecycle::instance().setActive(true);
+    ASSERT_TRUE(seenOnReturn);
+    EXPECT_EQ(*seenOnReturn, start + 3 * 3600);
 }
 
 TEST_F(TimeTest, AResumedTimerWaitsItsWholeDelayAndFiresOnce) {
