@@ -138,12 +138,9 @@ void ClassicEndStepLoseMessageBox::injectContinueRewardingVideo(const Ref<Sprite
     }
     hideVideoButton();
     _videoButton = addChild(button);
+    // Each hand-in hides it: handed in again once the bank over the offer has closed, it leaves only the purchase.
     hideVideoButton();
     _dispatcher->on(GameEvent::VIDEO_CONTINUE_EVENT, this, &Self::continueGrid);
-    // Handed in again when the bank over the offer has closed: an offer left unbought still has its free way on.
-    if (_offerShown && !_offer->buying()) {
-        _offer->showVideoButton(_videoButton);
-    }
 }
 
 void ClassicEndStepLoseMessageBox::hideVideoButton() {

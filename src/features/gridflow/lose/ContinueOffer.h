@@ -34,8 +34,6 @@ public:
     void open(double shadeAlpha);
     /// Fades the button in beside the one that buys.
     void showVideoButton(const Ref<Sprite>& button) const;
-    /// From the tap on the continue button until the purchase has failed.
-    bool buying() const { return _buying; }
     /// Also gives the grid screen its counter back.
     void dispose() override;
 
