@@ -178,6 +178,7 @@ TEST_F(ShopGridTest, AContinueIsBoughtWithGemsOrRefusedForLackOfThem) {
     tapBuy("ONE MORE TRY!");
     ASSERT_TRUE(game().advanceUntil([] { return controller()->isPlaying(); }));
     EXPECT_LT(stored("user").at("pp").get<int>(), 30);
+    EXPECT_THAT(game().journal().lines, testing::Not(testing::Contains(testing::HasSubstr("forgot to unregister"))));
 }
 
 TEST_F(ShopGridTest, ARetryWithoutLivesGivesUpOnceHoweverItsLivesPopupCloses) {

@@ -8,6 +8,7 @@
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/sounds/SoundManager.h"
+#include "platform/display/DisplayEvent.h"
 #include "ui/screens/ISettingsView.h"
 #include "ui/widgets/ButtonEvent.h"
 #include "ui/widgets/PictoButton.h"
@@ -56,8 +57,21 @@ void MenuSettingsMediatorHelper::registerMenuSettingsView(const Ref<EventDispatc
     }
     _eventMap.on(dispatcher, GameEvent::RADS_BOUGHT_EVENT, this, &MenuSettingsMediatorHelper::applyLayout);
 
-    dispatcher->bubble(GameEvent::REGISTER_FS_BUTTON, panel->fscreenButton());
+    // The button counts as a place to tap only while it is displayed: a popup that hides the panel takes it away.
+    const Ref<PictoButton> fullScreen = panel->fscreenButton();
+    _eventMap.on(fullScreen, DisplayEvent::ADDED_TO_STAGE, this, [this] { announceFullScreenButton(true); });
+    _eventMap.on(fullScreen, DisplayEvent::REMOVED_FROM_STAGE, this, [this] { announceFullScreenButton(false); });
+    if (fullScreen->stage()) {
+        announceFullScreenButton(true);
+    }
     applyLayout();
+}
+
+void MenuSettingsMediatorHelper::announceFullScreenButton(bool displayed) {
+    if (const Ref<EventDispatcher> dispatcher = _dispatcher) {
+        dispatcher->bubble(displayed ? GameEvent::REGISTER_FS_BUTTON : GameEvent::UNREGISTER_FS_BUTTON,
+                           settingsView()->fscreenButton());
+    }
 }
 
 void MenuSettingsMediatorHelper::clear() {

@@ -22,6 +22,8 @@ private:
     void setSoundOn(bool on);
     void setMusicOn(bool on);
     void applyLayout();
+    /// Tells the full-screen controller where the panel's full-screen button is, or that it is gone.
+    void announceFullScreenButton(bool displayed);
 
     Weak<EventDispatcher> _dispatcher;
     Ref<MenuSettingsGroup> _menuSettings;
