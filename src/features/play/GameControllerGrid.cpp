@@ -10,12 +10,11 @@
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/play/GameController.h"
+#include "features/play/LevelCode.h"
 #include "features/play/SkillSamples.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "ui/screens/ISettingsView.h"
-
-#include <fmt/format.h>
 
 namespace quarrow::inline features {
 namespace {
@@ -24,12 +23,12 @@ constexpr int SCORE_UNITS_A_SECOND = 10;
 constexpr int LAST_TUTORIAL_STEP = 9;
 constexpr int STEPS_A_MAP = 15;
 
-/// "B0M01E03S15": a map or a bonus page, the quest, the season, the map and the step.
 std::string appLevelCode(const SessionModel& session) {
-    const auto number = [](int index) { return (index + 1) % 100; };
-    return fmt::format("B{}{}{:02}E{:02}S{:02}", session.isBonusContext() ? 1 : 0, session.isHardQuest() ? 'L' : 'M',
-                       number(session.currentSeasonIndex()), number(session.currentMapIndex()),
-                       number(session.current()->localScopeIdx()));
+    return levelCode({.bonusPage = session.isBonusContext(),
+                      .legendary = session.isHardQuest(),
+                      .seasonIndex = session.currentSeasonIndex(),
+                      .mapIndex = session.currentMapIndex(),
+                      .stepIndex = session.current()->localScopeIdx()});
 }
 
 }
