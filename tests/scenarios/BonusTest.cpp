@@ -30,6 +30,8 @@
 #include "ui/widgets/SPButton.h"
 #include "ui/widgets/slots/SlotSelector.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quarrow {
 namespace {
 
