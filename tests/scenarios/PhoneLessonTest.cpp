@@ -371,7 +371,9 @@ TEST_P(PhoneLessonTest, AGridTakesNoTouchBeforeItsLesson) {
     game().tap(before.centers.at(before.unsolved().front()));
     EXPECT_EQ(GridLook::take()->cells, before.cells);
     EXPECT_TRUE(game().advanceUntil([&engine] { return engine.active(); }, CLOUDS_MS));
-    EXPECT_TRUE(GridLook::take()->playable);
+    // It takes touches once the lesson's dialog has come in.
+    EXPECT_FALSE(GridLook::take()->playable);
+    EXPECT_TRUE(game().advanceUntil([] { return GridLook::take()->playable; }, LESSON_AFTER_CLOUDS_MS));
 }
 
 // The phone attached no completed-line layer: a wrong square in a line without clues showed neither the band over such

@@ -106,6 +106,7 @@ void TutorialController::gridAdded(const Ref<BaseGridScreen>& screen) {
     _grid = screen;
     _waitingGridPostAdded = true;
     _gridLessonDue = true;
+    _gridLessonStarting = false;
     // The phone's grid screen has no mission popup to wait for.
     if (!gridBanner() || !screen.is<GridScreen>()) {
         MainLoop::instance().after(POST_ADD_DELAY_MS, {this, [this, weak = Weak<BaseGridScreen>(screen)] {
@@ -151,6 +152,7 @@ void TutorialController::gridPostAdded(const Ref<BaseGridScreen>& screen) {
     MainLoop::instance().after(POST_ADD_DELAY_MS + cloudsMs, {this, [this] {
                                                                   _gridLessonDue = false;
                                                                   startGridTuto(false);
+                                                                  _gridLessonStarting = active();
                                                               }});
     if (phone) {
         startPhoneBoosterTuto(*phone);
@@ -373,6 +375,7 @@ void TutorialController::gridRemoved() {
     _grid = nullptr;
     _waitingGridPostAdded = false;
     _gridLessonDue = false;
+    _gridLessonStarting = false;
     disposeGuide();
     _currentGridTutoBoosterId = NO_BOOSTER;
     if (active()) {

@@ -54,6 +54,8 @@ public:
     virtual Ref<Sprite> base() const = 0;
 
     virtual bool maskVisible() const = 0;
+    /// Whether the current step's dialog has come in, so that its message is on show.
+    virtual bool showsMessage() const { return true; }
     /// Cuts the current step's holes again, once its shade is up, when their targets have moved.
     virtual void refreshMask() = 0;
     /// Requires a current shade; a point of the reference frame.

@@ -243,6 +243,7 @@ void TutorialController::nextStep(bool /*fromCondition*/, bool skipNonInteractiv
     if (!active()) {
         return;
     }
+    _gridLessonStarting = false;
     if (_tutoLayer) {
         _tutoLayer->removeCursors();
     }
@@ -320,6 +321,7 @@ void TutorialController::close(bool instant, bool skip) {
 
 void TutorialController::closeScript(bool instant, bool skip) {
     stopStepTimer();
+    _gridLessonStarting = false;
     _inLegendary = false;
     _closeTimer = static_cast<double>(Time::relative());
     const Ref<TutorialStep> step = currentStep();

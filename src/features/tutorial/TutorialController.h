@@ -129,7 +129,7 @@ public:
     bool isCellAllowed(int column, int row) const override;
     bool isButtonAllowed(const Ref<DisplayObject>& button) const override;
     bool isClickAllowed() const override;
-    bool takesGridTouches() const override { return !_gridLessonDue; }
+    bool takesGridTouches() const override;
     bool enables(const Ref<DisplayObject>& object) const override;
     bool allowsMapSelectorScrolling() const override;
     bool isSwitchAllowed() const override;
@@ -392,6 +392,8 @@ private:
     bool _waitingGridPostAdded = false;
     /// The grid in play has arrived and its lesson is still to start.
     bool _gridLessonDue = false;
+    /// The grid's lesson has started, and its first step may still wait for its dialog to come in.
+    bool _gridLessonStarting = false;
     bool _fastMove = false;
     bool _hasDoober = false;
     bool _errorLock = false;

@@ -35,6 +35,14 @@ bool TutorialController::isCellAllowed(int column, int row) const {
     return step->condition() && step->condition()->allows({double(column), double(row)});
 }
 
+bool TutorialController::takesGridTouches() const {
+    // Until the grid's lesson shows its first message, a tap would dig under a lesson that the player has not seen.
+    if (_gridLessonDue) {
+        return false;
+    }
+    return !_gridLessonStarting || !active() || !_tutoLayer || _tutoLayer->showsMessage();
+}
+
 bool TutorialController::isClickAllowed() const {
     if (const Ref<TutorialStep> step = currentStep()) {
         return step->free();

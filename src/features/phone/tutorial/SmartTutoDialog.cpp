@@ -4,6 +4,7 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
+#include "platform/display/GpuStage.h"
 
 #include <cmath>
 #include <optional>
@@ -27,14 +28,16 @@ double designOffset() {
     return (settingsContext().VARIABLE_SMART_HEIGHT - DESIGN_HEIGHT) / 2;
 }
 
-/// The top of the grid's background on the stage, while a grid screen is in play.
+/// The top of the grid's background in the stage's units, while a grid screen is in play. The stage's root scales
+/// them to the window's pixels, in which global positions are given.
 std::optional<double> gridTop(const TutorialLayer& layer) {
     const IGridScreen* grid = layer.engine().igrid();
     const Ref<Sprite> background = grid ? grid->gridBg() : nullptr;
-    if (!background) {
+    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
+    if (!background || !root) {
         return std::nullopt;
     }
-    return background->localToGlobal({0, 0}).y;
+    return background->matrixTo(*root).apply(Point{0, 0}).y;
 }
 
 Rect withoutMargins(const Rect& band) {

@@ -67,6 +67,8 @@ public:
     double dialogWidth() const { return _dialogWidth; }
     double dialogHeight() const { return _dialogHeight; }
     int frame() const { return _frame; }
+    /// The pop-in has ended, and the message stands at its full size.
+    bool hasComeIn() const { return _frame >= POP_IN_FRAMES; }
 
     void dispose() override;
 

@@ -356,6 +356,10 @@ void TutorialLayer::closeDialog(int newLayoutId) {
     dialog->detach();
 }
 
+bool TutorialLayer::showsMessage() const {
+    return !_dial || _dial->hasComeIn();
+}
+
 void TutorialLayer::onDialogClosed(const Ref<DialogItem>& dialog) {
     std::erase(_closing, dialog);
     dialog->dispose();

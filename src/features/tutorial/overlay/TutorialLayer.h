@@ -49,6 +49,7 @@ public:
 
     void hideMask();
     bool maskVisible() const override;
+    bool showsMessage() const override;
     void refreshMask() override;
     bool hitTestShade(Point point, bool shapeFlag) const override;
     bool skipped() const override;

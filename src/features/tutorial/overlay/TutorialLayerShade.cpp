@@ -27,7 +27,6 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double WIDTH = 1024;
-constexpr double HEIGHT = 768;
 constexpr double HIDE_MASK_SECONDS = 1;
 constexpr double PHONE_WIDTH = 640;
 constexpr double PHONE_BAND = 260;
@@ -225,7 +224,8 @@ void TutorialLayer::onClassicPointer(Event& event) {
 // The phone layout
 
 Rect TutorialLayer::getLargestVerticalStripeBeetweenMasks() const {
-    const double phoneHeight = settingsContext().nativeStage ? settingsContext().nativeStage->height() : HEIGHT;
+    // In the stage's units: the classic root is as high as the window's pixels.
+    const double phoneHeight = settingsContext().VARIABLE_SMART_HEIGHT;
     struct Extent {
         double top;
         double height;
