@@ -5,6 +5,7 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
+#include "features/board/Board.h"
 #include "features/board/GridScreen.h"
 #include "features/board/heart/BaseHeartAnimator.h"
 #include "features/map/MapMenuScreen.h"
@@ -20,10 +21,12 @@
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
 #include "ui/screens/ScreenController.h"
 
 #include <filesystem>
@@ -66,6 +69,29 @@ protected:
         return layer && layer->dialog() ? layer->dialog()->message() : std::string();
     }
 
+    /// The pixels of the guides' orange in the clue boxes of the lines whose clues the board shows, or of those whose
+    /// clues it hides.
+    static int guideOrangeOverClues(bool shownClues) {
+        const Ref<Board> board = engine().board();
+        const Screenshot shot;
+        const Matrix toWindow = board->globalMatrix().then(GpuStage::instance().toWindow());
+        int orange = 0;
+        for (const Orientation orientation : {HORIZONTAL, VERTICAL}) {
+            const bool rows = orientation == HORIZONTAL;
+            for (int line = 0; line < (rows ? board->nbRows() : board->nbColumns()); ++line) {
+                if (board->showsClues(orientation, line) == shownClues) {
+                    const Rect box = rows ? board->hClueRect(line) : board->vClueRect(line);
+                    orange += shot.count(toWindow.apply(box), [](Rgb pixel) {
+                        const int red = int(pixel >> 16);
+                        const int green = int((pixel >> 8) & 0xFF);
+                        return red > 0xD0 && green > 0x70 && green < 0xB8 && (pixel & 0xFF) < 0x60;
+                    });
+                }
+            }
+        }
+        return orange;
+    }
+
     void finishGrid() {
         const bool last = session()->isLastGrid();
         solveGrid(game());
@@ -89,6 +115,11 @@ TEST_P(LessonTourTest, EveryGridOfTheStepTellsItsLesson) {
         ASSERT_TRUE(game().advanceUntil(playing)) << "grid " << grid;
         const std::string id = engine().gridFullId();
         const std::string shown = lesson();
+        // The first lessons hide the clues of one side: their guides ring none of those.
+        EXPECT_EQ(guideOrangeOverClues(false), 0) << id;
+        if (id == "1101_3561") {
+            EXPECT_GT(guideOrangeOverClues(true), 0) << "the ring of the row that the first guide shows";
+        }
         const std::string* wording = data.wording(TutorialData::WORDINGS_V10, id);
         if (!engine().showTips()) {
             // A player who has solved the grids before quickly and cleanly is left to play on alone.

@@ -163,7 +163,8 @@ void drawPictureOf(Graphics& graphics, const GuidePicture& picture, const Refere
             }
         }
     }
-    // The hints of every whole line among the cells are ringed: they tell what the line holds.
+    // The hints of every whole line among the cells are ringed: they tell what the line holds. A line whose hints the
+    // board does not show, as the first lessons hide those of one side, has nothing to ring.
     for (const Orientation orientation : {HORIZONTAL, VERTICAL}) {
         const int lines = orientation == HORIZONTAL ? solved.height() : solved.width();
         const int length = orientation == HORIZONTAL ? solved.width() : solved.height();
@@ -172,7 +173,7 @@ void drawPictureOf(Graphics& graphics, const GuidePicture& picture, const Refere
             for (int i = 0; i < length; ++i) {
                 count += listed.contains(orientation == HORIZONTAL ? std::pair{i, index} : std::pair{index, i});
             }
-            if (count == length) {
+            if (count == length && frame.board->showsClues(orientation, index)) {
                 const auto& hints = clues.ofLine(index, orientation);
                 graphics.lineStyle(RING_LINE, picture.mistake ? MISTAKE_COLOR : FRAME_COLOR);
                 graphics.drawRoundRect(frame.clueBand(orientation, index, int(hints.size())).inflated(-2, -2), CORNER,
