@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* CAPTION_FONT = "bdcs_wk";
 constexpr int CAPTION_SIZE = 11;
-constexpr Rect CAPTION_BOX{0, 0, 95, 50};
+constexpr double CAPTION_HEIGHT = 50;
 constexpr double INTRO_S = 0.4;
 constexpr double OUTRO_S = 0.2;
 
@@ -51,7 +51,8 @@ void SideIcon::construct() {
     _hitZone = addChild(make<ActionButton>(_buttonId));
     const bool localized = std::ranges::find(LOCALIZED_PICTURES, _pictureId) != LOCALIZED_PICTURES.end();
     const Ref<Image> picture = createImage(ResX::instance().getTexture(_pictureId, {.localized = localized}));
-    const Ref<Sprite> caption = Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, CAPTION_BOX, _caption);
+    const Ref<Sprite> caption =
+        Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, SideItemFx::captionBox(CAPTION_HEIGHT), _caption);
     caption->setPosition(caption->position() + _captionOffset);
     _content = addChild(make<SideItemFx>(picture, caption));
     _content->setPosition(_pictureOffset);

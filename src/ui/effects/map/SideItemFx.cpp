@@ -29,8 +29,10 @@ constexpr Sparkle SPARKLES[]{{2, {22, 102}, 0.6},  {5, {72, 99}, 0.6},  {5, {32,
                              {38, {69, 24}, 1},    {48, {30, 21}, 1},   {56, {70, 62}, 1}};
 constexpr int SPARKLE_FRAMES = 25;
 
-double captionScale(int frame) {
-    return frame <= 8 ? 1 + frame / 25.0 : frame < 20 ? 1.33 - (frame - 8) / 34.0 : 1;
+constexpr int CAPTION_PEAK_FRAME = 8;
+
+constexpr double captionScale(int frame) {
+    return frame <= CAPTION_PEAK_FRAME ? 1 + frame / 25.0 : frame < 20 ? 1.33 - (frame - 8) / 34.0 : 1;
 }
 
 /// The frame counts from the first beat.
@@ -108,6 +110,11 @@ void SideItemFx::construct() {
     adjustLineSpacing(*_caption, LINE_TIGHTENING);
     smooth(_caption, Smoothing::Bilinear);
     smoothIcon(false);
+}
+
+Rect SideItemFx::captionBox(double height) {
+    const double halfWidth = std::floor(CAPTION_PIVOT.x / captionScale(CAPTION_PEAK_FRAME));
+    return {CAPTION_PIVOT.x - halfWidth, 0, 2 * halfWidth, height};
 }
 
 void SideItemFx::adjustLineSpacing(Sprite& caption, double amount) {

@@ -15,6 +15,9 @@ public:
 
     /// Moves each line of the caption by `amount` more than the line before.
     static void adjustLineSpacing(Sprite& caption, double amount);
+    /// The box to fit a caption of that height into: centred under the icon, and so narrow that the caption's pop
+    /// keeps it within the icon's width, whose left edge is the screen's.
+    static Rect captionBox(double height);
 
 private:
     void construct() override;
