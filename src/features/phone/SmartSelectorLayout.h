@@ -31,6 +31,10 @@ inline constexpr Rgb WIPE_STAGE_COLOR = 0xFFFFFF;
 
 // Positions in the 640 by 960 design, before the design is centred in the stage.
 inline constexpr Point FRAME_AT{52, 90};
+inline constexpr Rect TITLE_BOX{20, -5, 600, 60};
+/// Accented capitals reach 5 units above the title's box: on a stage no higher than the design, the box comes down
+/// from the stage's top edge to keep them on the stage.
+inline constexpr double TITLE_LEAST_TOP = 10;
 inline constexpr double FRAME_MIDDLE_WIDTH = 535;
 inline constexpr Point FIRST_BUTTON{57, 95};
 inline constexpr Size BUTTON_STEP{132, 147};

@@ -211,7 +211,8 @@ void SmartSelectorScreen::markNextLevel(const PictoButton& button) {
 void SmartSelectorScreen::setTitle(const Ref<BonusPageModel>& page) {
     discard(_title);
     const std::string label = Z_("%1 #%2", BonusBoxModel::worldNameToLabel(page->world()), page->worldCounter());
-    _title = addChild(Text::autoSizeCreate("Londrina_big_white_50", 52, {20, yoffset() - 5, 600, 60},
+    const Rect box{TITLE_BOX.x, std::max(TITLE_BOX.y + yoffset(), TITLE_LEAST_TOP), TITLE_BOX.width, TITLE_BOX.height};
+    _title = addChild(Text::autoSizeCreate("Londrina_big_white_50", 52, box,
                                            toUpperCase(std::to_string(page->pageIdx() + 1) + ". " + label)));
     _title->setTouchable(false);
 }
