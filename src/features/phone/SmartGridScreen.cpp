@@ -45,6 +45,9 @@ constexpr double CONGRAT_IN = 0.18;
 constexpr double CONGRAT_BOUNCE = 0.3;
 constexpr double CONGRAT_HOLD = 1.2;
 constexpr double CONGRAT_LONG_OUT = 0.6;
+/// Accented capitals reach above the pause title's box: on a stage no higher than the design, the title and the line
+/// below it come down from the stage's top edge to keep them on the stage.
+constexpr double PAUSE_TITLE_LEAST_TOP = 10;
 
 double stageHeight() {
     return settingsContext().VARIABLE_SMART_HEIGHT;
@@ -152,8 +155,9 @@ void SmartGridScreen::buildPauseLayer() {
     _pauseTitle = title;
     _pauseSubtitle = grids;
     const std::string big = FontDefs::toFontName("londrina_big_white");
-    _pauseLayer->addChild(Text::autoSizeCreate(big, 50, {0, top, STAGE_WIDTH, 50}, title));
-    _pauseLayer->addChild(Text::autoSizeCreate(big, 42, {0, top + 50, STAGE_WIDTH, 50}, grids));
+    const double titleTop = std::max(top, PAUSE_TITLE_LEAST_TOP);
+    _pauseLayer->addChild(Text::autoSizeCreate(big, 50, {0, titleTop, STAGE_WIDTH, 50}, title));
+    _pauseLayer->addChild(Text::autoSizeCreate(big, 42, {0, titleTop + 50, STAGE_WIDTH, 50}, grids));
     _pauseLayer->addChild(Text::autoSizeCreate(FontDefs::toFontName("tms_normal_big_white"), 40,
                                                {0, top + 300, STAGE_WIDTH, 90}, paused));
 }
