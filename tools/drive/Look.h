@@ -29,6 +29,11 @@ struct Look {
         bool cut = false;
         /// The share of its designed size at which a bitmap text is drawn, after it has shrunk to fit.
         double scale = 1;
+        /// What else cuts or covers the text as it is drawn: "the screen's edge", "the mask of NAME", or "NAME
+        /// "TEXT"" for a text of the same popup or screen drawn over it. Empty when nothing does.
+        std::string clippedBy;
+        /// Where its letters are drawn, in the reference frame.
+        Rect ink;
     };
 
     /// Of the running game.

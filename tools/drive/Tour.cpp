@@ -13,6 +13,7 @@
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
+#include "drive/PhoneTour.h"
 #include "drive/Player.h"
 #include "drive/PlayerScene.h"
 #include "drive/StepJump.h"
@@ -20,19 +21,27 @@
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/PeriodicOfferHelper.h"
+#include "features/offers/SideIcon.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
+#include "features/phone/SmartGameController.h"
+#include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/MainLoop.h"
 #include "platform/device/PlaceholderAds.h"
+#include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "platform/locale/LetterCase.h"
 #include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
+#include "ui/widgets/BasePictoButton.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace quarrow::inline drive {
 namespace {
@@ -52,6 +61,12 @@ constexpr int MOST_BACKS = 6;
 constexpr int ADS_SEEN = 3;
 constexpr int BACKS_BEFORE_ANSWERING = 2;
 constexpr std::size_t MOST_MENU_BUTTONS = 24;
+/// A side icon's pulse, whole.
+constexpr int PULSE_FRAMES = 90;
+/// The side bar waits a second for a quiet map, then slides its icons in one after the other.
+constexpr double SIDE_BAR_MS = 3000;
+/// The remove-ads offer, and the starter pack once that has been declined.
+constexpr int MOST_SIDE_ICONS = 3;
 
 /// What the map's buttons open that leads further: the caption to tap there, and whether a popup comes of it.
 struct Further {
@@ -62,7 +77,11 @@ struct Further {
 const std::map<std::string, Further, std::less<>> DEEPER{
     {"button_settings_panel", {"language", false}},
     {"button_currency_current_map", {"Buy", true}},
+    {"menu_bar/button_bank", {"Buy", true}},
 };
+
+/// The phone's counters of lives and gems lie in its menu bars.
+constexpr std::string_view MENU_BAR = "menu_bar/";
 
 template <class T>
 Ref<T> bean(std::string_view id) {
@@ -78,24 +97,41 @@ bool settingsPanelOpen() {
     return panel && panel->isExpended();
 }
 
-bool onTheQuietMap() {
+bool phone() {
+    return LaunchOptions::current().layout == LayoutKind::Phone;
+}
+
+/// The screen that the menus open from: the map, or the phone's selector.
+bool onHomeScreen(const ScreenController& screens) {
+    return phone() ? bool(screens.getScreenOfType<SmartSelectorScreen>()) : bool(screens.getScreenOfType<MapScreen>());
+}
+
+}
+
+bool atHome() {
     const Ref<ScreenController> screens = ScreenController::current();
-    return screens && !screens->isInTransition() && screens->getScreenOfType<MapScreen>() &&
+    return screens && !screens->isInTransition() && onHomeScreen(*screens) &&
            MessageBoxManager::instance().messageBoxCount() == 0 && !screens->hasLockedScreen() &&
            !settingsPanelOpen() && !PlaceholderAds::instance().showing();
 }
 
-/// The names of the map's buttons, but for its pins.
-std::vector<std::string> mapButtons() {
+/// The names of the buttons of the map, but for its pins, or of the phone's selector, but for its levels.
+std::vector<std::string> homeButtons() {
     std::vector<std::string> names;
     for (const Look::Element& button : Look::take().buttons) {
-        if (button.name.starts_with("button_") && std::ranges::find(names, button.name) == names.end()) {
+        const std::string_view name =
+            std::string_view(button.name)
+                .substr(button.name.starts_with(MENU_BAR) ? std::string_view(MENU_BAR).size() : 0);
+        if (name.starts_with("button_") && !name.starts_with("button_levels_") &&
+            button.name != "button_nav_bar_cursor" && std::ranges::find(names, button.name) == names.end()) {
             names.push_back(button.name);
         }
     }
     names.resize(std::min(names.size(), MOST_MENU_BUTTONS));
     return names;
 }
+
+namespace {
 
 /// The button whose caption reads so in the current language, whatever its case.
 std::optional<Look::Element> buttonReading(std::string_view caption) {
@@ -131,6 +167,33 @@ std::string shownPopup() {
     return look.popups.empty() ? fmt::format("{}", fmt::join(look.screens, " ")) : look.popups.back();
 }
 
+void sideIconsIn(const Ref<DisplayObject>& from, std::vector<Ref<SideIcon>>& icons) {
+    if (const auto icon = from.as<SideIcon>()) {
+        icons.push_back(icon);
+    } else if (const auto sprite = from.as<Sprite>()) {
+        std::ranges::for_each(sprite->children(), [&icons](const auto& child) { sideIconsIn(child, icons); });
+    }
+}
+
+/// The name of its button, on the map's side bar; the phone's icon in the selector's corner has none.
+std::string nameOf(const SideIcon& icon) {
+    for (const Ref<DisplayObject>& child : icon.children()) {
+        if (const auto zone = child.as<BasePictoButton>()) {
+            return zone->id();
+        }
+    }
+    return fmt::format("{} {}", icon.className(), icon.priority());
+}
+
+/// The side icon that a button of that name belongs to.
+Ref<SideIcon> sideIconOf(const std::string& button) {
+    std::vector<Ref<SideIcon>> icons;
+    sideIconsIn(&GpuStage::instance(), icons);
+    const auto found =
+        std::ranges::find_if(icons, [&button](const Ref<SideIcon>& icon) { return nameOf(*icon) == button; });
+    return found == icons.end() ? nullptr : *found;
+}
+
 std::string fileNameOf(std::size_t index, std::string kind) {
     for (char& character : kind) {
         if (!std::isalnum(static_cast<unsigned char>(character))) {
@@ -148,12 +211,16 @@ TourReport Tour::run() {
     }
     _driver.launch();
     _report = {LaunchOptions::current().language};
-    playSteps(_options.brief ? BRIEF_STEPS : FULL_STEPS);
-    // The brief tour stays on the tutorial map, whose lessons let no wrong square be dug.
-    if (!_options.brief) {
-        loseAStep();
+    if (phone()) {
+        PhoneTour(_driver, *this, _options.brief).run();
+    } else {
+        playSteps(_options.brief ? BRIEF_STEPS : FULL_STEPS);
+        // The brief tour stays on the tutorial map, whose lessons let no wrong square be dug.
+        if (!_options.brief) {
+            loseAStep();
+        }
+        openMenus();
     }
-    openMenus();
     const Journal journal = _driver.takeJournal();
     _report.warnings = journal.warnings;
     _report.errors = journal.errors;
@@ -167,14 +234,8 @@ void Tour::sight(const std::string& kind) {
     }
     const std::size_t index = _report.sights.size() + 1;
     _report.sights.push_back(kind);
-    for (const Look::Element& text : Look::take().texts) {
-        if (text.cut) {
-            _report.cutTexts.push_back(fmt::format("{}: {} \"{}\" is cut", kind, text.name, text.text));
-        } else if (text.scale < LEAST_SCALE) {
-            _report.cutTexts.push_back(
-                fmt::format("{}: {} \"{}\" has shrunk to {:.0f}%", kind, text.name, text.text, 100 * text.scale));
-        }
-    }
+    std::set<std::string> seen;
+    reportTexts(kind, Look::take(), seen);
     if (!_options.folder.empty()) {
         _driver.screenshot(_options.folder / fileNameOf(index, kind));
     }
@@ -183,11 +244,37 @@ void Tour::sight(const std::string& kind) {
     }
 }
 
+void Tour::reportTexts(const std::string& kind, const Look& look, std::set<std::string>& seen) {
+    for (const std::string& fault : cutTexts(look)) {
+        if (seen.insert(fault).second) {
+            _report.cutTexts.push_back(fmt::format("{}: {}", kind, fault));
+        }
+    }
+}
+
+void Tour::watch(const std::string& kind, int frames) {
+    std::set<std::string> seen;
+    for (int frame = 0; frame < frames; ++frame) {
+        _driver.advance(MainLoop::FRAME_MS);
+        reportTexts(kind, Look::take(), seen);
+    }
+}
+
+/// A tap that looks at the button while the finger is on it.
+void Tour::press(const std::string& button, Point position) {
+    _driver.press(position);
+    _driver.advance(TAP_MS);
+    std::set<std::string> seen;
+    reportTexts(button + " pressed", Look::take(), seen);
+    _driver.release(position);
+    _driver.advance(MainLoop::FRAME_MS);
+}
+
 void Tour::playSteps(int steps) {
     Player player(_driver);
     player.watch([this](const std::string& kind) { sight(kind); });
     player.play(steps);
-    if (!player.answerPopupsUntil(onTheQuietMap)) {
+    if (!player.answerPopupsUntil(atHome)) {
         throw DriveError("the map does not come back after the steps, " + shown());
     }
 }
@@ -217,7 +304,7 @@ void Tour::loseAStep() {
     }
     // The player gives up the continue, and plays the step again until it is won.
     player.play(1);
-    if (!player.answerPopupsUntil(onTheQuietMap)) {
+    if (!player.answerPopupsUntil(atHome)) {
         throw DriveError("the map does not come back after a lost step, " + shown());
     }
 }
@@ -244,7 +331,7 @@ void Tour::passTheGemsLesson() {
     StaticData::instance().buyableModule()->getProductsFromStore();
     _driver.advanceUntil(
         [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); });
-    if (!player.answerPopupsUntil(onTheQuietMap)) {
+    if (!player.answerPopupsUntil(atHome)) {
         throw DriveError("the map does not come back after the gems' lesson, " + shown());
     }
     // A player who has seen a few advertisements is offered their removal.
@@ -259,33 +346,50 @@ void Tour::passTheGemsLesson() {
 /// until the player has opened the quest and started its first step: the player follows it and wins that step, so
 /// that the map's buttons open what they lead to.
 void Tour::followTheLegendaryLesson(Player& player) {
-    if (!player.answerPopupsUntil(onTheQuietMap)) {
+    if (!player.answerPopupsUntil(atHome)) {
         throw DriveError("the map does not come back after the gems' lesson, " + shown());
     }
     if (!TutorialGate::instance().active()) {
         return;
     }
     player.play(1);
-    if (!player.answerPopupsUntil([] { return onTheQuietMap() && !TutorialGate::instance().active(); })) {
+    if (!player.answerPopupsUntil([] { return atHome() && !TutorialGate::instance().active(); })) {
         throw DriveError("the legendary quest's lesson does not end, " + shown());
     }
 }
 
 void Tour::openMenus() {
-    const std::vector<std::string> first = mapButtons();
-    std::ranges::for_each(first, [this](const std::string& name) { openFromTheMap(name); });
+    const std::vector<std::string> first = homeButtons();
+    std::ranges::for_each(first, [this](const std::string& name) { openFromHome(name); });
     passTheGemsLesson();
     // The side icons of the offers, and whatever else has come. A purchase makes the player one whom the side offers
     // leave alone, so the buttons that lead to one come last.
-    std::vector<std::string> later = mapButtons();
+    std::vector<std::string> later = homeButtons();
     std::erase_if(later, [&first](const std::string& name) { return std::ranges::find(first, name) != first.end(); });
     std::ranges::stable_partition(later, [](const std::string& name) {
         const auto deeper = DEEPER.find(name);
         return deeper == DEEPER.end() || !deeper->second.popup;
     });
-    std::ranges::for_each(later, [this](const std::string& name) { openFromTheMap(name); });
+    std::ranges::for_each(later, [this](const std::string& name) { openFromHome(name); });
     showTheOffers();
+    openTheSideIcons();
     takeOtherRoutes();
+}
+
+/// The side bar fills again once the offers' popups have gone: each icon that has come since is opened too, and
+/// those that come once its popup has gone.
+void Tour::openTheSideIcons() {
+    for (int round = 0; round < MOST_SIDE_ICONS; ++round) {
+        _driver.advance(SIDE_BAR_MS);
+        std::vector<Ref<SideIcon>> icons;
+        sideIconsIn(&GpuStage::instance(), icons);
+        const auto fresh = std::ranges::find_if(
+            icons, [this](const Ref<SideIcon>& icon) { return isShown(icon) && !_opened.contains(nameOf(*icon)); });
+        if (fresh == icons.end()) {
+            return;
+        }
+        openAt(nameOf(**fresh), referenceBounds(**fresh).center(), *fresh);
+    }
 }
 
 /// The offers that the side icons and the map bring up, whichever of them the player's draw has chosen.
@@ -311,7 +415,7 @@ void Tour::showTheOffers() {
         offer()->sequence();
         awaitPopup(_driver);
         sight(name + " " + shownPopup());
-        backToTheMap();
+        backHome();
     }
 }
 
@@ -329,18 +433,26 @@ void Tour::takeOtherRoutes() {
         _driver.advanceUntil([] { return !ScreenController::current()->isInTransition(); });
         _driver.advance(SETTLE_MS);
         sight(name + " " + shownPopup());
-        backToTheMap();
+        backHome();
     }
 }
 
-void Tour::openFromTheMap(const std::string& button) {
+void Tour::openFromHome(const std::string& button) {
     // The side icons come back a moment after a popup has closed.
     _driver.advanceUntil([&button] { return Look::take().button(button).has_value(); }, SETTLE_MS);
-    const auto found = Look::take().button(button);
-    if (!found) {
-        return;
+    if (const auto found = Look::take().button(button)) {
+        openAt(button, found->bounds.center(), sideIconOf(button));
     }
-    _driver.tap(found->bounds.center());
+}
+
+void Tour::openAt(const std::string& button, Point at, const Ref<SideIcon>& icon) {
+    _opened.insert(button);
+    // A side icon pulses now and then: its caption swells, and its picture beats.
+    if (icon) {
+        icon->playInternalAnim();
+        watch(button + " pulsing", PULSE_FRAMES);
+    }
+    press(button, at);
     _driver.advance(SETTLE_MS);
     sight(button + " " + shownPopup());
     if (const auto deeper = DEEPER.find(button); deeper != DEEPER.end()) {
@@ -350,26 +462,28 @@ void Tour::openFromTheMap(const std::string& button) {
             sight(button + " " + std::string(deeper->second.caption) + " " + shownPopup());
         }
     }
-    backToTheMap();
+    backHome();
 }
 
-void Tour::backToTheMap() {
-    for (int back = 0; back < MOST_BACKS && !_driver.advanceUntil(onTheQuietMap, SETTLE_MS); ++back) {
+void Tour::backHome() {
+    for (int back = 0; back < MOST_BACKS && !_driver.advanceUntil(atHome, SETTLE_MS); ++back) {
         if (settingsPanelOpen()) {
             closeTheSettingsPanel();
         } else if (back >= BACKS_BEFORE_ANSWERING && MessageBoxManager::instance().messageBoxCount() > 0) {
             // Some popups ignore the back key, and want an answer.
-            Player(_driver).answerPopupsUntil(onTheQuietMap, POPUP_WAIT_MS);
-        } else if (ScreenController::current()->getScreenOfType<MapScreen>() ||
-                   MessageBoxManager::instance().messageBoxCount() > 0) {
+            Player(_driver).answerPopupsUntil(atHome, POPUP_WAIT_MS);
+        } else if (onHomeScreen(*ScreenController::current()) || MessageBoxManager::instance().messageBoxCount() > 0) {
             _driver.key({Key::Back});
+        } else if (phone()) {
+            bean<SmartGameController>("gameController")->goToPhoneSelector();
         } else {
             // The back key leads from other screens to the start screen, not to the map.
             bean<GameController>("gameController")->goToMap(bean<SessionModel>("sessionModel")->currentMap());
         }
     }
-    if (!onTheQuietMap()) {
-        throw DriveError("the back key does not lead back to the map, " + shown());
+    if (!atHome()) {
+        throw DriveError(std::string("the back key does not lead back to ") +
+                         (phone() ? "the selector, " : "the map, ") + shown());
     }
 }
 
@@ -383,6 +497,20 @@ void Tour::closeTheSettingsPanel() {
             return;
         }
     }
+}
+
+std::vector<std::string> cutTexts(const Look& look) {
+    std::vector<std::string> faults;
+    for (const Look::Element& text : look.texts) {
+        if (text.cut) {
+            faults.push_back(fmt::format("{} \"{}\" is cut", text.name, text.text));
+        } else if (text.scale < LEAST_SCALE) {
+            faults.push_back(fmt::format("{} \"{}\" has shrunk to {:.0f}%", text.name, text.text, 100 * text.scale));
+        } else if (!text.clippedBy.empty()) {
+            faults.push_back(fmt::format("{} \"{}\" is cut by {}", text.name, text.text, text.clippedBy));
+        }
+    }
+    return faults;
 }
 
 std::vector<TourReport> tourLanguages(const std::vector<std::string>& languages, const DriverOptions& options,

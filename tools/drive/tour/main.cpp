@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -13,12 +15,16 @@ using namespace quarrow;
 
 constexpr const char* USAGE = "quarrow-tour FOLDER [--brief] [--languages en,fr,...] [the game's options]";
 
+/// The phone's tour, unless a size is given: the design's window, the tallest one, and that one at twice its size.
+constexpr std::array<std::pair<int, int>, 3> PHONE_WINDOWS{{{640, 960}, {640, 1136}, {1280, 2272}}};
+
 /// Tells of each language's tour on one line, and of what went wrong below it. Fails on any fault.
 int report(const std::vector<TourReport>& reports) {
     bool faultless = true;
     for (const TourReport& tour : reports) {
-        fmt::print("{}: {} sights, {} cut texts, {} warnings, {} errors\n", tour.language, tour.sights.size(),
-                   tour.cutTexts.size(), tour.warnings.size(), tour.errors.size());
+        fmt::print("{}{}: {} sights, {} cut texts, {} warnings, {} errors\n", tour.language,
+                   tour.window.empty() ? "" : " " + tour.window, tour.sights.size(), tour.cutTexts.size(),
+                   tour.warnings.size(), tour.errors.size());
         for (const auto* faults : {&tour.cutTexts, &tour.warnings, &tour.errors}) {
             for (const std::string& fault : *faults) {
                 fmt::print("  {}\n", fault);
@@ -58,13 +64,24 @@ int main(int argc, char** argv) {
         return exit->print();
     }
     options.game = commandLine.options();
-    if (options.game.layout == LayoutKind::Phone) {
-        // The tour follows the map's road: the phone's selector and grids are played by `play` and `monkey`.
-        std::cerr << "quarrow-tour: the tour is of the tablet game; the phone layout has no map to come back to\n";
-        return 2;
-    }
+    const bool sized = std::ranges::find(gameArguments, "--size") != gameArguments.end();
     try {
-        return report(tourLanguages(languages, options, tour));
+        if (options.game.layout != LayoutKind::Phone || sized) {
+            return report(tourLanguages(languages, options, tour));
+        }
+        std::vector<TourReport> reports;
+        for (const auto& [width, height] : PHONE_WINDOWS) {
+            DriverOptions inWindow = options;
+            inWindow.game.windowWidth = width;
+            inWindow.game.windowHeight = height;
+            TourOptions inFolder = tour;
+            inFolder.folder = tour.folder / fmt::format("{}x{}", width, height);
+            for (TourReport& language : tourLanguages(languages, inWindow, inFolder)) {
+                language.window = fmt::format("{}x{}", width, height);
+                reports.push_back(std::move(language));
+            }
+        }
+        return report(reports);
     } catch (const std::exception& obstacle) {
         std::cerr << "quarrow-tour: " << obstacle.what() << '\n';
         return 1;
