@@ -3,6 +3,7 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
+#include "lumo/context/SettingsContext.h"
 #include "platform/core/MainLoop.h"
 #include "support/PhoneScenario.h"
 
@@ -58,9 +59,11 @@ protected:
 };
 
 // The band above the grid was measured in the window's pixels and used in the stage's units: in a window twice as
-// large the text ended 125 units lower, on the grid's frame.
+// large the text ended 125 units lower, on the grid's frame. The free band that a tall grid leaves a message ran as
+// far down as the window's pixels.
 TEST_F(PhoneLessonArrivalTest, TheLessonsTextStandsAboveTheGridInEveryWindowSize) {
     std::vector<double> bottoms;
+    std::vector<Rect> freeBands;
     for (const double scale : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
         DriverOptions options = phoneOptions(1136);
@@ -72,9 +75,13 @@ TEST_F(PhoneLessonArrivalTest, TheLessonsTextStandsAboveTheGridInEveryWindowSize
         const auto [textBottom, gridTop] = lessonTextAndGrid();
         EXPECT_LT(textBottom, gridTop);
         bottoms.push_back(textBottom);
+        freeBands.push_back(
+            TutorialController::instance().tutoLayer().as<TutorialLayer>()->getLargestVerticalStripeBeetweenMasks());
+        EXPECT_LE(freeBands.back().bottom(), settingsContext().VARIABLE_SMART_HEIGHT);
     }
     const auto [lowest, highest] = std::ranges::minmax(bottoms);
     EXPECT_LE(highest - lowest, SAME_PLACE) << testing::PrintToString(bottoms);
+    EXPECT_THAT(freeBands, testing::Each(freeBands.front()));
 }
 
 // The grid took touches once the lesson had started, 340 ms before its dialog showed: a tap then dug a wrong square
