@@ -3,6 +3,8 @@
 #include "lumo/context/LowLevelContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Warning.h"
+#include "platform/audio/SoundMixer.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
@@ -96,6 +98,42 @@ TEST_F(LaunchTest, TheProtocolAnswersEveryLineWithOneRecord) {
         EXPECT_EQ(ask(wrong)["ok"], false) << wrong;
     }
     EXPECT_EQ(ask("frames 3")["totalMs"].size(), 3);
+}
+
+TEST_F(LaunchTest, TheMusicComesBackAtOnceOnAReturnButLateOnAndroid) {
+    const struct {
+        const char* what;
+        DeviceKind device;
+        bool secondUnmute;
+        double soonestMs, latestMs;
+    } cases[]{{"android", DeviceKind::Android, true, 1500, 1700},
+              {"android without the second unmute", DeviceKind::Android, false, 0, 300},
+              {"ipad", DeviceKind::Ipad, true, 0, 300},
+              {"iphone", DeviceKind::Iphone, true, 0, 300}};
+    for (const auto& [what, device, secondUnmute, soonestMs, latestMs] : cases) {
+        SCOPED_TRACE(what);
+        DriverOptions options = Driver::defaults();
+        options.game.device = device;
+        useOptions(options);
+        launchToStartScreen();
+        settingsContext().ANDROID_SOUND_HACK = secondUnmute;
+        game().background();
+        game().advance(5000);
+
+        std::optional<std::int64_t> musicBackAt;
+        SoundMixer::instance().played.connect({Runtime::owner(), [&](const std::string& name, double volume) {
+                                                   if (name.find("/music/") != std::string::npos && volume > 0 &&
+                                                       !musicBackAt) {
+                                                       musicBackAt = Clock::instance().processMs();
+                                                   }
+                                               }});
+        const std::int64_t returnedAt = Clock::instance().processMs();
+        game().foreground();
+        ASSERT_TRUE(game().advanceUntil([&] { return musicBackAt.has_value(); }, 3000));
+        const auto afterMs = static_cast<double>(*musicBackAt - returnedAt);
+        EXPECT_GE(afterMs, soonestMs);
+        EXPECT_LE(afterMs, latestMs);
+    }
 }
 
 }

@@ -22,6 +22,7 @@
 #include "lumo/loader/LoaderManager.h"
 #include "lumo/loader/NetworkInfoProxy.h"
 #include "lumo/sounds/SoundManager.h"
+#include "lumo/utils/System.h"
 #include "lumo/widgets/DiagnosticPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LaunchOptions.h"
@@ -88,11 +89,13 @@ void MobileMain::init() {
 void MobileMain::onActivate() {
     settingsContext().APP_FG = true;
     if (const auto& settings = settingsContext().localSettings) {
+        // Android may leave the sound off for a while after a return, so the state is applied once more later.
+        const bool secondUnmute = settingsContext().ANDROID_SOUND_HACK && System::isAndroid();
         if (settings->soundOn()) {
-            SoundManager::instance().UnMuteSound(true);
+            SoundManager::instance().UnMuteSound(secondUnmute);
         }
         if (settings->musicOn()) {
-            SoundManager::instance().unMuteMusic(true);
+            SoundManager::instance().unMuteMusic(secondUnmute);
         }
     }
     if (Clock::instance().processMs() - _lastDeactivationMs > IDLE_SYNCHRO && BuyController::ready()) {
