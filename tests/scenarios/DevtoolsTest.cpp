@@ -270,6 +270,26 @@ TEST_F(DevtoolsTest, TheConsoleEditsLivesAndKeepsTheDesktopKeysOutOfItsFields) {
     game().takeJournal();
 }
 
+TEST_F(DevtoolsTest, AnEditedRowShowsWhatTheModelKeptOfIt) {
+    launch(true, DeviceKind::Desktop);
+    tapText("admin");
+    const auto hp = textAfter("hp");
+    ASSERT_TRUE(hp);
+    game().tap(hp->bounds.center());
+    game().advance(100);
+    for (int erase = 0; erase < 4; ++erase) {
+        game().key({.key = Key::Backspace});
+    }
+    type("99");
+    game().key({.key = Key::Enter});
+    game().advance(500);
+
+    const Ref<HpModel> lives = bean<HpModel>("hpModel");
+    EXPECT_EQ(lives->hp(), lives->hpMaxGD());
+    EXPECT_EQ(textAfter("hp")->text, std::to_string(lives->hpMaxGD()));
+    game().takeJournal();
+}
+
 TEST_F(DevtoolsTest, EveryTabOfTheConsoleShowsItsContent) {
     launch(true, DeviceKind::Desktop);
     tapText("admin");

@@ -109,9 +109,11 @@ void CacheSerizalizer::store(const std::vector<Ref<MobileCachable>>& models) {
     }
     if (HeldWrites& held = Runtime::get<HeldWrites>(); held.holders > 0) {
         held.due = _so;
-        return;
+    } else {
+        SOManager::flush(_so);
     }
-    SOManager::flush(_so);
+    // What shows the saved values, the developers' console, reads them again.
+    dispatch(SAVED_EVENT);
 }
 
 bool CacheSerizalizer::isRegistered(const Ref<MobileCachable>& model) const {

@@ -25,6 +25,7 @@ struct SyncParams {
 class CacheSerizalizer : public EventDispatcher {
 public:
     static constexpr EventType<> LOADED_EVENT{"loaded_event"};
+    /// After each write of the models into the store.
     static constexpr EventType<> SAVED_EVENT{"saved_event"};
     static constexpr EventType<> CLEARED_EVENT{"cleared_event"};
 

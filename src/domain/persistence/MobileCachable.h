@@ -13,7 +13,8 @@ class CacheSerizalizer;
 /// constructor; construct() then calls init(), registers the model and loads what is stored.
 class MobileCachable : public EventDispatcher {
 public:
-    /// The model has been loaded, or has nothing to load. It sends CommonEvent::CHANGE when saved without a serializer.
+    /// The model has been loaded, or has nothing to load. It sends CommonEvent::CHANGE when saved without a serializer,
+    /// and each time its serializer has written.
     static constexpr EventType<> INIT{"init"};
 
     /// What that means is the serializer's choice: a write at once, or at the next sync point.
