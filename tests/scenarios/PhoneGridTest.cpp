@@ -302,6 +302,18 @@ TEST_F(PhoneGridTest, TheBarsBoostersRefillAndSolve) {
     EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), 0);
 }
 
+TEST_F(PhoneGridTest, TheBuyBadgeSitsAtItsPlaceOnEachBooster) {
+    openFirstGrid();
+    const auto& slots = shown<SmartGridScreen>()->boostersView()->allBoosters();
+    ASSERT_FALSE(slots.empty());
+    for (const Ref<SmartGridBooster>& slot : slots) {
+        const Ref<PictoButton>& buy = slot->buyButton();
+        const auto shownState = buy->childAt(buy->numChildren() - 1).as<Sprite>();
+        ASSERT_TRUE(shownState && shownState->numChildren() == 2);
+        EXPECT_EQ(shownState->childAt(1)->position(), (Point{75, 66}));
+    }
+}
+
 TEST_F(PhoneGridTest, AHealthKitRefillsTheHeartWithSparks) {
     openFirstGrid({{SmartGridBooster::TYPE_HK, 1}});
     const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();

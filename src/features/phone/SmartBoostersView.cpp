@@ -31,6 +31,7 @@ constexpr double FADE_SECONDS = 0.3;
 constexpr double STAR_SECONDS = 0.5;
 constexpr double STARS_X = 169;
 constexpr Point COUNTER_OFFSET{75, 66};
+constexpr Point BUY_BADGE_AT{75, 66};
 constexpr Point SHIELD_SLOT_SHIFT{14, 7};
 constexpr double MESSAGE_SECONDS = 1.5;
 constexpr Rect MESSAGE_BOX{0, 130, 640, 50};
@@ -140,7 +141,7 @@ void SmartGridBooster::construct() {
     _boBooster = StaticData::instance().itemInfos().getItemById(_boosterId);
     const std::string picture = pictureOf(_boosterId);
     _useButton = make<PictoButton>(picture, PictoOptions{.sound = "ButtonPressed"});
-    _buyButton = make<SpritePictoButton>(picture, "button_buy_booster", true);
+    _buyButton = make<SpritePictoButton>(picture, "button_buy_booster", true, BUY_BADGE_AT);
     _disBuyButton = make<PictoButton>(picture);
     _disBuyButton->setAlpha(0.5);
     _disBuyButton->setTouchable(false);
