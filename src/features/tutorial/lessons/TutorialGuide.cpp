@@ -31,8 +31,9 @@ const ReferenceGrid* solution() {
 }
 
 void appear(const Ref<DisplayObject>& object, double delay, double seconds) {
-    object->setAlpha(0);
-    AnimationClock::main().tween(object).to(prop::alpha, 1).delay(delay).over(seconds).ease(Ease::Linear);
+    // From 0 whatever the alpha is when the fade starts: the grid screen's own fade of the guide, on its way back
+    // from a pause or at the start of the grid, sets every layer's alpha until then.
+    AnimationClock::main().tween(object).fromTo(prop::alpha, 0, 1).delay(delay).over(seconds).ease(Ease::Linear);
 }
 
 }
@@ -326,10 +327,8 @@ Ref<TutorialGuide> TutorialGuide::build(const std::string& gridFullId, bool cont
 }
 
 void TutorialGuide::update(const Grid& playerGrid, const Ref<Bloc>& dugCell, const GridClues& clues) {
+    // A layer that the overlay has disposed still follows the grid: its message still comes when its cells are.
     for (const Ref<TutorialGuideLayer>& layer : std::vector(_layers)) {
-        if (layer->disposed() && layer->state() != TutorialGuideLayer::ENDED) {
-            continue;
-        }
         // The phone layout updates every layer; the tablet stops at the first that answers no.
         if (!layer->update(playerGrid, dugCell, clues) && !settingsContext().isSmartLayout) {
             break;
