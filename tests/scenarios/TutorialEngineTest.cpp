@@ -15,6 +15,8 @@
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/audio/SoundMixer.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Sprite.h"
@@ -180,6 +182,35 @@ TEST_F(TutorialEngineTest, AWrongSquareOnTheFirstStepIsRefusedExplainedAndTheGri
         return look && look->playable && std::ranges::count(look->cells, Grid::UNKNOWN) == look->width;
     }));
     EXPECT_EQ(context(), "1101_3563");
+}
+
+TEST_F(TutorialEngineTest, TryAgainComesOnceTheBoardHasFadedAway) {
+    startTutorial();
+    solveAndWaitFor("1101_3562");
+    solveAndWaitFor("1101_3563");
+    const Ref<GridScreen> screen = tutorial().grid();
+    ASSERT_TRUE(screen);
+    std::optional<std::int64_t> saidAt;
+    SoundMixer::instance().played.connect({Runtime::owner(), [&](const std::string& name, double) {
+                                               if (name.find("tryagain") != std::string::npos && !saidAt) {
+                                                   saidAt = Clock::instance().processMs();
+                                               }
+                                           }});
+    const GridLook before = grid();
+    dig(static_cast<std::size_t>(std::ranges::find(before.solution, Grid::EMPTY) - before.solution.begin()));
+
+    std::optional<std::int64_t> fadedAt;
+    ASSERT_TRUE(game().advanceUntil(
+        [&] {
+            if (!fadedAt && screen->boardContainer()->alpha() == 0) {
+                fadedAt = Clock::instance().processMs();
+            }
+            return saidAt.has_value();
+        },
+        5000));
+    // The board is gone 0.25 s into its fade, which ends 0.2 s later.
+    ASSERT_TRUE(fadedAt);
+    EXPECT_NEAR(static_cast<double>(*saidAt - *fadedAt), 200, 20);
 }
 
 TEST_F(TutorialEngineTest, AGameKilledDuringALessonGoesOnWithTheLessonsOfItsStep) {

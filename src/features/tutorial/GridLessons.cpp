@@ -238,8 +238,11 @@ void TutorialController::restartGrid() {
         close();
     }
     if (const Ref<GridScreen> screen = grid()) {
-        screen->disappear(0);
-        screen->tryAgain();
+        screen->disappear(0, {screen, [screen = Weak<GridScreen>(screen)] {
+                                  if (const Ref<GridScreen> faded = screen; faded && !faded->disposed()) {
+                                      faded->tryAgain();
+                                  }
+                              }});
     }
 }
 
