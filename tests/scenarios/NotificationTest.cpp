@@ -149,14 +149,25 @@ TEST_F(NotificationTest, TheLettersOfTheTestChooseThePlan) {
     }
 }
 
-TEST_F(NotificationTest, AChangeOfVersionWaitsForTheServiceAndAnnouncesEachOfferOnce) {
+TEST_F(NotificationTest, AChangeOfVersionAtStartUpComesBeforeTheServiceAndChangesNothing) {
+    const Json oldReminder{{"fireDate", 1.0}, {"repeatInterval", 8}, {"body", "old"}};
+    game().put("notifications", "rd_001", oldReminder);
+    game().launch();
+    ASSERT_TRUE(game().advanceUntil([] { return settingsContext().mobileLibInitDispatched; }));
+    game().advance(1000);
+    EXPECT_THAT(pending(), ElementsAre(Key("rd_001")));
+    EXPECT_NE(std::ranges::find(game().journal().lines, "MobileLocalNotificationManager::cancel(): lib not available!"),
+              game().journal().lines.end());
+    game().takeJournal();
+}
+
+TEST_F(NotificationTest, AChangeOfVersionWithdrawsOldRemindersAndAnnouncesEachOfferAtItsLastSlot) {
     const Json oldReminder{{"fireDate", 1.0}, {"repeatInterval", 8}, {"body", "old"}};
     for (const char* code : {"rd_6", "red_3", "rd_001"}) {
         game().put("notifications", code, oldReminder);
     }
-    game().launch();
-    game().advance(100);
-    ASSERT_FALSE(settingsContext().mobileLibInitDispatched);
+    launchPlayer();
+    ASSERT_TRUE(settingsContext().mobileLibInitDispatched);
 
     // An offer lasts one slot; the five come round again after five slots.
     const int packs[] = {9, 14, 17, 15, 11};
@@ -169,25 +180,16 @@ TEST_F(NotificationTest, AChangeOfVersionWaitsForTheServiceAndAnnouncesEachOffer
         slots.push_back({packs[index % 5], start + index * slot, "Offer title", "Offer description"});
     }
     ReengageMediator::cleanUpRepeatingNotifs("0.9", "1.0.0", slots);
-    // Other calls before the start are still dropped.
-    MobileLocalNotificationManager::instance().notifyUser(
-        "early", MobileLocalNotificationManager::toNotif(now() + DAY, "too early"));
 
-    ASSERT_TRUE(game().advanceUntil([] { return settingsContext().mobileLibInitDispatched; }));
-    game().advance(1000);
     const auto scheduled = pending();
     EXPECT_THAT(scheduled, ElementsAre(Key("po_11"), Key("po_14"), Key("po_15"), Key("po_17"), Key("po_9")));
     for (int index = 0; index < 5; ++index) {
         const Notification& offer = scheduled.at("po_" + std::to_string(packs[index]));
-        EXPECT_EQ(offer.fireDate, start + index * slot);
-        EXPECT_EQ(offer.repeatInterval, 0);
+        EXPECT_EQ(offer.fireDate, start + (index + 5) * slot);
+        EXPECT_EQ(offer.repeatInterval, 8);
         EXPECT_EQ(offer.title, "Offer title");
         EXPECT_EQ(offer.body, "Offer description");
     }
-    EXPECT_TRUE(
-        game().journal().lines.end() !=
-        std::ranges::find(game().journal().lines, "MobileLocalNotificationManager::notifyUser(): lib not available!"));
-    game().takeJournal();
 }
 
 TEST_F(NotificationTest, SpentLivesBookTheirRefill) {

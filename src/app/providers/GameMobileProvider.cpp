@@ -120,7 +120,7 @@ void GameMobileProvider::addEditionBeans(BeanList& beans, const Ref<CacheSerizal
                              .title = offer.title,
                              .description = offer.description});
         }
-        ReengageMediator::cleanUpRepeatingNotifs(previous, running, std::move(slots));
+        ReengageMediator::cleanUpRepeatingNotifs(previous, running, slots);
     }));
     beans.add(make<LocalNotificationMediator>());
     if (!System::isIOS()) {

@@ -88,17 +88,6 @@ void MobileLocalNotificationManager::start() {
     _service = &NotificationService::instance();
     _service->on(NotificationService::NOTIFICATION_ACTION, this, &Manager::onAction);
     _service->subscribe(CATEGORY, {NotificationStyle::Badge, NotificationStyle::Sound, NotificationStyle::Alert});
-    for (const Callback<>& task : std::exchange(_waitingForStart, {})) {
-        task();
-    }
-}
-
-void MobileLocalNotificationManager::whenStarted(const Callback<>& task) {
-    if (_service) {
-        task();
-    } else {
-        _waitingForStart.push_back(task);
-    }
 }
 
 void MobileLocalNotificationManager::notifyUser(const std::string& code, const Notification& notification,

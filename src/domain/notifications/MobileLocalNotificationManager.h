@@ -29,8 +29,6 @@ public:
 
     /// For the GPU root, on "init_mobile_libs". Until then, and always on a desktop, every call is dropped.
     void start();
-    /// Runs the task now if the service has started, else when it does.
-    void whenStarted(const Callback<>& task);
 
     void notifyUser(const std::string& code, const Notification& notification, bool autoCancelPreviousInstance = true);
     void cancel(const std::string& code);
@@ -43,7 +41,6 @@ private:
     void onAction(const NotificationAction& action);
 
     Ref<NotificationService> _service;
-    std::vector<Callback<>> _waitingForStart;
 };
 
 }

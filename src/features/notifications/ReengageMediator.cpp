@@ -10,7 +10,6 @@
 #include "platform/core/Clock.h"
 
 #include <array>
-#include <set>
 
 namespace quarrow::inline features {
 namespace {
@@ -66,28 +65,21 @@ std::string ReengageMediator::offerCode(int packId) {
 }
 
 void ReengageMediator::cleanUpRepeatingNotifs(const std::optional<std::string>& /*previousVersion*/,
-                                              const std::string& /*runningVersion*/, std::vector<OfferSlot> slots) {
-    // This runs during start-up, before the service starts; dropped, the clean-up would never come again.
+                                              const std::string& /*runningVersion*/,
+                                              const std::vector<OfferSlot>& slots) {
+    // Its one caller runs at start-up, before the service has started, which drops all of this.
     Manager& manager = Manager::instance();
-    manager.whenStarted({&manager, [slots = std::move(slots)] {
-                             Manager& notifications = Manager::instance();
-                             for (const char* code : OLD_REPEATING) {
-                                 notifications.cancel(code);
-                             }
-                             for (int day = 1; day <= DAILY_PLAN_DAYS; ++day) {
-                                 notifications.cancel(dailyCode(day));
-                             }
-                             // An offer lasts one slot and nothing withdraws these: each is announced once, for
-                             // its earliest slot.
-                             std::set<int> announced;
-                             for (const OfferSlot& slot : slots) {
-                                 if (announced.insert(slot.packId).second) {
-                                     notifications.notifyUser(
-                                         offerCode(slot.packId),
-                                         Manager::toNotif(slot.startDate, _(slot.description), _(slot.title)));
-                                 }
-                             }
-                         }});
+    for (const char* code : OLD_REPEATING) {
+        manager.cancel(code);
+    }
+    for (int day = 1; day <= DAILY_PLAN_DAYS; ++day) {
+        manager.cancel(dailyCode(day));
+    }
+    // The offers come round every few slots: each later slot replaces the notification of an earlier one.
+    for (const OfferSlot& slot : slots) {
+        manager.notifyUser(offerCode(slot.packId), Manager::toRepeatNotif(Manager::REPEAT_MONTH, slot.startDate,
+                                                                          _(slot.description), _(slot.title)));
+    }
 }
 
 void ReengageMediator::wire(Wiring& wiring) {

@@ -32,9 +32,9 @@ public:
     static std::string dailyCode(int day);
     static std::string offerCode(int packId);
 
-    /// At the first run of a new version. The service may not have started yet: the clean-up then waits for it.
+    /// At the first run of a new version: withdraws earlier versions' reminders and announces the coming offers.
     static void cleanUpRepeatingNotifs(const std::optional<std::string>& previousVersion,
-                                       const std::string& runningVersion, std::vector<OfferSlot> slots);
+                                       const std::string& runningVersion, const std::vector<OfferSlot>& slots);
 
     void wire(Wiring& wiring) override;
 
