@@ -69,6 +69,29 @@ TEST_F(GalleryTest, ShowsTheTreasuresFoundOnEachMapAndEnlargesOne) {
     EXPECT_THAT(Look::take().screens, Contains("MapScreen"));
 }
 
+TEST_F(GalleryTest, NoSettingsButtonShowsThereEvenAfterATreasureIsViewed) {
+    openGallery(16);
+    const auto settingsButtonShows = [] { return Look::take().button("button_settings_panel").has_value(); };
+    EXPECT_FALSE(settingsButtonShows());
+    tapButton("Icon_nav_arrow_left_large");
+    tapButton("button_tg_overview");
+    ASSERT_THAT(Look::take().popups, ElementsAre("ClassicTreasureGalleryMessageBox"));
+    tapText("BACK");
+    game().advance(3000);
+    EXPECT_THAT(Look::take().popups, testing::IsEmpty());
+    EXPECT_FALSE(settingsButtonShows());
+
+    tapText("MAP");
+    game().advance(2000);
+    EXPECT_THAT(Look::take().screens, Contains("MapScreen"));
+    // The boosters won on the way are announced there first.
+    while (MessageBoxManager::instance().messageBoxCount() > 0) {
+        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
+        game().advance(2000);
+    }
+    EXPECT_TRUE(settingsButtonShows());
+}
+
 TEST_F(GalleryTest, TheQuestSwitchAndTheSeasonChooserRecountAndTheTooltipNamesWhatIsShown) {
     openGallery(100, 40);
     EXPECT_TRUE(Look::take().shows("33/60"));

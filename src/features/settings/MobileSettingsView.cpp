@@ -86,9 +86,9 @@ Ref<PictoButton> MobileSettingsView::addSideButton(const char* id, const Callbac
 
 void MobileSettingsView::display() {
     if (defaultDock->ingallery()) {
-        if (_root && parent() != _root) {
-            removeFromParent();
-        }
+        // Out of its root too: the popups put the root back on the stage when the last of them goes, and the
+        // gallery shows no settings.
+        removeFromParent();
         return;
     }
     _dCount = std::min(_dCount + 1, MOST_SCREENS);
