@@ -15,6 +15,7 @@
 #include "features/play/GameController.h"
 #include "features/progression/ClassicBonusUnlockMessageBox.h"
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
+#include "features/selector/MapSelectorScreen.h"
 #include "features/social/ClassicLeaderBoard.h"
 #include "features/social/LeaderboardEvents.h"
 #include "features/start/StartScreen.h"
@@ -53,6 +54,15 @@ protected:
 
     /// Stops at the moment the map is in place.
     void enterMap(int stepsWon, int sagaId = BoSaga::MAIN_SAGA_ID) {
+        prepare(stepsWon, sagaId);
+        const auto progress = bean<ProgressController>("progressController");
+        bean<GameController>("gameController")
+            ->goToMap(progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga()));
+        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
+    }
+
+    /// Launches a player who has won that many steps, and stops on the start screen.
+    void prepare(int stepsWon, int sagaId = BoSaga::MAIN_SAGA_ID) {
         game().launch();
         ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
         game().advance(3000);
@@ -70,9 +80,6 @@ protected:
         if (!meetsGemsLesson) {
             TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
         }
-        bean<GameController>("gameController")
-            ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
-        ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapScreen>()); }));
     }
 
     void returnFromWin(int score = FAST_SCORE) {
@@ -221,6 +228,26 @@ TEST_F(MapScenarioTest, TheStepThatOpensTheBonusBoxAnnouncesIt) {
     EXPECT_FALSE(isShowing<ClassicBonusUnlockMessageBox>());
     returnFromWin();
     EXPECT_TRUE(game().advanceUntil(isShowing<ClassicBonusUnlockMessageBox>));
+}
+
+// A run that goes straight into a step lands for the first time on the map after it: when that step opens the bonus
+// box, the map and the landing would both announce it.
+TEST_F(MapScenarioTest, TheBoxThatTheFirstLandingFindsJustOpenedIsAnnouncedOnce) {
+    prepare(BonusBoxState::STEPS_TO_OPEN_BOX - 1);
+    const auto progress = bean<ProgressController>("progressController");
+    const Ref<BoMap> map = progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga());
+    bean<SessionModel>("sessionModel")->setCurrentMap(map);
+    scope()->preInit(map->id(), progress->map().lastStepIndex(map));
+    returnFromWin();
+    ASSERT_TRUE(game().advanceUntil(isShowing<ClassicBonusUnlockMessageBox>));
+    game().advance(2000);
+    EXPECT_EQ(MessageBoxManager::instance().messageBoxCount(), 1);
+    const auto go = Look::take().button("GO TO BONUS CONTENT");
+    ASSERT_TRUE(go);
+    game().tap(go->bounds.center());
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<MapSelectorScreen>()); }));
+    game().advance(5000);
+    EXPECT_FALSE(isShowing<ClassicBonusUnlockMessageBox>());
 }
 
 TEST_F(MapScenarioTest, TheFirstLandingAnnouncesABonusBoxThatThePlayerHasNotMet) {

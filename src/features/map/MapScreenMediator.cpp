@@ -146,6 +146,9 @@ bool MapScreenMediator::checkBonusUnlocked() {
     if (_progressController->bonusbox().isBonusBoxLocked(box)) {
         return false;
     }
+    if (ClassicBonusUnlockMessageBox::isPending()) {
+        return true;
+    }
     const auto popup = make<ClassicBonusUnlockMessageBox>(box, _progressController);
     popup->events().addEventListener(ClassicBonusUnlockMessageBox::EVENT_GOTO_BOX, this,
                                      [this, box] { _gameController->goToPage(box->saga(), box->season()); });

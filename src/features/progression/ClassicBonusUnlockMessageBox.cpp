@@ -8,6 +8,7 @@
 #include "features/progression/QuestStyle.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/i18n/Translate.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"
 #include "platform/inject/Wiring.h"
 
@@ -63,6 +64,12 @@ ClassicBonusUnlockMessageBox::ClassicBonusUnlockMessageBox(const Ref<BonusBoxMod
     if (box && progressController) {
         progressController->unlockBonusPage(box->pageAt(0));
     }
+}
+
+bool ClassicBonusUnlockMessageBox::isPending() {
+    const MessageBoxManager& popups = MessageBoxManager::instance();
+    return popups.hasMessageBoxOfType<ClassicBonusUnlockMessageBox>() ||
+           (popups.sequencer() && popups.sequencer()->hasMessageBoxOfType<ClassicBonusUnlockMessageBox>());
 }
 
 void ClassicBonusUnlockMessageBox::wire(Wiring& wiring) {

@@ -38,6 +38,9 @@ public:
 
     ClassicBonusUnlockMessageBox(const Ref<BonusBoxModel>& box, const Ref<ProgressController>& progressController);
 
+    /// One shows or waits for its turn: a run's first landing may have found the box that the map is about to announce.
+    static bool isPending();
+
     const Ref<BonusBoxModel>& unlockedBox() const { return _unlockedBox; }
     void wire(Wiring& wiring) override;
 
