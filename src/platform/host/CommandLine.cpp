@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace quarrow::inline platform {
@@ -21,6 +23,8 @@ constexpr int SMALLEST_WINDOW_SIDE = 200;
 constexpr int LARGEST_WINDOW_SIDE = 8192;
 constexpr int PHONE_WIDTH = 640;
 constexpr int PHONE_HEIGHT = 960;
+/// Far more than the keys and addresses of a configuration take.
+constexpr std::streamsize LARGEST_CONFIGURATION = 1 << 20;
 
 const std::map<std::string, DeviceKind> DEVICES{{"android", DeviceKind::Android},
                                                 {"ipad", DeviceKind::Ipad},
@@ -83,10 +87,28 @@ void readSize(const std::string& text, LaunchOptions& options) {
     options.windowHeight = side(1);
 }
 
+/// No more of the file than a configuration can hold, so that a device or a huge file ends in a clear line.
+std::string readConfigurationText(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw CLI::ValidationError("--config", fmt::format("{} cannot be opened: {}", file, std::strerror(errno)));
+    }
+    std::string text(LARGEST_CONFIGURATION + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    if (stream.bad() || (stream.fail() && !stream.eof())) {
+        throw CLI::ValidationError("--config", fmt::format("{} cannot be read", file));
+    }
+    if (stream.gcount() > LARGEST_CONFIGURATION) {
+        throw CLI::ValidationError("--config",
+                                   fmt::format("{} is larger than a configuration can be ({} bytes at the most)", file,
+                                               LARGEST_CONFIGURATION));
+    }
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    return text;
+}
+
 void readConfiguration(const std::string& file, ServiceSettings& settings) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    const std::optional<Json> record = json::parse(text.str());
+    const std::optional<Json> record = json::parse(readConfigurationText(file));
     if (!record || !record->is_object()) {
         throw CLI::ValidationError("--config", file + " is not a readable JSON object");
     }
@@ -118,7 +140,12 @@ void describe(CLI::App& parser, LaunchOptions& options) {
     addText(parser, "--size", "WxH", "The window's size", [&](Text size) { readSize(size, options); });
     parser.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
     parser.add_flag("--mute", options.mute, "Play no sound");
-    addText(parser, "--data-dir", "DIR", "Where progress is saved", [&](Text path) { options.dataDir = path; });
+    addText(parser, "--data-dir", "DIR", "Where progress is saved", [&](Text path) {
+        if (path.empty()) {
+            throw CLI::ValidationError("--data-dir", "the name of the folder is empty");
+        }
+        options.dataDir = path;
+    });
     addText(parser, "--package", "DIR", "Where the content is", [&](Text path) { options.packageDir = path; });
     parser.add_flag("--developer", options.developer, "Switch the developer tools on");
     parser.add_flag("--store-simulator", options.storeSimulator, "Answer purchases by hand");

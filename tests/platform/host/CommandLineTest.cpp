@@ -29,16 +29,30 @@ TEST(CommandLine, ThePhoneLayoutGetsAPortraitWindow) {
 }
 
 TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
-    const std::vector<std::string> cases[]{{"--what"},        {"--device", "watch"},  {"--size", "0x5"},
-                                           {"--size", "big"}, {"--language", "../x"}, {"--config", "missing.json"}};
-    for (const auto& arguments : cases) {
+    const TemporaryFolder folder;
+    const std::string huge = folder.path() / "huge.json";
+    std::ofstream(huge) << "{\"forum_url\": \"" << std::string(2'000'000, 'x') << "\"}";
+    const std::string folderName = folder.path().string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--what"}, "--what"},
+        {{"--device", "watch"}, "watch"},
+        {{"--size", "0x5"}, "--size"},
+        {{"--size", "big"}, "--size"},
+        {{"--language", "../x"}, "--language"},
+        {{"--data-dir", ""}, "--data-dir: the name of the folder is empty"},
+        {{"--config", "missing.json"}, "missing.json cannot be opened: No such file or directory"},
+        {{"--config", "/dev/zero"}, "/dev/zero is larger than a configuration can be"},
+        {{"--config", huge}, "huge.json is larger than a configuration can be"},
+        {{"--config", folderName}, folderName + " cannot be read"},
+    };
+    for (const auto& [arguments, says] : cases) {
         const auto exit = CommandLine("quarrow", {}).parse(arguments);
         ASSERT_TRUE(exit) << arguments.front();
         EXPECT_EQ(exit->status, 2);
+        EXPECT_THAT(exit->text, testing::HasSubstr(says));
         EXPECT_THAT(exit->text, testing::Not(testing::HasSubstr("\n")));
     }
     EXPECT_EQ(CommandLine("quarrow", {}).parse({"--help"}).value().status, 0);
 }
-
 }
 }
