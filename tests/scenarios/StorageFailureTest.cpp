@@ -149,6 +149,18 @@ TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSav
     EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
 }
 
+// The stores are then kept in memory, and the player learns at once that the game cannot save.
+TEST_F(StorageFailureTest, AnUnusableDataFolderGivesTheStoragePopup) {
+    const TemporaryFolder folder;
+    writeFile(folder.path() / "file", asBytes("in the way"));
+    DriverOptions options = Driver::defaults();
+    options.game.dataDir = folder.path() / "file/data";
+    useOptions(options);
+    launchToStartScreen();
+    expectStoragePopup();
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+}
+
 // A folder that turns read-only while the game runs still takes what the game writes to the files that it holds open;
 // the next start shows all of it, and every save then fails with the storage popup.
 TEST_F(StorageFailureTest, AFolderThatTurnsReadOnlyWhilePlayGoesOnKeepsAllThatWasSaved) {

@@ -1,6 +1,7 @@
 #include "support/RuntimeTest.h"
 
 #include "platform/core/LaunchOptions.h"
+#include "platform/storage/Storage.h"
 
 namespace quarrow::inline tests {
 
@@ -9,8 +10,9 @@ std::filesystem::path builtPackageDir() {
 }
 
 RuntimeTest::RuntimeTest() {
-    start(VirtualTime::DEFAULT_EPOCH);
-    LaunchOptions::current().packageDir = builtPackageDir();
+    LaunchOptions options;
+    options.packageDir = builtPackageDir();
+    start(VirtualTime::DEFAULT_EPOCH, options);
 }
 
 RuntimeTest::~RuntimeTest() {
@@ -19,24 +21,31 @@ RuntimeTest::~RuntimeTest() {
 
 void RuntimeTest::restart(std::int64_t secondsLater) {
     const LaunchOptions options = LaunchOptions::current();
-    start(time().clock().wallMs() / 1000 + secondsLater);
-    LaunchOptions::current() = options;
+    start(time().clock().wallMs() / 1000 + secondsLater, options);
 }
 
 const std::filesystem::path& RuntimeTest::useDataFolder() {
     if (!_dataFolder) {
         _dataFolder.emplace();
     }
-    return LaunchOptions::current().dataDir = _dataFolder->path();
+    if (LaunchOptions::current().dataDir != _dataFolder->path()) {
+        LaunchOptions::current().dataDir = _dataFolder->path();
+        Runtime::emplace<Storage>();
+    }
+    return _dataFolder->path();
 }
 
-void RuntimeTest::start(std::int64_t epochSeconds) {
+void RuntimeTest::start(std::int64_t epochSeconds, const LaunchOptions& options) {
     _time.reset();
     _runtime.emplace();
     Log::redirect([this](LogLevel level, std::string_view line) {
         (level == LogLevel::Debug ? _debugLines : _problems).emplace_back(line);
     });
     _time.emplace(epochSeconds);
+    LaunchOptions::current() = options;
+    if (options.dataDir.empty()) {
+        Runtime::emplace<Storage>(std::make_shared<MemoryStoreBackend>());
+    }
 }
 
 }

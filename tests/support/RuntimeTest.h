@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/VirtualTime.h"
@@ -27,7 +28,8 @@ protected:
     /// Destroys the Runtime and starts another with the same launch options, later by the wall clock.
     void restart(std::int64_t secondsLater = 0);
 
-    /// Gives the Runtime a data folder, which outlasts restart().
+    /// Without a data folder, the stores are kept in memory, and what is flushed stays there until restart().
+    /// This gives the Runtime a data folder, which it opens now and which outlasts restart().
     const std::filesystem::path& useDataFolder();
 
     void advance(double ms) { time().advance(ms); }
@@ -43,7 +45,7 @@ protected:
     const std::vector<std::string>& debugLines() const { return _debugLines; }
 
 private:
-    void start(std::int64_t epochSeconds);
+    void start(std::int64_t epochSeconds, const LaunchOptions& options);
 
     std::vector<std::string> _problems;
     std::vector<std::string> _debugLines;

@@ -38,7 +38,7 @@ struct LaunchOptions {
     int windowHeight = 768;
     bool fullScreen = false;
     bool mute = false;
-    /// Empty keeps everything in memory.
+    /// Empty keeps everything in memory, and nothing can be saved.
     std::filesystem::path dataDir;
     std::filesystem::path packageDir;
     bool developer = false;

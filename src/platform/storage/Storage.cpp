@@ -31,15 +31,19 @@ Storage::Storage() {
     const auto memory = std::make_shared<MemoryStoreBackend>();
     _backend = memory;
     try {
-        if (!folder.empty()) {
-            openFolder(folder);
+        if (folder.empty()) {
+            throw StorageError("no data folder was given");
         }
+        openFolder(folder);
     } catch (const DataFolderInUse&) {
         throw;
     } catch (const StorageError& error) {
+        // The stores are kept in memory, and every flush fails, which the storage popup tells the player of.
         Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
         memory->setFull(true);
-        openSavedGame(folder);
+        if (!folder.empty()) {
+            openSavedGame(folder);
+        }
     }
     _disk = _backend;
 }

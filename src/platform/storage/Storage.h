@@ -10,16 +10,17 @@
 
 namespace quarrow::inline platform {
 
-/// Decides where the local stores are kept: in the data folder of the launch options, or in memory when there is none.
+/// Decides where the local stores are kept: in the data folder of the launch options, or in memory, where nothing can
+/// be saved, when there is none.
 class Storage {
 public:
-    /// The first call opens and locks the data folder. It throws DataFolderInUse when another game has it. A folder
-    /// that cannot be used for any other reason gives stores whose every flush fails: those that it holds, when it
-    /// can still be read, else empty ones.
+    /// The first call opens and locks the data folder. It throws DataFolderInUse when another game has it. No folder,
+    /// or one that cannot be used for any other reason, gives stores whose every flush fails: those that it holds,
+    /// when it can still be read, else empty ones.
     static Storage& instance();
 
     Storage();
-    /// For tests: `Runtime::emplace<Storage>(backend)`.
+    /// For tests, such as stores in memory that keep what is flushed: `Runtime::emplace<Storage>(backend)`.
     explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)), _disk(_backend) {}
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;

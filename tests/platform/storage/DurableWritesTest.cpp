@@ -33,7 +33,8 @@ bool becomesDurable(StoreBackend& backend, std::uint64_t mark) {
 }
 
 TEST_F(DurableWritesTest, AWriteIsSyncedApartAndTheLastAreInTheFileOnceTheStoresClose) {
-    const std::filesystem::path folder = useDataFolder();
+    const TemporaryFolder data;
+    const std::filesystem::path& folder = data.path();
     auto backend = std::make_unique<SqliteStoreBackend>(folder);
     ASSERT_TRUE(backend->write(KEY, "one"));
     ASSERT_TRUE(becomesDurable(*backend, backend->askDurable()));

@@ -183,6 +183,7 @@ TEST_F(LocalStoreTest, ADamagedRecordIsKeptUnderAnotherName) {
 TEST_F(LocalStoreTest, EveryByteOfADamagedRecordIsKept) {
     const auto file = useDataFolder() / SqliteStoreBackend::FILE_NAME;
     const StoreKey key{"current", "/"};
+    restart();
     for (const auto& [bytes, asBlob] : std::vector<std::pair<std::string, bool>>{
              {"\0{\"gems\":5}"s, true},
              {"{\"gems\":5}\0 and more"s, false},
@@ -201,18 +202,25 @@ TEST_F(LocalStoreTest, EveryByteOfADamagedRecordIsKept) {
 }
 
 TEST_F(LocalStoreTest, ASecondGameOnTheFolderIsRefused) {
-    std::optional<SqliteStoreBackend> first(useDataFolder());
+    const std::filesystem::path folder = useDataFolder();
+    std::optional<SqliteStoreBackend> other;
+    EXPECT_THROW(other.emplace(folder), DataFolderInUse);
+    restart();
+    other.emplace(folder);
     EXPECT_THROW(Storage::instance(), DataFolderInUse);
-    first.reset();
+    other.reset();
     save("gems", 1);
 }
 
-TEST_F(LocalStoreTest, AnUnusableFolderLetsTheGameRunButNeverClaimsToSave) {
+TEST_F(LocalStoreTest, WithoutAUsableFolderTheGameRunsButNeverClaimsToSave) {
     const auto file = useDataFolder() / "file";
     writeFile(file, asBytes("in the way"));
-    LaunchOptions::current().dataDir = file / "data";
-    EXPECT_FALSE(LocalStore::open("id")->flush());
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing will be saved")));
+    for (const std::filesystem::path& folder : {std::filesystem::path(), file / "data"}) {
+        LaunchOptions::current().dataDir = folder;
+        Runtime::emplace<Storage>();
+        EXPECT_FALSE(LocalStore::open("id")->flush()) << folder;
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing will be saved"))) << folder;
+    }
 }
 
 }
