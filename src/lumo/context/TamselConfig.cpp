@@ -9,6 +9,9 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 
+#include <cmath>
+#include <limits>
+
 namespace quarrow::inline lumo {
 namespace {
 
@@ -44,7 +47,7 @@ bool TamselConfig::isSmart() const {
 
 std::optional<std::uint32_t> TamselConfig::stepLanding() const {
     const auto found = _urlParams.find("step_id");
-    return found == _urlParams.end() ? std::nullopt : std::optional(stepIdFrom(found->second));
+    return found == _urlParams.end() ? std::nullopt : stepIdFrom(found->second);
 }
 
 void TamselConfig::readConfig(const IConfigSource& source) {
@@ -55,8 +58,13 @@ void TamselConfig::readConfig(const IConfigSource& source) {
     settingsContext().G_IS_CHEAT_ENABLED = isCheatEnabled();
 }
 
-std::uint32_t TamselConfig::stepIdFrom(std::string_view text) {
-    return toUint32(parseNumber(text).value_or(0));
+std::optional<std::uint32_t> TamselConfig::stepIdFrom(std::string_view text) {
+    const double id = std::trunc(parseNumber(text).value_or(0));
+    // No step has a number beyond those of a signed 32-bit integer, nor below 0: such a link names none.
+    if (!(id >= 0 && id <= std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(id);
 }
 
 }

@@ -39,7 +39,8 @@ protected:
 
     void readConfig(const IConfigSource& source) override;
 
-    static std::uint32_t stepIdFrom(std::string_view text);
+    /// None for a number that no step can have.
+    static std::optional<std::uint32_t> stepIdFrom(std::string_view text);
 
     std::string _resourcesUrl;
 };

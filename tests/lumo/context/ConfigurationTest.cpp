@@ -36,6 +36,10 @@ TEST_F(ConfigurationTest, FindsTheStepInALink) {
         {"step_id=3.9&step_id=4", 3},
         {"step_id=", 0},
         {"step_id=abc", 0},
+        {"step_id=2147483647", 2'147'483'647},
+        {"step_id=4294968399", {}},
+        {"step_id=2147483648", {}},
+        {"step_id=-1103", {}},
         {"game://play", {}},
         {"", {}},
     };
