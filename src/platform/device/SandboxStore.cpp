@@ -1,6 +1,7 @@
 #include "platform/device/SandboxStore.h"
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/Storage.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace quarrow::inline platform {
@@ -18,6 +20,8 @@ constexpr const char* UNCONFIRMED = "unconfirmed";
 constexpr const char* OWNED = "owned";
 constexpr const char* ORDER_COUNT = "orders";
 constexpr const char* SOLD = "sold";
+/// The count is read back as a double, which tells whole numbers apart up to here.
+constexpr std::int64_t MOST_ORDERS = (std::int64_t{1} << 53) - 1;
 constexpr int CENTS_PER_DOLLAR = 100;
 constexpr std::int64_t MICROS_PER_CENT = 10'000;
 
@@ -167,7 +171,8 @@ void SandboxStore::answer(const std::function<void()>& send) {
 }
 
 void SandboxStore::sell(const std::string& productId, bool consumable) {
-    const int order = json::integer(ledger()->get(ORDER_COUNT)).value_or(0) + 1;
+    const std::int64_t sold = toInt64(json::number(ledger()->get(ORDER_COUNT)).value_or(0));
+    const std::int64_t order = std::clamp<std::int64_t>(sold, 0, MOST_ORDERS - 1) + 1;
     const Json purchase{{"productId", productId}, {"receipt", {{"orderId", fmt::format("sandbox-{}", order)}}}};
     ledger()->set(ORDER_COUNT, order);
     list(SOLD).push_back(productId);

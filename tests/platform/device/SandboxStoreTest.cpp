@@ -1,6 +1,7 @@
 #include "platform/device/SandboxStore.h"
 
 #include "platform/core/Json.h"
+#include "platform/storage/LocalStore.h"
 #include "support/RuntimeTest.h"
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,19 @@ TEST_F(SandboxStoreTest, RestoresOnlyWhatIsOwnedForEverAndKeepsWhatEachOrderSold
     store().restoreWithStalledCheck();
     EXPECT_THAT(answers(), ElementsAre(Pair("TRANSACTION_RESTORED", "no_ad_1"),
                                        Pair("RESTORE_INFO_RECEIVED", R"({"purchases":[]})")));
+}
+
+// The count of orders may be anything that a save holds; each sale still takes a number of its own after it.
+TEST_F(SandboxStoreTest, NumbersEachOrderAfterTheCountThatWasSaved) {
+    for (const auto& [saved, next] : std::vector<std::pair<Json, std::string>>{
+             {2'147'483'647, "sandbox-2147483648"},
+             {4'294'967'296, "sandbox-4294967297"},
+             {-3, "sandbox-1"},
+             {"many", "sandbox-1"},
+         }) {
+        LocalStore::open("sandboxStore")->set("orders", saved);
+        EXPECT_EQ(buy("pp_10").at("receipt").at("orderId"), next) << saved;
+    }
 }
 
 TEST_F(SandboxStoreTest, AnswersAsItsPolicySays) {
