@@ -22,13 +22,15 @@ void MapListSession::fromObject(const Json& stored) {
     }
     for (const auto& [name, value] : stored.items()) {
         const int mapId = fields::idFromKey(name);
-        if (!StaticData::instance().maps().getMapById(mapId)) {
+        const Ref<BoMap> map = StaticData::instance().maps().getMapById(mapId);
+        if (!map) {
             continue;
         }
+        const int steps = static_cast<int>(map->positions().steps().size());
         if (const Ref<MapProgressSession> record = getProgress(mapId)) {
-            record->updateFrom(value);
+            record->updateFrom(value, steps);
         } else {
-            mapProgressions[mapId] = MapProgressSession::fromObject(value, name);
+            mapProgressions[mapId] = MapProgressSession::fromObject(value, name, steps);
         }
     }
 }

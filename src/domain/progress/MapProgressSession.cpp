@@ -34,23 +34,31 @@ std::string dumpOf(const Json& stored) {
 
 }
 
-Ref<MapProgressSession> MapProgressSession::fromObject(const Json& stored, std::string debugMapId) {
+Ref<MapProgressSession> MapProgressSession::fromObject(const Json& stored, std::string debugMapId, int steps) {
     auto record = make<MapProgressSession>();
     record->debugId = std::move(debugMapId);
-    record->updateFrom(stored);
+    record->updateFrom(stored, steps);
     return record;
 }
 
-void MapProgressSession::updateFrom(const Json& stored) {
+void MapProgressSession::updateFrom(const Json& stored, int steps) {
     if (stored.is_null()) {
         return;
     }
+    const auto most = static_cast<std::size_t>(std::max(steps, 0));
+    const auto list = [&](const char* field) {
+        return SparseList::fromObject(bounded(listField(stored, field), field, most));
+    };
     using enum SparseList::Keep;
-    _score.merge(SparseList::fromObject(checkedList(stored, FIELD_SCORE, "score")), Lower);
-    _stars.merge(starsFromObject(checkedList(stored, FIELD_STARS, "stars")), Higher);
-    _gridIndexes.merge(SparseList::fromObject(listField(stored, FIELD_GRID_INDEXES)), Higher);
-    _stepTries.merge(SparseList::fromObject(listField(stored, FIELD_STEP_TRIES)), Higher);
-    mergeKeys(checkedList(stored, FIELD_GATE_UNLOCKERS, "gate"));
+    _score.merge(SparseList::fromObject(bounded(checkedList(stored, FIELD_SCORE, "score"), FIELD_SCORE, most)), Lower);
+    _stars.merge(starsFromObject(bounded(checkedList(stored, FIELD_STARS, "stars"), FIELD_STARS, most)), Higher);
+    _gridIndexes.merge(list(FIELD_GRID_INDEXES), Higher);
+    _stepTries.merge(list(FIELD_STEP_TRIES), Higher);
+    mergeKeys(
+        bounded(checkedList(stored, FIELD_GATE_UNLOCKERS, "gate"), FIELD_GATE_UNLOCKERS, GATE_UNLOCKERS_REQUIRED));
+    // A step has stars once it is won. Those beyond the score come of a damaged list, and no later save would mend
+    // them.
+    _stars.cutTo(_score.size());
 }
 
 Json MapProgressSession::toObject() const {
@@ -104,6 +112,15 @@ Json MapProgressSession::checkedList(const Json& stored, std::string_view field,
     if (list.is_null() && json::has(stored, field)) {
         warning(fmt::format("Map progress sync failed due to invalid {} data on map {} - {}", what, debugId,
                             dumpOf(stored)));
+    }
+    return list;
+}
+
+Json MapProgressSession::bounded(Json list, std::string_view what, std::size_t most) const {
+    if (list.is_array() && list.size() > most) {
+        warning(fmt::format("Map progress sync dropped {} {} entries on map {}, which holds {}", list.size() - most,
+                            what, debugId, most));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
     }
     return list;
 }

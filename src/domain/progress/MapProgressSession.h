@@ -11,9 +11,11 @@ public:
     /// The key that the game itself gives, which opens a gate alone.
     static constexpr const char* GAME_KEY = "1";
 
-    static Ref<MapProgressSession> fromObject(const Json& stored, std::string debugMapId);
-    /// Keeps the better of the two values at each index.
-    void updateFrom(const Json& stored);
+    /// `steps` is the number of steps on the map.
+    static Ref<MapProgressSession> fromObject(const Json& stored, std::string debugMapId, int steps);
+    /// Keeps the better of the two values at each index. A list holds an entry a step of the map at the most, and the
+    /// gate's keys three: what lies beyond is damage, dropped with a warning.
+    void updateFrom(const Json& stored, int steps);
     Json toObject() const;
 
     /// By step: the furthest grid that was started, and the starts from the step's intro screen.
@@ -42,6 +44,8 @@ private:
     Json dump() const override;
     /// The field when it is a list, else null.
     Json checkedList(const Json& stored, std::string_view field, std::string_view what) const;
+    /// The list without the entries beyond the first `most`.
+    Json bounded(Json list, std::string_view what, std::size_t most) const;
     void mergeKeys(const Json& storedKeys);
 
     SparseList _gridIndexes;

@@ -41,6 +41,12 @@ void SparseList::fillGaps(int value) {
     std::ranges::replace(_values, std::optional<int>(), std::optional(value));
 }
 
+void SparseList::cutTo(int size) {
+    if (size < this->size()) {
+        _values.resize(static_cast<std::size_t>(std::max(size, 0)));
+    }
+}
+
 void SparseList::clampTo(int lowest, int highest) {
     for (std::optional<int>& value : _values) {
         if (value) {

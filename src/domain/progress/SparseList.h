@@ -22,6 +22,8 @@ public:
     /// Throws for a negative index.
     void set(int index, int value);
     void fillGaps(int value);
+    /// Drops every entry from `size` on.
+    void cutTo(int size);
     void clampTo(int lowest, int highest);
 
     enum class Keep { Lower, Higher };

@@ -12,6 +12,9 @@ using testing::HasSubstr;
 
 using ProgressRecordsTest = FrameworkTest;
 
+/// The steps of the map that a record is loaded for.
+constexpr int STEPS = 15;
+
 TEST_F(ProgressRecordsTest, KeepsTheBestScoreAndTellsWhatWasNew) {
     const struct {
         int score, kept, previous;
@@ -36,13 +39,14 @@ TEST_F(ProgressRecordsTest, KeepsTheBestScoreAndTellsWhatWasNew) {
 }
 
 TEST_F(ProgressRecordsTest, MergesEachListInItsOwnDirectionAndKeepsHoles) {
-    const auto record = MapProgressSession::fromObject(Json::parse(R"({"score": [100], "stars": [3]})"), "30");
+    const auto record = MapProgressSession::fromObject(Json::parse(R"({"score": [100], "stars": [3]})"), "30", STEPS);
     record->addGridIndex(2, 0);
     record->incrementStepTries(2);
-    record->updateFrom(Json::parse(R"({"score": [120, 95], "stars": [2, 3], "gridIndexes": [1], "stepTries": [4]})"));
+    record->updateFrom(Json::parse(R"({"score": [120, 95], "stars": [2, 3], "gridIndexes": [1], "stepTries": [4]})"),
+                       STEPS);
     EXPECT_EQ(record->toObject(), Json::parse(R"({"score": [100, 95], "stars": [3, 3], "gridIndexes": [1, null, 0],
                                                   "stepTries": [4, 0, 1], "gate_unlockers": []})"));
-    EXPECT_FALSE(MapProgressSession::fromObject(record->toObject(), "30")->gridIndexes().has(1));
+    EXPECT_FALSE(MapProgressSession::fromObject(record->toObject(), "30", STEPS)->gridIndexes().has(1));
 }
 
 TEST_F(ProgressRecordsTest, AGateOpensWithThreeFriendsOrTheGamesOwnKey) {
@@ -50,7 +54,7 @@ TEST_F(ProgressRecordsTest, AGateOpensWithThreeFriendsOrTheGamesOwnKey) {
     for (const char* id : {"7", "7", "8"}) {
         record->addKey(id);
     }
-    record->updateFrom(Json::parse(R"({"gate_unlockers": [9]})"));
+    record->updateFrom(Json::parse(R"({"gate_unlockers": [9]})"), STEPS);
     EXPECT_FALSE(record->isNewGateUnlocked());
     record->addKey("1");
     EXPECT_THAT(record->gateUnlockers(), ElementsAre("7", "8", "1"));

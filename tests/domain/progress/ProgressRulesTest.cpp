@@ -52,6 +52,39 @@ TEST_F(ProgressRulesTest, StoredScoresWithoutStarsEarnThemAtStartUp) {
     EXPECT_EQ(progress->lastMapBySagaId().at(11).map, mapOf(32));
 }
 
+// Stars beyond the steps won, left by a score of the wrong kind, would make every later save of the map complain.
+TEST_F(ProgressRulesTest, AStoredMapWithAListOfTheWrongKindIsRepairedOnce) {
+    saved("maps") = Json::parse(R"({"30": {"score": {"0": 450}, "stars": [2, 3, 3]}})");
+    startDomain();
+    const std::vector<std::string> problems = takeProblems();
+    EXPECT_THAT(problems, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(problems, testing::Each(HasSubstr("invalid score data on map 30")));
+    const Ref<MapProgressSession> record = progress->mapProgressFromId(30);
+    EXPECT_EQ(record->stars().size(), record->score().size());
+    winSteps(1);
+    record->toObject();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+// A map holds so many steps, and a gate three keys: whatever a stored list holds beyond that is damage.
+TEST_F(ProgressRulesTest, AStoredMapKeepsNoMoreThanTheMapHolds) {
+    constexpr int ENTRIES = 100'000;
+    Json& stored = saved("maps")["30"];
+    for (const auto& [field, value] :
+         {std::pair{"score", Json(450)}, {"stars", 3}, {"gridIndexes", 1}, {"stepTries", 2}}) {
+        stored[field] = Json(std::vector<Json>(ENTRIES, value));
+    }
+    stored["gate_unlockers"] = {"7", "8", "9", "10"};
+    startDomain();
+    EXPECT_THAT(takeProblems(), testing::Contains(HasSubstr("on map 30")));
+    const Ref<MapProgressSession> record = progress->mapProgressFromId(30);
+    const int steps = std::ssize(mapOf(30)->positions().steps());
+    for (const SparseList* list : {&record->score(), &record->stars(), &record->gridIndexes(), &record->stepTries()}) {
+        EXPECT_EQ(list->size(), steps);
+    }
+    EXPECT_THAT(record->gateUnlockers(), ElementsAre("7", "8", "9"));
+}
+
 TEST_F(ProgressRulesTest, AMapWaitsForThePreviousOneAndForItsStartDate) {
     Json file = smallGameData();
     file["maps"]["107"]["start_date"] = Time::universal() + 60;
