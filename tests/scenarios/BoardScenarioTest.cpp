@@ -1,7 +1,7 @@
 #include "domain/gamedata/BoStep.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
-#include "features/board/BlocEvents.h"
+#include "features/board/Bloc.h"
 #include "features/board/GridScreen.h"
 #include "features/board/input/TouchModeHandler.h"
 #include "features/board/pickups/DooberDp.h"

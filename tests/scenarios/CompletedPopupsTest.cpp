@@ -1,5 +1,4 @@
 #include "domain/gamedata/BoMap.h"
-#include "domain/gamedata/MapEvents.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/progress/SeasonState.h"
 #include "domain/progress/bonus/BonusBoxModel.h"

@@ -17,7 +17,6 @@
 #include "features/progression/ClassicBoosterUnlockMessageBox.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/social/ClassicLeaderBoard.h"
-#include "features/social/LeaderboardEvents.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/display/LoaderDisplayObject.h"

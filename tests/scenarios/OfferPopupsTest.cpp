@@ -12,7 +12,6 @@
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/OnceChanceOfferDataModel.h"
 #include "domain/store/PromoDisplayHelper.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/tutorial/TutorialState.h"
 #include "drive/Player.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"

@@ -4,7 +4,6 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/PromoDataModel.h"
-#include "domain/store/PurchaseEvents.h"
 #include "lumo/i18n/LocaleController.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/SandboxStore.h"

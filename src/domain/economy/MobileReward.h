@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/events/Event.h"
 
 namespace quarrow::inline domain {
 
@@ -66,5 +67,13 @@ private:
     std::string _from;
     std::optional<ItemReward> _item;
 };
+
+}
+
+/// The store, offers and rewards: a reward handed out.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<MobileReward> VIRALITY_REWARDED{"virality_rewarded"};
+inline constexpr EventType<MobileReward> MANUALLY_ACCEPTED_REWARD{"manually_accepted_reward"};
 
 }

@@ -3,6 +3,7 @@
 #include "domain/gamedata/IStaticDataModule.h"
 #include "domain/gamedata/RecordTable.h"
 #include "platform/core/Object.h"
+#include "platform/events/Event.h"
 
 namespace quarrow::inline platform {
 class DisplayObject;
@@ -143,5 +144,13 @@ private:
     RecordTable<BaseItemInfo> _items;
     std::map<std::pair<std::string, int>, Ref<BaseItemInfo>> _firstByTypeAndId;
 };
+
+}
+
+/// The play of a grid: a continue bought with gems or earned with a video.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<BoContinue>> CONTINUE_EVENT{"continue"};
+inline constexpr EventType<Ref<BoContinue>> VIDEO_CONTINUE_EVENT{"video_continue"};
 
 }

@@ -1,12 +1,12 @@
 #include "domain/session/BaseSessionModel.h"
 
 #include "domain/analytics/LogController.h"
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/CanvasUserInfo.h"
 #include "domain/persistence/CurrentMapCache.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/BonusDataSession.h"
-#include "domain/session/ContinueEvents.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/tuning/GridSubstitutionController.h"

@@ -1,6 +1,6 @@
 #include "domain/store/BuyController.h"
 
-#include "domain/store/PurchaseEvents.h"
+#include "domain/store/BuyableProduct.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"

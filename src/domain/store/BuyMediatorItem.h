@@ -2,6 +2,7 @@
 
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "platform/core/Callback.h"
+#include "platform/events/Event.h"
 
 namespace quarrow::inline domain {
 
@@ -32,5 +33,12 @@ public:
     const Callback<> buyCallback;
     const Callback<> errorCallback;
 };
+
+}
+
+/// The store, offers and rewards: a purchase asked for.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<BuyMediatorItem>> BUY_EVENT{"buy_event"};
 
 }

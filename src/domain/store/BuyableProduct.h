@@ -78,3 +78,11 @@ private:
 using ProductList = std::vector<Ref<BuyableProduct>>;
 
 }
+
+/// The store, offers and rewards: a product restored or being bought.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<BuyableProduct>> RESTORE_EVENT{"restore_event"};
+inline constexpr EventType<Ref<BuyableProduct>> REGISTER_CURRENT_PURCHASE{"register_current_purchase"};
+
+}

@@ -5,7 +5,6 @@
 #include "domain/store/BuyController.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
-#include "domain/store/PurchaseEvents.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"

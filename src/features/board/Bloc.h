@@ -3,6 +3,7 @@
 #include "domain/puzzle/Grid.h"
 #include "domain/puzzle/ReferenceGrid.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
 #include "ui/effects/pickups/IBoardCell.h"
 
 namespace quarrow::inline features {
@@ -40,5 +41,13 @@ private:
     int _sizeModel;
     Ref<Sprite> _content;
 };
+
+}
+
+/// The play of a grid: the cell that was dug.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<Bloc>> DIGG{"digg"};
+inline constexpr EventType<Ref<Bloc>> POST_DIGG{"post_digg"};
 
 }

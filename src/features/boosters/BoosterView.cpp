@@ -1,7 +1,6 @@
 #include "features/boosters/BoosterView.h"
 
 #include "domain/tutorial/TutorialGate.h"
-#include "features/boosters/BoosterViewEvents.h"
 #include "lumo/sounds/SoundManager.h"
 #include "lumo/time/Time.h"
 #include "platform/inject/Wiring.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/gamedata/BaseItemInfo.h"
+#include "platform/events/Event.h"
 #include "platform/inject/Injected.h"
 #include "ui/widgets/SpritePictoButton.h"
 
@@ -60,5 +61,16 @@ private:
     bool _forced = false;
     bool _activating = false;
 };
+
+}
+
+/// Boosters: the booster's view that was used.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<BoosterView>> BOOSTER_CLICKED_EVENT{"booster_clicked_event"};
+inline constexpr EventType<Ref<BoosterView>> BOOSTER_ANIMATE_EVENT{"booster_animate_event"};
+inline constexpr EventType<Ref<BoosterView>> BOOSTER_ACTION_SOLVE{"booster_action_solve"};
+inline constexpr EventType<Ref<BoosterView>> BOOSTER_ACTION_SELECTOR{"booster_action_selector"};
+inline constexpr EventType<Ref<BoosterView>> BOOSTER_ACTION_SELECTOR_OK{"booster_action_selector_ok"};
 
 }

@@ -3,7 +3,7 @@
 #include "domain/player/BoosterNameCollection.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/GridScreenParams.h"
-#include "features/boosters/BoosterViewEvents.h"
+#include "features/boosters/BoosterView.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"

@@ -6,7 +6,7 @@
 #include "domain/player/GameModel.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialGate.h"
-#include "features/boosters/BoosterViewEvents.h"
+#include "features/boosters/BoosterView.h"
 #include "features/gridflow/mission/ClassicReadyGoMessageBox.h"
 #include "features/play/GameController.h"
 #include "features/shop/lives/ClassicBuyBoosterMessageBox.h"

@@ -6,7 +6,6 @@
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/social/ClassicLeaderBoard.h"
-#include "features/social/LeaderboardEvents.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/DateHelpers.h"
 #include "lumo/i18n/TextFieldManager.h"

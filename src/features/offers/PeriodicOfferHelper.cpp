@@ -8,7 +8,6 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/OnceChanceOfferDataModel.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/offers/ClassicBaseSpecialOfferMessageBox.h"
 #include "features/offers/StarterPackPurchaseHelper.h"

@@ -1,8 +1,8 @@
 #include "features/offers/StarterGemOfferPurchaseHelper.h"
 
 #include "domain/economy/VirtualGoodTypes.h"
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
-#include "domain/session/ContinueEvents.h"
 #include "domain/store/BuyMediator.h"
 #include "domain/store/IBuyableModule.h"
 #include "features/offers/PurchaseResultPopups.h"

@@ -12,7 +12,6 @@
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"

@@ -3,7 +3,6 @@
 #include "features/board/heart/ClassicHeartAnimator.h"
 #include "features/board/hud/TimeUpContainer.h"
 #include "features/boosters/BoosterView.h"
-#include "features/boosters/BoosterViewEvents.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/sounds/SoundManager.h"

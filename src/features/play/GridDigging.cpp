@@ -5,7 +5,7 @@
 #include "domain/player/PlayerInfo.h"
 #include "domain/tuning/TuningController.h"
 #include "domain/tutorial/TutorialGate.h"
-#include "features/board/BlocEvents.h"
+#include "features/board/Bloc.h"
 #include "features/board/heart/ClassicHeartAnimator.h"
 #include "features/board/input/WorldToClassicAsset.h"
 #include "features/board/pickups/DooberDp.h"

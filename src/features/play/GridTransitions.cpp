@@ -2,11 +2,11 @@
 
 #include "domain/analytics/LogController.h"
 #include "domain/economy/MobileReward.h"
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
-#include "domain/session/ContinueEvents.h"
 #include "domain/session/SessionModelDefs.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/board/hud/TimeUpContainer.h"

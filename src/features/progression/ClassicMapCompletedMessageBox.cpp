@@ -1,6 +1,6 @@
 #include "features/progression/ClassicMapCompletedMessageBox.h"
 
-#include "domain/gamedata/MapEvents.h"
+#include "domain/gamedata/BoMap.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"

@@ -2,7 +2,6 @@
 
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/BoMap.h"
-#include "domain/gamedata/MapEvents.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"

@@ -8,7 +8,6 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
-#include "domain/store/PurchaseEvents.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/errors/Error.h"
 #include "lumo/loader/Classes.h"

@@ -2,7 +2,6 @@
 
 #include "domain/gamedata/BoMap.h"
 #include "domain/gamedata/BoSeason.h"
-#include "domain/gamedata/MapEvents.h"
 #include "domain/progress/bonus/BonusBoxModel.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "features/progression/QuestStyle.h"

@@ -1,8 +1,8 @@
 #include "features/selector/MapSelectorScreen.h"
 
+#include "domain/gamedata/BoMap.h"
 #include "domain/gamedata/BoSaga.h"
 #include "domain/gamedata/BoSeason.h"
-#include "domain/gamedata/MapEvents.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/SeasonState.h"
 #include "domain/tutorial/TutorialGate.h"

@@ -1,6 +1,6 @@
 #include "features/selector/MapSelectorScreenMediator.h"
 
-#include "domain/gamedata/MapEvents.h"
+#include "domain/gamedata/BoMap.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/social/ClassicPostIt.h"
+#include "platform/events/Event.h"
 
 namespace quarrow::inline ui {
 class ClassicButtonHelper;
@@ -39,5 +40,12 @@ private:
     Ref<DisplayObject> _avatar;
     Ref<ClassicButtonHelper> _buttons;
 };
+
+}
+
+/// Friends, sharing and the leaderboard: the leaderboard's view, bubbling.
+namespace quarrow::GameEvent {
+
+inline constexpr EventType<Ref<ClassicLeaderBoard>> LEADERBOARD_TRIGGER_RANKIN_ANIM{"tigger_ranking_anim"};
 
 }

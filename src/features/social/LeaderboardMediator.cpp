@@ -4,7 +4,7 @@
 #include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/GameModel.h"
 #include "domain/session/SessionModel.h"
-#include "features/social/LeaderboardEvents.h"
+#include "features/social/ClassicLeaderBoard.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/SocialEvents.h"
 #include "platform/inject/Wiring.h"

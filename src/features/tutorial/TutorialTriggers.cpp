@@ -5,7 +5,7 @@
 #include "domain/progress/MapState.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
-#include "features/board/BlocEvents.h"
+#include "features/board/Bloc.h"
 #include "features/board/GridScreen.h"
 #include "features/bonus/PageScreen.h"
 #include "features/boosters/GridBoostersScreen.h"

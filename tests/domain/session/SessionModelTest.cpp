@@ -1,6 +1,6 @@
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/persistence/CanvasUserInfo.h"
 #include "domain/persistence/WsSerializer.h"
-#include "domain/session/ContinueEvents.h"
 #include "domain/session/SessionModelDefs.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "lumo/context/TamselRandTest.h"

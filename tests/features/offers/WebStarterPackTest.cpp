@@ -5,7 +5,6 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/CanvasBuyableModule.h"
 #include "domain/store/OnceChanceOfferDataModel.h"
-#include "domain/store/PurchaseEvents.h"
 #include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "lumo/context/TamselConfig.h"

@@ -4,7 +4,7 @@
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/puzzle/Grid.h"
 #include "domain/tutorial/TutorialGate.h"
-#include "features/board/BlocEvents.h"
+#include "features/board/Bloc.h"
 #include "features/board/BoosterSelectorHelper.h"
 #include "features/board/IGridScreen.h"
 #include "features/board/input/WorldToClassicAsset.h"

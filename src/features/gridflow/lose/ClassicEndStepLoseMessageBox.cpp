@@ -1,8 +1,8 @@
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
-#include "domain/session/ContinueEvents.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
 #include "domain/tutorial/TutorialState.h"

@@ -9,7 +9,6 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/store/ShopFront.h"
 #include "features/gridflow/lose/ContinueTransitionContainer.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"

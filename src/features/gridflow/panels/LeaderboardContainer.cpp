@@ -1,6 +1,6 @@
 #include "features/gridflow/panels/LeaderboardContainer.h"
 
-#include "features/social/LeaderboardEvents.h"
+#include "features/social/ClassicLeaderBoard.h"
 #include "lumo/time/OneShotTimer.h"
 #include "platform/tween/Tweens.h"
 

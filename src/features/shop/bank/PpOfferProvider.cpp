@@ -13,7 +13,6 @@
 #include "domain/store/DiscountTableHelper.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/PromoDisplayHelper.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "features/offers/OffersCondition.h"
 #include "features/offers/SponsorshipState.h"

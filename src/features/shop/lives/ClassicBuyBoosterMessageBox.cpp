@@ -9,7 +9,6 @@
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
-#include "domain/store/PurchaseEvents.h"
 #include "features/play/GameController.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/PurchasePopupParts.h"

@@ -9,7 +9,6 @@
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
-#include "domain/store/PurchaseEvents.h"
 #include "domain/store/ShopFront.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"

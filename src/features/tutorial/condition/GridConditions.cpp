@@ -1,6 +1,6 @@
 #include "domain/session/DataSession.h"
 #include "domain/session/SessionModel.h"
-#include "features/board/BlocEvents.h"
+#include "features/board/Bloc.h"
 #include "features/board/Board.h"
 #include "features/board/GridScreen.h"
 #include "features/tutorial/IHintCursor.h"
