@@ -3,6 +3,7 @@
 #include "domain/economy/PriceFactory.h"
 #include "domain/economy/SimplePrice.h"
 #include "domain/persistence/Mobile.h"
+#include "domain/persistence/MobileWsSerializer.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyMediator.h"
@@ -51,6 +52,9 @@ void ScriptedStore::reportDetails() {
 }
 
 void ScriptedStore::removePurchaseFromQueue(const std::string& productId, const std::string& receipt) {
+    if (onConfirm) {
+        onConfirm({productId, receipt});
+    }
     EXPECT_EQ(std::erase(_ledger.unconfirmed, StorePurchase{productId, receipt}), 1) << "confirming " << receipt;
 }
 
@@ -74,7 +78,8 @@ void StoreTest::launch() {
     _store = &Runtime::emplace<StoreService, ScriptedStore>(ledger);
     _shop = &Runtime::emplace<ShopFront, RecordingShop>();
 
-    const auto serializer = make<Mobile>();
+    const Ref<CacheSerizalizer> serializer =
+        batched ? Ref<CacheSerizalizer>(make<MobileWsSerializer>()) : Ref<CacheSerizalizer>(make<Mobile>());
     BeanList beans;
     beans.add(make<TamselDataStore>(serializer));
     beans.add("ppModel", make<PpModel>(0, 9999, serializer));
@@ -83,6 +88,14 @@ void StoreTest::launch() {
     _context->start();
     _gems = _context->bean<PpModel>("ppModel");
     StoreSetUp::install(make<MobileInAppPurchase>(), _context->dispatcher());
+}
+
+void StoreTest::kill(const std::shared_ptr<StoreBackend>& disk) {
+    restart();
+    if (disk) {
+        Runtime::emplace<Storage>(disk);
+    }
+    launch();
 }
 
 void StoreTest::settle() {

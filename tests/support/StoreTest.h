@@ -5,6 +5,7 @@
 #include "domain/store/IInAppPurchase.h"
 #include "domain/store/ShopFront.h"
 #include "platform/inject/Context.h"
+#include "platform/storage/StoreBackend.h"
 #include "support/FrameworkTest.h"
 
 namespace quarrow::inline domain {
@@ -43,6 +44,8 @@ public:
     std::vector<std::string> detailsAsked;
     std::vector<std::string> purchasesAsked;
     int restoresAsked = 0;
+    /// Called as each purchase is confirmed, before the ledger forgets it.
+    std::function<void(const StorePurchase&)> onConfirm;
 
 private:
     Ledger& _ledger;
@@ -80,6 +83,9 @@ protected:
     void relaunch(std::int64_t secondsLater = 0);
     /// Waits for the credits to be durable, and lets the confirmations that wait for that reach the store.
     static void settle();
+    /// Ends the run as a kill would, and starts another: only what was written is kept, and nothing that waited
+    /// runs. The next run keeps its stores on `disk` when one is given.
+    void kill(const std::shared_ptr<StoreBackend>& disk = nullptr);
 
     static IBuyableModule& catalogue();
     static Ref<MobileBuyableItemInfo> good(std::string_view productId);
@@ -94,6 +100,9 @@ protected:
 
     ScriptedStore::Ledger ledger;
     std::vector<std::string> outcomes;
+    /// Whether the models wait for the batches of the one serializer, as on the phone, instead of being written the
+    /// moment they are saved, as the tablet's gems are. Takes effect at the next launch.
+    bool batched = false;
 
 private:
     void launch();

@@ -17,6 +17,9 @@ namespace {
 struct HeldWrites {
     int holders = 0;
     Ref<LocalStore> due;
+    /// Every serializer, whose models and batch it writes.
+    std::vector<Weak<CacheSerizalizer>> serializers;
+    std::vector<Callback<>> afterwards;
 };
 
 std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& models) {
@@ -38,14 +41,42 @@ CacheSerizalizer::WrittenTogether::WrittenTogether() {
 
 CacheSerizalizer::WrittenTogether::~WrittenTogether() {
     HeldWrites& held = Runtime::get<HeldWrites>();
-    if (--held.holders == 0 && held.due) {
+    if (held.holders == 1) {
+        // What waits for a sync point or for a batch's second joins the one write, while the writes are still held.
+        std::erase(held.serializers, nullptr);
+        for (const Weak<CacheSerizalizer>& serializer : std::vector(held.serializers)) {
+            if (serializer) {
+                serializer->saveAllCachesNow();
+            }
+        }
+    }
+    if (--held.holders > 0) {
+        return;
+    }
+    if (held.due) {
         SOManager::flush(std::exchange(held.due, nullptr));
         // What is handed out once, such as a gift with the mark that it was given, is durable at once.
         Storage::instance().hurry();
     }
+    for (const Callback<>& then : std::exchange(held.afterwards, {})) {
+        then();
+    }
+}
+
+void CacheSerizalizer::WrittenTogether::afterwards(const Callback<>& then) {
+    if (HeldWrites& held = Runtime::get<HeldWrites>(); held.holders > 0) {
+        held.afterwards.push_back(then.retained());
+    } else {
+        then();
+    }
 }
 
 CacheSerizalizer::CacheSerizalizer() : _so(LocalStore::open(dataFileName(), "/")) {}
+
+void CacheSerizalizer::construct() {
+    EventDispatcher::construct();
+    Runtime::get<HeldWrites>().serializers.emplace_back(this);
+}
 
 void CacheSerizalizer::registerCache(const Ref<MobileCachable>& model) {
     std::erase(_caches, nullptr);

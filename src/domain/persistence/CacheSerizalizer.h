@@ -32,7 +32,8 @@ public:
     /// The store that both serializers share.
     static std::string dataFileName();
 
-    /// While one lives, what the serializers write waits in their store, which it writes once as it goes: values
+    /// While one lives, what the serializers write waits in their store. When the last goes, every serializer writes
+    /// what it holds, a batch that is open included, and the store is written once and made durable at once: values
     /// that belong together, saved by both serializers, reach the disk in one write or not at all.
     class WrittenTogether {
     public:
@@ -40,6 +41,10 @@ public:
         ~WrittenTogether();
         WrittenTogether(const WrittenTogether&) = delete;
         WrittenTogether& operator=(const WrittenTogether&) = delete;
+
+        /// Runs `then` once what the live ones hold is written, at once when none lives: for what may only follow
+        /// that write, such as asking whether it is durable.
+        static void afterwards(const Callback<>& then);
     };
 
     /// A model does these two itself, when it is made.
@@ -67,6 +72,8 @@ public:
 
 protected:
     CacheSerizalizer();
+
+    void construct() override;
 
     virtual void serializePendingCaches(const std::vector<Ref<MobileCachable>>& models,
                                         const std::optional<SyncParams>& params) = 0;

@@ -15,6 +15,7 @@ constexpr std::string_view STATE_DATA_LOADING = "data_loading";
 }
 
 void MobileWsSerializer::construct() {
+    WsSerializer::construct();
     // A win must not be lost because the window was closed within a second of it.
     Lifecycle::instance().on(Lifecycle::EXITING, this, [this] { closeBatch(); });
     // A device in the background may be ended without a word: what waits is written, and made durable.

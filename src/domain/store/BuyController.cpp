@@ -1,6 +1,8 @@
 #include "domain/store/BuyController.h"
 
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/store/BuyableProduct.h"
+#include "domain/store/CreditedOrders.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
@@ -164,17 +166,32 @@ void BuyController::next() {
     }
 }
 
-// The store forgets a purchase that it is told of, so it is told only once the credit would outlast a power cut.
 void BuyController::confirmBuy(const BuyableProduct& product) {
     const StorePurchase credited{product.productId(), product.receipt().value_or("")};
+    {
+        const CacheSerizalizer::WrittenTogether orderWithItsCredit;
+        if (_creditedOrders) {
+            _creditedOrders->add(credited);
+        }
+    }
+    confirm(credited);
+}
+
+// The store forgets a purchase that it is told of, so it is told only once the credit, written with the order, would
+// outlast a power cut.
+void BuyController::confirm(const StorePurchase& credited) {
     _confirming.push_back(credited);
-    Storage::instance().afterDurable({this, [this, credited] {
-                                          // A copy that the store sent meanwhile, and that waits for the details, is
-                                          // of the past now.
-                                          std::erase(_awaitingRestore, credited);
-                                          std::erase(_confirming, credited);
-                                          _backend->removePurchaseFromQueue(credited.productId, credited.receipt);
-                                      }});
+    CacheSerizalizer::WrittenTogether::afterwards({this, [this, credited] {
+                                                       Storage::instance().afterDurable(
+                                                           {this, [this, credited] {
+                                                                // A copy that the store sent meanwhile, and that waits
+                                                                // for the details, is of the past now.
+                                                                std::erase(_awaitingRestore, credited);
+                                                                std::erase(_confirming, credited);
+                                                                _backend->removePurchaseFromQueue(credited.productId,
+                                                                                                  credited.receipt);
+                                                            }});
+                                                   }});
 }
 
 void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {
@@ -211,6 +228,13 @@ void BuyController::deliver(const StorePurchase& purchase, const EventType<Ref<B
         Log::debug("[Store] " + purchase.productId + " is credited already and being confirmed");
         return;
     }
+    if (_creditedOrders && _creditedOrders->has(purchase)) {
+        Log::debug("[Store] " + purchase.productId + " was credited before the store heard of it");
+        confirm(purchase);
+        return;
+    }
+    // What the goods change reaches the disk in one write with the order, before the store may be told of it.
+    const CacheSerizalizer::WrittenTogether goodsWithTheirOrder;
     if (const auto current = currentProduct(); current && current->productId() == purchase.productId) {
         current->buySuccessful(purchase);
         next();

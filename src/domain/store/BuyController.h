@@ -11,6 +11,7 @@ class OneShotTimer;
 
 namespace quarrow::inline domain {
 
+class CreditedOrders;
 class PpModel;
 
 /// The purchase queue over one store backend: it fetches the products' details, buys one product at a time, hands each
@@ -50,6 +51,9 @@ public:
     void initPpBalance(const Ref<PpModel>& balance);
     const Ref<PpModel>& currentPpBalance() const { return _ppBalance; }
     void setCurrentPpBalance(const Ref<PpModel>& balance) { _ppBalance = balance; }
+
+    /// Where the orders credited are saved, with their goods.
+    void keepCreditedOrdersIn(const Ref<CreditedOrders>& orders) { _creditedOrders = orders; }
 
     void registerProduct(const Ref<BuyableProduct>& product);
     /// Fetches the details, unless a request is pending. The first calls of a run are put off for a while.
@@ -103,9 +107,12 @@ private:
     Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front(); }
     void restoreOnceDetailed(const std::vector<StorePurchase>& purchases);
     void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
+    /// Tells the store of a credited purchase once what holds the credit is written and durable.
+    void confirm(const StorePurchase& credited);
 
     Ref<IInAppPurchase> _backend;
     Ref<PpModel> _ppBalance;
+    Ref<CreditedOrders> _creditedOrders;
     /// The head is being bought.
     std::deque<Ref<BuyableProduct>> _queue;
     ProductList _products;

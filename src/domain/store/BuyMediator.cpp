@@ -67,8 +67,8 @@ void reportDelivery(const BuyMediatorItem& request) {
         AppEventManager::instance().logPurchasedCredits(product);
     }
     if (type == NO_ADS) {
-        product.buyProcessed();
         ShopFront::instance().validateNoAdsVG();
+        product.buyProcessed();
     }
 }
 

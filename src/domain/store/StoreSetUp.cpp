@@ -3,6 +3,7 @@
 #include "domain/gamedata/EmbeddedDataLoaders.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/store/CreditedOrders.h"
 #include "domain/store/EmbeddedTables.h"
 #include "domain/store/InAppData.h"
 #include "domain/store/MobileBuyController.h"
@@ -26,7 +27,9 @@ Ref<Loader> launched(std::string_view text) {
 
 void StoreSetUp::install(const Ref<IInAppPurchase>& backend, const Ref<EventDispatcher>& dispatcher) {
     const auto virtualGoods = make<CanvasBuyableModule>();
-    BuyController::init(make<MobileBuyController>(backend, virtualGoods));
+    const auto controller = make<MobileBuyController>(backend, virtualGoods);
+    controller->keepCreditedOrdersIn(make<CreditedOrders>(TamselDataStore::instance().serializer()));
+    BuyController::init(controller);
     BuyController::statics().dispatcher = dispatcher;
 
     // Android lists the removal of the ads in every restore, for ever.

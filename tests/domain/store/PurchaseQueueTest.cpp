@@ -143,6 +143,64 @@ TEST_F(PurchaseQueueTest, TheStoreIsToldOfACreditOnlyOnceItIsDurableAndMaySendIt
     EXPECT_EQ(Json::parse(disk->read({"current", "/"}).value_or("{}"))["user"]["pp"], 10);
 }
 
+/// The game's save as the disk holds it.
+Json saved(StoreBackend& disk) {
+    return Json::parse(disk.read({"current", "/"}).value_or("{}"));
+}
+
+TEST_F(PurchaseQueueTest, TheStoreIsToldOfAPurchaseOnlyOnceItsGoodsAreWrittenWhereverTheyWait) {
+    LaunchOptions::current().device = DeviceKind::Ipad;
+    for (const bool inBatches : {false, true}) {
+        SCOPED_TRACE(inBatches ? "in batches" : "at once");
+        batched = inBatches;
+        relaunch();
+        fetchDetails();
+        const auto disk = std::make_shared<HeldDisk>();
+        Runtime::emplace<Storage>(disk);
+        std::map<std::string, Json> savedAtConfirmation;
+        store().onConfirm = [&](const StorePurchase& purchase) {
+            savedAtConfirmation[purchase.productId] = saved(*disk);
+        };
+
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+        buy("no_ad_1");
+        store().report(store().charge("no_ad_1"));
+        disk->sync();
+        advance(100);
+        EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+        EXPECT_EQ(savedAtConfirmation["pp_10"]["user"]["pp"], 10);
+        EXPECT_EQ(savedAtConfirmation["no_ad_1"]["cache"]["l"]["m.vgnoads"], 1);
+        EXPECT_EQ(savedAtConfirmation["no_ad_1"]["credited_orders"].size(), 2);
+        settle();
+    }
+}
+
+TEST_F(PurchaseQueueTest, APurchaseCreditedButNotConfirmedAtAKillIsConfirmedAndNotCreditedAgain) {
+    for (const bool inBatches : {false, true}) {
+        SCOPED_TRACE(inBatches ? "in batches" : "at once");
+        batched = inBatches;
+        const auto disk = std::make_shared<HeldDisk>();
+        kill(disk);
+        fetchDetails();
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+        ASSERT_EQ(gems().pp(), 10);
+        ASSERT_EQ(ledger.unconfirmed.size(), 1);
+
+        kill(disk);
+        EXPECT_EQ(gems().pp(), 10) << "the credit was written";
+        fetchDetails();
+        store().reportUnconfirmed();
+        disk->sync();
+        advance(100);
+        EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+        EXPECT_EQ(gems().pp(), 10) << "credited twice";
+        EXPECT_EQ(saved(*disk)["user"]["pp"], 10);
+        ledger = {};
+    }
+}
+
 TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
     buy("no_ad_1");
     store().report(store().charge("no_ad_1"));

@@ -52,22 +52,30 @@ TEST_F(DurableWritesTest, WhatWaitsForTheDiskRunsOnceItIsDurableInTheOrderAsked)
     std::vector<int> ran;
     const auto noting = [&](int number) { return Callback<>(owner(), [&ran, number] { ran.push_back(number); }); };
 
+    storage.afterDurable(noting(0));
+    EXPECT_THAT(ran, ElementsAre(0)) << "at once when nothing was written";
+
+    disk->write(KEY, "one");
     storage.afterDurable(noting(1));
+    disk->write(KEY, "two");
     storage.afterDurable(noting(2));
     advanceFrames(3);
-    EXPECT_THAT(ran, IsEmpty());
-    disk->synced = 2;
+    EXPECT_THAT(ran, ElementsAre(0));
+    disk->synced = 1;
     advanceFrames(1);
-    EXPECT_THAT(ran, ElementsAre(1, 2)) << "the second mark covers the first";
+    EXPECT_THAT(ran, ElementsAre(0, 1)) << "only the first write is durable";
+    disk->sync();
+    advanceFrames(1);
+    EXPECT_THAT(ran, ElementsAre(0, 1, 2));
 
-    disk->synced = disk->asked + 1;
     storage.afterDurable(noting(3));
-    EXPECT_THAT(ran, ElementsAre(1, 2, 3)) << "at once when already durable";
+    EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3)) << "at once when already durable";
 
+    disk->write(KEY, "three");
     storage.afterDurable(noting(4));
     disk->sync();
     storage.settle();
-    EXPECT_THAT(ran, ElementsAre(1, 2, 3, 4)) << "the end of the game waits for it";
+    EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3, 4)) << "the end of the game waits for it";
 }
 
 }
