@@ -3,6 +3,8 @@
 #include "features/settings/LocaleDockContent.h"
 #include "features/settings/MobileDockContent.h"
 #include "features/settings/MobileSettingsView.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/locale/LetterCase.h"
 #include "support/PhoneScenario.h"
 
 #include <algorithm>
@@ -137,6 +139,36 @@ TEST_F(PhonePausedInPortugueseTest, TheDrivenPlayerResumesTheGrid) {
     game().advance(SETTLE_MS);
     ASSERT_TRUE(panel()->isExpended());
     EXPECT_EQ(player.play(1), 1);
+}
+
+using PhoneLanguagePageTest = PhoneScenario;
+
+// Choosing another language on the language page left the selector's title and the panel in the old language until
+// another page or level showed.
+TEST_F(PhoneLanguagePageTest, AnotherLanguageChosenOnTheSelectorShowsAtOnce) {
+    launchToSelector();
+    const auto titleText = [] {
+        const Rect title = referenceBounds(*selector().title());
+        const Look look = Look::take();
+        const auto found = std::ranges::find_if(
+            look.texts, [&title](const Look::Element& text) { return title.contains(text.bounds.center()); });
+        return found == look.texts.end() ? std::string() : found->text;
+    };
+    const std::string before = titleText();
+    tapButton("button_settings_panel");
+    tapButton("language");
+    tapText("español");
+    const auto ok = Look::take().button("ok");
+    ASSERT_TRUE(ok);
+    game().tap(ok->bounds.center());
+    game().advance(1000);
+
+    const std::string spanish = toUpperCase("1. " + Z_("%1 #%2", BonusBoxModel::worldNameToLabel("greece"), 1));
+    EXPECT_EQ(before, "1. GREECE #1");
+    EXPECT_EQ(titleText(), spanish);
+    // The panel stays open over the rebuilt screen, in Spanish too.
+    ASSERT_NE(_("language"), "language");
+    EXPECT_TRUE(Look::take().button(_("language")));
 }
 
 }

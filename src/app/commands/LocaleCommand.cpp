@@ -2,6 +2,8 @@
 
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "features/phone/SmartGameController.h"
+#include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "lumo/context/GameContext.h"
@@ -42,6 +44,11 @@ void LocaleCommand::refreshScreen() {
     if (const auto selector = _screenController->getScreenOfType<MapSelectorScreen>()) {
         _gameController->removeAllScreens();
         _screenController->setScreens<MapSelectorScreen>(selector->params());
+    } else if (const auto phoneSelector = _screenController->getScreenOfType<SmartSelectorScreen>()) {
+        // The phone's selector comes back on the page that it showed.
+        const int page = phoneSelector->hasCurrentPage() ? phoneSelector->currentPageIndex() : GameController::CURRENT;
+        _gameController->removeAllScreens();
+        _gameController.as<SmartGameController>()->goToPhoneSelector(page);
     } else if (shows("MapScreen")) {
         _gameController->removeAllScreens();
         gotoStep();
