@@ -10,6 +10,10 @@ constexpr int FRAMES = 90;
 constexpr Point ICON_CENTER{48, 43};
 constexpr double CAPTION_TOP = 70;
 constexpr Point CAPTION_PIVOT{48, 18};
+/// The side card that the item stands on begins at this x of the item's frame; its outline and light rim take the
+/// next few units, which a caption keeps clear of.
+constexpr double CARD_LEFT = 2;
+constexpr double CARD_RIM = 8;
 constexpr double LINE_TIGHTENING = -2;
 /// A glyph that lies further below the one before it begins a line.
 constexpr double LINE_BREAK_DROP = 12;
@@ -113,7 +117,7 @@ void SideItemFx::construct() {
 }
 
 Rect SideItemFx::captionBox(double height) {
-    const double halfWidth = std::floor(CAPTION_PIVOT.x / captionScale(CAPTION_PEAK_FRAME));
+    const double halfWidth = std::floor((CAPTION_PIVOT.x - CARD_LEFT - CARD_RIM) / captionScale(CAPTION_PEAK_FRAME));
     return {CAPTION_PIVOT.x - halfWidth, 0, 2 * halfWidth, height};
 }
 

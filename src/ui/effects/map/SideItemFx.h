@@ -16,7 +16,7 @@ public:
     /// Moves each line of the caption by `amount` more than the line before.
     static void adjustLineSpacing(Sprite& caption, double amount);
     /// The box to fit a caption of that height into: centred under the icon, and so narrow that the caption's pop
-    /// keeps it within the icon's width, whose left edge is the screen's.
+    /// keeps it inside the card's rim, and so off the screen's edge.
     static Rect captionBox(double height);
 
 private:
