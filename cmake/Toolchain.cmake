@@ -8,6 +8,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(QUARROW_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
+# The third-party material that content/package.json pins, as npm installs it in this build tree.
+set(QUARROW_MATERIAL_DIR ${PROJECT_BINARY_DIR}/material/node_modules)
 
 # Saved progress depends on exact arithmetic, so no fused multiply-add. GCC 12's -Wrestrict misfires on std::string.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override

@@ -23,9 +23,7 @@ PackTest::PackTest() {
     for (const char* locale : pack::LOCALES) {
         pack::writeFile(bench.path(fmt::format("content/locales/{}.po", locale)), EMPTY_CATALOGUE);
     }
-    for (const std::string name : {"node_modules", "package.json"}) {
-        fs::create_symlink(fs::path(QUARROW_CONTENT_DIR) / name, bench.path("content/" + name));
-    }
+    fs::create_symlink(fs::path(QUARROW_CONTENT_DIR) / "package.json", bench.path("content/package.json"));
 }
 
 void PackTest::source(const std::string& name, const std::string& elements) const {

@@ -68,7 +68,7 @@ void sheet(const Options& options) {
 }
 
 void listIllustrations(const Options& options) {
-    const Illustrations illustrations(options.content);
+    const Illustrations illustrations;
     for (const std::string& word : split(options.subject, ",")) {
         fmt::print("{}\n", fmt::join(illustrations.matching(word), " "));
     }

@@ -120,7 +120,7 @@ private:
     fs::path _package;
     Hash _artVersion;
     Campaign _campaign{_content};
-    Illustrations _illustrations{_content};
+    Illustrations _illustrations;
     Cache _cache;
 };
 
@@ -134,7 +134,7 @@ void deliverCampaign(const fs::path& content, const fs::path& package) {
 
 std::string campaignTexts(const fs::path& content) {
     std::ostringstream entries;
-    for (const std::string& text : textsOf(writeGameData(Campaign(content), Illustrations(content)))) {
+    for (const std::string& text : textsOf(writeGameData(Campaign(content), Illustrations()))) {
         entries << "msgid " << std::quoted(text) << "\nmsgstr \"\"\n\n";
     }
     return entries.str();

@@ -20,7 +20,7 @@ quarrow-campaign --curve GAMEDATA          print each step's grids, difficulty a
 void drawProofs(const std::filesystem::path& content, const std::filesystem::path& folder) {
     constexpr std::size_t MAPS_PER_SHEET = 16;
     const Campaign campaign(content);
-    const Illustrations illustrations(content);
+    const Illustrations illustrations;
     writeFile(folder / "layouts.png", encodePng(proofOfLayouts(campaign)));
     const auto hasTreasures = [&](std::size_t map) {
         return map < campaign.maps.size() && !campaign.maps[map].treasures.empty();

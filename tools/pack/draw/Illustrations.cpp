@@ -1,5 +1,6 @@
 #include "pack/draw/Illustrations.h"
 
+#include "pack/base/Material.h"
 #include "pack/draw/Svg.h"
 
 #include <fmt/format.h>
@@ -7,8 +8,7 @@
 
 namespace quarrow::pack {
 
-Illustrations::Illustrations(const std::filesystem::path& contentDirectory)
-    : _file(contentDirectory / "node_modules/@iconify-json/fluent-emoji-flat/icons.json") {}
+Illustrations::Illustrations() : _file(materialDirectory() / "@iconify-json/fluent-emoji-flat/icons.json") {}
 
 const std::string& Illustrations::markup(const std::string& name) const {
     if (const auto found = all().find(name); found != all().end()) {

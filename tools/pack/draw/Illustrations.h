@@ -13,7 +13,8 @@ public:
     /// Each is drawn in a square of this side.
     static constexpr double SIDE = 32;
 
-    explicit Illustrations(const std::filesystem::path& contentDirectory);
+    /// From the installed material.
+    Illustrations();
 
     /// The SVG elements of one. Throws for an unknown name, suggesting others.
     const std::string& markup(const std::string& name) const;

@@ -39,9 +39,7 @@ Node::Size Studio::canvasSize(const Node& canvas) {
 }
 
 Studio::Studio(const std::filesystem::path& contentDirectory)
-    : _illustrations(contentDirectory),
-      _typesetter(contentDirectory),
-      _edition(fmt::format("painter {} {}", PAINTER_VERSION, hashOf(readFile(contentDirectory / "package.json")))) {}
+    : _edition(fmt::format("painter {} {}", PAINTER_VERSION, hashOf(readFile(contentDirectory / "package.json")))) {}
 
 RecipePtr Studio::drawing(const Node& canvas, double density) const {
     canvasSize(canvas);

@@ -1,5 +1,7 @@
 #include "pack/draw/Typesetter.h"
 
+#include "pack/base/Material.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
@@ -98,13 +100,13 @@ struct Typesetter::Fonts {
     std::map<std::string_view, Owned<FcCharSet, FcCharSetDestroy>> charsets;
 };
 
-Typesetter::Typesetter(std::filesystem::path contentDirectory) : _contentDirectory(std::move(contentDirectory)) {}
+Typesetter::Typesetter() = default;
 
 Typesetter::~Typesetter() = default;
 
 Typesetter::Fonts& Typesetter::fonts() const {
     if (!_fonts) {
-        _fonts = std::make_unique<Fonts>(_contentDirectory / "node_modules/@expo-google-fonts");
+        _fonts = std::make_unique<Fonts>(materialDirectory() / "@expo-google-fonts");
     }
     return *_fonts;
 }

@@ -34,7 +34,8 @@ public:
 
     static constexpr double UNITS = 1000;
 
-    explicit Typesetter(std::filesystem::path contentDirectory);
+    /// With the typefaces of the installed material.
+    Typesetter();
     ~Typesetter();
 
     Outline set(const Request& request) const;
@@ -47,7 +48,6 @@ private:
 
     Fonts& fonts() const;
 
-    std::filesystem::path _contentDirectory;
     mutable std::mutex _inUse;
     mutable std::unique_ptr<Fonts> _fonts;
 };

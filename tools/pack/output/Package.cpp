@@ -1,5 +1,6 @@
 #include "pack/output/Package.h"
 
+#include "pack/base/Material.h"
 #include "pack/draw/Codecs.h"
 #include "pack/output/AssetLibrary.h"
 #include "pack/output/GlyphSheet.h"
@@ -188,7 +189,7 @@ void Package::declarePicture(const Node& picture) {
 
 void Package::declareCopy(const Node& copy) {
     copy.allowOnly("file from");
-    const auto source = _directory / copy.get("from");
+    const auto source = materialDirectory() / copy.get("from");
     addFile(copy.get("file"), literal(readFile(source)), copy.where);
     _sources.watched.push_back(source);
 }
