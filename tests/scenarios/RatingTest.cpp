@@ -1,5 +1,6 @@
 #include "domain/analytics/LogController.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
@@ -172,6 +173,38 @@ TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
         EXPECT_EQ(asked(), asks);
         game().takeJournal();
     }
+}
+
+TEST_F(RatingTest, ABoosterLessonBeyondTheFirstMapBringsTheQuestion) {
+    // A day and an hour after the install, a step that is neither the first of its map nor a landmark: only the
+    // booster lesson of its grid can ask.
+    launch(Clock::Restrict);
+    const auto& maps = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID);
+    const auto progress = bean<ProgressController>("progressController");
+    presetStepsWon(*progress, static_cast<int>(maps.at(0)->positions().steps().size()) + 2);
+    const auto gameModel = bean<GameModel>("gameModel");
+    ASSERT_FALSE(progress->unlockedBoosters().empty());
+    // As the steps that unlock them give them: in the box, and each with its lesson to come.
+    for (const int booster : progress->unlockedBoosters()) {
+        gameModel->boostersInventory()->addBooster(booster, 2);
+        gameModel->rewardedBoostersInventory()->addBooster(booster);
+    }
+    bean<SessionModel>("sessionModel")->setCurrentMap(maps.at(1));
+    bean<GameplaySessionController>("gameplaySessionController")->preInit(maps.at(1)->id());
+    bean<GameController>("gameController")->goToStep(2);
+
+    Player player(game());
+    const int won = player.playUntil(1, [] { return asked(); });
+    EXPECT_EQ(won, 1) << testing::PrintToString(player.lastMoves());
+    EXPECT_THAT(player.lessons(), testing::Contains(testing::StartsWith("booster_")));
+    const auto onMap = [] {
+        const Ref<ScreenController> screens = ScreenController::current();
+        return screens && screens->getScreenOfType<MapScreen>() && !screens->isInTransition();
+    };
+    EXPECT_TRUE(player.answerPopupsUntil(
+        [&] { return asked() || (onMap() && MessageBoxManager::instance().messageBoxCount() == 0); }));
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(onMap());
 }
 
 TEST_F(RatingTest, TheFeedbackStandsInTheMiddleWithItsMarksLinedUp) {

@@ -8,6 +8,7 @@
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/context/events/StoreEvents.h"
+#include "lumo/context/events/TutorialEvents.h"
 #include "ui/popups/ClassicInfoMessageBox.h"
 #include "ui/screens/Screen.h"
 
@@ -37,6 +38,7 @@ void MobileRatingMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::GAME_ENDED_EVENT, &MobileRatingMediator::onGameEnded);
     wiring.handle(GameEvent::RATING_ACHIEVEMENT_EVENT, &MobileRatingMediator::onRatinActiond);
     wiring.handle(GameEvent::ENTER_SCREEN, &MobileRatingMediator::onEnterScreen);
+    wiring.handle(GameEvent::TUTO_START, &MobileRatingMediator::noteBoosterTuto);
 }
 
 void MobileRatingMediator::onGameEnded(const GameEnded& ended) {
@@ -77,6 +79,10 @@ void MobileRatingMediator::gridScreenAdded() {
     if (_sessionModel->currentSession()) {
         _prevStatus = currentCount();
     }
+    noteBoosterTuto();
+}
+
+void MobileRatingMediator::noteBoosterTuto() {
     if (!_boosterTuto) {
         _boosterTuto = TutorialGate::instance().currentGridTutoBoosterId() != TutorialGate::NO_BOOSTER;
     }

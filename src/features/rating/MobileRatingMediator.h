@@ -38,6 +38,9 @@ private:
     void onRatinActiond();
     void onEnterScreen(const EnteredScreens& screens);
     void gridScreenAdded();
+    /// The grid's booster lesson is known only once the lesson starts, after the grid screen and its booster panel
+    /// have come in, so it is noted then too.
+    void noteBoosterTuto();
     void mapScreenAdded();
     /// The star total of the map or page in play, or its treasure total on a treasure step.
     int currentCount() const;
