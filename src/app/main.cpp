@@ -4,7 +4,7 @@
 #include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
-    quarrow::CommandLine commandLine("quarrow", quarrow::CommandLine::playerDefaults());
+    quarrow::CommandLine commandLine("quarrow", quarrow::CommandLine::playerDefaults(), /*needsDataDir=*/true);
     if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
         return exit->print();
     }

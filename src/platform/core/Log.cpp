@@ -2,6 +2,7 @@
 
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,8 @@ void Log::write(LogLevel level, std::string_view line) {
     if (log && log->_sink) {
         log->_sink(level, line);
     } else if (level != LogLevel::Debug || (options && options->verbose)) {
-        std::fputs(fmt::format("{}\n", line).c_str(), stderr);
+        // Names from outside (files, keys) may hold control characters: the terminal shows them, never obeys them.
+        std::fputs(fmt::format("{}\n", escapedControls(line, true)).c_str(), stderr);
     }
 }
 

@@ -24,6 +24,33 @@ std::string_view trimmed(std::string_view text) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+std::string escapedControls(std::string_view text, bool keepLayout) {
+    constexpr unsigned char DELETE = 0x7f;
+    // UTF-8 writes U+0080 to U+009F as 0xC2 and a byte from 0x80 to 0x9F.
+    constexpr unsigned char C1_LEAD = 0xc2;
+    constexpr unsigned char C1_FIRST = 0x80;
+    constexpr unsigned char C1_LAST = 0x9f;
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        const auto next = index + 1 < text.size() ? static_cast<unsigned char>(text[index + 1]) : 0;
+        if ((byte == '\n' || byte == '\t') && keepLayout) {
+            result += static_cast<char>(byte);
+        } else if (byte == '\n' || byte == '\t' || byte == '\r') {
+            result += byte == '\n' ? "\\n" : byte == '\t' ? "\\t" : "\\r";
+        } else if (byte < ' ' || byte == DELETE) {
+            result += fmt::format("\\x{:02x}", byte);
+        } else if (byte == C1_LEAD && next >= C1_FIRST && next <= C1_LAST) {
+            result += fmt::format("\\u{:04x}", next);
+            ++index;
+        } else {
+            result += static_cast<char>(byte);
+        }
+    }
+    return result;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
     for (auto end = text.find(separator); !separator.empty() && end != std::string_view::npos;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace quarrow::inline platform {
 namespace {
@@ -23,6 +25,8 @@ constexpr int SMALLEST_WINDOW_SIDE = 200;
 constexpr int LARGEST_WINDOW_SIDE = 8192;
 constexpr int PHONE_WIDTH = 640;
 constexpr int PHONE_HEIGHT = 960;
+/// Enough for an account's entry where the system suggests no size.
+constexpr std::size_t ACCOUNT_BUFFER = 16384;
 /// Far more than the keys and addresses of a configuration take.
 constexpr std::streamsize LARGEST_CONFIGURATION = 1 << 20;
 
@@ -61,9 +65,16 @@ std::string systemLanguage() {
     return "en";
 }
 
-fs::path userDataDir() {
-    const fs::path chosen = environment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : fs::path(environment("HOME")) / ".local/share") / "quarrow";
+/// The home folder that the user's account names, when the environment does not.
+fs::path accountHome() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : ACCOUNT_BUFFER);
+    passwd account{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) {
+        return {};
+    }
+    return found->pw_dir;
 }
 
 /// Beside bin/ in a build tree, and under share/ once installed.
@@ -146,7 +157,12 @@ void describe(CLI::App& parser, LaunchOptions& options) {
         }
         options.dataDir = path;
     });
-    addText(parser, "--package", "DIR", "Where the content is", [&](Text path) { options.packageDir = path; });
+    addText(parser, "--package", "DIR", "Where the content is", [&](Text path) {
+        if (!fs::is_directory(path)) {
+            throw CLI::ValidationError("--package", fmt::format("there is no content package at {}", path));
+        }
+        options.packageDir = path;
+    });
     parser.add_flag("--developer", options.developer, "Switch the developer tools on");
     parser.add_flag("--store-simulator", options.storeSimulator, "Answer purchases by hand");
     addText(parser, "--config", "FILE", "Keys and addresses, as JSON",
@@ -161,8 +177,18 @@ int CommandLine::EarlyExit::print() const {
     return status;
 }
 
+fs::path CommandLine::userDataDir(const fs::path& dataHome, const fs::path& home, const fs::path& account) {
+    // A relative folder would be taken from wherever the game happens to be started, and the progress lost with it.
+    if (dataHome.is_absolute()) {
+        return dataHome / "quarrow";
+    }
+    const fs::path& chosen = home.is_absolute() ? home : account;
+    return chosen.is_absolute() ? chosen / ".local/share/quarrow" : fs::path();
+}
+
 LaunchOptions CommandLine::playerDefaults() {
-    return {.language = systemLanguage(), .dataDir = userDataDir(), .packageDir = packageBesideProgram()};
+    const fs::path data = userDataDir(environment("XDG_DATA_HOME"), environment("HOME"), accountHome());
+    return {.language = systemLanguage(), .dataDir = data, .packageDir = packageBesideProgram()};
 }
 
 std::optional<CommandLine::EarlyExit> CommandLine::parse(std::vector<std::string> arguments) {
@@ -182,7 +208,12 @@ std::optional<CommandLine::EarlyExit> CommandLine::parse(std::vector<std::string
     } catch (const CLI::CallForVersion& version) {
         return EarlyExit{0, version.what()};
     } catch (const CLI::ParseError& error) {
-        return EarlyExit{BAD_USAGE, fmt::format("{}: {}", _program, error.what())};
+        return EarlyExit{BAD_USAGE, fmt::format("{}: {}", _program, escapedControls(trimmed(error.what())))};
+    }
+    if (_needsDataDir && _options.dataDir.empty()) {
+        return EarlyExit{BAD_USAGE, fmt::format("{}: there is no home folder to save the game in: set HOME or "
+                                                "XDG_DATA_HOME, or choose a folder with --data-dir",
+                                                _program)};
     }
 
     if (_options.layout == LayoutKind::Phone && parser.count("--size") == 0) {

@@ -3,6 +3,7 @@
 #include "platform/core/LaunchOptions.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,15 @@ public:
 
     /// The player's defaults: the system's language, the user's data folder, and the package beside the program.
     static LaunchOptions playerDefaults();
+    /// The user's data folder for the game, from $XDG_DATA_HOME, else from $HOME, else from the home folder of the
+    /// user's account; only an absolute one counts. Empty when there is none.
+    static std::filesystem::path userDataDir(const std::filesystem::path& dataHome, const std::filesystem::path& home,
+                                             const std::filesystem::path& account);
 
-    CommandLine(std::string program, LaunchOptions defaults)
-        : _program(std::move(program)), _options(std::move(defaults)) {}
+    /// With `needsDataDir`, parse() refuses to go on without a data folder, which only a program that plays for the
+    /// player needs.
+    CommandLine(std::string program, LaunchOptions defaults, bool needsDataDir = false)
+        : _program(std::move(program)), _options(std::move(defaults)), _needsDataDir(needsDataDir) {}
 
     /// Adds an option of the calling program's own. The variable must outlast parse().
     void addNumber(std::string name, std::int64_t& value, std::string help) {
@@ -49,6 +56,7 @@ private:
     std::string _program;
     LaunchOptions _options;
     std::vector<NumberOption> _numbers;
+    bool _needsDataDir;
 };
 
 }

@@ -33,6 +33,8 @@ TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
     const std::string huge = folder.path() / "huge.json";
     std::ofstream(huge) << "{\"forum_url\": \"" << std::string(2'000'000, 'x') << "\"}";
     const std::string folderName = folder.path().string();
+    const std::string hostile = folder.path() / "hostile.json";
+    std::ofstream(hostile) << R"({"store_key\nforged line\u001b]0;title\u0007\u001b[31m": "x"})";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--what"}, "--what"},
         {{"--device", "watch"}, "watch"},
@@ -44,6 +46,12 @@ TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
         {{"--config", "/dev/zero"}, "/dev/zero is larger than a configuration can be"},
         {{"--config", huge}, "huge.json is larger than a configuration can be"},
         {{"--config", folderName}, folderName + " cannot be read"},
+        {{"--config", hostile}, R"("store_key\nforged line\x1b]0;title\x07\x1b[31m" is not a setting)"},
+        {{"--config", "odd\nname\x1b[2J.json"}, R"(odd\nname\x1b[2J.json cannot be opened)"},
+        {{"--config", "c1\u009b31m.json"}, R"(c1\u009b31m.json cannot be opened)"},
+        {{"--package", folderName + "/nowhere"},
+         "--package: there is no content package at " + folderName + "/nowhere"},
+        {{"--package", hostile}, "there is no content package at " + hostile},
     };
     for (const auto& [arguments, says] : cases) {
         const auto exit = CommandLine("quarrow", {}).parse(arguments);
@@ -51,8 +59,37 @@ TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
         EXPECT_EQ(exit->status, 2);
         EXPECT_THAT(exit->text, testing::HasSubstr(says));
         EXPECT_THAT(exit->text, testing::Not(testing::HasSubstr("\n")));
+        EXPECT_THAT(exit->text, testing::Not(testing::HasSubstr("\x1b")));
+        EXPECT_THAT(exit->text, testing::Not(testing::HasSubstr("\u009b")));
     }
     EXPECT_EQ(CommandLine("quarrow", {}).parse({"--help"}).value().status, 0);
+}
+
+TEST(CommandLine, TheDataFolderIsAbsoluteOrRefused) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* account;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/me", "/home/account", "/data/quarrow"},
+        {"relative", "/home/me", "/home/account", "/home/me/.local/share/quarrow"},
+        {"", "", "/home/account", "/home/account/.local/share/quarrow"},
+        {"", "here", "/home/account", "/home/account/.local/share/quarrow"},
+        {"", "", "", ""},
+        {"", "", "relative", ""},
+    };
+    for (const auto& [dataHome, home, account, folder] : cases) {
+        EXPECT_EQ(CommandLine::userDataDir(dataHome, home, account), folder)
+            << dataHome << " " << home << " " << account;
+    }
+
+    const auto refused = CommandLine("quarrow", {}, true).parse({});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 2);
+    EXPECT_THAT(refused->text, testing::HasSubstr("there is no home folder"));
+    EXPECT_FALSE(CommandLine("quarrow", {}, true).parse({"--data-dir", "/somewhere"}));
+    EXPECT_FALSE(CommandLine("quarrow", {}).parse({}));
 }
 }
 }
