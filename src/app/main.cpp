@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
         return exit->print();
     }
-    return quarrow::runInWindow(
-        commandLine.options(), {.launch = quarrow::launchApplication, .damagedSaveNotice = quarrow::damagedSaveNotice});
+    return quarrow::runInWindow(commandLine.options(), {.launch = quarrow::launchApplication,
+                                                        .damagedSaveNotice = quarrow::damagedSaveNotice,
+                                                        .folderInUseNotice = quarrow::folderInUseNotice});
 }

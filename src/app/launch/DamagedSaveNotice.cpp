@@ -15,15 +15,18 @@ namespace {
 
 // Translators: shown in a message box before the game's window opens; %1 is the file where the damaged save was kept.
 constexpr const char* NOTICE = N_("Your saved game was damaged. It has been kept as\n%1");
+// Translators: shown in a message box when the game is started a second time; %1 is the folder of the saved game.
+constexpr const char* IN_USE_NOTICE =
+    N_("Quarrow is already running with the saved game in\n%1\nPlease go on in the game that is open.");
 
 /// The game's own catalogue loads in the background once the game runs; the notice comes before that.
-Catalogue catalogueOf(std::string_view locale) {
+Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
     const auto file = AppDirectory::resolve(
         AppDirectory::url(fmt::format("locales/{}/LC_MESSAGES/{}.mo", locale, TRANSLATION_DOMAIN)));
     try {
         return file ? Catalogue::parse(readFile(*file)) : Catalogue();
     } catch (const std::runtime_error& unreadable) {
-        Log::debug(fmt::format("The notice of the damaged save stays in English: {}", unreadable.what()));
+        Log::debug(fmt::format("The notice stays in English: {}", unreadable.what()));
         return {};
     }
 }
@@ -31,7 +34,11 @@ Catalogue catalogueOf(std::string_view locale) {
 }
 
 std::string damagedSaveNotice(const std::filesystem::path& keptAs) {
-    return zprintf(catalogueOf(MainContext::localeCode()).translate(NOTICE), keptAs.string());
+    return zprintf(catalogueOf().translate(NOTICE), keptAs.string());
+}
+
+std::string folderInUseNotice(const std::filesystem::path& folder) {
+    return zprintf(catalogueOf().translate(IN_USE_NOTICE), folder.string());
 }
 
 }

@@ -10,4 +10,7 @@ namespace quarrow::inline app {
 /// read.
 std::string damagedSaveNotice(const std::filesystem::path& keptAs);
 
+/// The same, of another game that is already running on the data folder, before this one ends.
+std::string folderInUseNotice(const std::filesystem::path& folder);
+
 }

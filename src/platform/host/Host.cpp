@@ -18,6 +18,8 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <csignal>
 
@@ -135,27 +137,41 @@ private:
 
 /// Before the window opens, so that the notice is all there is to answer or to close. The game waits for the answer,
 /// but not when the player or the system ends it meanwhile: the save stays as it is.
+void showNotice(std::string_view what, const std::string& text) {
+    const EndingSignalsEnd whileTheNoticeShows;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr) != 0) {
+        // Where no box can show (a display without the fonts that it needs, say), the notice still reaches whoever
+        // started the game.
+        Log::warning(fmt::format("The notice of {} could not show ({}): {}", what, SDL_GetError(), text));
+    }
+}
+
 void tellOfDamagedSave(const Application& application) {
     const auto& file = Storage::instance().damagedFile();
     if (file && application.damagedSaveNotice) {
-        const std::string text = application.damagedSaveNotice(*file);
-        const EndingSignalsEnd whileTheNoticeShows;
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr) != 0) {
-            // Where no box can show (a display without the fonts that it needs, say), the notice still reaches
-            // whoever started the game.
-            Log::warning(std::string("The notice of the damaged save could not show (") + SDL_GetError() +
-                         "): " + text);
-        }
+        showNotice("the damaged save", application.damagedSaveNotice(*file));
     }
+}
+
+/// Takes the lock on the data folder before a window shows. A player who starts the game from a menu sees no error
+/// stream, so another game on the folder is told of in a notice as well.
+void openStorage(const LaunchOptions& options, const Application& application) {
+    try {
+        Storage::instance();
+    } catch (const DataFolderInUse&) {
+        if (application.folderInUseNotice) {
+            showNotice("the data folder in use", application.folderInUseNotice(options.dataDir));
+        }
+        throw;
+    }
+    tellOfDamagedSave(application);
 }
 
 void openDevices(const LaunchOptions& options, const Application& application) {
     if (!std::filesystem::is_directory(options.packageDir)) {
         throw std::runtime_error("there is no content package at " + options.packageDir.string());
     }
-    // Takes the lock on the data folder before a window shows.
-    Storage::instance();
-    tellOfDamagedSave(application);
+    openStorage(options, application);
 
     Window::instance().open({.title = TITLE,
                              .width = options.windowWidth,

@@ -14,6 +14,8 @@ struct Application {
     /// What to tell the player, before the window opens, of a saved game that was damaged and kept aside as that file.
     /// Without it the player is not told.
     std::function<std::string(const std::filesystem::path& keptAs)> damagedSaveNotice;
+    /// The same, of another game that is running on the data folder; this one then ends.
+    std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
