@@ -1,3 +1,4 @@
+#include "domain/analytics/LogController.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
@@ -25,6 +26,8 @@
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/widgets/CheckboxHelper.h"
+
+#include <nlohmann/json.hpp>
 
 namespace quarrow {
 namespace {
@@ -144,6 +147,18 @@ TEST_F(TutorialEngineTest, TheShowTipsSwitchTurnsTheTipsOffAndBackOn) {
     EXPECT_TRUE(tips->visible());
     screen->setPauseMode(true);
     EXPECT_EQ(tips->alpha(), 0);
+}
+
+TEST_F(TutorialEngineTest, AFreshInstallLogsItsStagesWithNoEarlySkillYet) {
+    startTutorial();
+    std::vector<Json> skills;
+    for (const LogAction& entry : LogController::instance()->queue()) {
+        if (entry.action() == "fue_step_v2") {
+            skills.push_back(entry.params().at("early_skills"));
+        }
+    }
+    EXPECT_THAT(skills, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(skills, testing::Each(Json()));
 }
 
 TEST_F(TutorialEngineTest, StagesAreNumberedInTheOrderOfEveryEditionsScripts) {

@@ -95,8 +95,10 @@ void LogController::checkInstallation() {
     store.setMobileVersion(version);
 }
 
-void LogController::logFue(const std::string& stageName, int stageId, double earlySkills) {
-    logAction("fue_step_v2", {{"stage_name", stageName}, {"stage_id", stageId}, {"early_skills", earlySkills}});
+void LogController::logFue(const std::string& stageName, int stageId, std::optional<double> earlySkills) {
+    logAction("fue_step_v2", {{"stage_name", stageName},
+                              {"stage_id", stageId},
+                              {"early_skills", earlySkills ? Json(*earlySkills) : Json()}});
 }
 
 void LogController::logVirality(const std::string& referrer, int selected, int displayed, int canceled) {

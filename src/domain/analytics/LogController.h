@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace quarrow::inline lumo {
 class ILoader;
@@ -34,7 +35,8 @@ public:
 
     explicit LogController(VersionChangeHandler onVersionChange = {}) : _onVersionChange(std::move(onVersionChange)) {}
 
-    void logFue(const std::string& stageName, int stageId, double earlySkills);
+    /// The early skill holds no number until its first change, and is sent as null until then.
+    void logFue(const std::string& stageName, int stageId, std::optional<double> earlySkills);
     void logVirality(const std::string& referrer, int selected, int displayed, int canceled);
     /// Milliseconds. The controller calls this itself when a notification is opened.
     void logLocalNotifAction(const std::string& code, double fireDate, double interval);

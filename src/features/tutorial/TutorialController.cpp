@@ -433,7 +433,7 @@ void TutorialController::log(const std::string& label, const std::optional<std::
         return;
     }
     const std::string stage = *name + "_" + label;
-    LogController::instance()->logFue(stage, static_cast<int>(stageId(stage)), _earlySkill.value_or(0));
+    LogController::instance()->logFue(stage, static_cast<int>(stageId(stage)), _earlySkill);
     TamselAppEventManager::instance().logFue(stage);
 }
 
