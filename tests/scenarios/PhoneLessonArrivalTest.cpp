@@ -5,6 +5,7 @@
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/core/MainLoop.h"
+#include "support/LessonArrival.h"
 #include "support/PhoneScenario.h"
 
 #include <algorithm>
@@ -15,16 +16,7 @@
 namespace quarrow {
 namespace {
 
-constexpr double TAP_EVERY_MS = 48;
-constexpr double LESSON_WAIT_MS = 5000;
 constexpr double SAME_PLACE = 3;
-
-/// The first level's lesson has come in: its dialog stands at its full size.
-bool lessonHasComeIn() {
-    const TutorialController& engine = TutorialController::instance();
-    const auto layer = engine.tutoLayer().as<TutorialLayer>();
-    return engine.active() && layer && layer->dialog() && layer->dialog()->hasComeIn();
-}
 
 class PhoneLessonArrivalTest : public PhoneScenario {
 protected:
@@ -46,7 +38,7 @@ protected:
 
     /// The bottom of the lesson's text, and the top of the grid's frame, in the reference frame.
     std::pair<double, double> lessonTextAndGrid() {
-        EXPECT_TRUE(game().advanceUntil(&lessonHasComeIn, LESSON_WAIT_MS));
+        EXPECT_TRUE(game().advanceUntil(&lessonArrival::hasComeIn, lessonArrival::WAIT_MS));
         const std::string& message =
             TutorialController::instance().tutoLayer().as<TutorialLayer>()->dialog()->message();
         const Look look = Look::take();
@@ -92,15 +84,8 @@ TEST_F(PhoneLessonArrivalTest, AGridTakesNoTapUntilItsLessonHasComeIn) {
     const auto wrong = std::ranges::find(first.solution, 0);
     ASSERT_NE(wrong, first.solution.end());
     const Point cell = first.centers.at(std::size_t(wrong - first.solution.begin()));
-    int taps = 0;
-    for (double waited = 0; !lessonHasComeIn() && waited < LESSON_WAIT_MS; waited += TAP_EVERY_MS) {
-        game().press(cell);
-        game().release(cell);
-        ++taps;
-        game().advance(TAP_EVERY_MS);
-        ASSERT_EQ(GridLook::take()->cells, first.cells) << "after " << waited << " ms";
-    }
-    ASSERT_TRUE(lessonHasComeIn());
+    const int taps = lessonArrival::tapUntilItHasComeIn(game(), {cell});
+    ASSERT_TRUE(lessonArrival::hasComeIn());
     EXPECT_GT(taps, 20);
     // Once it shows, the grid is the player's.
     EXPECT_TRUE(GridLook::take()->playable);

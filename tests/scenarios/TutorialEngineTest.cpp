@@ -22,6 +22,7 @@
 #include "platform/display/GpuStage.h"
 #include "platform/display/Sprite.h"
 #include "platform/inject/Context.h"
+#include "support/LessonArrival.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
@@ -74,29 +75,13 @@ protected:
 
 // As on the phone, a tap on the first grid before its lesson has come in digs nothing.
 TEST_F(TutorialEngineTest, TheFirstGridTakesNoTapUntilItsLessonHasComeIn) {
-    constexpr double TAP_EVERY_MS = 48;
-    constexpr double LESSON_WAIT_MS = 5000;
-    const auto lessonHasComeIn = [] {
-        const auto layer = tutorial().tutoLayer().as<TutorialLayer>();
-        return tutorial().active() && layer && layer->dialog() && layer->dialog()->hasComeIn();
-    };
     launchToStartScreen();
     const auto play = Look::take().button("TAP TO PLAY");
     ASSERT_TRUE(play);
     game().tap(play->bounds.center());
     ASSERT_TRUE(game().advanceUntil([] { return GridLook::take().has_value(); }));
-    const GridLook first = grid();
-    int taps = 0;
-    for (double waited = 0; !lessonHasComeIn() && waited < LESSON_WAIT_MS; waited += TAP_EVERY_MS) {
-        for (const Point& cell : first.centers) {
-            game().press(cell);
-            game().release(cell);
-        }
-        ++taps;
-        game().advance(TAP_EVERY_MS);
-        ASSERT_EQ(grid().cells, first.cells) << "after " << waited << " ms";
-    }
-    ASSERT_TRUE(lessonHasComeIn());
+    const int taps = lessonArrival::tapUntilItHasComeIn(game(), grid().centers);
+    ASSERT_TRUE(lessonArrival::hasComeIn());
     EXPECT_GT(taps, 3);
     EXPECT_TRUE(game().advanceUntil(playable));
 }
