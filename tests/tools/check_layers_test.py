@@ -41,6 +41,30 @@ class LayerCheckTest(unittest.TestCase):
                 {"platform/Ref.h": "namespace quarrow {\ntemplate <class T> class Bloc;\n}\n"},
                 "platform/Ref.h:2: Bloc",
             ),
+            "a one-line namespace": (
+                {"lumo/Events.h": "namespace quarrow::inline lumo { class Bloc; }\n"},
+                "lumo/Events.h:1: Bloc",
+            ),
+            "a class-key in a parameter": (
+                {"lumo/Events.h": "namespace quarrow::inline lumo {\nvoid show(const class Bloc& bloc);\n}\n"},
+                "lumo/Events.h:2: Bloc",
+            ),
+            "a class-key in a member": (
+                {"domain/Holder.h": "namespace quarrow {\nstruct Holder {\n    class Bloc* bloc = nullptr;\n};\n}\n"},
+                "domain/Holder.h:3: Bloc",
+            ),
+            "two declarations on a line": (
+                {"lumo/Events.h": "namespace quarrow {\nclass Clock; struct Panel;\n}\n"},
+                "lumo/Events.h:2: Panel",
+            ),
+            "a declaration split over lines": (
+                {"lumo/Events.h": "namespace quarrow {\nclass\n    Bloc\n    ;\n}\n"},
+                "lumo/Events.h:3: Bloc",
+            ),
+            "a declaration with an attribute": (
+                {"lumo/Events.h": "namespace quarrow {\nclass [[deprecated]] Bloc;\n}\n"},
+                "lumo/Events.h:2: Bloc",
+            ),
         }
         for case, (planted, where) in cases.items():
             with self.subTest(case):
@@ -55,7 +79,14 @@ class LayerCheckTest(unittest.TestCase):
             "a class of a lower layer": {"features/Use.h": forward("features", "Clock")},
             "a nested declaration": {"lumo/Use.h": forward("lumo", "Bloc", nested=True)},
             "a class defined nowhere in the tree": {"lumo/Use.h": forward("lumo", "SDL_Window")},
-            "a declaration in a comment": {"lumo/Use.h": "// class Bloc;\n/* class Bloc; */\n"},
+            "a declaration in a comment": {"lumo/Use.h": "// class Bloc;\n/* class\nBloc; */\n"},
+            "a declaration in a text": {"lumo/Use.h": 'const char* text = "class Bloc;";\nauto raw = R"(\nclass Bloc;)";\n'},
+            "a class-key in a function's body": {
+                "lumo/Use.cpp": "namespace quarrow {\nvoid use() {\n    class Bloc* local = nullptr;\n}\n}\n"
+            },
+            "a template's parameter": {"lumo/Use.h": "namespace quarrow {\ntemplate <class Bloc> struct Box {};\n}\n"},
+            "a scoped enumeration": {"lumo/Use.h": "namespace quarrow {\nenum class Bloc { Empty };\n}\n"},
+            "a member of a class of its own": {"lumo/Use.cpp": "namespace quarrow {\nstruct Clock::Bloc {};\n}\n"},
         }
         for case, files in cases.items():
             with self.subTest(case):
