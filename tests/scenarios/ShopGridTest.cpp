@@ -5,16 +5,20 @@
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "drive/GridLook.h"
 #include "features/boosters/GridBoostersScreen.h"
 #include "features/gridflow/lose/ClassicEndStepLoseMessageBox.h"
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
+#include "features/progression/ClassicBonusPageBuyMessageBox.h"
+#include "features/progression/ClassicMapEarlyUnlockMessageBox.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
+#include "features/start/StartScreen.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Context.h"
@@ -203,6 +207,118 @@ TEST_F(ShopGridTest, ARetryWithoutLivesGivesUpOnceHoweverItsLivesPopupCloses) {
     game().advance(2000);
     EXPECT_EQ(giveUps, 1);
 }
+
+/// A spend of gems on the grid's player, and whether what it bought is kept, read in the next run. A continue is left
+/// out: it buys a grid that no run keeps.
+struct Spend {
+    std::string name;
+    /// Makes the good one that the player lacks.
+    std::function<void()> prepare;
+    std::function<void(class SpendKillTest&)> buy;
+    std::function<bool()> kept;
+
+    friend void PrintTo(const Spend& spend, std::ostream* out) { *out << spend.name; }
+};
+
+constexpr int GEMS = 100;
+
+class SpendKillTest : public ShopGridTest, public testing::WithParamInterface<Spend> {
+public:
+    using ShopGridTest::game;
+    using ShopGridTest::loseByHealth;
+    using ShopGridTest::tapBooster;
+
+    static Ref<BoMap> mainMap(std::size_t index) {
+        return StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).at(index);
+    }
+    static Ref<BonusBoxModel> box() {
+        return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
+    }
+
+    /// Taps the button whose caption starts so, and leaves the rest to the next frames.
+    void tapAt(std::string_view caption) {
+        const Look look = Look::take();
+        const auto buy =
+            std::ranges::find_if(look.buttons, [&](const auto& button) { return button.text.starts_with(caption); });
+        ASSERT_NE(buy, look.buttons.end()) << "There is no button " << caption;
+        game().tap(buy->bounds.center());
+    }
+
+    /// Shows the popup and taps its first button.
+    void buyIn(const Ref<ClassicInfoMessageBox>& popup) {
+        popup->display();
+        game().advance(1500);
+        game().tap(popup->element("buttonsGroup").as<Sprite>()->childAt(0)->globalBounds().center());
+    }
+};
+
+// The kill comes 200 ms after the tap that spends: both the gems and what they bought are on disk, or neither.
+TEST_P(SpendKillTest, AKillJustAfterASpendLeavesTheGemsAndWhatTheyBoughtOrNeither) {
+    const Spend& spend = GetParam();
+    setGems(GEMS);
+    if (spend.prepare) {
+        spend.prepare();
+    }
+    ASSERT_FALSE(spend.kept());
+    spend.buy(*this);
+    game().advance(200);
+    ASSERT_LT(bean<PpModel>("ppModel")->pp(), GEMS) << "nothing was bought";
+
+    game().reboot();
+    game().launch();
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<StartScreen>()); }));
+    game().advance(3000);
+    const bool spent = bean<PpModel>("ppModel")->pp() < GEMS;
+    EXPECT_EQ(spend.kept(), spent) << (spent ? "the gems are spent, and what they bought is lost"
+                                             : "what the gems bought is kept, and they are not spent");
+    EXPECT_TRUE(spent) << "the spend was not written at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spends, SpendKillTest,
+    testing::Values(
+        Spend{"page",
+              [] {
+                  SpendKillTest::box()->updateMaxPageGenerated(2);
+                  bean<BonusContentFactory>("bonusContentFactory")->generateContent();
+              },
+              [](SpendKillTest& test) {
+                  test.buyIn(make<ClassicBonusPageBuyMessageBox>(SpendKillTest::box()->pageAt(1)));
+              },
+              [] {
+                  bean<BonusContentFactory>("bonusContentFactory")->generateContent();
+                  const auto page = SpendKillTest::box()->pageAt(1);
+                  return !bean<ProgressController>("progressController")->bonusbox().isPageLocked(page);
+              }},
+        Spend{"map", nullptr,
+              [](SpendKillTest& test) {
+                  test.buyIn(make<ClassicMapEarlyUnlockMessageBox>(SpendKillTest::mainMap(7), true));
+              },
+              [] {
+                  return bean<ProgressController>("progressController")->map().hasProgress(SpendKillTest::mainMap(7));
+              }},
+        Spend{"booster", nullptr,
+              [](SpendKillTest& test) {
+                  test.tapBooster(SCATTER);
+                  test.tapAt("BUY FOR");
+              },
+              [] { return bean<GameModel>("gameModel")->boostersInventory()->getBoostersCount(SCATTER) > 0; }},
+        Spend{"lives",
+              [] {
+                  HpModel& lives = *bean<HpModel>("hpModel");
+                  while (lives.hp() > 0) {
+                      lives.startGame();
+                  }
+              },
+              [](SpendKillTest& test) {
+                  const HpModel& lives = *bean<HpModel>("hpModel");
+                  const auto popup = make<ClassicMoreHpMessageBox>(false, 0, lives.hpMaxGD());
+                  popup->display();
+                  test.game().advance(2000);
+                  test.tapAt("BUY FOR");
+              },
+              [] { return bean<HpModel>("hpModel")->hp() > 0; }}),
+    [](const testing::TestParamInfo<Spend>& info) { return info.param.name; });
 
 }
 }

@@ -6,6 +6,7 @@
 #include "domain/economy/ItemPrice.h"
 #include "domain/economy/Price.h"
 #include "domain/economy/VirtualGoodTypes.h"
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/PpModel.h"
 #include "domain/store/CanvasBuyableModule.h"
 #include "lumo/context/SettingsContext.h"
@@ -59,9 +60,13 @@ void MobileBuyController::payWithGems(BuyableProduct& product, const MobileBuyab
         dispatch(TriggerPpShopEvent::EVENT_PP_SHOP, good);
         return;
     }
-    balance.updatePpTo(static_cast<int>(balance.pp() - cost));
-    balance.save();
-    product.buyVerified();
+    {
+        // The gems are spent in the one write that keeps what they bought, whoever saves that.
+        const CacheSerizalizer::WrittenTogether spendWithWhatItBuys;
+        balance.updatePpTo(static_cast<int>(balance.pp() - cost));
+        balance.save();
+        product.buyVerified();
+    }
     logSale(*good, product.context);
 }
 

@@ -1,0 +1,96 @@
+#include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
+#include "features/progression/ClassicBonusPageBuyMessageBox.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "support/FirstUse.h"
+#include "support/PhoneScenario.h"
+
+namespace quarrow::inline tests {
+namespace {
+
+constexpr int GEMS = 100;
+
+/// A spend of gems on the phone, where every model waits for the batches of the one serializer, and whether what
+/// it bought is kept, read in the next run.
+struct PhoneSpend {
+    std::string name;
+    /// Makes the good one that the player lacks.
+    std::function<void()> prepare;
+    /// Shows the popup that sells it.
+    std::function<Ref<ClassicInfoMessageBox>()> popup;
+    std::function<bool()> kept;
+
+    friend void PrintTo(const PhoneSpend& spend, std::ostream* out) { *out << spend.name; }
+};
+
+Ref<BonusBoxModel> box() {
+    return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
+}
+
+class PhoneSpendKillTest : public PhoneScenario, public testing::WithParamInterface<PhoneSpend> {};
+
+// The kill comes 200 ms after the tap that spends: both the gems and what they bought are on disk, or neither.
+TEST_P(PhoneSpendKillTest, AKillJustAfterASpendLeavesTheGemsAndWhatTheyBoughtOrNeither) {
+    const PhoneSpend& spend = GetParam();
+    launchToSelector(3);
+    ASSERT_FALSE(HasFatalFailure());
+    finishFirstUse();
+    PpModel& gems = *bean<PpModel>("ppModel");
+    gems.updatePpTo(GEMS);
+    gems.save();
+    bean<ProgressController>("progressController")->save();
+    game().advance(SETTLE_MS);
+    spend.prepare();
+    game().advance(SETTLE_MS);
+    ASSERT_FALSE(spend.kept());
+
+    const Ref<ClassicInfoMessageBox> popup = spend.popup();
+    popup->display();
+    game().advance(2000);
+    game().tap(popup->element("buttonsGroup").as<Sprite>()->childAt(0)->globalBounds().center());
+    game().advance(200);
+    ASSERT_LT(bean<PpModel>("ppModel")->pp(), GEMS) << "nothing was bought";
+
+    game().reboot();
+    game().launch();
+    ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+    game().advance(SETTLE_MS);
+    const bool spent = bean<PpModel>("ppModel")->pp() < GEMS;
+    EXPECT_EQ(spend.kept(), spent) << (spent ? "the gems are spent, and what they bought is lost"
+                                             : "what the gems bought is kept, and they are not spent");
+    EXPECT_TRUE(spent) << "the spend was not written at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spends, PhoneSpendKillTest,
+                         testing::Values(PhoneSpend{
+                                             "page",
+                                             [] {
+                                                 box()->updateMaxPageGenerated(2);
+                                                 bean<BonusContentFactory>("bonusContentFactory")->generateContent();
+                                             },
+                                             [] { return make<ClassicBonusPageBuyMessageBox>(box()->pageAt(1)); },
+                                             [] {
+                                                 bean<BonusContentFactory>("bonusContentFactory")->generateContent();
+                                                 return !bean<ProgressController>("progressController")
+                                                             ->bonusbox()
+                                                             .isPageLocked(box()->pageAt(1));
+                                             }},
+                                         PhoneSpend{"lives",
+                                                    [] {
+                                                        HpModel& lives = *bean<HpModel>("hpModel");
+                                                        while (lives.hp() > 0) {
+                                                            lives.startGame();
+                                                        }
+                                                        lives.save();
+                                                    },
+                                                    [] {
+                                                        const HpModel& lives = *bean<HpModel>("hpModel");
+                                                        return make<ClassicMoreHpMessageBox>(false, 0, lives.hpMaxGD());
+                                                    },
+                                                    [] { return bean<HpModel>("hpModel")->hp() > 0; }}),
+                         [](const testing::TestParamInfo<PhoneSpend>& info) { return info.param.name; });
+
+}
+}
