@@ -3,6 +3,7 @@
 #include "features/tutorial/Primitive.h"
 #include "platform/display/Sprite.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
     virtual void setHandDisplayMode(unsigned mode) = 0;
 
     virtual void setHandPosition(double x, double y, Angle rotation = {}, bool instant = false) = 0;
+    /// Where the hand points on a target, from the target's bounds on the classic stage.
+    using HandPoint = std::function<Point(const Rect& bounds)>;
+    /// Puts the hand on an object of the classic layer and keeps it there: the hand shows where the object stands
+    /// then, and goes with it wherever it moves, until the hand is placed anew.
+    virtual void setHandOn(const Ref<DisplayObject>& target, HandPoint point, Angle rotation = {},
+                           bool instant = false) = 0;
     /// Moves the hand along the points, lifting it at each empty entry; the step duration in seconds.
     virtual void setHandTweens(const std::vector<std::optional<Point>>& positions,
                                const std::vector<Angle>& rotations = {}, double stepDuration = 1,

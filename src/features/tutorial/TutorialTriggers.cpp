@@ -265,9 +265,10 @@ void TutorialController::tutoButtonAdded(const Ref<ClassicMbTutoButton>& button)
         return;
     }
     if (active() && isCurrentStepFree() && _tutoLayer) {
-        const Rect bounds = button->boundsIn(*settingsContext().nativeStage);
-        _tutoLayer->setHandPosition((1 - BUTTON_HAND_SHARE) * bounds.x + BUTTON_HAND_SHARE * bounds.right(),
-                                    bounds.center().y);
+        // Popups add their buttons before they place them and raise them into view: the hand goes with the button.
+        _tutoLayer->setHandOn(button, [](const Rect& bounds) {
+            return Point{(1 - BUTTON_HAND_SHARE) * bounds.x + BUTTON_HAND_SHARE * bounds.right(), bounds.center().y};
+        });
         return;
     }
     startButtonTuto(button);

@@ -74,7 +74,7 @@ void ButtonCondition::listenTo(TutorialController& engine, const Ref<DisplayObje
         engine.toForeground();
     }
     if (button->stage()) {
-        placeHand(engine, classicRect(*button), _options.hintOffset, _options.hintRotation);
+        placeHandOn(engine, button, _options.hintOffset, _options.hintRotation);
     } else {
         // A popup may fill its content before it takes it in: the hand and the hole wait for the button to arrive.
         listeners().on(button, DisplayEvent::ADDED_TO_STAGE, this,
@@ -114,7 +114,7 @@ void ButtonCondition::onArrived(const Ref<DisplayObject>& button) {
         return;
     }
     drawOnClassicLayer(*bound);
-    placeHand(*bound, classicRect(*button), _options.hintOffset, _options.hintRotation);
+    placeHandOn(*bound, button, _options.hintOffset, _options.hintRotation);
     if (const Ref<ITutorialLayer>& layer = bound->tutoLayer()) {
         layer->refreshMask();
     }

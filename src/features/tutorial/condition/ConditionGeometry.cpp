@@ -37,17 +37,28 @@ Rect classicRect(const DisplayObject& object) {
     return root ? object.boundsIn(*root) : object.globalBounds();
 }
 
-void placeHand(TutorialController& engine, const Rect& target, std::optional<Point> hintOffset, Angle rotation) {
-    ITutorialLayer* layer = engine.tutoLayer().get();
-    if (!layer) {
-        return;
-    }
+Point handPoint(const Rect& target, std::optional<Point> hintOffset) {
     const Point offset = hintOffset.value_or(Point{});
     const double dx = std::trunc(offset.x);
     const double dy = std::trunc(offset.y);
     const double x = target.width > 2 * target.height ? dx + 0.25 * target.x + 0.75 * target.right()
                                                       : dx + 0.5 * (target.x + target.right());
-    layer->setHandPosition(x, dy + 0.5 * (target.y + target.bottom()), rotation);
+    return {x, dy + 0.5 * (target.y + target.bottom())};
+}
+
+void placeHand(TutorialController& engine, const Rect& target, std::optional<Point> hintOffset, Angle rotation) {
+    if (ITutorialLayer* layer = engine.tutoLayer().get()) {
+        const Point point = handPoint(target, hintOffset);
+        layer->setHandPosition(point.x, point.y, rotation);
+    }
+}
+
+void placeHandOn(TutorialController& engine, const Ref<DisplayObject>& target, std::optional<Point> hintOffset,
+                 Angle rotation) {
+    if (ITutorialLayer* layer = engine.tutoLayer().get()) {
+        layer->setHandOn(
+            target, [hintOffset](const Rect& bounds) { return handPoint(bounds, hintOffset); }, rotation);
+    }
 }
 
 std::optional<Point> alignCoords(std::string_view alignment) {

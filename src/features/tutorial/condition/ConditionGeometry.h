@@ -25,8 +25,13 @@ inline Rect grown(const Rect& rect, Point border) {
     return rect.inflated(border.x, border.y);
 }
 
-/// At the centre, or at three quarters of the width of a rectangle more than twice as wide as high.
+/// The hand's point on a target: at the centre, or at three quarters of the width of a rectangle more than twice as
+/// wide as high, moved by the offset in whole pixels.
+Point handPoint(const Rect& target, std::optional<Point> hintOffset);
 void placeHand(TutorialController& engine, const Rect& target, std::optional<Point> hintOffset, Angle rotation);
+/// The same on an object of the classic layer, which the hand then follows as it moves.
+void placeHandOn(TutorialController& engine, const Ref<DisplayObject>& target, std::optional<Point> hintOffset,
+                 Angle rotation);
 
 struct ArrowPlace {
     Point point;

@@ -71,6 +71,7 @@ void HintCursor::dropTimeline() {
 }
 
 void HintCursor::putOutOfUse() {
+    setWatcher({});
     setScaleX(1);
     setAlpha(1);
     setVisible(false);

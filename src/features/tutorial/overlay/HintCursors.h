@@ -57,7 +57,7 @@ protected:
     virtual Ref<DisplayObject> boxSpace() const = 0;
     void makeTimeline();
     void dropTimeline();
-    /// Unflipped, opaque and hidden, with no tween running.
+    /// Unflipped, opaque and hidden, with no tween or watcher running.
     void putOutOfUse();
 
     Point _rest;

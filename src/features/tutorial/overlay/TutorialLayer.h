@@ -60,6 +60,8 @@ public:
     void setHandDisplayMode(unsigned mode) override { _handDisplayMode = mode; }
 
     void setHandPosition(double x, double y, Angle rotation = {}, bool instant = false) override;
+    void setHandOn(const Ref<DisplayObject>& target, HandPoint point, Angle rotation = {},
+                   bool instant = false) override;
     void setHandTweens(const std::vector<std::optional<Point>>& positions, const std::vector<Angle>& rotations = {},
                        double stepDuration = 1, bool instant = false) override;
     IHintCursor* handCursor() const override;
@@ -127,7 +129,9 @@ private:
     /// Puts base above everything else of the GPU scene.
     void raiseBase() const;
 
-    void buildHand(std::vector<std::optional<Point>> positions, std::vector<Angle> rotations, double stepDuration);
+    /// On the classic layer when asked, or when the display modes put it there; else on base.
+    void buildHand(std::vector<std::optional<Point>> positions, std::vector<Angle> rotations, double stepDuration,
+                   bool classic = false);
     void pressCycle(HintCursor& hand);
     void tracePath(HintCursor& hand, std::vector<std::optional<Point>> positions, double stepDuration);
     void placeArrows(const std::vector<Point>& positions, const std::vector<double>& rotations);

@@ -3,6 +3,7 @@
 #include "features/board/IGridScreen.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/ConditionGeometry.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/condition/TutorialCondition.h"
 #include "features/tutorial/overlay/HintCursors.h"
@@ -58,6 +59,33 @@ void bob(HintCursor& arrow) {
     arrow.setOffsetX(-4 * (2 + std::sin(2 * std::numbers::pi * t / BOB_PERIOD_MS)));
 }
 
+/// Lifts the hand by as much as its picture reaches below the reference frame's bottom edge; true when it did.
+bool liftOntoFrame(HintCursor& hand) {
+    const double below = hand.box().bottom() - settingsContext().HEIGHT;
+    if (below <= 0) {
+        return false;
+    }
+    hand.setY(hand.y() - below);
+    return true;
+}
+
+/// Keeps the hand at its point on the target, from the point where it was built: on each frame on which the target
+/// stands elsewhere, the hand goes to its new point.
+void follow(HintCursor& hand, Weak<DisplayObject> target, ITutorialLayer::HandPoint point, Point at) {
+    hand.setWatcher([target = std::move(target), point = std::move(point), at](HintCursor& cursor) mutable {
+        const Ref<DisplayObject> object = target;
+        if (!object || !object->stage()) {
+            return;
+        }
+        const Point now = point(ConditionGeometry::classicRect(*object));
+        if (now != at) {
+            at = now;
+            cursor.setPosition(now);
+            liftOntoFrame(cursor);
+        }
+    });
+}
+
 }
 
 // Hand
@@ -71,6 +99,26 @@ void TutorialLayer::setHandPosition(double x, double y, Angle rotation, bool ins
         }
     }
     setHandTweens({Point{x, y}}, {rotation}, 1, instant);
+}
+
+void TutorialLayer::setHandOn(const Ref<DisplayObject>& target, HandPoint point, Angle rotation, bool instant) {
+    auto show = [this, target = Weak<DisplayObject>(target), point = std::move(point), rotation] {
+        const Ref<DisplayObject> object = target;
+        if (!object) {
+            return;
+        }
+        const Point at = point(ConditionGeometry::classicRect(*object));
+        // The hand on an object of the classic layer is drawn there too, in the same space as its point.
+        buildHand({at}, {rotation}, 1, true);
+        if (_hand) {
+            follow(*_hand, target, point, at);
+        }
+    };
+    if (instant) {
+        show();
+    } else {
+        later(HAND_DELAY, std::move(show));
+    }
 }
 
 void TutorialLayer::setHandTweens(const std::vector<std::optional<Point>>& positions,
@@ -88,7 +136,7 @@ IHintCursor* TutorialLayer::handCursor() const {
 }
 
 void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::vector<Angle> rotations,
-                              double stepDuration) {
+                              double stepDuration, bool classic) {
     if (_hand) {
         _hand->reset();
         _hand = nullptr;
@@ -98,7 +146,7 @@ void TutorialLayer::buildHand(std::vector<std::optional<Point>> positions, std::
         return;
     }
     const Point start = first->value_or(Point{});
-    if (_handDisplayMode == DISPLAY_MODE_CPU || _displayMode == DISPLAY_MODE_CPU) {
+    if (classic || _handDisplayMode == DISPLAY_MODE_CPU || _displayMode == DISPLAY_MODE_CPU) {
         _hand = addChild(make<ClassicCursor>());
     } else {
         raiseBase();
@@ -144,7 +192,7 @@ void TutorialLayer::pressCycle(HintCursor& hand) {
         timeline->insert(0, tween(self).to(OFFSET_X, dx).to(OFFSET_Y, dy).to(prop::alpha, 1).over(PRESS_FADE))
             .insert(PRESS_UP_AT, tween(self).to(OFFSET_X, 0).to(OFFSET_Y, 0).to(prop::alpha, 0).over(PRESS_FADE));
     } else {
-        hand.setY(hand.y() - (box.bottom() - height));
+        liftOntoFrame(hand);
         timeline->insert(0, tween(self).to(prop::alpha, 1).over(PRESS_FADE))
             .insert(PRESS_UP_AT, tween(self).to(prop::alpha, 0).over(PRESS_FADE));
     }
