@@ -14,6 +14,7 @@
 #include "lumo/context/MainContext.h"
 #include "lumo/context/MobileConfig.h"
 #include "lumo/context/MobileIds.h"
+#include "lumo/context/SOManager.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/StoreEvents.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/device/Lifecycle.h"
+#include "platform/storage/Storage.h"
 #include "ui/popups/buttons/ButtonDataProviders.h"
 #include "ui/popups/formaters/MobileContentFormater.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
@@ -64,6 +66,8 @@ void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
     config.setMemoryErrorHandler({this, &WMemoryMessageBox::request});
+    // Saves that stop becoming durable are told of as those that fail.
+    Storage::instance().savesStalled.connect({this, [] { SOManager::showWarning(); }});
     MobileIds::init();
     config.initMobileABTest();
     CheatMediator::initPersistantCheats();

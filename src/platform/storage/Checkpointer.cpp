@@ -2,8 +2,10 @@
 
 #include "platform/storage/StoreBackend.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace quarrow::inline platform {
 namespace {
@@ -29,7 +31,15 @@ void Checkpointer::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-Checkpointer::Checkpointer(const std::filesystem::path& file) {
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+Checkpointer::Checkpointer(const std::filesystem::path& file) : _folder(file.parent_path()) {
     sqlite3* database = nullptr;
     int status = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     _database.reset(database);
@@ -63,6 +73,7 @@ std::uint64_t Checkpointer::ask() {
 }
 
 void Checkpointer::run() {
+    syncFolder(_folder);
     std::unique_lock lock(_mutex);
     int failures = 0;
     for (;;) {
@@ -73,12 +84,12 @@ void Checkpointer::run() {
             lock.unlock();
             const bool synced = checkpoint();
             lock.lock();
+            failures = synced ? 0 : failures + 1;
+            _failures.store(failures, std::memory_order_release);
             if (synced) {
                 _durable.store(target, std::memory_order_release);
-                failures = 0;
                 continue;
             }
-            ++failures;
             pause = failures == 1 ? SOON : LATER;
         }
         if (_ending && (!behind || failures >= LAST_TRIES)) {

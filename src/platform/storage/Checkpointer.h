@@ -12,16 +12,21 @@ struct sqlite3;
 
 namespace quarrow::inline platform {
 
+/// Syncs the entries of a folder, such as that of a file just made in it, as far as the system lets it.
+void syncFolder(const std::filesystem::path& folder);
+
 /// Makes the commits of a database in write-ahead mode outlast a power cut, on a thread and a connection of its own:
 /// the connection that commits never syncs, so no commit waits for the disk. A commit is durable once a checkpoint
-/// has synced the log that holds it and copied it into the file. That happens a second after a commit at the latest,
-/// at once when asked, and once more when it ends.
+/// has synced the log that holds it and copied all of it into the file. That is tried a second after a commit at the
+/// latest, at once when asked, and once more when it ends. A checkpoint that a reader of the file cuts short, or that
+/// the disk refuses, is tried again every second: until one succeeds nothing more is durable.
 class Checkpointer {
 public:
     /// The file is open, in write-ahead mode, on the connection that commits. Throws StorageError when it cannot be
-    /// opened a second time.
+    /// opened a second time. Its folder is synced first, so that a file just made there outlasts a power cut too.
     explicit Checkpointer(const std::filesystem::path& file);
-    /// Makes all that was committed durable before it returns.
+    /// Tries a last checkpoint, three times at most: what a reader or a failing disk keeps out of the file then stays
+    /// in the log, which the next opening reads, and is durable only as far as the system has written it back.
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
@@ -33,6 +38,8 @@ public:
     std::uint64_t ask();
     /// Whether the commits of the mark are durable.
     bool reached(std::uint64_t mark) const { return _durable.load(std::memory_order_acquire) >= mark; }
+    /// The checkpoints that failed since the last one that succeeded.
+    int failuresInARow() const { return _failures.load(std::memory_order_acquire); }
 
 private:
     struct Close {
@@ -43,9 +50,11 @@ private:
     /// True when every frame of the log is in the file, and both are synced.
     bool checkpoint();
 
+    std::filesystem::path _folder;
     std::unique_ptr<sqlite3, Close> _database;
     std::atomic<std::uint64_t> _committed = 0;
     std::atomic<std::uint64_t> _durable = 0;
+    std::atomic<int> _failures = 0;
     /// Guards only the waking; never held while the disk works.
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -7,20 +7,29 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace quarrow::inline platform {
 namespace {
+
+constexpr std::string_view ASIDE_MARK = ".damaged-";
 
 struct OpenStores {
     std::map<StoreKey, Ref<LocalStore>> byKey;
 };
 
+std::optional<Json> recordOf(const std::string& text) {
+    auto record = json::parse(text);
+    return record && record->is_object() ? std::move(record) : std::nullopt;
+}
+
 /// A text that is no record is kept under a free name, since the next flush would overwrite it.
-void keepDamaged(StoreBackend& backend, const StoreKey& key, const std::string& text) {
+StoreKey keepDamaged(StoreBackend& backend, const StoreKey& key, const std::string& text) {
     StoreKey aside = key;
     std::optional<std::string> taken;
     int number = 0;
     do {
-        aside.name = fmt::format("{}.damaged-{}", key.name, ++number);
+        aside.name = fmt::format("{}{}{}", key.name, ASIDE_MARK, ++number);
         taken = backend.read(aside);
     } while (taken && taken != text);
 
@@ -28,12 +37,13 @@ void keepDamaged(StoreBackend& backend, const StoreKey& key, const std::string& 
         throw StorageError(fmt::format("the store \"{}\" is damaged and cannot be set aside", key.name));
     }
     Log::warning(fmt::format("The store \"{}\" was damaged; it has been kept as \"{}\".", key.name, aside.name));
+    return aside;
 }
 
 Json readRecord(const StoreKey& key) {
     StoreBackend& backend = Storage::instance().backend();
     if (const auto text = backend.read(key)) {
-        if (auto record = json::parse(*text); record && record->is_object()) {
+        if (auto record = recordOf(*text)) {
             return std::move(*record);
         }
         keepDamaged(backend, key, *text);
@@ -41,6 +51,27 @@ Json readRecord(const StoreKey& key) {
     return Json::object();
 }
 
+}
+
+bool LocalStore::isSetAside(const StoreKey& key) {
+    const std::size_t mark = key.name.rfind(ASIDE_MARK);
+    if (mark == std::string::npos) {
+        return false;
+    }
+    const std::string_view number = std::string_view(key.name).substr(mark + ASIDE_MARK.size());
+    return !number.empty() && std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+std::optional<StoreKey> LocalStore::setAsideIfDamaged(StoreBackend& backend, const StoreKey& key) {
+    const auto text = backend.read(key);
+    if (!text || recordOf(*text)) {
+        return std::nullopt;
+    }
+    const StoreKey aside = keepDamaged(backend, key, *text);
+    if (!backend.write(key, json::write(Json::object()))) {
+        throw StorageError(fmt::format("the store \"{}\" is damaged and cannot be emptied", key.name));
+    }
+    return aside;
 }
 
 Ref<LocalStore> LocalStore::open(std::string name, std::string path) {
@@ -74,7 +105,7 @@ void LocalStore::remove(const std::string& field) {
 }
 
 bool LocalStore::flush() {
-    return Storage::instance().backend().write(_key, json::write(*_data));
+    return Storage::instance().write(_key, json::write(*_data));
 }
 
 }

@@ -12,7 +12,13 @@ namespace quarrow::inline platform {
 class LocalStore final : public Object {
 public:
     /// The one live store of that name and path, read on first use. Throws StorageError when it cannot be read.
+    /// A text that is no record is set aside, and the store is empty.
     static Ref<LocalStore> open(std::string name, std::string path = "");
+    /// Sets a stored text that is no record aside under a free name, and empties the store: where it was kept, if it
+    /// was damaged. Throws StorageError when the backend cannot be read or written.
+    static std::optional<StoreKey> setAsideIfDamaged(StoreBackend& backend, const StoreKey& key);
+    /// Whether the store holds a damaged text that was set aside.
+    static bool isSetAside(const StoreKey& key);
 
     ~LocalStore() override;
 

@@ -1,29 +1,47 @@
 #include "platform/storage/SqliteStoreBackend.h"
 
 #include "platform/core/Handle.h"
+#include "platform/core/Log.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace quarrow::inline platform {
 namespace {
 
 constexpr const char* LOCK_NAME = "lock";
+constexpr const char* JOURNAL_SUFFIX = "-journal";
 constexpr int BUSY_WAIT_MS = 250;
+/// After a checkpoint has copied all of the log into the file, the next commit starts the log again and cuts it down
+/// to this, however long readers of the file had let it grow meanwhile.
+constexpr int LOG_SIZE_LIMIT = 512 * 1024;
+/// So many failed checkpoints in a row (about four seconds of them) are told of.
+constexpr int FAILURES_TO_TELL = 5;
 
+/// A file that already holds a game is switched to write-ahead mode, if it is not in it, with every sync. A new one
+/// is set up without any: the checkpointer syncs it before anything written to it counts as durable, and the script
+/// thread does not wait for the disk before the window opens.
 constexpr const char* MODES = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+constexpr const char* NEW_FILE_MODES = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;";
+/// Without a checkpointer, each commit syncs the log, and SQLite copies it into the file now and then.
+constexpr const char* SYNC_HERE = "PRAGMA synchronous = FULL; PRAGMA wal_checkpoint";
 constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS stores"
     " (name TEXT NOT NULL, path TEXT NOT NULL, data TEXT NOT NULL, PRIMARY KEY (name, path))";
 constexpr const char* SCHEMA = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name";
 constexpr const char* SYNC_APART = "PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0";
+constexpr const char* LIMIT_LOG = "PRAGMA journal_size_limit = {}";
+constexpr const char* KEYS = "SELECT name, path FROM stores ORDER BY name, path";
 constexpr const char* SELECT = "SELECT data FROM stores WHERE name = ? AND path = ?";
 constexpr const char* REPLACE = "REPLACE INTO stores (name, path, data) VALUES (?, ?, ?)";
 
@@ -137,6 +155,44 @@ std::string uriOf(const std::filesystem::path& file, std::string_view query) {
     return uri + "?" + std::string(query);
 }
 
+/// The first bytes of a file, as many as it has of them.
+std::string headOf(const std::filesystem::path& file, std::size_t size) {
+    std::string head(size, '\0');
+    const Handle<std::FILE, std::fclose> opened(std::fopen(file.c_str(), "rbe"));
+    head.resize(opened ? std::fread(head.data(), 1, size, opened.get()) : 0);
+    return head;
+}
+
+/// A rollback journal that SQLite plays into its file on opening it: one that holds anything, and whose header has
+/// not been cleared.
+bool isHot(const std::filesystem::path& journal) {
+    const std::string head = headOf(journal, 1);
+    return !head.empty() && head[0] != '\0';
+}
+
+/// What the header of a file says: a database whose every commit goes to its write-ahead log.
+bool inWriteAheadMode(const std::filesystem::path& file) {
+    constexpr std::string_view MAGIC("SQLite format 3\0", 16);
+    constexpr std::size_t WRITE_VERSION = 18;
+    constexpr std::size_t READ_VERSION = 19;
+    constexpr char WAL = 2;
+    const std::string head = headOf(file, READ_VERSION + 1);
+    return head.size() > READ_VERSION && head.starts_with(MAGIC) && head[WRITE_VERSION] == WAL &&
+           head[READ_VERSION] == WAL;
+}
+
+/// A name for what is set aside from a file, free for the file and every file that goes with it.
+std::string freeNameBeside(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (std::ranges::none_of(std::array{"", "-wal", "-shm", JOURNAL_SUFFIX},
+                                 [&](const char* suffix) { return std::filesystem::exists(name + suffix, error); })) {
+            return name;
+        }
+    }
+}
+
 /// The plain error is what a garbled table definition gives.
 bool meansDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
@@ -155,6 +211,7 @@ void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
 SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
     lock(folder);
     const auto file = std::filesystem::absolute(folder / FILE_NAME);
+    setAsideJournal(file);
     int status = open(file);
     if (meansDamage(status)) {
         moveAside(file);
@@ -198,12 +255,37 @@ std::optional<std::string> SqliteStoreBackend::read(const StoreKey& key) {
     return query.column();
 }
 
+std::vector<StoreKey> SqliteStoreBackend::keys() {
+    std::vector<StoreKey> keys;
+    for (Query query(_database.get(), KEYS); query.status() != SQLITE_DONE; query.next()) {
+        if (query.status() != SQLITE_ROW) {
+            throw StorageError(fmt::format("cannot list the stores: {}", sqlite3_errstr(query.status())));
+        }
+        keys.push_back({query.column(0), query.column(1)});
+    }
+    return keys;
+}
+
 bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
     const bool written = Query(_database.get(), REPLACE, {key.name, key.path, text}).status() == SQLITE_DONE;
     if (written && _checkpointer) {
         _checkpointer->committed();
     }
+    watchCheckpoints();
     return written;
+}
+
+bool SqliteStoreBackend::syncsFailing() {
+    return _checkpointer && _checkpointer->failuresInARow() >= FAILURES_TO_TELL;
+}
+
+void SqliteStoreBackend::watchCheckpoints() {
+    const bool failing = syncsFailing();
+    if (failing && !_toldOfFailingSyncs) {
+        Log::warning("The saves are not made durable: the checkpoints of the saved game keep failing, as they do while "
+                     "another program reads it");
+    }
+    _toldOfFailingSyncs = failing;
 }
 
 std::uint64_t SqliteStoreBackend::askDurable() {
@@ -214,16 +296,34 @@ bool SqliteStoreBackend::isDurable(std::uint64_t mark) {
     return !_checkpointer || _checkpointer->reached(mark);
 }
 
-// Without write-ahead mode every commit stays synced, as MODES asked.
 void SqliteStoreBackend::syncApart(const std::filesystem::path& file) {
     if (Query(_database.get(), "PRAGMA journal_mode").column() != "wal") {
+        syncHere(file, "the saved game is not in write-ahead mode");
         return;
     }
-    _checkpointer = std::make_unique<Checkpointer>(file);
+    try {
+        _checkpointer = std::make_unique<Checkpointer>(file);
+    } catch (const StorageError& error) {
+        syncHere(file, error.what());
+        return;
+    } catch (const std::system_error& error) {
+        syncHere(file, fmt::format("no thread to sync it on: {}", error.what()));
+        return;
+    }
     // The checkpointer alone copies the log into the file, and syncs both.
-    if (sqlite3_exec(_database.get(), SYNC_APART, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const std::string setUp = fmt::format("{}; {}", SYNC_APART, fmt::format(LIMIT_LOG, LOG_SIZE_LIMIT));
+    if (sqlite3_exec(_database.get(), setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw StorageError(fmt::format("cannot set up {}: {}", file.string(), sqlite3_errmsg(_database.get())));
     }
+}
+
+// A new file was set up without a sync, which this makes up for.
+void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::string& why) {
+    Log::warning(fmt::format("Every save waits for the disk: {}", why));
+    if (sqlite3_exec(_database.get(), SYNC_HERE, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw StorageError(fmt::format("cannot set up {}: {}", file.string(), sqlite3_errmsg(_database.get())));
+    }
+    syncFolder(file.parent_path());
 }
 
 void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
@@ -240,6 +340,8 @@ void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
 }
 
 int SqliteStoreBackend::open(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool isNew = !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
     sqlite3* database = nullptr;
     int status = sqlite3_open(file.c_str(), &database);
     _database.reset(database);
@@ -251,7 +353,7 @@ int SqliteStoreBackend::open(const std::filesystem::path& file) {
         status = checkSchema(database);
     }
     // Nothing has written to the file up to here, so a damaged one is moved aside as it was found.
-    for (const char* statement : {MODES, CREATE_TABLE}) {
+    for (const char* statement : {isNew ? NEW_FILE_MODES : MODES, CREATE_TABLE}) {
         if (status == SQLITE_OK) {
             status = sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
         }
@@ -297,21 +399,42 @@ int SqliteStoreBackend::openCopy(const std::filesystem::path& file, const std::f
 
 void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {
     // Closing must neither write to the damaged file nor delete its log.
-    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    _database.reset();
-
-    std::string target;
-    std::error_code error;
-    for (int number = 1; target.empty() || std::filesystem::exists(target, error); ++number) {
-        target = fmt::format("{}.damaged-{}", file.string(), number);
+    if (_database) {
+        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        _database.reset();
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string target = freeNameBeside(file);
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", JOURNAL_SUFFIX}) {
         std::filesystem::rename(file.string() + suffix, target + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) {
             throw StorageError(fmt::format("cannot move the damaged {} aside: {}", file.string(), error.message()));
         }
     }
     _damagedFile = target;
+    _keptAside.emplace_back(target);
+}
+
+// The game writes only in write-ahead mode, so that a rollback journal beside the file was left there by something
+// else: another copy of the file, or another program. SQLite would play it into the file. Only a file that is not in
+// write-ahead mode can be the journal's own, which may hold half of the journal's change: it goes with it, as found.
+void SqliteStoreBackend::setAsideJournal(const std::filesystem::path& file) {
+    const std::filesystem::path journal = file.string() + JOURNAL_SUFFIX;
+    if (!isHot(journal)) {
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !inWriteAheadMode(file)) {
+        moveAside(file);
+        return;
+    }
+    const std::filesystem::path target = freeNameBeside(file) + JOURNAL_SUFFIX;
+    std::filesystem::rename(journal, target, error);
+    if (error) {
+        throw StorageError(fmt::format("cannot move the journal {} aside: {}", journal.string(), error.message()));
+    }
+    Log::warning(fmt::format("A journal left beside the saved game has been kept as {}", target.string()));
+    _keptAside.push_back(target);
 }
 
 }

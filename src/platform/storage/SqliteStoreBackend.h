@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -14,7 +15,8 @@ namespace quarrow::inline platform {
 
 /// Keeps all stores in one SQLite file of a folder, which it locks for as long as it lives. A write is a commit to the
 /// file's write-ahead log that the system holds at once, so that a kill cannot take it back, and that a checkpointer
-/// makes durable apart, so that it never waits for the disk. All that was written is durable once it is destroyed.
+/// makes durable apart, so that it never waits for the disk. Once it is destroyed all that was written is durable,
+/// unless the last checkpoints failed (see Checkpointer). When the checkpointer cannot be had, every commit syncs.
 class SqliteStoreBackend : public StoreBackend {
 public:
     static constexpr const char* FILE_NAME = "stores.sqlite";
@@ -31,9 +33,15 @@ public:
     bool write(const StoreKey& key, const std::string& text) override;
     std::uint64_t askDurable() override;
     bool isDurable(std::uint64_t mark) override;
+    bool syncsFailing() override;
+
+    /// Every store that was written. Throws StorageError when it cannot tell.
+    std::vector<StoreKey> keys();
 
     /// Where the file that was there went, if it was damaged.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
+    /// Where what was found damaged beside the stores went: the file, and a journal that was left beside it.
+    const std::vector<std::filesystem::path>& keptAside() const { return _keptAside; }
 
 private:
     struct Close {
@@ -47,8 +55,14 @@ private:
     /// Reads a copy of the file and its write-ahead log, made in a temporary folder.
     int openCopy(const std::filesystem::path& file, const std::filesystem::path& log);
     void moveAside(const std::filesystem::path& file);
+    /// Before anything opens the file, moves a journal that SQLite would play into it out of the way.
+    void setAsideJournal(const std::filesystem::path& file);
     /// Leaves the syncs to a checkpointer, when the file is in write-ahead mode.
     void syncApart(const std::filesystem::path& file);
+    /// Syncs each commit where it is made.
+    void syncHere(const std::filesystem::path& file, const std::string& why);
+    /// Warns once of a run of checkpoints that fail.
+    void watchCheckpoints();
 
     std::unique_ptr<std::FILE, Close> _lock;
     /// Outlives the database read from it.
@@ -57,6 +71,8 @@ private:
     std::unique_ptr<Checkpointer> _checkpointer;
     std::unique_ptr<sqlite3, Close> _database;
     std::optional<std::filesystem::path> _damagedFile;
+    std::vector<std::filesystem::path> _keptAside;
+    bool _toldOfFailingSyncs = false;
 };
 
 }

@@ -1,9 +1,11 @@
 #include "platform/storage/Storage.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/storage/SqliteStoreBackend.h"
 
 #include <fmt/format.h>
@@ -16,6 +18,9 @@ namespace {
 
 /// How often the script thread looks whether what waits for the disk is durable, while something waits.
 constexpr double WATCH_MS = 10;
+/// What has waited so long for the disk is told of: the player's purchases and saves wait for a disk that fails, or
+/// for another program that holds the file.
+constexpr double STALL_MS = 4000;
 /// How long the end of the game waits for that at most: the disk of a busy machine, not one that has failed.
 constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
 constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
@@ -52,13 +57,19 @@ Storage::~Storage() {
     disposeAndReset(_watch);
 }
 
+bool Storage::write(const StoreKey& key, const std::string& text) {
+    const bool written = _backend->write(key, text);
+    watchForStall();
+    return written;
+}
+
 void Storage::afterDurable(const Callback<>& done) {
     const std::uint64_t mark = _disk->askDurable();
     if (_waiting.empty() && _disk->isDurable(mark)) {
         done();
         return;
     }
-    _waiting.push_back({mark, done.retained()});
+    _waiting.push_back({mark, done.retained(), Clock::instance().elapsedMs()});
     if (!_watch) {
         _watch = MainLoop::instance().every(WATCH_MS, {Runtime::owner(), [this] { runDurable(); }});
     }
@@ -77,6 +88,17 @@ void Storage::runDurable() {
     if (_waiting.empty()) {
         disposeAndReset(_watch);
     }
+    watchForStall();
+}
+
+void Storage::watchForStall() {
+    const bool waitedLong = !_waiting.empty() && Clock::instance().elapsedMs() - _waiting.front().sinceMs >= STALL_MS;
+    const bool stalled = waitedLong || _disk->syncsFailing();
+    if (stalled && !_stalled) {
+        Log::debug("The saves wait for the disk");
+        savesStalled.emit();
+    }
+    _stalled = stalled;
 }
 
 void Storage::settle() {
@@ -104,6 +126,22 @@ void Storage::openFolder(const std::filesystem::path& folder) {
     _damagedFile = database->damagedFile();
     if (_damagedFile) {
         Log::warning(fmt::format("The saved game was damaged; it has been kept as {}", _damagedFile->string()));
+    }
+    for (const std::filesystem::path& aside : database->keptAside()) {
+        _keptAside.push_back(aside.string());
+    }
+    checkRecords(*database, std::filesystem::absolute(folder / SqliteStoreBackend::FILE_NAME));
+}
+
+// Before the window opens, so that the player hears of a damaged record as of a damaged file.
+void Storage::checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file) {
+    for (const StoreKey& key : database.keys()) {
+        if (LocalStore::isSetAside(key)) {
+            continue;
+        }
+        if (const auto aside = LocalStore::setAsideIfDamaged(database, key)) {
+            _keptAside.push_back(fmt::format("{} ({})", file.string(), aside->name));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/Signal.h"
 #include "platform/core/Timer.h"
 #include "platform/storage/StoreBackend.h"
 
@@ -9,6 +10,8 @@
 #include <memory>
 
 namespace quarrow::inline platform {
+
+class SqliteStoreBackend;
 
 /// Decides where the local stores are kept: in the data folder of the launch options, or in memory, where nothing can
 /// be saved, when there is none.
@@ -24,10 +27,13 @@ public:
     explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)), _disk(_backend) {}
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
-    /// All that was written is durable once it is gone.
+    /// All that was written is durable once it is gone, unless the disk or a reader of the file kept the last
+    /// checkpoints from succeeding (see Checkpointer).
     ~Storage();
 
     StoreBackend& backend() { return *_backend; }
+    /// Writes a store's text, as the backend does, and watches whether the saves still become durable.
+    bool write(const StoreKey& key, const std::string& text);
     /// Puts a backend in front of the current one, such as one that watches every write.
     void interpose(const std::function<std::shared_ptr<StoreBackend>(std::shared_ptr<StoreBackend>)>& wrap) {
         _backend = wrap(std::move(_backend));
@@ -37,23 +43,36 @@ public:
     /// asked: at once when they already do, else in a later turn of the loop. For what a store must not be told
     /// before, such as that a purchase is credited.
     void afterDurable(const Callback<>& done);
-    /// Has every write so far made durable at once, without waiting for it.
+    /// Has the disk start making every write so far durable at once, without waiting for it.
     void hurry();
     /// At the end of the game: waits for what afterDurable holds, and runs it.
     void settle();
 
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
+    /// Where each damaged part of the saved game that this launch found went: the file, a journal left beside it, or
+    /// a record in it (the file and the record's name).
+    const std::vector<std::string>& keptAside() const { return _keptAside; }
+
+    /// Emitted once when the saves stop becoming durable: what afterDurable holds has waited for a few seconds, or
+    /// the disk has failed to make the writes durable a few times in a row. Once they are durable again, it can be
+    /// emitted again.
+    Signal<> savesStalled;
 
 private:
     void openFolder(const std::filesystem::path& folder);
     void openSavedGame(const std::filesystem::path& folder);
+    /// Sets aside the records of the file that are damaged.
+    void checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file);
     /// Runs what has become durable, in order.
     void runDurable();
+    void watchForStall();
 
     struct Waiting {
         std::uint64_t mark;
         Callback<> done;
+        /// By the process clock.
+        double sinceMs = 0;
     };
 
     std::shared_ptr<StoreBackend> _backend;
@@ -62,6 +81,8 @@ private:
     std::vector<Waiting> _waiting;
     Ref<Timer> _watch;
     std::optional<std::filesystem::path> _damagedFile;
+    std::vector<std::string> _keptAside;
+    bool _stalled = false;
 };
 
 }

@@ -45,6 +45,8 @@ public:
     /// Whether the writes of the mark outlast a power cut; never blocks. A backend that syncs each write, or keeps
     /// nothing on disk, has nothing more to do.
     virtual bool isDurable(std::uint64_t /*mark*/) { return true; }
+    /// Whether making the writes durable has failed a few times in a row, so that nothing written since is durable.
+    virtual bool syncsFailing() { return false; }
 };
 
 /// Keeps the stores for as long as it lives itself.

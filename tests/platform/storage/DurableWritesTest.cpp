@@ -1,16 +1,24 @@
+#include "platform/device/Lifecycle.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/storage/SqliteStoreBackend.h"
 #include "platform/storage/Storage.h"
 #include "support/HeldDisk.h"
 #include "support/RuntimeTest.h"
+#include "support/SlowDisk.h"
+#include "support/SyncCount.h"
+
+#include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace quarrow {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using DurableWritesTest = RuntimeTest;
@@ -24,12 +32,92 @@ std::optional<std::string> inTheFileAlone(const std::filesystem::path& folder) {
     return SqliteStoreBackend(copy.path(), SqliteStoreBackend::ReadOnly{}).read(KEY);
 }
 
-bool becomesDurable(StoreBackend& backend, std::uint64_t mark) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!backend.isDurable(mark) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+bool comesTrue(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
     }
-    return backend.isDurable(mark);
+    return condition();
+}
+
+bool becomesDurable(StoreBackend& backend, std::uint64_t mark) {
+    return comesTrue([&] { return backend.isDurable(mark); });
+}
+
+std::uintmax_t sizeOfTheLog(const std::filesystem::path& folder) {
+    return std::filesystem::file_size(folder / (std::string(SqliteStoreBackend::FILE_NAME) + "-wal"));
+}
+
+/// Another program that reads the file, in a transaction that holds on to what the file held when it began.
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& folder) {
+        sqlite3_open((folder / SqliteStoreBackend::FILE_NAME).c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN; SELECT count(*) FROM stores", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Reader() { sqlite3_close(_database); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+// The script thread commits; a new file is set up and every commit made without its waiting for the disk, and the
+// checkpointer syncs them all.
+TEST_F(DurableWritesTest, NeitherANewFileNorACommitWaitsForTheDisk) {
+    const TemporaryFolder data;
+    const int before = SyncCount::onThisThread();
+    auto backend = std::make_unique<SqliteStoreBackend>(data.path());
+    EXPECT_EQ(SyncCount::onThisThread(), before) << "the new file was synced where it was opened";
+    for (const char* text : {"one", "two", "three"}) {
+        ASSERT_TRUE(backend->write(KEY, text));
+    }
+    EXPECT_EQ(SyncCount::onThisThread(), before) << "a commit was synced where it was made";
+
+    const int elsewhere = SyncCount::inAll();
+    ASSERT_TRUE(becomesDurable(*backend, backend->askDurable()));
+    EXPECT_GT(SyncCount::inAll(), elsewhere);
+    EXPECT_EQ(inTheFileAlone(data.path()), "three");
+    backend.reset();
+
+    backend = std::make_unique<SqliteStoreBackend>(data.path());
+    ASSERT_TRUE(backend->write(KEY, "four"));
+    EXPECT_EQ(SyncCount::onThisThread(), before) << "the file was synced where it was opened again";
+}
+
+// A reader that holds on to the file keeps the checkpoints from copying the log into it: none of what was committed
+// meanwhile is durable, which a few failures in a row tell of, until the reader lets go. The log then shrinks again.
+TEST_F(DurableWritesTest, WhileAReaderHoldsTheFileNothingMoreIsDurable) {
+    const TemporaryFolder data;
+    SqliteStoreBackend backend(data.path());
+    ASSERT_TRUE(backend.write(KEY, "before"));
+    ASSERT_TRUE(becomesDurable(backend, backend.askDurable()));
+
+    std::uint64_t mark = 0;
+    std::uintmax_t grown = 0;
+    {
+        const Reader reader(data.path());
+        for (const char letter : {'a', 'b', 'c'}) {
+            ASSERT_TRUE(backend.write(KEY, std::string(300'000, letter)));
+        }
+        mark = backend.askDurable();
+        ASSERT_TRUE(comesTrue([&] { return backend.syncsFailing(); }));
+        EXPECT_FALSE(backend.isDurable(mark)) << "a checkpoint cut short counted as durable";
+        EXPECT_EQ(inTheFileAlone(data.path()), "before");
+        EXPECT_THAT(takeProblems(), IsEmpty()) << "told before a write";
+        for (const char* text : {"d", "e"}) {
+            ASSERT_TRUE(backend.write(KEY, text));
+        }
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("keep failing"))) << "told once";
+        mark = backend.askDurable();
+        grown = sizeOfTheLog(data.path());
+    }
+    ASSERT_TRUE(becomesDurable(backend, mark));
+    EXPECT_FALSE(backend.syncsFailing());
+    EXPECT_EQ(inTheFileAlone(data.path()), "e");
+    ASSERT_TRUE(backend.write(KEY, "f"));
+    EXPECT_LT(sizeOfTheLog(data.path()), grown / 2);
 }
 
 TEST_F(DurableWritesTest, AWriteIsSyncedApartAndTheLastAreInTheFileOnceTheStoresClose) {
@@ -70,12 +158,55 @@ TEST_F(DurableWritesTest, WhatWaitsForTheDiskRunsOnceItIsDurableInTheOrderAsked)
 
     storage.afterDurable(noting(3));
     EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3)) << "at once when already durable";
+}
 
-    disk->write(KEY, "three");
-    storage.afterDurable(noting(4));
-    disk->sync();
-    storage.settle();
-    EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3, 4)) << "the end of the game waits for it";
+TEST_F(DurableWritesTest, TheEndOfTheGameWaitsForWhatWaitsForTheDisk) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> ends{
+        {"settling", [] { Storage::instance().settle(); }},
+        {"closing", [] { Lifecycle::instance().close(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        const auto disk = std::make_shared<SlowDisk>(300ms);
+        Storage& storage = Runtime::emplace<Storage>(disk);
+        ASSERT_TRUE(storage.write(KEY, "credit"));
+        bool ran = false;
+        storage.afterDurable({owner(), [&ran] { ran = true; }});
+        EXPECT_FALSE(ran) << name;
+        end();
+        EXPECT_TRUE(ran) << name;
+        restart();
+    }
+}
+
+// The player is told, through the storage popup, when saves wait too long for the disk: once for each time.
+TEST_F(DurableWritesTest, SavesThatStallAreToldOfOnce) {
+    const auto disk = std::make_shared<SlowDisk>(1h);
+    Storage& storage = Runtime::emplace<Storage>(disk);
+    int told = 0;
+    storage.savesStalled.connect({owner(), [&told] { ++told; }});
+
+    ASSERT_TRUE(storage.write(KEY, "credit"));
+    storage.afterDurable({owner(), [] {}});
+    advance(3000);
+    EXPECT_EQ(told, 0) << "too soon";
+    advance(2000);
+    EXPECT_EQ(told, 1);
+    advance(5000);
+    EXPECT_EQ(told, 1) << "told again";
+
+    restart();
+    const auto failing = std::make_shared<SlowDisk>(0ms);
+    Storage& again = Runtime::emplace<Storage>(failing);
+    again.savesStalled.connect({owner(), [&told] { ++told; }});
+    failing->failing = true;
+    ASSERT_TRUE(again.write(KEY, "one"));
+    ASSERT_TRUE(again.write(KEY, "two"));
+    EXPECT_EQ(told, 2) << "a disk whose syncs fail";
+    failing->failing = false;
+    ASSERT_TRUE(again.write(KEY, "three"));
+    failing->failing = true;
+    ASSERT_TRUE(again.write(KEY, "four"));
+    EXPECT_EQ(told, 3) << "once more after it had recovered";
 }
 
 }

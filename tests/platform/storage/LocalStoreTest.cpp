@@ -5,10 +5,13 @@
 #include "platform/storage/SqliteStoreBackend.h"
 #include "platform/storage/Storage.h"
 #include "support/RuntimeTest.h"
+#include "support/SyncCount.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -19,6 +22,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using LocalStoreTest = RuntimeTest;
 
@@ -199,6 +203,135 @@ TEST_F(LocalStoreTest, EveryByteOfADamagedRecordIsKept) {
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("current.damaged-1")));
         restart();
     }
+}
+
+// Found as the game opens, before its window shows, so that the player is told of it as of a damaged file.
+TEST_F(LocalStoreTest, ADamagedRecordInASoundFileIsToldOfAsTheGameOpens) {
+    const auto file = useDataFolder() / SqliteStoreBackend::FILE_NAME;
+    save("gems", 1);
+    LocalStore::open("other", "/")->flush();
+    restart();
+    OtherProgram(file).put({"current", "/"}, "{\"gems\":1", false);
+    restart();
+    EXPECT_THAT(Storage::instance().keptAside(),
+                ElementsAre(std::filesystem::absolute(file).string() + " (current.damaged-1)"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("current.damaged-1")));
+    EXPECT_EQ(LocalStore::open("current", "/")->data(), Json::object());
+    EXPECT_EQ(Storage::instance().backend().read({"current.damaged-1", "/"}), "{\"gems\":1");
+    restart();
+    EXPECT_THAT(Storage::instance().keptAside(), IsEmpty()) << "told again";
+}
+
+/// The files of a copy of the save that another program was changing, in rollback mode, as a kill left them: a file
+/// that holds part of the change, and the hot journal that would undo it.
+std::pair<Bytes, Bytes> killedInAnotherCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::filesystem::copy_file(file, copy);
+    OtherProgram other(copy);
+    other.run("PRAGMA journal_mode = DELETE; UPDATE stores SET data = '{\"gems\":7}'");
+    // A cache too small for the change has SQLite write part of it to the file before the commit.
+    other.run("PRAGMA cache_size = 1; BEGIN; UPDATE stores SET data = printf('%.*c', 200000, 'x')");
+    std::pair<Bytes, Bytes> killed{readFile(copy), readFile(copy.string() + "-journal")};
+    other.run("ROLLBACK");
+    return killed;
+}
+
+// The game writes only in write-ahead mode, so that a rollback journal beside its file is another's: it goes aside
+// untouched, and the player is told, before anything opens the file.
+TEST_F(LocalStoreTest, AJournalLeftBesideTheSaveIsKeptAsideUntouched) {
+    const auto file = useDataFolder() / SqliteStoreBackend::FILE_NAME;
+    const std::filesystem::path journal = file.string() + "-journal";
+    save("gems", 5);
+    restart();
+    const TemporaryFolder elsewhere;
+    const auto [copy, hot] = killedInAnotherCopy(file, elsewhere.path() / "copy");
+    ASSERT_FALSE(hot.empty());
+
+    const Bytes sound = readFile(file);
+    writeFile(journal, hot);
+    restart();
+    EXPECT_EQ(LocalStore::open("current", "/")->get("gems"), 5);
+    EXPECT_EQ(readFile(file), sound) << "the journal was played into the save";
+    const std::string aside = std::filesystem::absolute(file).string() + ".damaged-1-journal";
+    EXPECT_THAT(Storage::instance().keptAside(), ElementsAre(aside));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(aside)));
+    EXPECT_EQ(readFile(aside), hot);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+
+    // A file in rollback mode may be the journal's own: the two go aside together, as they were found.
+    restart();
+    writeFile(file, copy);
+    std::filesystem::remove(file.string() + "-wal");
+    writeFile(journal, hot);
+    restart();
+    EXPECT_FALSE(LocalStore::open("current", "/")->has("gems"));
+    const auto damaged = Storage::instance().damagedFile();
+    ASSERT_TRUE(damaged);
+    EXPECT_THAT(Storage::instance().keptAside(), ElementsAre(damaged->string()));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(damaged->string())));
+    EXPECT_EQ(readFile(*damaged), copy);
+    EXPECT_EQ(readFile(damaged->string() + "-journal"), hot);
+}
+
+/// Takes every free descriptor below the highest one in use, so that the next ones opened come after that, while it
+/// lives.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            _highest = std::max(_highest, std::stoi(entry.path().filename().string()));
+        }
+        for (int taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC); taken >= 0;
+             taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) {
+            _taken.push_back(taken);
+            if (taken >= _highest) {
+                break;
+            }
+        }
+        _highest = std::max(_highest, _taken.empty() ? 0 : _taken.back());
+    }
+    ~NoFreeDescriptors() {
+        for (const int taken : _taken) {
+            ::close(taken);
+        }
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+    int highest() const { return _highest; }
+
+private:
+    int _highest = 0;
+    std::vector<int> _taken;
+};
+
+// Descriptors run short: the checkpointer cannot open the file again, and the commits are synced where they are made.
+TEST_F(LocalStoreTest, WithDescriptorsTooFewForTheCheckpointerEveryCommitIsSyncedAndKept) {
+    const std::filesystem::path folder = useDataFolder();
+    save("gems", 5);
+    restart();
+    const NoFreeDescriptors taken;
+    const int highest = taken.highest();
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    std::optional<SqliteStoreBackend> backend;
+    for (rlim_t more = 1; more <= 8 && !backend; ++more) {
+        const rlimit few{static_cast<rlim_t>(highest) + 1 + more, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &few);
+        try {
+            backend.emplace(folder);
+        } catch (const StorageError&) {
+        }
+    }
+    const int before = SyncCount::onThisThread();
+    const bool written = backend && backend->write({"current", "/"}, R"({"gems":9})");
+    const int synced = SyncCount::onThisThread() - before;
+    setrlimit(RLIMIT_NOFILE, &usual);
+    ASSERT_TRUE(written);
+    EXPECT_GT(synced, 0);
+    EXPECT_TRUE(backend->isDurable(backend->askDurable()));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Every save waits for the disk")));
+    backend.reset();
+    EXPECT_EQ(LocalStore::open("current", "/")->get("gems"), 9);
 }
 
 TEST_F(LocalStoreTest, ASecondGameOnTheFolderIsRefused) {
