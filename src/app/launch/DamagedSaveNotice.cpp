@@ -33,8 +33,8 @@ Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
 
 }
 
-std::string damagedSaveNotice(const std::filesystem::path& keptAs) {
-    return zprintf(catalogueOf().translate(NOTICE), keptAs.string());
+std::string damagedSaveNotice(const std::string& keptAs) {
+    return zprintf(catalogueOf().translate(NOTICE), keptAs);
 }
 
 std::string folderInUseNotice(const std::filesystem::path& folder) {

@@ -5,10 +5,10 @@
 
 namespace quarrow::inline app {
 
-/// What the player is told, before the window opens, of a saved game that was damaged and kept aside as that file: in
-/// the language that the game is about to take, read from its catalogue at once, or in English when that cannot be
-/// read.
-std::string damagedSaveNotice(const std::filesystem::path& keptAs);
+/// What the player is told, before the window opens, of a saved game that was damaged and kept aside there (one place
+/// a line: a file, or a record in it): in the language that the game is about to take, read from its catalogue at
+/// once, or in English when that cannot be read.
+std::string damagedSaveNotice(const std::string& keptAs);
 
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);

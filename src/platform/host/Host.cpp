@@ -30,6 +30,10 @@ constexpr const char* TITLE = "Quarrow";
 constexpr int CANNOT_START = 1;
 /// Bounds a sleep in the background, so that a signal is noticed.
 constexpr double LONGEST_SLEEP_MS = 250;
+constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
+
+/// Set by a signal that asks the game to end.
+volatile std::sig_atomic_t endAsked = 0;
 
 /// Feeds the window's events to the game and paces its frames.
 class EventPump {
@@ -38,6 +42,11 @@ public:
         for (;;) {
             if (const std::optional<int> status = _loop.exitStatus()) {
                 return *status;
+            }
+            if (endAsked != 0) {
+                endAsked = 0;
+                _loop.guard([this] { _lifecycle.close(); });
+                continue;
             }
             handleEvents();
             _loop.runPending();
@@ -111,34 +120,46 @@ private:
     double _nextFrameMs = 0;
 };
 
-/// While it lives, a signal to end ends the game at once, as it ends any program, rather than wait in the queue of an
-/// event loop that does not run.
-class EndingSignalsEnd {
+/// While it lives, the signals that ask a program to end are handled so, unless they are ignored, and handled as they
+/// were before once it is gone.
+class EndingSignals {
 public:
-    EndingSignalsEnd() {
-        struct sigaction plain {};
-        plain.sa_handler = SIG_DFL;
-        for (std::size_t index = 0; index < SIGNALS.size(); ++index) {
-            sigaction(SIGNALS[index], &plain, &_usual[index]);
+    explicit EndingSignals(void (*handler)(int)) {
+        struct sigaction handling {};
+        handling.sa_handler = handler;
+        sigemptyset(&handling.sa_mask);
+        for (std::size_t index = 0; index < ENDING_SIGNALS.size(); ++index) {
+            sigaction(ENDING_SIGNALS[index], nullptr, &_usual[index]);
+            // Whoever started the game without a terminal to close (nohup, say) asked for it to go on.
+            if (_usual[index].sa_handler != SIG_IGN) {
+                sigaction(ENDING_SIGNALS[index], &handling, nullptr);
+            }
         }
     }
-    ~EndingSignalsEnd() {
-        for (std::size_t index = 0; index < SIGNALS.size(); ++index) {
-            sigaction(SIGNALS[index], &_usual[index], nullptr);
+    ~EndingSignals() {
+        for (std::size_t index = 0; index < ENDING_SIGNALS.size(); ++index) {
+            sigaction(ENDING_SIGNALS[index], &_usual[index], nullptr);
         }
     }
-    EndingSignalsEnd(const EndingSignalsEnd&) = delete;
-    EndingSignalsEnd& operator=(const EndingSignalsEnd&) = delete;
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
 
 private:
-    static constexpr std::array SIGNALS{SIGTERM, SIGINT, SIGHUP};
-    std::array<struct sigaction, SIGNALS.size()> _usual{};
+    std::array<struct sigaction, ENDING_SIGNALS.size()> _usual{};
 };
+
+/// The game closes as its window's close button closes it: the terminal that started it closing, or an interrupt, ends
+/// it as the system's request does, with what was to be saved saved.
+void askToEnd(int /*signal*/) {
+    endAsked = 1;
+}
 
 /// Before the window opens, so that the notice is all there is to answer or to close. The game waits for the answer,
 /// but not when the player or the system ends it meanwhile: the save stays as it is.
 void showNotice(std::string_view what, const std::string& text) {
-    const EndingSignalsEnd whileTheNoticeShows;
+    // A signal to end ends the game at once, as it ends any program, rather than wait in the queue of an event loop
+    // that does not run.
+    const EndingSignals whileTheNoticeShows(SIG_DFL);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr) != 0) {
         // Where no box can show (a display without the fonts that it needs, say), the notice still reaches whoever
         // started the game.
@@ -147,9 +168,13 @@ void showNotice(std::string_view what, const std::string& text) {
 }
 
 void tellOfDamagedSave(const Application& application) {
-    const auto& file = Storage::instance().damagedFile();
-    if (file && application.damagedSaveNotice) {
-        showNotice("the damaged save", application.damagedSaveNotice(*file));
+    const std::vector<std::string>& keptAside = Storage::instance().keptAside();
+    if (!keptAside.empty() && application.damagedSaveNotice) {
+        std::string places;
+        for (const std::string& place : keptAside) {
+            places += (places.empty() ? "" : "\n") + place;
+        }
+        showNotice("the damaged save", application.damagedSaveNotice(places));
     }
 }
 
@@ -201,6 +226,7 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     }
 
     MainLoop::instance().guard(application.launch);
+    const EndingSignals whileTheGameRuns(askToEnd);
     return EventPump().run();
 }
 

@@ -11,15 +11,16 @@ namespace quarrow::inline platform {
 struct Application {
     /// Starts it, once the window is open.
     std::function<void()> launch;
-    /// What to tell the player, before the window opens, of a saved game that was damaged and kept aside as that file.
-    /// Without it the player is not told.
-    std::function<std::string(const std::filesystem::path& keptAs)> damagedSaveNotice;
+    /// What to tell the player, before the window opens, of a saved game that was damaged and kept aside there: one
+    /// place a line. Without it the player is not told.
+    std::function<std::string(const std::string& keptAs)> damagedSaveNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
-/// (no package, no graphics context, the data folder in use) it says why in one line and returns 1.
+/// (no package, no graphics context, the data folder in use) it says why in one line and returns 1. Once it runs,
+/// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started.
 int runInWindow(const LaunchOptions& options, const Application& application);
 
 }
