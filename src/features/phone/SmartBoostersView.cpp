@@ -171,8 +171,8 @@ void SmartGridBooster::setAvailableAmount(int amount) {
     layer->addChild(_useButton);
     layer->addChild(_counterFrame);
     discard(_count);
-    _count = layer->addChild(
-        Text::autoSizeCreate("tms_normal_big_white", 48, _counterFrame->boundsIn(*layer), std::to_string(amount)));
+    _count = layer->addChild(Text::autoSizeCreate("tms_normal_big_white", 48, _counterFrame->boundsIn(*layer),
+                                                  std::to_string(amount), {.fitHeight = true}));
     _count->setTouchable(false);
 }
 

@@ -48,6 +48,8 @@ constexpr double CONGRAT_LONG_OUT = 0.6;
 /// Accented capitals reach above the pause title's box: on a stage no higher than the design, the title and the line
 /// below it come down from the stage's top edge to keep them on the stage.
 constexpr double PAUSE_TITLE_LEAST_TOP = 10;
+/// "Game paused. Tap to resume" stands in the sky, above the masts and sails of the worlds' ships.
+constexpr double PAUSED_TOP = 220;
 
 double stageHeight() {
     return settingsContext().VARIABLE_SMART_HEIGHT;
@@ -159,7 +161,7 @@ void SmartGridScreen::buildPauseLayer() {
     _pauseLayer->addChild(Text::autoSizeCreate(big, 50, {0, titleTop, STAGE_WIDTH, 50}, title));
     _pauseLayer->addChild(Text::autoSizeCreate(big, 42, {0, titleTop + 50, STAGE_WIDTH, 50}, grids));
     _pauseLayer->addChild(Text::autoSizeCreate(FontDefs::toFontName("tms_normal_big_white"), 40,
-                                               {0, top + 300, STAGE_WIDTH, 90}, paused));
+                                               {0, top + PAUSED_TOP, STAGE_WIDTH, 90}, paused));
 }
 
 void SmartGridScreen::updateDpsValue(int value) {

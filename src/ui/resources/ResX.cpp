@@ -80,6 +80,14 @@ bool ResX::isCurrent(const std::string& packId) const {
     return has(_currentPackIds, packId);
 }
 
+bool ResX::isCurrentFont(const BitmapFont& font) const {
+    return std::ranges::any_of(_currentPackIds, [this, &font](const std::string& id) {
+        const auto fonts = _fontsByAtlasID.find(id);
+        return fonts != _fontsByAtlasID.end() &&
+               std::ranges::any_of(fonts->second, [&font](const Ref<BitmapFont>& own) { return own.get() == &font; });
+    });
+}
+
 bool ResX::needLoading(const PackIds& packIds) const {
     return !std::ranges::all_of(packIds, [this](const std::string& id) { return has(_packIds, id); });
 }

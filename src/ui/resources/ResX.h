@@ -68,6 +68,9 @@ public:
 
     bool needLoading(const PackIds& packIds) const;
     const PackIds& currentPackIds() const { return _currentPackIds; }
+    /// Whether a current pack brought that font. A face name can stand for another look in another pack, and the faces
+    /// of packs that an earlier screen used stay registered while their packs are loaded.
+    bool isCurrentFont(const BitmapFont& font) const;
     TextureStore& manager();
 
     /// Sends CallbackSequencer::COMPLETE after each batch of files.

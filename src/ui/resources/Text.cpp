@@ -2,12 +2,15 @@
 
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Warning.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/locale/LetterCase.h"
+#include "ui/resources/ResX.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace quarrow::inline ui::Text {
 namespace {
@@ -18,14 +21,26 @@ constexpr int LARGEST_FACE = 60;
 
 enum class BoxHeight { AsGiven, AtLeastOneLine };
 
-std::string faceFor(const std::string& baseFont, int requestedSize) {
+/// The smallest registered face of the base at or above the size that passes the test.
+std::optional<std::string> smallestFace(const std::string& baseFont, int requestedSize,
+                                        const std::function<bool(const BitmapFont&)>& accepts) {
     for (int size = std::max(SMALLEST_FACE, requestedSize); size <= LARGEST_FACE; ++size) {
         std::string face = fmt::format("{}{}_{}", baseFont, size <= LARGEST_LOW_FACE ? "_low" : "", size);
-        if (BitmapFontRegistry::instance().find(face)) {
+        if (const Ref<BitmapFont> font = BitmapFontRegistry::instance().find(face); font && accepts(*font)) {
             return face;
         }
     }
-    return baseFont;
+    return std::nullopt;
+}
+
+std::string faceFor(const std::string& baseFont, int requestedSize) {
+    const ResX* resources = Runtime::find<ResX>();
+    const auto current = [resources](const BitmapFont& font) { return resources && resources->isCurrentFont(font); };
+    const auto any = [](const BitmapFont&) { return true; };
+    if (std::optional<std::string> face = smallestFace(baseFont, requestedSize, current)) {
+        return std::move(*face);
+    }
+    return smallestFace(baseFont, requestedSize, any).value_or(baseFont);
 }
 
 Ref<Sprite> layOut(const std::string& face, std::string_view txt, BitmapTextStyle style, BoxHeight boxHeight) {
@@ -51,7 +66,7 @@ Ref<Sprite> build(const std::string& face, const Rect& rect, std::string_view tx
                                 .alpha = alpha,
                                 .hAlign = options.hAlign,
                                 .vAlign = options.vAlign};
-    Ref<Sprite> text = layOut(face, txt, style, boxHeight);
+    Ref<Sprite> text = layOut(face, txt, style, options.fitHeight ? BoxHeight::AsGiven : boxHeight);
     // The root leaves the smoothing of whatever has this name alone.
     text->setName(text->name() + "_forced_smoothing");
     text->setPosition(rect.x, rect.y);

@@ -208,6 +208,38 @@ TEST_F(ResXTest, TextsTakeTheSmallestFaceThatIsLargeEnough) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Font not found [ lite_bdcs_wlb ]")));
 }
 
+// The phone's selector brings plain title faces of 45 and 52 that stay registered while its pack is loaded; the packs
+// of the screen on show have the outlined face of 50.
+TEST_F(ResXTest, ATextTakesTheFaceThatTheCurrentPacksGiveItsFontBeforeOneThatAnEarlierScreenLeft) {
+    usePacks({"episode_selector_smart", "font_commons_smart"});
+    const Rect box{0, 0, 600, 50};
+    EXPECT_EQ(Text::autoSizeCreate("londrina_big_white", 42, box, "Level").as<BitmapText>()->font()->name(),
+              "londrina_big_white_45");
+    usePacks({"font_commons_smart", "grid_commons_smart"});
+    ASSERT_TRUE(font("londrina_big_white_45")) << "the selector's pack is still loaded";
+    const auto text = Text::autoSizeCreate("londrina_big_white", 42, box, "Level").as<BitmapText>();
+    EXPECT_EQ(text->font()->name(), "londrina_big_white_50");
+    EXPECT_EQ(text->fittedSize(), 42);
+    // With no current face large enough, any registered one serves.
+    EXPECT_EQ(Text::autoSizeCreate("londrina_big_white", 51, box, "Level").as<BitmapText>()->font()->name(),
+              "londrina_big_white_52");
+}
+
+// A "tms_" text keeps to a box one line high unless it is asked to fit the rect's height, as a badge's count is.
+TEST_F(ResXTest, ATextAskedToFitItsHeightStaysInsideARectLowerThanALine) {
+    usePacks({"grid_commons_smart"});
+    const Rect badge{100, 200, 28, 28};
+    const auto fitted = Text::autoSizeCreate("tms_normal_big_white", 48, badge, "2", {.fitHeight = true});
+    const Rect drawn = fitted->bounds();
+    EXPECT_GE(drawn.y, badge.y);
+    EXPECT_LE(drawn.bottom(), badge.bottom());
+    EXPECT_GE(drawn.x, badge.x);
+    EXPECT_LE(drawn.right(), badge.right());
+    const auto lineHigh = Text::autoSizeCreate("tms_normal_big_white", 48, badge, "2");
+    EXPECT_GT(lineHigh->bounds().bottom(), badge.bottom());
+    EXPECT_GT(lineHigh.as<BitmapText>()->fittedSize(), fitted.as<BitmapText>()->fittedSize());
+}
+
 TEST_F(ResXTest, EveryWorldHasItsCursorsAndTrapSounds) {
     for (const char* world : {"greece", "egypt", "prehistory", "japan", "viking", "renaissance", "atlantisnext",
                               "tales", "amazonia", "pirates", "space"}) {
