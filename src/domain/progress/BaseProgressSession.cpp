@@ -51,6 +51,15 @@ SparseList BaseProgressSession::starsFromObject(const Json& values) {
     return stars;
 }
 
+Json BaseProgressSession::bounded(Json list, std::string_view what, std::size_t most) const {
+    if (list.is_array() && list.size() > most) {
+        warning(fmt::format("Progress sync dropped {} {} entries on {} {}, which holds {}", list.size() - most, what,
+                            typeName(), debugId, most));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
+    }
+    return list;
+}
+
 void BaseProgressSession::warnOfGap(const SparseList& list, std::string_view name, int index) const {
     if (index != 0 && !list.has(index - 1)) {
         warning(fmt::format("Gap detected in {0} progress {1} value, missing index {2} on {0} {3} - {4}", typeName(),

@@ -51,6 +51,8 @@ protected:
     /// The record as a warning shows it.
     virtual Json dump() const;
     static SparseList starsFromObject(const Json& values);
+    /// The list without the entries beyond the first `most`, which are damage: they are dropped with a warning.
+    Json bounded(Json list, std::string_view what, std::size_t most) const;
 
     SparseList _score;
     SparseList _stars;

@@ -28,7 +28,8 @@ public:
 
     void init() override { bonusMapProgressions.clear(); }
     std::string key() const override { return "bonus_maps"; }
-    /// A stored record replaces the one in memory.
+    /// A stored record replaces the one in memory. Records of pages that no box can hold are damage, dropped with a
+    /// warning.
     void fromObject(const Json& stored) override;
     Json toObject() const override;
 };

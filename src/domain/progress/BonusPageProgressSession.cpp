@@ -1,6 +1,7 @@
 #include "domain/progress/BonusPageProgressSession.h"
 
 #include "domain/gamedata/BoSaga.h"
+#include "domain/progress/bonus/BonusPageModel.h"
 #include "platform/core/Numbers.h"
 
 #include <fmt/format.h>
@@ -42,13 +43,15 @@ int BonusPageProgressSession::extractPageIndex(std::string_view uid) {
 
 Ref<BonusPageProgressSession> BonusPageProgressSession::fromObject(const Json& stored, std::string_view uid) {
     auto record = make<BonusPageProgressSession>(extractSagaId(uid), extractSeasonId(uid), extractPageIndex(uid));
+    record->debugId = uid;
     record->updateFrom(stored);
     return record;
 }
 
 void BonusPageProgressSession::updateFrom(const Json& stored) {
-    _stars = starsFromObject(json::field(stored, FIELD_STARS));
-    _score = SparseList::fromObject(json::field(stored, FIELD_SCORE));
+    constexpr auto SPOTS = static_cast<std::size_t>(BonusPageModel::MAX_SPOT_PER_PAGE);
+    _stars = starsFromObject(bounded(json::field(stored, FIELD_STARS), FIELD_STARS, SPOTS));
+    _score = SparseList::fromObject(bounded(json::field(stored, FIELD_SCORE), FIELD_SCORE, SPOTS));
 }
 
 Json BonusPageProgressSession::toObject() const {

@@ -19,7 +19,8 @@ public:
     static int extractPageIndex(std::string_view uid);
 
     static Ref<BonusPageProgressSession> fromObject(const Json& stored, std::string_view uid);
-    /// Replaces the scores and the stars.
+    /// Replaces the scores and the stars. A list holds an entry a spot of the page at the most: what lies beyond is
+    /// damage, dropped with a warning.
     void updateFrom(const Json& stored);
     Json toObject() const;
 

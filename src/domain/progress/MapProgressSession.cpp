@@ -116,15 +116,6 @@ Json MapProgressSession::checkedList(const Json& stored, std::string_view field,
     return list;
 }
 
-Json MapProgressSession::bounded(Json list, std::string_view what, std::size_t most) const {
-    if (list.is_array() && list.size() > most) {
-        warning(fmt::format("Map progress sync dropped {} {} entries on map {}, which holds {}", list.size() - most,
-                            what, debugId, most));
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
-    }
-    return list;
-}
-
 void MapProgressSession::mergeKeys(const Json& storedKeys) {
     std::optional<Keys> incoming = _gateUnlockers;
     if (storedKeys.is_array()) {

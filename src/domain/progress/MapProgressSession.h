@@ -44,8 +44,6 @@ private:
     Json dump() const override;
     /// The field when it is a list, else null.
     Json checkedList(const Json& stored, std::string_view field, std::string_view what) const;
-    /// The list without the entries beyond the first `most`.
-    Json bounded(Json list, std::string_view what, std::size_t most) const;
     void mergeKeys(const Json& storedKeys);
 
     SparseList _gridIndexes;

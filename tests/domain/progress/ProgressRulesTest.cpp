@@ -1,7 +1,9 @@
+#include "domain/progress/BonusBoxListSession.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/time/Time.h"
 #include "support/DomainTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quarrow {
@@ -83,6 +85,34 @@ TEST_F(ProgressRulesTest, AStoredMapKeepsNoMoreThanTheMapHolds) {
         EXPECT_EQ(list->size(), steps);
     }
     EXPECT_THAT(record->gateUnlockers(), ElementsAre("7", "8", "9"));
+}
+
+// A bonus box holds so many pages, and a page fifteen spots; a record beyond that, or of a season without a box, is
+// damage. Twenty thousand such records once made the launch ten times slower, and each save cost their square.
+TEST_F(ProgressRulesTest, StoredBonusPagesKeepNoMoreThanTheBoxesHold) {
+    constexpr int RECORDS = 2'000;
+    constexpr int ENTRIES = 40;
+    Json& stored = saved("bonus_maps");
+    for (int page = 0; page < RECORDS; ++page) {
+        const std::string id = BonusPageProgressSession::toUniqueId(BoSaga::MAIN_SAGA_ID, 1, page);
+        stored[std::to_string(BonusPageProgressSession::uniqueIdToInt(id))] = {
+            {"score", std::vector<int>(ENTRIES, 450)}, {"stars", std::vector<int>(ENTRIES, 3)}};
+    }
+    stored["110900"] = {{"score", {450}}, {"stars", {3}}};
+    stored["70100"] = {{"score", {450}}, {"stars", {3}}};
+    startDomain();
+    const std::vector<std::string> problems = takeProblems();
+    EXPECT_THAT(problems, testing::Contains(HasSubstr(
+                              fmt::format("dropped {} records of pages that no bonus box holds", RECORDS - 500 + 2))));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("dropped 25 score entries on page 110100, which holds 15")));
+    const BonusBoxListSession& records = *progress->bonusProgressModel();
+    ASSERT_EQ(records.bonusMapProgressions.size(), 500u);
+    for (const auto& [id, record] : records.bonusMapProgressions) {
+        ASSERT_EQ(record->score().size(), 15) << id;
+        ASSERT_EQ(record->stars().size(), 15) << id;
+    }
+    EXPECT_FALSE(records.getProgress(BoSaga::MAIN_SAGA_ID, 9, 0));
+    EXPECT_EQ(records.toObject().size(), 500u);
 }
 
 TEST_F(ProgressRulesTest, AMapWaitsForThePreviousOneAndForItsStartDate) {
