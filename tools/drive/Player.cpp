@@ -68,6 +68,9 @@ void Player::reach(Place place) {
         switch (place) {
         case Place::Map:
             return uncovered && screens->isScreenOfTypeName("MapScreen");
+        case Place::Home:
+            return uncovered &&
+                   screens->isScreenOfTypeName(settingsContext().isSmartLayout ? "SmartSelectorScreen" : "MapScreen");
         case Place::Grid: {
             // A grid just won or lost stays on show for a moment before its popup comes.
             const auto grid = GridLook::take();

@@ -51,6 +51,8 @@ public:
     enum class Place {
         /// A map, with no popup over it.
         Map,
+        /// A map on the tablet, the selector on the phone, with no popup over it.
+        Home,
         /// A grid in play (started, and neither won nor lost), taking touches, with no popup over it.
         Grid,
         /// Any popup on show.

@@ -220,7 +220,7 @@ const std::map<std::string, Handler> COMMANDS{
      [](Driver& driver, Request& request) {
          using enum Player::Place;
          Player player(driver);
-         player.reach(request.choice<Player::Place>({{"map", Map}, {"grid", Grid}, {"popup", Popup}}));
+         player.reach(request.choice<Player::Place>({{"map", Map}, {"home", Home}, {"grid", Grid}, {"popup", Popup}}));
          request.reply["moves"] = player.lastMoves();
      }},
     {"progress",

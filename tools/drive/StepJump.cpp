@@ -9,6 +9,7 @@
 #include "domain/tutorial/TutorialState.h"
 #include "drive/Driver.h"
 #include "features/play/GameController.h"
+#include "lumo/context/SettingsContext.h"
 #include "platform/inject/Context.h"
 
 namespace quarrow::inline drive {
@@ -58,6 +59,10 @@ void skipGemsIntroduction() {
     // Asked before the saved data is loaded, the mark would be lost, and the gift would come anyway.
     if (!TamselDataStore::ready()) {
         throw DriveError("the saved data is not loaded yet");
+    }
+    // The phone gives the lesson only once its first use is over, and counts it as given only then.
+    if (settingsContext().isSmartLayout) {
+        TamselDataStore::instance().setTutoHeavy(true);
     }
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
 }
