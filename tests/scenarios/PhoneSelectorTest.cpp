@@ -20,6 +20,7 @@
 #include "lumo/context/TamselABTests.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/context/events/StoreEvents.h"
+#include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
@@ -28,6 +29,8 @@
 #include "support/Screenshot.h"
 #include "ui/resources/ResX.h"
 #include "ui/screens/ScreenController.h"
+
+#include <fmt/format.h>
 
 namespace quarrow {
 namespace {
@@ -162,6 +165,30 @@ TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
     game().tap(selector().lockButton()->button()->globalBounds().center());
     game().advance(SETTLE_MS);
     EXPECT_FALSE(engine.active());
+}
+
+// The padlock's lesson used to take the band at the stage's top, where the page's title stands, over the title.
+TEST_F(PhoneSelectorTest, ThePadlocksLessonStandsClearOfThePageTitle) {
+    for (const int height : {960, 1136}) {
+        for (const char* language : {"en", "fr", "de", "es", "pt", "it", "nl"}) {
+            SCOPED_TRACE(fmt::format("{} in 640x{}", language, height));
+            useOptions(phoneOptions(height, language));
+            launchToSelector(LEVELS_A_PAGE);
+            game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
+            game().advance(SETTLE_MS);
+            ASSERT_TRUE(TutorialController::instance().active());
+            const Look look = Look::take();
+            const std::string lesson = _("This Episode is still locked. Tap the padlock to learn how to unlock it!");
+            const auto message = std::ranges::find(look.texts, lesson, &Look::Element::text);
+            ASSERT_NE(message, look.texts.end());
+            const Rect title = referenceBounds(*selector().title());
+            EXPECT_FALSE(message->bounds.intersects(title))
+                << fmt::format("the lesson at y {}-{}, the title at y {}-{}", message->bounds.y,
+                               message->bounds.bottom(), title.y, title.bottom());
+            EXPECT_FALSE(message->bounds.intersects(referenceBounds(*selector().lockButton()->button())))
+                << "nor over the padlock";
+        }
+    }
 }
 
 // The shared empty texture used to be released by the frosted band on a blur reset.

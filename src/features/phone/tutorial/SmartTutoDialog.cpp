@@ -47,11 +47,13 @@ Rect withoutMargins(const Rect& band) {
 }
 
 Rect SmartEmptyDialog::bandFor(const TutorialLayer& layer) {
-    const double y0 = gridTop(layer).value_or(TOP_BAND + designOffset());
-    if (y0 < TOP_BAND) {
+    const std::optional<double> top = gridTop(layer);
+    // Without a grid, the top band holds the screen's own title: the message takes the largest free band instead, as it
+    // does when a grid stands too high to leave a band above it.
+    if (!top || *top < TOP_BAND) {
         return layer.getLargestVerticalStripeBeetweenMasks();
     }
-    return {0, 0, WIDTH, y0};
+    return {0, 0, WIDTH, *top};
 }
 
 SmartEmptyDialog::SmartEmptyDialog(const TutorialLayer& layer) : DialogItem("", withoutMargins(bandFor(layer))) {
