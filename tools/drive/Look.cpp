@@ -5,14 +5,18 @@
 #include "drive/Driver.h"
 #include "drive/GridLook.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/HintCursors.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "platform/text/BitmapText.h"
 #include "platform/text/TextField.h"
 #include "ui/popups/buttons/ClassicMbButton.h"
+#include "ui/screens/ISettingsView.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/widgets/BasePictoButton.h"
@@ -27,6 +31,14 @@ namespace {
 
 /// How far letters may reach past what cuts them: their outlines, and the rounding of a scaled stage.
 constexpr double TOLERANCE = 2;
+/// The share of a text's letter box that a lesson's opaque pixels may cover: the soft edge of a bubble, not a figure.
+constexpr double MOST_COVERED = 0.2;
+/// A pixel of at least this alpha hides what lies below it.
+constexpr std::uint8_t OPAQUE_ALPHA = 128;
+/// A hand less opaque than this is still fading in, or out.
+constexpr double LEAST_HAND_ALPHA = 0.5;
+/// A text less opaque than this is faded out of the way.
+constexpr double LEAST_READ_ALPHA = 0.5;
 
 bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
@@ -69,12 +81,58 @@ std::optional<Rect> clipOf(const DisplayObject& object) {
     return std::nullopt;
 }
 
+/// A lesson's dialog, and the number of texts drawn before it.
+struct Lesson {
+    Ref<DisplayObject> dialog;
+    std::size_t textsBelow = 0;
+    Matrix toReference;
+};
+
+/// A popup or the settings panel: what lies under it is not meant to be read while it shows.
+struct Sheet {
+    std::size_t textsBelow = 0;
+    /// In the reference frame.
+    Rect area;
+};
+
+/// What the scan meets besides texts and buttons.
+struct Layers {
+    std::vector<const DisplayObject*> groups;
+    std::vector<Lesson> lessons;
+    std::vector<Ref<TutorialLayer>> overlays;
+    std::vector<Sheet> sheets;
+};
+
+double shownAlpha(const DisplayObject& object) {
+    double alpha = 1;
+    for (const DisplayObject* node = &object; node; node = node->parent().get()) {
+        alpha *= node->visible() ? node->alpha() : 0;
+    }
+    return alpha;
+}
+
+/// The global box of what an object draws, leaving out the parts that are hidden or wholly transparent.
+Rect drawnBounds(const DisplayObject& object) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    if (!sprite) {
+        return object.globalBounds();
+    }
+    Rect drawn;
+    for (const Ref<DisplayObject>& child : sprite->children()) {
+        if (child->visible() && child->alpha() > 0) {
+            const Rect part = drawnBounds(*child);
+            drawn = drawn.empty() ? part : part.empty() ? drawn : drawn.united(part);
+        }
+    }
+    return drawn;
+}
+
 /// Walks a display layer for what can be seen inside the reference frame.
 class Scanner {
 public:
-    /// `toReference` leads from the layer's global space. Each text's group goes into `groups`.
-    Scanner(Look& look, const Matrix& toReference, std::vector<const DisplayObject*>& groups)
-        : _look(look), _toReference(toReference), _groups(groups) {}
+    /// `toReference` leads from the layer's global space.
+    Scanner(Look& look, const Matrix& toReference, Layers& layers)
+        : _look(look), _toReference(toReference), _layers(layers) {}
 
     void scan(const Ref<DisplayObject>& object) {
         std::vector<Clip> clips;
@@ -95,6 +153,21 @@ private:
         if (isGroup(object)) {
             group = object.get();
         }
+        if (object.is<DialogItem>()) {
+            _layers.lessons.push_back({object, _look.texts.size(), _toReference});
+        } else if (object.is<IMessageBox>()) {
+            addSheet(frame());
+        } else if (object.is<ISettingsView>()) {
+            addSheet(_toReference.apply(drawnBounds(*object)));
+        } else if (const auto overlay = object.as<TutorialLayer>()) {
+            _layers.overlays.push_back(overlay);
+        }
+        if ((object.is<ClassicCursor>() || object.is<GpuCursor>()) && shownAlpha(*object) >= LEAST_HAND_ALPHA) {
+            const Point point = _toReference.apply(object->globalMatrix().apply(Point{}));
+            if (frame().contains(point)) {
+                _look.hands.push_back({point, object});
+            }
+        }
         const std::size_t outerClips = clips.size();
         if (const auto clip = clipOf(*object)) {
             clips.push_back({nameOf(*object), _toReference.apply(*clip)});
@@ -114,6 +187,12 @@ private:
         if (isButton(object)) {
             add(_look.buttons, *object, textsFrom(firstText));
         }
+    }
+
+    /// A sheet hides the hands drawn before it, as it does the texts.
+    void addSheet(const Rect& area) {
+        _layers.sheets.push_back({_look.texts.size(), area});
+        std::erase_if(_look.hands, [&area](const Look::Hand& hand) { return area.contains(hand.point); });
     }
 
     static bool isButton(const Ref<DisplayObject>& object) {
@@ -156,29 +235,30 @@ private:
         return {};
     }
 
-    void addText(const DisplayObject& object, std::string text, const Rect& ink, const std::vector<Clip>& clips,
+    void addText(DisplayObject& object, std::string text, const Rect& ink, const std::vector<Clip>& clips,
                  const DisplayObject* group, bool cut, double scale = 1) {
         if (text.empty() || !add(_look.texts, object, std::move(text), cut, scale)) {
             return;
         }
         _look.texts.back().ink = ink;
         _look.texts.back().clippedBy = clipperOf(ink, clips);
-        _groups.push_back(group);
+        _layers.groups.push_back(group);
     }
 
-    bool add(std::vector<Look::Element>& list, const DisplayObject& object, std::string text, bool cut = false,
+    bool add(std::vector<Look::Element>& list, DisplayObject& object, std::string text, bool cut = false,
              double scale = 1) const {
         const Rect bounds = _toReference.apply(object.globalBounds());
         if (!frame().contains(bounds.center())) {
             return false;
         }
         list.push_back({nameOf(object), std::move(text), bounds, cut, scale});
+        list.back().object = &object;
         return true;
     }
 
     Look& _look;
     Matrix _toReference;
-    std::vector<const DisplayObject*>& _groups;
+    Layers& _layers;
 };
 
 /// A text that a later one of its group, drawn over it, covers in part.
@@ -193,9 +273,85 @@ void markCovered(std::vector<Look::Element>& texts, const std::vector<const Disp
     }
 }
 
+/// The share of the area that the dialog's opaque pixels cover, drawn alone at one pixel a unit.
+double coveredShare(const Lesson& lesson, const Rect& area) {
+    const int width = std::max(1, int(std::ceil(area.width)));
+    const int height = std::max(1, int(std::ceil(area.height)));
+    Bitmap picture(width, height);
+    picture.draw(*lesson.dialog,
+                 lesson.dialog->globalMatrix().then(lesson.toReference).then(Matrix::translation(-area.x, -area.y)));
+    const Pixels& pixels = picture.pixels();
+    std::size_t covered = 0;
+    for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += Pixels::BYTES_PER_PIXEL) {
+        covered += pixels.rgba[alpha] >= OPAQUE_ALPHA ? 1 : 0;
+    }
+    return double(covered) / (double(width) * height);
+}
+
+/// Whether a lesson's shade darkens that point of the reference frame.
+bool underShade(const std::vector<Ref<TutorialLayer>>& overlays, Point point) {
+    const Point onWindow = Driver::referenceToWindow().apply(point);
+    return std::ranges::any_of(overlays, [onWindow](const Ref<TutorialLayer>& overlay) {
+        const Ref<Sprite> root = overlay->parent();
+        return overlay->maskVisible() && overlay->hitTestShade(root ? root->globalToLocal(onWindow) : onWindow, true);
+    });
+}
+
+/// Whether the point lies beside the rows or above the columns of the grid in play, where its clues stand.
+bool amongClues(const std::optional<GridLook>& grid, Point point) {
+    if (!grid || grid->centers.empty()) {
+        return false;
+    }
+    const double half = grid->pitch / 2.0;
+    const Point first = grid->centers.front();
+    const Point last = grid->centers.back();
+    const bool besideRows = point.y >= first.y - half && point.y <= last.y + half && point.x < first.x - half;
+    const bool aboveColumns = point.x >= first.x - half && point.x <= last.x + half && point.y < first.y - half;
+    return besideRows || aboveColumns;
+}
+
+/// Why a text is not meant to be read now, if it is not.
+enum class Hidden { No, UnderShade, Away };
+
+/// Away: under a popup or the settings panel, or faded out. Under the shade: a lesson darkens it.
+std::vector<Hidden> hiddenTexts(const std::vector<Look::Element>& texts, const Layers& layers) {
+    std::vector<Hidden> hidden;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const Look::Element& text = texts[index];
+        const Ref<DisplayObject> object = text.object;
+        const bool underSheet = std::ranges::any_of(layers.sheets, [&](const Sheet& sheet) {
+            return index < sheet.textsBelow && overlaps(text.ink, sheet.area);
+        });
+        hidden.push_back(underSheet || (object && shownAlpha(*object) < LEAST_READ_ALPHA) ? Hidden::Away
+                         : underShade(layers.overlays, text.ink.center())                 ? Hidden::UnderShade
+                                                                                          : Hidden::No);
+    }
+    return hidden;
+}
+
+/// A text that a lesson's dialog, drawn after it and belonging to something else, covers: the lesson asks the player
+/// to read what lies beside it, unless its shade darkens it; the grid's clues, which every lesson of a grid asks the
+/// player to read, count under the shade too.
+void markCoveredByLessons(std::vector<Look::Element>& texts, const Layers& layers, const std::vector<Hidden>& hidden) {
+    const std::optional<GridLook> grid = GridLook::take();
+    for (const Lesson& lesson : layers.lessons) {
+        const Rect area = lesson.toReference.apply(lesson.dialog->globalBounds());
+        const std::string message = lesson.dialog.as<DialogItem>()->message();
+        for (std::size_t below = 0; below < lesson.textsBelow; ++below) {
+            Look::Element& text = texts[below];
+            const bool readable = hidden[below] == Hidden::No ||
+                                  (hidden[below] == Hidden::UnderShade && amongClues(grid, text.ink.center()));
+            if (readable && text.coveredBy.empty() && layers.groups[below] != lesson.dialog.get() &&
+                overlaps(text.ink, area) && coveredShare(lesson, text.ink) > MOST_COVERED) {
+                text.coveredBy = "the lesson \"" + message + "\"";
+            }
+        }
+    }
+}
+
 Json elementsToJson(const std::vector<Look::Element>& elements) {
     Json list = Json::array();
-    for (const auto& [name, text, bounds, cut, scale, clippedBy, ink] : elements) {
+    for (const auto& [name, text, bounds, cut, scale, clippedBy, ink, coveredBy, shaded, object] : elements) {
         list.push_back({{"name", name},
                         {"text", text},
                         {"x", bounds.x},
@@ -211,6 +367,17 @@ Json elementsToJson(const std::vector<Look::Element>& elements) {
         if (!clippedBy.empty()) {
             list.back()["clippedBy"] = clippedBy;
         }
+        if (!coveredBy.empty()) {
+            list.back()["coveredBy"] = coveredBy;
+        }
+    }
+    return list;
+}
+
+Json handsToJson(const std::vector<Look::Hand>& hands) {
+    Json list = Json::array();
+    for (const Look::Hand& hand : hands) {
+        list.push_back({{"x", hand.point.x}, {"y", hand.point.y}});
     }
     return list;
 }
@@ -251,10 +418,15 @@ Look Look::take() {
         look.lives = context->bean<HpModel>("hpModel")->hp();
         look.gems = context->bean<PpModel>("ppModel")->pp();
     }
-    std::vector<const DisplayObject*> groups;
-    Scanner(look, Driver::gpuToReference(), groups).scan(&GpuStage::instance());
-    Scanner(look, Driver::referenceToWindow().inverted(), groups).scan(&ClassicStage::instance());
-    markCovered(look.texts, groups);
+    Layers layers;
+    Scanner(look, Driver::gpuToReference(), layers).scan(&GpuStage::instance());
+    Scanner(look, Driver::referenceToWindow().inverted(), layers).scan(&ClassicStage::instance());
+    markCovered(look.texts, layers.groups);
+    const std::vector<Hidden> hidden = hiddenTexts(look.texts, layers);
+    for (std::size_t index = 0; index < look.texts.size(); ++index) {
+        look.texts[index].shaded = hidden[index] != Hidden::No;
+    }
+    markCoveredByLessons(look.texts, layers, hidden);
     return look;
 }
 
@@ -280,6 +452,7 @@ Json Look::toJson() const {
             {"buttons", elementsToJson(buttons)},
             {"lives", orNull(lives)},
             {"gems", orNull(gems)},
+            {"hands", handsToJson(hands)},
             {"grid", grid ? grid->toJson() : Json()}};
 }
 

@@ -34,6 +34,12 @@ struct Look {
         std::string clippedBy;
         /// Where its letters are drawn, in the reference frame.
         Rect ink;
+        /// A lesson's dialog drawn over its letters, which belong to another screen, popup or dialog, while both are
+        /// meant to be read: "the lesson "TEXT"". Empty when none is.
+        std::string coveredBy;
+        /// Under the shade of a lesson, or under the topmost popup: not meant to be read at the moment.
+        bool shaded = false;
+        Weak<DisplayObject> object;
     };
 
     /// Of the running game.
@@ -45,6 +51,13 @@ struct Look {
     /// In drawing order.
     std::vector<Element> texts;
     std::vector<Element> buttons;
+    /// A tutorial hand that shows.
+    struct Hand {
+        /// Where it points, in the reference frame.
+        Point point;
+        Weak<DisplayObject> object;
+    };
+    std::vector<Hand> hands;
     /// None until the models exist.
     std::optional<int> lives;
     std::optional<int> gems;

@@ -16,6 +16,7 @@
 #include "drive/PhoneTour.h"
 #include "drive/Player.h"
 #include "drive/PlayerScene.h"
+#include "drive/Readability.h"
 #include "drive/StepJump.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/map/MapScreen.h"
@@ -235,7 +236,12 @@ void Tour::sight(const std::string& kind) {
     const std::size_t index = _report.sights.size() + 1;
     _report.sights.push_back(kind);
     std::set<std::string> seen;
-    reportTexts(kind, Look::take(), seen);
+    const Look look = Look::take();
+    fmt::print(stderr, "SIGHT {} {}\n", index, kind);
+    reportTexts(kind, look, seen);
+    for (const std::string& fault : faintTexts(look)) {
+        _report.faintTexts.push_back(fmt::format("{}: {}", kind, fault));
+    }
     if (!_options.folder.empty()) {
         _driver.screenshot(_options.folder / fileNameOf(index, kind));
     }
@@ -245,11 +251,17 @@ void Tour::sight(const std::string& kind) {
 }
 
 void Tour::reportTexts(const std::string& kind, const Look& look, std::set<std::string>& seen) {
-    for (const std::string& fault : cutTexts(look)) {
-        if (seen.insert(fault).second) {
-            _report.cutTexts.push_back(fmt::format("{}: {}", kind, fault));
+    const auto add = [&](std::vector<std::string>& list, const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) {
+            if (seen.insert(fault).second) {
+                fmt::print(stderr, "FAULT {}\n", fault);
+                list.push_back(fmt::format("{}: {}", kind, fault));
+            }
         }
-    }
+    };
+    add(_report.cutTexts, cutTexts(look));
+    add(_report.coveredTexts, coveredTexts(look));
+    add(_report.strayHands, strayHands(look));
 }
 
 void Tour::watch(const std::string& kind, int frames) {

@@ -36,13 +36,19 @@ struct TourReport {
     /// "sight: field "text" is cut" for each text that its box, the screen's edge, a mask or another text cuts, or
     /// that shrinks too far to fit its box.
     std::vector<std::string> cutTexts;
+    /// "sight: ..." for each text that a lesson covers, each tutorial hand that points at no button, and each text
+    /// too faint on its background.
+    std::vector<std::string> coveredTexts;
+    std::vector<std::string> strayHands;
+    std::vector<std::string> faintTexts;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };
 
 /// Plays a new player's game in one language, through the lessons of the tutorial map, the grids and every end of a
 /// step, and then opens the menus of the map; on the phone it takes the road of `PhoneTour`. At each new sight it
-/// takes a picture and looks for texts that do not fit their boxes or that something else cuts.
+/// takes a picture and looks for texts that do not fit their boxes, that something else cuts or covers, or that are
+/// faint on their background, and for tutorial hands that point at no button.
 class Tour {
 public:
     Tour(Driver& driver, TourOptions options) : _driver(driver), _options(std::move(options)) {}
@@ -62,7 +68,7 @@ public:
     void backHome();
 
 private:
-    /// Adds the texts that something cuts, but for those already seen.
+    /// Adds the texts that something cuts or covers and the hands that point at no button, but for those already seen.
     void reportTexts(const std::string& kind, const Look& look, std::set<std::string>& seen);
     /// Looks at each of the next frames, while something moves.
     void watch(const std::string& kind, int frames);

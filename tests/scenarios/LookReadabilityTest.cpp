@@ -1,0 +1,108 @@
+#include "drive/Readability.h"
+#include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/HintCursors.h"
+#include "platform/display/GpuStage.h"
+#include "platform/display/Quad.h"
+#include "platform/text/TextField.h"
+#include "support/Scenario.h"
+#include "ui/resources/Text.h"
+
+#include <algorithm>
+
+// What the tours count as a text hidden by a lesson, a hand that points at nothing and a text too faint on its
+// background, on what is planted over the start screen.
+
+namespace quarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* FONT = "bdcs_wk";
+constexpr int SIZE = 20;
+
+class LookReadabilityTest : public Scenario {
+protected:
+    void SetUp() override {
+        launchToStartScreen();
+        _planted = GpuStage::instance().sceneRoot()->addChild(make<Sprite>());
+    }
+
+    void TearDown() override { _planted->removeFromParent(); }
+
+    Ref<Sprite> plantText(const std::string& text, Point at) {
+        Ref<Sprite> label = Text::autoSizeCreate(FONT, SIZE, {0, 0, 300, 40}, text);
+        label->setPosition(at);
+        return _planted->addChild(label);
+    }
+
+    /// White letters without an outline.
+    void plantField(const std::string& text, Point at) {
+        const auto field = _planted->addChild(make<TextField>(TextFormat{.size = SIZE, .color = 0xFFFFFF}, text));
+        field->setPosition(at);
+        field->setSize(300, 40);
+    }
+
+    Ref<Quad> plantQuad(const Rect& area, Rgb color, const Ref<Sprite>& into = nullptr) {
+        const auto quad = (into ? into : _planted)->addChild(make<Quad>(area.width, area.height, color));
+        quad->setPosition(area.x, area.y);
+        return quad;
+    }
+
+    /// The faults that name one of the planted texts, or a planted hand.
+    static std::vector<std::string> planted(const std::vector<std::string>& faults,
+                                            const std::vector<std::string>& names) {
+        std::vector<std::string> mine;
+        std::ranges::copy_if(faults, std::back_inserter(mine), [&names](const std::string& fault) {
+            return std::ranges::any_of(
+                names, [&fault](const std::string& name) { return fault.find(name) != std::string::npos; });
+        });
+        return mine;
+    }
+
+    Ref<Sprite> _planted;
+};
+
+// A lesson whose figure stood over a grid's clues, or over a page's title, hid what it asked the player to read.
+TEST_F(LookReadabilityTest, ALessonsPictureOverAnotherOwnersTextCoversIt) {
+    plantText("Unter dem Bild", {300, 300});
+    plantText("Neben dem Bild", {300, 500});
+    const Ref<DialogItem> lesson = _planted->addChild(make<DialogItem>("", Rect{0, 0, 200, 100}));
+    plantQuad({280, 280, 200, 80}, 0x336699, lesson);
+    EXPECT_THAT(planted(coveredTexts(Look::take()), {"\"unter dem bild\"", "\"neben dem bild\""}),
+                ElementsAre(HasSubstr("\"unter dem bild\" is covered by the lesson")));
+    // The lesson's own texts lie on its own pictures.
+    const Ref<Sprite> own = plantText("Im Dialog", {300, 300});
+    lesson->addChild(own);
+    EXPECT_THAT(planted(coveredTexts(Look::take()), {"\"im dialog\""}), IsEmpty());
+}
+
+// The hand mimed a tap under the title bar while the button to tap stood lower down.
+TEST_F(LookReadabilityTest, AHandThatPointsBesideEveryButtonIsStray) {
+    const Ref<GpuCursor> hand = _planted->addChild(make<GpuCursor>());
+    hand->setVisible(true);
+    hand->setPosition(190, 60);
+    EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 60)"}),
+                ElementsAre("the hand at (190, 60) points at no button"));
+    const Ref<Quad> button = plantQuad({150, 30, 100, 60}, 0xCC6600);
+    button->setButtonMode(true);
+    EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 60)"}), IsEmpty());
+    // A hand still fading in points at nothing yet.
+    button->removeFromParent();
+    hand->setAlpha(0.2);
+    EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 60)"}), IsEmpty());
+}
+
+// The second line of the phone's pause title was white on pale clouds, without the outline of the first.
+TEST_F(LookReadabilityTest, LettersOfTheBrightnessOfTheirBackgroundAreFaint) {
+    plantQuad({280, 280, 360, 200}, 0xF4F6F8);
+    plantField("Weiss auf Weiss", {300, 300});
+    plantQuad({280, 480, 360, 100}, 0x203040);
+    plantField("Weiss auf Dunkel", {300, 500});
+    EXPECT_THAT(planted(faintTexts(Look::take()), {"\"Weiss auf Weiss\"", "\"Weiss auf Dunkel\""}),
+                ElementsAre(HasSubstr("\"Weiss auf Weiss\" is faint on its background")));
+}
+
+}
+}
