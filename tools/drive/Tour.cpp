@@ -237,7 +237,6 @@ void Tour::sight(const std::string& kind) {
     _report.sights.push_back(kind);
     std::set<std::string> seen;
     const Look look = Look::take();
-    fmt::print(stderr, "SIGHT {} {}\n", index, kind);
     reportTexts(kind, look, seen);
     for (const std::string& fault : faintTexts(look)) {
         _report.faintTexts.push_back(fmt::format("{}: {}", kind, fault));
@@ -254,7 +253,6 @@ void Tour::reportTexts(const std::string& kind, const Look& look, std::set<std::
     const auto add = [&](std::vector<std::string>& list, const std::vector<std::string>& faults) {
         for (const std::string& fault : faults) {
             if (seen.insert(fault).second) {
-                fmt::print(stderr, "FAULT {}\n", fault);
                 list.push_back(fmt::format("{}: {}", kind, fault));
             }
         }
