@@ -55,7 +55,8 @@ CacheSerizalizer::WrittenTogether::~WrittenTogether() {
     }
     if (held.due) {
         SOManager::flush(std::exchange(held.due, nullptr));
-        // What is handed out once, such as a gift with the mark that it was given, is durable at once.
+        // What is handed out once, such as a gift with the mark that it was given, has its checkpoint started at once,
+        // rather than within the second.
         Storage::instance().hurry();
     }
     for (const Callback<>& then : std::exchange(held.afterwards, {})) {

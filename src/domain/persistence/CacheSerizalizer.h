@@ -33,8 +33,8 @@ public:
     static std::string dataFileName();
 
     /// While one lives, what the serializers write waits in their store. When the last goes, every serializer writes
-    /// what it holds, a batch that is open included, and the store is written once and made durable at once: values
-    /// that belong together, saved by both serializers, reach the disk in one write or not at all.
+    /// what it holds, a batch that is open included, and the store is written once, with its checkpoint started at
+    /// once: values that belong together, saved by both serializers, reach the disk in one write or not at all.
     class WrittenTogether {
     public:
         WrittenTogether();

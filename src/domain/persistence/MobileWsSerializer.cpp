@@ -18,7 +18,8 @@ void MobileWsSerializer::construct() {
     WsSerializer::construct();
     // A win must not be lost because the window was closed within a second of it.
     Lifecycle::instance().on(Lifecycle::EXITING, this, [this] { closeBatch(); });
-    // A device in the background may be ended without a word: what waits is written, and made durable.
+    // A device in the background may be ended without a word: what waits is written, and its checkpoint
+    // started at once.
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, [this] {
         closeBatch();
         Storage::instance().hurry();
