@@ -36,9 +36,8 @@ TEST_F(StoreScenarioTest, APurchaseThatWasPaidButNotDeliveredArrivesOnceAtTheNex
     BuyController::statics().ProcessPayments = false;
     buy("pp_50");
     EXPECT_EQ(gems(), 10);
-    // The first is confirmed once its credit is durable.
-    Storage::instance().settle();
-
+    // The first is confirmed once its credit is durable, which the end of the game waits for.
+    game().quit();
     game().reboot();
     launch();
     EXPECT_TRUE(game().advanceUntil([] { return gems() != 10; }));

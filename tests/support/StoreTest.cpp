@@ -11,6 +11,7 @@
 #include "domain/store/MobileInAppPurchase.h"
 #include "domain/store/StoreSetUp.h"
 #include "lumo/context/SettingsContext.h"
+#include "platform/device/Lifecycle.h"
 #include "platform/storage/Storage.h"
 #include "support/GameDataFixture.h"
 
@@ -65,7 +66,7 @@ StoreTest::StoreTest() {
 
 void StoreTest::relaunch(std::int64_t secondsLater) {
     if (Runtime::find<Storage>()) {
-        settle();
+        Lifecycle::instance().close();
     }
     restart(secondsLater);
     launch();
