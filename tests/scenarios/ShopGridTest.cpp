@@ -107,12 +107,17 @@ protected:
         game().advance(2000);
     }
 
-    void tapBuy(std::string_view caption) {
+    /// Taps the button whose caption starts so, and leaves the rest to the next frames.
+    void tapAt(std::string_view caption) {
         const Look look = Look::take();
         const auto buy =
             std::ranges::find_if(look.buttons, [&](const auto& button) { return button.text.starts_with(caption); });
         ASSERT_NE(buy, look.buttons.end()) << "There is no button " << caption;
         game().tap(buy->bounds.center());
+    }
+
+    void tapBuy(std::string_view caption) {
+        tapAt(caption);
         game().advance(2000);
     }
 
@@ -225,7 +230,7 @@ constexpr int GEMS = 100;
 class SpendKillTest : public ShopGridTest, public testing::WithParamInterface<Spend> {
 public:
     using ShopGridTest::game;
-    using ShopGridTest::loseByHealth;
+    using ShopGridTest::tapAt;
     using ShopGridTest::tapBooster;
 
     static Ref<BoMap> mainMap(std::size_t index) {
@@ -233,15 +238,6 @@ public:
     }
     static Ref<BonusBoxModel> box() {
         return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
-    }
-
-    /// Taps the button whose caption starts so, and leaves the rest to the next frames.
-    void tapAt(std::string_view caption) {
-        const Look look = Look::take();
-        const auto buy =
-            std::ranges::find_if(look.buttons, [&](const auto& button) { return button.text.starts_with(caption); });
-        ASSERT_NE(buy, look.buttons.end()) << "There is no button " << caption;
-        game().tap(buy->bounds.center());
     }
 
     /// Shows the popup and taps its first button.
