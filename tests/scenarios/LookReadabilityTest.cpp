@@ -88,8 +88,14 @@ TEST_F(LookReadabilityTest, AHandThatPointsBesideEveryButtonIsStray) {
     const Ref<Quad> button = plantQuad({150, 30, 100, 60}, 0xCC6600);
     button->setButtonMode(true);
     EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 60)"}), IsEmpty());
+    // A hand whose picture would pass the frame's bottom edge is lifted onto it, over the button below its point.
+    button->setPosition(150, 768 - 40);
+    hand->setPosition(190, 768 - 60);
+    ASSERT_GE(referenceBounds(*hand).bottom(), 768 - 2);
+    EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 708)"}), IsEmpty());
     // A hand still fading in points at nothing yet.
     button->removeFromParent();
+    hand->setPosition(190, 60);
     hand->setAlpha(0.2);
     EXPECT_THAT(planted(strayHands(Look::take()), {"(190, 60)"}), IsEmpty());
 }

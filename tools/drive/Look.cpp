@@ -165,7 +165,7 @@ private:
         if ((object.is<ClassicCursor>() || object.is<GpuCursor>()) && shownAlpha(*object) >= LEAST_HAND_ALPHA) {
             const Point point = _toReference.apply(object->globalMatrix().apply(Point{}));
             if (frame().contains(point)) {
-                _look.hands.push_back({point, object});
+                _look.hands.push_back({point, _toReference.apply(object->globalBounds()), object});
             }
         }
         const std::size_t outerClips = clips.size();

@@ -53,8 +53,9 @@ struct Look {
     std::vector<Element> buttons;
     /// A tutorial hand that shows.
     struct Hand {
-        /// Where it points, in the reference frame.
+        /// Where it points, and its picture, in the reference frame.
         Point point;
+        Rect box;
         Weak<DisplayObject> object;
     };
     std::vector<Hand> hands;

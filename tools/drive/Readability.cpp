@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/GridLook.h"
+#include "lumo/context/SettingsContext.h"
 #include "platform/display/Display.h"
 
 #include <fmt/format.h>
@@ -91,9 +92,15 @@ std::vector<std::string> coveredTexts(const Look& look) {
 
 std::vector<std::string> strayHands(const Look& look) {
     std::vector<std::string> faults;
+    // A hand whose picture would pass the frame's bottom edge is lifted onto it, and then points down at its button.
+    const double bottom = settingsContext().HEIGHT - HAND_TOLERANCE;
     for (const Look::Hand& hand : look.hands) {
-        const bool onButton = std::ranges::any_of(look.buttons, [&hand](const Look::Element& button) {
-            return button.bounds.inflated(HAND_TOLERANCE, HAND_TOLERANCE).contains(hand.point);
+        const bool lifted = hand.box.bottom() >= bottom;
+        const bool onButton = std::ranges::any_of(look.buttons, [&hand, lifted](const Look::Element& button) {
+            const Rect area = button.bounds.inflated(HAND_TOLERANCE, HAND_TOLERANCE);
+            const bool below = lifted && hand.point.y < area.y && area.y - hand.point.y <= hand.box.height &&
+                               hand.point.x >= area.x && hand.point.x <= area.right();
+            return area.contains(hand.point) || below;
         });
         if (!onButton && !onGrid(hand.point)) {
             faults.push_back(
