@@ -4,6 +4,7 @@
 #include "domain/player/PpModel.h"
 #include "drive/Driver.h"
 #include "drive/GridLook.h"
+#include "features/selector/cards/BaseCard.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/HintCursors.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
@@ -196,7 +197,9 @@ private:
     }
 
     static bool isButton(const Ref<DisplayObject>& object) {
-        if (object.is<BasePictoButton>() || object.is<SlicedButton>() || object.is<ClassicMbButton>()) {
+        // An episode's card opens it when tapped, as a button does.
+        if (object.is<BasePictoButton>() || object.is<SlicedButton>() || object.is<ClassicMbButton>() ||
+            object.is<BaseCard>()) {
             return true;
         }
         return object->buttonMode() && !object->parent().is<ClassicMbButton>();

@@ -55,6 +55,8 @@ constexpr int GEMS_LESSON_STEPS = 10;
 constexpr double SETTLE_MS = 2000;
 constexpr double TAP_MS = 250;
 constexpr double FADE_IN_MS = 700;
+/// A lesson's shade and hand come a second and a quarter after it, and the hand fades in over 0.3 s.
+constexpr double LESSON_SETTLE_MS = 1600;
 /// A bitmap text that has to shrink further than this to fit is as good as cut.
 constexpr double LEAST_SCALE = 0.6;
 constexpr double POPUP_WAIT_MS = 10'000;
@@ -229,8 +231,11 @@ TourReport Tour::run() {
 }
 
 void Tour::sight(const std::string& kind) {
-    // A lesson or a screen that has just come is still fading in.
-    if (MessageBoxManager::instance().messageBoxCount() == 0 || kind == "Lesson") {
+    // A lesson or a screen that has just come is still fading in; a lesson's shade and hand come later still, over a
+    // screen or a popup.
+    if (TutorialGate::instance().active()) {
+        _driver.advance(LESSON_SETTLE_MS);
+    } else if (MessageBoxManager::instance().messageBoxCount() == 0) {
         _driver.advance(FADE_IN_MS);
     }
     const std::size_t index = _report.sights.size() + 1;
