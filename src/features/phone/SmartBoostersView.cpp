@@ -171,7 +171,9 @@ void SmartGridBooster::setAvailableAmount(int amount) {
     layer->addChild(_useButton);
     layer->addChild(_counterFrame);
     discard(_count);
-    _count = layer->addChild(Text::autoSizeCreate("tms_normal_big_white", 48, _counterFrame->boundsIn(*layer),
+    // The count is as large as the badge allows: its line fits inside the badge, whatever the font's size.
+    const Rect badge = _counterFrame->boundsIn(*layer);
+    _count = layer->addChild(Text::autoSizeCreate("tms_normal_big_white", toInt32(badge.height), badge,
                                                   std::to_string(amount), {.fitHeight = true}));
     _count->setTouchable(false);
 }
