@@ -163,6 +163,19 @@ Rect Board::getBoundsWithoutBubbleTip(const DisplayObject& targetSpace) {
     return area;
 }
 
+Rect Board::cellsAndClueSlots() const {
+    Rect area{0, 0, double(boardWidth()), double(boardHeight())};
+    for (int slot = 0; slot < cluesSize(); ++slot) {
+        if (!hideHClues()) {
+            area = area.united(hClueRect(0, slot)).united(hClueRect(nbRows() - 1, slot));
+        }
+        if (!hideVClues()) {
+            area = area.united(vClueRect(0, slot)).united(vClueRect(nbColumns() - 1, slot));
+        }
+    }
+    return area;
+}
+
 bool Board::disableCluesGroup(ClueGroups& groups, bool animate) {
     if (groups.normal && animate) {
         completeTweensOf(groups.normal);

@@ -66,6 +66,9 @@ public:
     bool hideVClues() const override;
 
     Rect getBoundsWithoutBubbleTip(const DisplayObject& targetSpace);
+    /// The cells and every slot of the clues that show, in the board's coordinates: what a player reads on the board,
+    /// whatever else lies over it for a while.
+    Rect cellsAndClueSlots() const;
     const std::vector<Ref<BoardLine>>& marges() const { return _marges; }
 
     /// -1 when no child is a T.

@@ -1,11 +1,14 @@
 #include "features/phone/tutorial/SmartTutoDialog.h"
 
+#include "features/board/Board.h"
 #include "features/board/IGridScreen.h"
 #include "features/tutorial/TutorialController.h"
+#include "features/tutorial/overlay/Puppets.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/display/GpuStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,14 +25,27 @@ constexpr double SITTING_BAND_HEIGHT = 260;
 constexpr double SITTING_BOX_TOP = SettingsContext::LAYOUT_EXTRA_HEIGHT;
 
 constexpr const char* FONT_NAME = "tms_normal_big_white_40";
+/// Below this share of her size, Velanne would be too small to make out, and is left out.
+constexpr double LEAST_FIGURE_SCALE = 0.45;
 constexpr double TEXT_SIZE = 28;
 
 double designOffset() {
     return (settingsContext().VARIABLE_SMART_HEIGHT - DESIGN_HEIGHT) / 2;
 }
 
-/// The top of the grid's background in the stage's units, while a grid screen is in play. The stage's root scales
-/// them to the window's pixels, in which global positions are given.
+/// The board in play with its clues, in the stage's units. The stage's root scales them to the window's pixels, in
+/// which global positions are given.
+std::optional<Rect> boardBounds(const TutorialLayer& layer) {
+    const IGridScreen* grid = layer.engine().igrid();
+    const Ref<Board> board = grid ? grid->board() : nullptr;
+    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
+    if (!board || !root) {
+        return std::nullopt;
+    }
+    return board->matrixTo(*root).apply(board->cellsAndClueSlots());
+}
+
+/// The top of the grid's background: the origin of its pictures.
 std::optional<double> gridTop(const TutorialLayer& layer) {
     const IGridScreen* grid = layer.engine().igrid();
     const Ref<Sprite> background = grid ? grid->gridBg() : nullptr;
@@ -75,11 +91,41 @@ Rect SmartTutoDialog::bandFor(const TutorialLayer& layer, int layout) {
 }
 
 SmartTutoDialog::SmartTutoDialog(const TutorialLayer& layer, int layout)
-    : FullTutoDialog(false, layout, "", withoutMargins(bandFor(layer, layout))) {
+    : FullTutoDialog(false, layout, "", withoutMargins(bandFor(layer, layout))), _board(boardBounds(layer)) {
     FONT = FONT_NAME;
     FONT_SIZE = TEXT_SIZE;
     FONT_COLOR = 0xFFFFFF;
     FONT_ALPHA = 1;
+}
+
+Ref<DialogItem> SmartTutoDialog::attach(const Ref<Sprite>& cont, double px, double py, int delay,
+                                        std::optional<std::string> txt) {
+    FullTutoDialog::attach(cont, px, py, delay, std::move(txt));
+    keepFigureOffTheBoard();
+    return this;
+}
+
+void SmartTutoDialog::keepFigureOffTheBoard() {
+    StillPuppet& figure = *puppet();
+    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
+    if (!_board || !root) {
+        return;
+    }
+    // Her pictures scale about the anchor, which lies at her origin; the mirrored figure stands to its left.
+    const Point origin = figure.matrixTo(*root).apply(Point{0, 0});
+    const Size size = figure.bodySize();
+    const double left =
+        figure.scaleXSign() < 0 ? origin.x - (size.width - figure.anchor().x) : origin.x - figure.anchor().x;
+    const Rect full{left, origin.y - figure.anchor().y, size.width, size.height};
+    if (!full.intersects(*_board)) {
+        return;
+    }
+    const double scale = figure.anchor().y > 0 ? (origin.y - _board->bottom()) / figure.anchor().y : 0;
+    if (scale < LEAST_FIGURE_SCALE) {
+        figure.setVisible(false);
+        return;
+    }
+    figure.setBodyScale(std::min(scale, 1.0));
 }
 
 Ref<DialogItem> makeSmartDialog(const TutorialLayer& layer, int layoutId) {

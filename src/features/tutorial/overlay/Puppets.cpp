@@ -42,15 +42,20 @@ StillPuppet::StillPuppet(std::string body, Point anchor, Point position, bool mi
 void StillPuppet::construct() {
     Sprite::construct();
     setTouchable(false);
-    addPart(_body);
+    addChild(_pictures);
+    _bodyImage = addPart(_body);
     setScaleX(_sign);
 }
 
 Ref<Image> StillPuppet::addPart(const std::string& name, double offsetX, double offsetY) {
     const Ref<Texture> texture = ResX::instance().getTexture(name);
-    Ref<Image> image = addChild(make<Image>(texture ? texture : ResX::createEmptyTexture()));
+    Ref<Image> image = _pictures->addChild(make<Image>(texture ? texture : ResX::createEmptyTexture()));
     image->setPosition(offsetX - _anchor.x, offsetY - _anchor.y);
     return image;
+}
+
+Size StillPuppet::bodySize() const {
+    return {_bodyImage->width(), _bodyImage->height()};
 }
 
 void StillPuppet::listenToFrames(bool listen) {

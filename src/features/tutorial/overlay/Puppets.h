@@ -16,6 +16,13 @@ public:
     /// Adds a picture on top, placed like the body and shifted by the offsets.
     Ref<Image> addPart(const std::string& name, double offsetX = 0, double offsetY = 0);
     double scaleXSign() const { return _sign; }
+    /// The point of the body's picture that lies at the figure's origin, and the picture's size, before any scale.
+    Point anchor() const { return _anchor; }
+    Size bodySize() const;
+    /// Draws the pictures at that share of their size about the anchor, whatever the figure's own scale does as it
+    /// comes in and goes out.
+    void setBodyScale(double scale) { _pictures->setScale(scale); }
+    double bodyScale() const { return _pictures->scaleX(); }
 
     void intro();
     /// Ends by hiding the dialog that holds the figure, if it is one.
@@ -42,6 +49,8 @@ protected:
 private:
     std::string _body;
     Point _anchor;
+    Ref<Sprite> _pictures = make<Sprite>();
+    Ref<Image> _bodyImage;
     double _sign;
     bool _listening = false;
 };
