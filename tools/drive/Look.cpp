@@ -427,7 +427,11 @@ Look Look::take() {
     markCovered(look.texts, layers.groups);
     const std::vector<Hidden> hidden = hiddenTexts(look.texts, layers);
     for (std::size_t index = 0; index < look.texts.size(); ++index) {
-        look.texts[index].shaded = hidden[index] != Hidden::No;
+        // A text that reaches out of a hole of the shade is darkened along the part that does.
+        const Rect& ink = look.texts[index].ink;
+        look.texts[index].shaded = hidden[index] != Hidden::No ||
+                                   underShade(layers.overlays, {ink.x, ink.center().y}) ||
+                                   underShade(layers.overlays, {ink.right(), ink.center().y});
     }
     markCoveredByLessons(look.texts, layers, hidden);
     return look;

@@ -37,7 +37,8 @@ struct Look {
         /// A lesson's dialog drawn over its letters, which belong to another screen, popup or dialog, while both are
         /// meant to be read: "the lesson "TEXT"". Empty when none is.
         std::string coveredBy;
-        /// Under the shade of a lesson, or under the topmost popup: not meant to be read at the moment.
+        /// Under a popup or the settings panel, faded out, or darkened, if only in part, by a lesson's shade: not all
+        /// of it is meant to be read at the moment.
         bool shaded = false;
         Weak<DisplayObject> object;
     };
