@@ -59,6 +59,9 @@ TEST_P(PhoneLanguageTourTest, EveryTextFitsAndNothingIsMissing) {
     ASSERT_EQ(reports.size(), 1);
     const TourReport& tour = reports.front();
     EXPECT_THAT(tour.cutTexts, IsEmpty());
+    EXPECT_THAT(tour.coveredTexts, IsEmpty());
+    EXPECT_THAT(tour.strayHands, IsEmpty());
+    EXPECT_THAT(tour.faintTexts, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());
     for (const char* sight : {"SmartSelectorScreen", "SmartGridScreen", "Lesson", "ClassicPpIntroMessageBox"}) {

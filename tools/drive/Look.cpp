@@ -36,6 +36,8 @@ constexpr double TOLERANCE = 2;
 constexpr double MOST_COVERED = 0.2;
 /// A pixel of at least this alpha hides what lies below it.
 constexpr std::uint8_t OPAQUE_ALPHA = 128;
+/// Two texts whose letters share fewer pixels than this only brush each other's antialiased edges.
+constexpr std::size_t LEAST_MEETING = 4;
 /// A hand less opaque than this is still fading in, or out.
 constexpr double LEAST_HAND_ALPHA = 0.5;
 /// A text less opaque than this is faded out of the way.
@@ -264,31 +266,59 @@ private:
     Layers& _layers;
 };
 
+/// The object drawn alone into that area of the reference frame, at one pixel a unit.
+Ref<Bitmap> drawnAlone(DisplayObject& object, const Rect& area) {
+    const auto picture =
+        make<Bitmap>(std::max(1, int(std::ceil(area.width))), std::max(1, int(std::ceil(area.height))));
+    picture->draw(object, object.globalMatrix().then(toReference(object)).then(Matrix::translation(-area.x, -area.y)));
+    return picture;
+}
+
+bool opaqueAt(const Pixels& pixels, std::size_t pixel) {
+    return pixels.rgba[pixel * Pixels::BYTES_PER_PIXEL + 3] >= OPAQUE_ALPHA;
+}
+
+/// Whether the letters of two texts whose boxes overlap are drawn over each other: a box holds room for the outlines
+/// and accents of its face, which may reach into a neighbour's box without touching its letters.
+bool lettersMeet(const Look::Element& lower, const Look::Element& upper) {
+    const Ref<DisplayObject> one = lower.object;
+    const Ref<DisplayObject> other = upper.object;
+    if (!one || !other) {
+        return true;
+    }
+    const Rect common = lower.ink.intersection(upper.ink);
+    const Ref<Bitmap> first = drawnAlone(*one, common);
+    const Ref<Bitmap> second = drawnAlone(*other, common);
+    const Pixels& below = first->pixels();
+    const Pixels& above = second->pixels();
+    std::size_t meeting = 0;
+    for (std::size_t pixel = 0; pixel < below.rgba.size() / Pixels::BYTES_PER_PIXEL; ++pixel) {
+        meeting += opaqueAt(below, pixel) && opaqueAt(above, pixel) ? 1 : 0;
+    }
+    return meeting >= LEAST_MEETING;
+}
+
 /// A text that a later one of its group, drawn over it, covers in part.
 void markCovered(std::vector<Look::Element>& texts, const std::vector<const DisplayObject*>& groups) {
     for (std::size_t lower = 0; lower < texts.size(); ++lower) {
         for (std::size_t upper = lower + 1; upper < texts.size() && texts[lower].clippedBy.empty(); ++upper) {
             if (groups[lower] == groups[upper] && texts[lower].text != texts[upper].text &&
-                overlaps(texts[lower].ink, texts[upper].ink)) {
+                overlaps(texts[lower].ink, texts[upper].ink) && lettersMeet(texts[lower], texts[upper])) {
                 texts[lower].clippedBy = texts[upper].name + " \"" + texts[upper].text + "\"";
             }
         }
     }
 }
 
-/// The share of the area that the dialog's opaque pixels cover, drawn alone at one pixel a unit.
+/// The share of the area that the dialog's opaque pixels cover, drawn alone.
 double coveredShare(const Lesson& lesson, const Rect& area) {
-    const int width = std::max(1, int(std::ceil(area.width)));
-    const int height = std::max(1, int(std::ceil(area.height)));
-    Bitmap picture(width, height);
-    picture.draw(*lesson.dialog,
-                 lesson.dialog->globalMatrix().then(lesson.toReference).then(Matrix::translation(-area.x, -area.y)));
-    const Pixels& pixels = picture.pixels();
+    const Ref<Bitmap> picture = drawnAlone(*lesson.dialog, area);
+    const Pixels& pixels = picture->pixels();
     std::size_t covered = 0;
-    for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += Pixels::BYTES_PER_PIXEL) {
-        covered += pixels.rgba[alpha] >= OPAQUE_ALPHA ? 1 : 0;
+    for (std::size_t pixel = 0; pixel < pixels.rgba.size() / Pixels::BYTES_PER_PIXEL; ++pixel) {
+        covered += opaqueAt(pixels, pixel) ? 1 : 0;
     }
-    return double(covered) / (double(width) * height);
+    return double(covered) / (double(pixels.width) * pixels.height);
 }
 
 /// Whether a lesson's shade darkens that point of the reference frame.
