@@ -581,6 +581,23 @@ TEST_P(GridOfEverySizeTest, KeepsItsButtonsApart) {
     }
 }
 
+// The small dialog of a large grid's lesson stands in a band 95 high at the stage's top, and used to cover the top of
+// the 10 by 10 frame and of its heart: a frame that the stage has room for lies below that band.
+TEST_P(GridOfEverySizeTest, LeavesTheLessonsBandAtTheStagesTopFreeWhenThereIsRoomForIt) {
+    constexpr double LESSON_BAND = 95;
+    constexpr double STAGE_HEIGHT = 768;
+    enter(false);
+    const Ref<GridScreen> screen = ScreenController::current()->getScreenOfType<GridScreen>();
+    const Rect frame = referenceBounds(*screen->gridBg());
+    EXPECT_LE(frame.bottom(), STAGE_HEIGHT);
+    if (frame.height <= STAGE_HEIGHT - LESSON_BAND) {
+        EXPECT_GE(frame.y, LESSON_BAND) << "the frame stands at y " << frame.y;
+        if (const auto heart = screen->heartAnimator()) {
+            EXPECT_GE(referenceBounds(*heart->baseGpuContent()).y, LESSON_BAND);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, GridOfEverySizeTest,
                          testing::Values(GridKind{"5x5", 5, 5}, GridKind{"7x10", 7, 10}, GridKind{"10x10", 10, 10},
                                          GridKind{"15x15", 15, 15}, GridKind{"20x20", 20, 20}),

@@ -36,6 +36,10 @@ constexpr double VEIL_ALPHA = 0.25;
 constexpr double SONAR_FADE_SECONDS = 0.5;
 constexpr double SONAR_BLINK_SECONDS = 0.2;
 constexpr int FULLSCREEN_BUTTON_TYPE = 2;
+/// The band at the stage's top where the lessons of grids larger than 5 by 5 show their small dialog.
+constexpr double LESSON_BAND_BOTTOM = 95;
+/// What a frame brought down below that band leaves at the stage's bottom edge.
+constexpr double FRAME_BOTTOM_MARGIN = 8;
 
 }
 
@@ -76,6 +80,7 @@ void GridScreen::initScreen() {
     _boardContainer->setY(_menu->topBg()->height());
     prepareBackground();
     prepareFrame();
+    clearTheLessonBand();
 
     if (tutorial.isInCoreTuto()) {
         addFullscreenButton();
@@ -84,9 +89,10 @@ void GridScreen::initScreen() {
         openBehindBanner();
     }
     if (tutorial.centerGrid() && TamselConfig::instance().isMobile()) {
-        _boardCenterOffset = Point{settingsContext().WIDTH / 2.0, settingsContext().HEIGHT / 2.0} -
-                             _boardContainer->localBounds().center();
-        _boardContainer->moveBy(_boardCenterOffset.x, _boardCenterOffset.y);
+        const Point centring = Point{settingsContext().WIDTH / 2.0, settingsContext().HEIGHT / 2.0} -
+                               _boardContainer->localBounds().center();
+        _boardContainer->moveBy(centring.x, centring.y);
+        _boardCenterOffset = centring;
     }
 }
 
@@ -147,6 +153,18 @@ void GridScreen::prepareFrame() {
     onResize();
     _gridShine = make<GpuGridShine>(_sizeClass);
     _gridCrack = make<GpuGridCrack>(_sizeClass);
+}
+
+void GridScreen::clearTheLessonBand() {
+    if (!settingsContext().isMobileLayout()) {
+        return;
+    }
+    // The layout lifts the screen by its top bar, and a large frame with it, under the band at the stage's top where
+    // the lessons' small dialog stands: the board comes back down below it, as far as the stage's height lets it.
+    const Rect frame = getGridBgBounds(*this).movedBy(position());
+    const double room = settingsContext().HEIGHT - FRAME_BOTTOM_MARGIN - frame.bottom();
+    const double drop = std::clamp(LESSON_BAND_BOTTOM - frame.y, 0.0, std::max(room, 0.0));
+    _boardContainer->moveBy(0, drop);
 }
 
 void GridScreen::addFullscreenButton() {

@@ -106,6 +106,8 @@ private:
     std::vector<int> starTimes() const;
     void prepareBackground();
     void prepareFrame();
+    /// In the mobile layout, brings a board that stands in the lessons' band at the stage's top down below it.
+    void clearTheLessonBand();
     void addFullscreenButton();
     void openBehindBanner();
     void fadeContent(bool hidden);
