@@ -48,6 +48,9 @@ constexpr double CONGRAT_LONG_OUT = 0.6;
 /// Accented capitals reach above the pause title's box: on a stage no higher than the design, the title and the line
 /// below it come down from the stage's top edge to keep them on the stage.
 constexpr double PAUSE_TITLE_LEAST_TOP = 10;
+/// The outlined capitals of the line below the title reach a few units above its box: it stands this much lower, clear
+/// of the title.
+constexpr double PAUSE_SUBTITLE_DROP = 6;
 /// "Game paused. Tap to resume" stands in the sky, above the masts and sails of the worlds' ships.
 constexpr double PAUSED_TOP = 220;
 
@@ -159,7 +162,8 @@ void SmartGridScreen::buildPauseLayer() {
     const std::string big = FontDefs::toFontName("londrina_big_white");
     const double titleTop = std::max(top, PAUSE_TITLE_LEAST_TOP);
     _pauseLayer->addChild(Text::autoSizeCreate(big, 50, {0, titleTop, STAGE_WIDTH, 50}, title));
-    _pauseLayer->addChild(Text::autoSizeCreate(big, 42, {0, titleTop + 50, STAGE_WIDTH, 50}, grids));
+    _pauseLayer->addChild(
+        Text::autoSizeCreate(big, 42, {0, titleTop + 50 + PAUSE_SUBTITLE_DROP, STAGE_WIDTH, 50}, grids));
     _pauseLayer->addChild(Text::autoSizeCreate(FontDefs::toFontName("tms_normal_big_white"), 40,
                                                {0, top + PAUSED_TOP, STAGE_WIDTH, 90}, paused));
 }
