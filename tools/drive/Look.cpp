@@ -8,6 +8,7 @@
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/HintCursors.h"
 #include "features/tutorial/overlay/TutorialLayer.h"
+#include "features/tutorial/overlay/TutorialMask.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/display/Bitmap.h"
@@ -323,10 +324,17 @@ double coveredShare(const Lesson& lesson, const Rect& area) {
 
 /// Whether a lesson's shade darkens that point of the reference frame.
 bool underShade(const std::vector<Ref<TutorialLayer>>& overlays, Point point) {
-    const Point onWindow = Driver::referenceToWindow().apply(point);
-    return std::ranges::any_of(overlays, [onWindow](const Ref<TutorialLayer>& overlay) {
+    return std::ranges::any_of(overlays, [point](const Ref<TutorialLayer>& overlay) {
+        if (!overlay->maskVisible()) {
+            return false;
+        }
+        // The shade of the GPU scene takes the scene's global space; the classic one the frame of the overlay's root.
+        if (dynamic_cast<const BitmapMask*>(overlay->currentMask())) {
+            return overlay->hitTestShade(Driver::gpuToReference().inverted().apply(point), true);
+        }
+        const Point onWindow = Driver::referenceToWindow().apply(point);
         const Ref<Sprite> root = overlay->parent();
-        return overlay->maskVisible() && overlay->hitTestShade(root ? root->globalToLocal(onWindow) : onWindow, true);
+        return overlay->hitTestShade(root ? root->globalToLocal(onWindow) : onWindow, true);
     });
 }
 
