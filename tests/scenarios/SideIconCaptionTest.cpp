@@ -1,19 +1,16 @@
+#include "features/offers/SideIcon.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Quad.h"
 #include "support/Scenario.h"
 #include "ui/effects/map/SideItemFx.h"
-#include "ui/resources/Text.h"
 
 #include <limits>
 
 namespace quarrow {
 namespace {
 
-constexpr const char* CAPTION_FONT = "bdcs_wk";
-constexpr int CAPTION_SIZE = 11;
-constexpr double CAPTION_HEIGHT = 50;
 /// A side icon's pulse, whole.
 constexpr int PULSE_FRAMES = 90;
 /// The inside of the side card, within its outline and light rim, in the frame of the item that stands on it.
@@ -41,8 +38,7 @@ TEST_P(SideIconCaptionTest, EveryCaptionStaysInsideItsCardThroughTheWholePulse) 
     launchToStartScreen();
     for (const char* source : CAPTIONS) {
         const std::string caption = _(source);
-        const Ref<Sprite> label =
-            Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, SideItemFx::captionBox(CAPTION_HEIGHT), caption);
+        const Ref<Sprite> label = SideIcon::captionOf(caption);
         const Ref<SideItemFx> item =
             GpuStage::instance().sceneRoot()->addChild(make<SideItemFx>(make<Quad>(80, 72), label));
         item->play();

@@ -51,11 +51,14 @@ void SideIcon::construct() {
     _hitZone = addChild(make<ActionButton>(_buttonId));
     const bool localized = std::ranges::find(LOCALIZED_PICTURES, _pictureId) != LOCALIZED_PICTURES.end();
     const Ref<Image> picture = createImage(ResX::instance().getTexture(_pictureId, {.localized = localized}));
-    const Ref<Sprite> caption =
-        Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, SideItemFx::captionBox(CAPTION_HEIGHT), _caption);
+    const Ref<Sprite> caption = captionOf(_caption);
     caption->setPosition(caption->position() + _captionOffset);
     _content = addChild(make<SideItemFx>(picture, caption));
     _content->setPosition(_pictureOffset);
+}
+
+Ref<Sprite> SideIcon::captionOf(const std::string& text) {
+    return Text::autoSizeCreate(CAPTION_FONT, CAPTION_SIZE, SideItemFx::captionBox(CAPTION_HEIGHT), text);
 }
 
 bool SideIcon::selected() const {

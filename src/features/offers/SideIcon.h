@@ -35,6 +35,9 @@ public:
     SideIcon(double priority, std::string buttonId, std::string caption, std::string pictureId,
              const Callback<Ref<SideIcon>>& callback, Point pictureOffset = {}, Point captionOffset = {});
 
+    /// A caption as the bar writes it: fitted into the box that keeps it inside its card through the pulse.
+    static Ref<Sprite> captionOf(const std::string& text);
+
     double priority() const { return _priority; }
     /// A finger is on it.
     virtual bool selected() const;

@@ -33,27 +33,30 @@ double designOffset() {
     return (settingsContext().VARIABLE_SMART_HEIGHT - DESIGN_HEIGHT) / 2;
 }
 
-/// The board in play with its clues, in the stage's units. The stage's root scales them to the window's pixels, in
-/// which global positions are given.
+/// From a part of the grid screen in play to the stage's units, in which the stage's root holds the scene; the root
+/// scales them to the window's pixels, in which global positions are given.
+std::optional<Matrix> toStage(const DisplayObject* part) {
+    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
+    if (!part || !root) {
+        return std::nullopt;
+    }
+    return part->matrixTo(*root);
+}
+
+/// The board in play with its clues, in the stage's units.
 std::optional<Rect> boardBounds(const TutorialLayer& layer) {
     const IGridScreen* grid = layer.engine().igrid();
     const Ref<Board> board = grid ? grid->board() : nullptr;
-    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
-    if (!board || !root) {
-        return std::nullopt;
-    }
-    return board->matrixTo(*root).apply(board->cellsAndClueSlots());
+    const std::optional<Matrix> toRoot = toStage(board.get());
+    return toRoot ? std::optional(toRoot->apply(board->cellsAndClueSlots())) : std::nullopt;
 }
 
-/// The top of the grid's background: the origin of its pictures.
+/// The top of the grid's background, the origin of its pictures, in the stage's units.
 std::optional<double> gridTop(const TutorialLayer& layer) {
     const IGridScreen* grid = layer.engine().igrid();
     const Ref<Sprite> background = grid ? grid->gridBg() : nullptr;
-    const Ref<Sprite> root = GpuStage::instance().sceneRoot();
-    if (!background || !root) {
-        return std::nullopt;
-    }
-    return background->matrixTo(*root).apply(Point{0, 0}).y;
+    const std::optional<Matrix> toRoot = toStage(background.get());
+    return toRoot ? std::optional(toRoot->apply(Point{0, 0}).y) : std::nullopt;
 }
 
 Rect withoutMargins(const Rect& band) {
