@@ -68,6 +68,14 @@ Line withoutTrailingBlanks(Line line) {
     return line;
 }
 
+/// A line begins at its first letter that is no blank: the blanks after a break belong to none.
+std::size_t afterBlanks(Line letters, std::size_t index) {
+    while (index < letters.size() && letters[index].kind == Letter::Kind::Blank) {
+        ++index;
+    }
+    return index;
+}
+
 Arrangement wrap(Line letters, double width) {
     Arrangement result;
     std::size_t lineStart = 0;
@@ -76,7 +84,7 @@ Arrangement wrap(Line letters, double width) {
     double pen = 0;
     const auto endLine = [&](std::size_t end, std::size_t next) {
         result.lines.push_back(withoutTrailingBlanks(letters.subspan(lineStart, end - lineStart)));
-        index = lineStart = wordStart = next;
+        index = lineStart = wordStart = afterBlanks(letters, next);
         pen = 0;
     };
     while (index < letters.size()) {

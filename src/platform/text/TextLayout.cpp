@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace quarrow::inline platform {
 namespace {
@@ -73,11 +75,44 @@ PangoLayoutLine* lineAt(PangoLayout* layout, std::size_t index) {
     return pango_layout_get_line_readonly(layout, static_cast<int>(index));
 }
 
+bool isBreak(char character) {
+    return character == '\n' || character == '\r';
+}
+
+bool isBlank(char character) {
+    return character == ' ' || character == '\t' || isBreak(character);
+}
+
+/// Where a line's letters start and end from its origin: a line broken by a break takes no room for the blanks before
+/// it, nor the next line for those after it (a wrapped line's blanks take none already). A line of blanks alone keeps
+/// its measure, and so do the blanks at the end of a text, where an editor's caret goes.
+std::pair<double, double> lettersSpan(PangoLayoutLine* line, std::string_view text, bool afterBreak, double width) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    if (end > 0 && isBreak(text[end - 1])) {
+        while (end > 0 && isBlank(text[end - 1])) {
+            --end;
+        }
+    }
+    while (afterBreak && begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    if (begin == end) {
+        return {0, width};
+    }
+    const auto xAt = [&](std::size_t index) {
+        int x = 0;
+        pango_layout_line_index_to_x(line, line->start_index + static_cast<int>(index), FALSE, &x);
+        return fromUnits(x);
+    };
+    return {xAt(begin), xAt(end)};
+}
+
 }
 
 double TextLayout::Line::x(double roomWidth) const {
     const double spare = std::max(roomWidth - width, 0.0);
-    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? spare / 2 : spare;
+    return (align == TextAlign::Left ? 0 : align == TextAlign::Center ? spare / 2 : spare) - lead;
 }
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank, std::optional<double> wrapWidth)
@@ -104,6 +139,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank
 
 void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength) {
     double y = 0;
+    const std::string_view text = pango_layout_get_text(_layout.get());
     for (GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next) {
         auto* line = static_cast<PangoLayoutLine*>(link->data);
         const auto offset = static_cast<std::size_t>(line->start_index);
@@ -115,11 +151,15 @@ void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat
         pango_layout_line_get_extents(line, &ink, &box);
         const FullTextFormat format(formatAt(runs, offset, blank));
         box.y -= toUnits(FontRegistry::instance().baselineShift(format.font) * format.size);
+        const bool afterBreak = offset > 0 && isBreak(text[offset - 1]);
+        const auto [lead, reach] =
+            lettersSpan(line, text.substr(offset, end - offset), afterBreak, fromUnits(box.width));
         _lines.push_back(
             {.offset = offset,
              .length = end - offset,
              .y = y,
-             .width = fromUnits(box.width),
+             .width = reach - lead,
+             .lead = lead,
              .ascent = fromUnits(-box.y),
              .descent = fromUnits(box.y + box.height),
              .leading = format.leading,

@@ -19,7 +19,9 @@ public:
         std::size_t offset = 0;
         std::size_t length = 0;
         double y = 0;
+        /// What its letters take, and how far from the line's origin they start: blanks at its ends take no room.
         double width = 0;
+        double lead = 0;
         double ascent = 0;
         double descent = 0;
         double leading = 0;

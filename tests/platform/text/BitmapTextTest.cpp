@@ -40,8 +40,11 @@ TEST_F(BitmapTextTest, WrapsAtBlanksAndBreaks) {
                 ElementsAre(Point{1, 5}, Point{21, 5}, Point{1, 27}, Point{11, 27}, Point{1, 71}));
 }
 
-TEST_F(BitmapTextTest, AlignsEachLineWithoutItsTrailingBlanks) {
-    EXPECT_THAT(glyphsOf(text("aa \na", {.box = {100, 62}})), ElementsAre(Point{41, 15}, Point{51, 15}, Point{46, 37}));
+TEST_F(BitmapTextTest, AlignsEachLineWithoutTheBlanksAroundItsBreak) {
+    for (const char* words : {"aa \na", "aa\n a", "aa  \n  a"}) {
+        EXPECT_THAT(glyphsOf(text(words, {.box = {100, 62}})), ElementsAre(Point{41, 15}, Point{51, 15}, Point{46, 37}))
+            << words;
+    }
     EXPECT_THAT(glyphsOf(text("a", {{100, 60}, 40, 0, 1, TextAlign::Right, VerticalAlign::Bottom})),
                 ElementsAre(Point{82, 30}));
 }

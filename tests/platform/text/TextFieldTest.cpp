@@ -157,6 +157,20 @@ TEST_F(TextFieldTest, DrawsAlignedAndColouredPixels) {
     EXPECT_THAT(centred.at(100, 25), IsColor(0x00FF00));
 }
 
+TEST_F(TextFieldTest, CentresEachLineWithoutTheBlanksAroundItsBreak) {
+    const auto text = field("");
+    text->setSize(200, 60);
+    const auto drawn = [&](const char* words) {
+        text->setText(words);
+        text->setTextFormat({.align = TextAlign::Center});
+        return Screenshot().drawnArea();
+    };
+    const Rect plain = drawn("█\n█");
+    for (const char* spaced : {"█ \n█", "█\n  █", "█\t\r\n █"}) {
+        EXPECT_EQ(drawn(spaced), plain) << spaced;
+    }
+}
+
 TEST_F(TextFieldTest, ABaselineShiftMovesTheLettersAndNotTheLines) {
     const auto text = field("H");
     const double height = text->textHeight();
