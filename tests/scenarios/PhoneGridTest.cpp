@@ -45,6 +45,8 @@
 #include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace quarrow {
@@ -119,10 +121,29 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
     for (const Look::Element& text : Look::take().texts) {
         texts.push_back(text.text);
     }
-    EXPECT_THAT(texts, testing::IsSupersetOf({"1. GREECE", "LEVEL #1 - GRID 1 OF 7", "GAME PAUSED\n TAP TO RESUME"}));
+    EXPECT_THAT(texts, testing::IsSupersetOf({"1. GREECE", "LEVEL #1 - GRID 1 OF 7", "GAME PAUSED\nTAP TO RESUME"}));
     Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::GAME_SHOW);
     EXPECT_FALSE(layer->parent());
     EXPECT_TRUE(screen->gridView()->visible());
+}
+
+// After a level had been played, the first grid of the next one was named as the final grid: the screen asked the
+// model about the grid before it knew the new level.
+TEST_F(PhoneGridTest, ThePauseLayerNamesEachGridOfTheLevelAfterAnother) {
+    launchToSelector();
+    Player player(game());
+    ASSERT_EQ(player.play(1), 1);
+    player.reach(Player::Place::Grid);
+    const int grids = model()->gridsOfCurrentLevel();
+    ASSERT_GT(grids, 1);
+    for (int grid = 1; grid <= grids; ++grid) {
+        EXPECT_EQ(shown<SmartGridScreen>()->pauseSubtitle(),
+                  grid < grids ? fmt::format("LEVEL #2 - GRID {} OF {}", grid, grids) : "LEVEL #2 - FINAL GRID");
+        if (grid < grids) {
+            solveGrid(game());
+            player.reach(Player::Place::Grid);
+        }
+    }
 }
 
 // No phone screen showed the settings panel, so nothing paused a grid. Its side button, the back key and the game

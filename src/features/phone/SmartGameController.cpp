@@ -122,14 +122,12 @@ bool SmartGameController::playLevel(const Ref<DataSession>& session) {
         _scope->switchToBonusContext(model.bonusBox());
         _scope->preInit(session->globalScopeIdx(), session->localScopeIdx(), 0);
     }
-    if (!startGame()) {
-        return false;
-    }
-    model.adoptSession(_sessionModel->current());
-    return true;
+    return startGame();
 }
 
 void SmartGameController::showGrid(GridStart /*start*/) {
+    // The grid screen asks the model about the grid it shows as it builds.
+    phoneModel(_gameModel).adoptSession(_sessionModel->current());
     const bool onMap = _scope->isMapContext();
     const std::string world = onMap ? worldOf(_sessionModel->currentMap()->pack()) : _scope->currentPage()->world();
     _screenController->setScreens<SmartGridScreen>(make<SmartGridScreenParams>(world, _sessionModel->current(), true));

@@ -28,6 +28,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quarrow::inline features {
 namespace {
 
@@ -155,7 +157,8 @@ void SmartGridScreen::buildPauseLayer() {
             : Z_("LEVEL #%1 - GRID %2 OF %3", level, _session->gridScopeIdx() + 1, _gameModel->gridsOfCurrentLevel());
     std::string paused = toUpperCase(_("Game paused. Tap to resume"));
     if (const std::size_t stop = paused.find('.'); stop != std::string::npos) {
-        paused.replace(stop, 1, "\n");
+        const std::size_t next = std::min(paused.find_first_not_of(' ', stop + 1), paused.size());
+        paused.replace(stop, next - stop, "\n");
     }
     _pauseTitle = title;
     _pauseSubtitle = grids;
