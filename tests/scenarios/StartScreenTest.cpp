@@ -132,6 +132,21 @@ TEST_F(StartScreenTest, TheNetworkComingBackRebuildsTheScreenInPlace) {
     EXPECT_TRUE(picture() == before);
 }
 
+TEST_F(StartScreenTest, TheNetworkComingBackLeavesAScreenOnItsWayOutAsItIs) {
+    launchToStartScreen();
+    const auto screen = ScreenController::current()->getScreenOfType<StartScreen>();
+    int rebuilds = 0;
+    screen->on(StartScreen::CLEAR, Runtime::owner(), [&] { ++rebuilds; });
+
+    // The first grid's packs take the start screen's place while it still shows.
+    game().tap({512, 396});
+    game().setNetwork(false);
+    game().setNetwork(true);
+    game().advance(8000);
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_THAT(Look::take().screens, ElementsAre("GridScreen"));
+}
+
 TEST_F(StartScreenTest, AResetWipesProgressAndGemsUnlessItOnlyAsksForTheMainMenu) {
     game().put("current", "user", {{"pp", 500}});
     launchAsReturningPlayer();

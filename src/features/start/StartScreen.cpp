@@ -133,7 +133,8 @@ void StartScreen::displayTenvikLogo() {
 
 void StartScreen::reset() {
     flushCount = 0;
-    if (!stage()) {
+    // A screen on its way out has handed its packs over to the next screens: there is nothing left to build it from.
+    if (!stage() || isEndTransition()) {
         return;
     }
     stopPulse();

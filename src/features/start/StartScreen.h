@@ -50,6 +50,7 @@ public:
     void updateVersion(const std::string& version);
     /// Web edition only. The logo starts transparent.
     void displayTenvikLogo();
+    /// Builds an idle screen again in place; a screen that is being left stays as it is.
     void reset();
 
     void startIntroAnim();
