@@ -215,6 +215,21 @@ TEST_F(PhoneGridTest, TheDrivenPlayerKeepsTheGridThatItIsAskedToQuit) {
     EXPECT_EQ(Player(game()).play(1), 1);
 }
 
+// A lost grid stays in view through its crack and its wording, and went on answering that it took play: the driven
+// player tapped on at it until the screen went.
+TEST_F(PhoneGridTest, ALostGridTakesNoMorePlayWhileItStillShows) {
+    openGrid(LEVELS_A_PAGE);
+    bean<SessionModel>("sessionModel")->setDps(1);
+    const GridLook before = GridLook::take().value();
+    ASSERT_TRUE(before.playable);
+    game().tap(before.centers.at(before.traps().front()));
+    game().advance(100);
+
+    ASSERT_TRUE(shown<SmartGridScreen>());
+    EXPECT_FALSE(shown<SmartGridScreen>()->takesPlay());
+    EXPECT_EQ(Player(game()).play(1), 1);
+}
+
 // The phone drew its crack and its shine in the tablet's frame of the grid's size class: over a small grid the crack's
 // clouded overlay spread far past the frame.
 TEST_F(PhoneGridTest, TheCrackAndTheShineLieOverTheFrameInsetOnEverySide) {

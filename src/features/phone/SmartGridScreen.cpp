@@ -252,7 +252,9 @@ void SmartGridScreen::setGridComplete(bool complete) {
 }
 
 bool SmartGridScreen::takesPlay() const {
-    return running() && touchable() && !isLocked() && TutorialGate::instance().takesGridTouches();
+    // The grid stays in view after it is won or lost, until the screen goes.
+    const bool played = !_flow || _flow->isPlaying();
+    return running() && played && touchable() && !isLocked() && TutorialGate::instance().takesGridTouches();
 }
 
 bool SmartGridScreen::allowBoosterTuto() const {
