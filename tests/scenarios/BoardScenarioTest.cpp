@@ -174,6 +174,24 @@ TEST_F(BoardScenarioTest, TheFirstCellDecidesWhatADragDigs) {
     EXPECT_THAT(game().journal().sounds, testing::Contains(testing::HasSubstr("ButtonDisabled")).Times(1));
 }
 
+TEST_F(BoardScenarioTest, AReleaseReachesTheCellUnderTheFingerThatTheLastMoveFellShortOf) {
+    show(10);
+    const Point pitch = at({1, 0}) - at({0, 0});
+    // Each move's walk is truncated: from 1.9 cells to 2.3 it goes nowhere, and no sample follows the release.
+    game().press(at({0, 0}));
+    for (const double cells : {1.4, 1.8}) {
+        game().move(at({0, 0}) + pitch * cells);
+    }
+    game().release(at({0, 0}) + pitch * 1.8);
+    EXPECT_THAT(std::exchange(dug, {}), ElementsAre(Point{0, 0}, Point{1, 0}, Point{2, 0}));
+
+    // A release away from the last move walks there first.
+    game().press(at({0, 1}));
+    game().move(at({0, 1}) + pitch * 0.9);
+    game().release(at({0, 1}) + pitch * 2.2);
+    EXPECT_THAT(std::exchange(dug, {}), ElementsAre(Point{0, 1}, Point{1, 1}, Point{2, 1}));
+}
+
 TEST_F(BoardScenarioTest, TheRightButtonCrossesOnlyDuringPlay) {
     show(5);
     InputRouter& input = InputRouter::instance();

@@ -115,6 +115,9 @@ void TouchModeHandler::handleTouch(const Touch& touch) {
             followDrag(*_prevFloatCell, floatCell);
         }
     } else if (touch.phase == TouchPhase::Ended) {
+        if (_digableState && _prevFloatCell) {
+            finishDrag(*_prevFloatCell, floatCell);
+        }
         if (digCount == 0 && !rightMouseDown()) {
             SoundManager::instance().PlaySound("ButtonDisabled");
         }
@@ -161,6 +164,13 @@ void TouchModeHandler::followDrag(Point from, Point to) {
     if (isFilling() && _prevBloc && _lastBloc) {
         showRun(*underFinger);
     }
+}
+
+// A sample's walk can end a cell short of the finger, which the next sample reaches; after the release none comes, so
+// the release walks on to the finger's own cell.
+void TouchModeHandler::finishDrag(Point from, Point to) {
+    followDrag(from, to);
+    followDrag(to, to);
 }
 
 bool TouchModeHandler::digBloc(const Ref<Bloc>& bloc) {

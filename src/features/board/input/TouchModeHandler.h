@@ -57,6 +57,8 @@ private:
 
     void startDigging(const Ref<Bloc>& bloc);
     void followDrag(Point from, Point to);
+    /// The release as the drag's last sample: it reaches the cell under the finger.
+    void finishDrag(Point from, Point to);
     /// Whether the cell was dug, and the drag goes on.
     bool digBloc(const Ref<Bloc>& bloc);
     void stopDigging();
