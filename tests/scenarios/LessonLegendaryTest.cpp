@@ -117,6 +117,25 @@ TEST_F(LessonLegendaryTest, TheLessonLeadsThroughTheSelectorToTheFirstLegendaryL
     }
 }
 
+// A link to a reached step, followed while the lesson waited for the book, brought the lesson onto the step's grid,
+// where the grid's arrival closed it with a warning.
+TEST_F(LessonLegendaryTest, ALinkToAStepLeavesTheLessonBehind) {
+    acceptThePitch();
+    const auto progress = bean<ProgressController>("progressController");
+    const Ref<BoMap> map = progress->season().firstNonCompleteMap(bean<GameModel>("gameModel")->currentSaga());
+    const int stepId = MapState::stepAt(*map, 2)->id();
+    game().invoke("x?step_id=" + std::to_string(stepId));
+    ASSERT_TRUE(game().advanceUntil([this] {
+        if (const auto close = Look::take().button("closeButton")) {
+            game().tap(close->bounds.center());
+        }
+        return shown("GridScreen");
+    }));
+    EXPECT_FALSE(engine().active() && engine().context().value_or("").starts_with("legpitch"));
+    game().advance(3000);
+    EXPECT_FALSE(engine().active() && engine().context().value_or("").starts_with("legpitch"));
+}
+
 // Killed in the episode selector, half-way through the lesson, the player comes back to the start screen and plays on.
 TEST_F(LessonLegendaryTest, AGameKilledHalfWayThroughTheLessonPlaysOn) {
     acceptThePitch();

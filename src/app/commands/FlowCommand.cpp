@@ -5,6 +5,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tutorial/TutorialGate.h"
 #include "features/play/GameController.h"
 #include "features/start/StartScreen.h"
 #include "lumo/context/TamselConfig.h"
@@ -39,6 +40,11 @@ bool FlowCommand::goToStepLanding() {
     }
     for (int index = 0; index <= maps.lastStepIndex(map); ++index) {
         if (MapState::stepAt(*map, index) == step) {
+            // The step's grid comes with its own lessons only: a lesson that the link leaves, even one that follows
+            // the player from screen to screen, ends here.
+            if (TutorialGate::instance().active()) {
+                TutorialGate::instance().close();
+            }
             _gameController->landToStep(map, index);
             return true;
         }
