@@ -10,8 +10,6 @@ namespace {
 /// A player on the third map who knows about gems, has no life left and has never bought gems.
 class ShopStarterGemsTest : public OutOfLivesScenario {
 protected:
-    Ref<Object> _counter = make<Object>();
-
     /// Asks for the lives, which the gems cannot pay, and waits for the bank with its starter gems.
     void openBankWithStarterGems() {
         setGems(3);
@@ -26,16 +24,10 @@ protected:
         return MessageBoxManager::instance().getMessageBoxOfType<ClassicMorePpMessageBox>();
     }
 
-    void countLivesBought() {
-        Runtime::find<Context>()->dispatcher()->on(GameEvent::HK_BOUGHT, _counter,
-                                                   [this](const HealthKitBought&) { ++livesBought; });
-    }
-
-    int livesBought = 0;
+    static int lives() { return bean<HpModel>("hpModel")->hp(); }
 };
 
 TEST_F(ShopStarterGemsTest, ABankThatClosesTakesItsStarterGemsWithIt) {
-    countLivesBought();
     openBankWithStarterGems();
     game().key({.key = Key::Back});
     game().advance(2000);
@@ -47,20 +39,18 @@ TEST_F(ShopStarterGemsTest, ABankThatClosesTakesItsStarterGemsWithIt) {
     game().tap(bank()->starterGemRow->_btn->globalBounds().center());
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(2000);
-    EXPECT_EQ(livesBought, 1);
     EXPECT_EQ(stored("user_hp").at("hp"), 5);
     EXPECT_EQ(stored("user").at("pp"), 3 + 14);
 }
 
 TEST_F(ShopStarterGemsTest, AStarterGemPurchaseUnderWayOutlastsItsBank) {
-    countLivesBought();
     openBankWithStarterGems();
     game().tap(bank()->starterGemRow->_btn->globalBounds().center());
     // The bank goes before the store has answered.
     bank()->dispose();
-    ASSERT_TRUE(game().advanceUntil([this] { return livesBought > 0; }));
+    ASSERT_TRUE(game().advanceUntil([] { return lives() > 0; }));
     game().advance(2000);
-    EXPECT_EQ(livesBought, 1);
+    EXPECT_EQ(lives(), 5);
     EXPECT_EQ(stored("user_hp").at("hp"), 5);
 }
 

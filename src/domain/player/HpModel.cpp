@@ -23,6 +23,12 @@ HpModel::Statics& HpModel::statics() {
     return Runtime::get<Statics>();
 }
 
+// A store sale may owe lives, such as the refill that waited for the starter gems.
+void HpModel::construct() {
+    MobileCachable::construct();
+    Cache::instance().registerModel(this);
+}
+
 int HpModel::moreInGD() const {
     return statics().MORE_IN_OVERRIDE != 0 ? statics().MORE_IN_OVERRIDE : _rules.moreInGD;
 }

@@ -72,6 +72,7 @@ protected:
     virtual void onRegeneratedFully() {}
 
 private:
+    void construct() override;
     static constexpr double NO_PERIOD = -1;
 
     void preSave() override;

@@ -82,7 +82,7 @@ void BuyController::construct() {
     _backend->on(StoreEvent::PURCHASE_SUCCESSFUL, this, &BuyController::onPurchaseSuccessful);
     _backend->on(StoreEvent::RESTORE_INFO_RECEIVED, this, &BuyController::onRestoreInfo);
     _backend->on(IInAppPurchase::EVENT_PURCHASE_INITIATED, this, &BuyController::onPurchaseInitiated);
-    _backend->on(StoreEvent::PURCHASE_ERROR, this, &BuyController::onPurchaseError);
+    _backend->on(StoreEvent::PURCHASE_ERROR, this, &BuyController::onPurchaseRefused);
     _backend->addListener(TriggerPpShopEvent::EVENT_PP_SHOP, {this, [this](Event& event) { relay(event); }});
 }
 
@@ -148,14 +148,25 @@ void BuyController::onProductInfoError() {
     dispatch(PRODUCTS_INFO_ERROR);
 }
 
-void BuyController::buy(const Ref<BuyableProduct>& product) {
-    _queue.push_back(product);
+void BuyController::buy(const Ref<BuyableProduct>& product, std::optional<SaleTerms> terms) {
+    _queue.push_back({product, std::move(terms)});
     if (_queue.size() == 1) {
         start(product);
     }
 }
 
 void BuyController::start(const Ref<BuyableProduct>& product) {
+    askTheStore(product);
+}
+
+// Once the store has sold, its order may arrive at any later launch, when nothing in memory says any more which pack
+// was shown or which good waited for the gems: the terms of the sale are written first, with whatever waits to be
+// saved, such as the offer's answer.
+void BuyController::askTheStore(const Ref<BuyableProduct>& product) {
+    if (auto& terms = _queue.front().terms; terms && _owedSales) {
+        const CacheSerizalizer::WrittenTogether termsBeforeTheSale;
+        _owedSales->add(std::move(*std::exchange(terms, std::nullopt)));
+    }
     _backend->makePurchase(product->productId(), product->consumable(), product->context);
 }
 
@@ -164,6 +175,10 @@ void BuyController::next() {
     if (const auto product = currentProduct()) {
         start(product);
     }
+}
+
+std::optional<SaleTerms> BuyController::takeSaleTerms(const std::string& productId) {
+    return _owedSales ? _owedSales->take(productId) : std::nullopt;
 }
 
 void BuyController::confirmBuy(const BuyableProduct& product) {
@@ -204,6 +219,15 @@ void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {
     } else {
         onPurchaseError();
     }
+}
+
+// The store has not sold, so the terms written for the sale are of no order. A success that cannot be read is another
+// matter: its order may come again, and deliver them.
+void BuyController::onPurchaseRefused() {
+    if (const auto current = currentProduct(); current && _owedSales) {
+        _owedSales->drop(current->productId());
+    }
+    onPurchaseError();
 }
 
 void BuyController::onPurchaseError() {

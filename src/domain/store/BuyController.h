@@ -2,6 +2,7 @@
 
 #include "domain/store/BuyableProduct.h"
 #include "domain/store/IInAppPurchase.h"
+#include "domain/store/OwedSales.h"
 
 #include <deque>
 
@@ -54,6 +55,11 @@ public:
 
     /// Where the orders credited are saved, with their goods.
     void keepCreditedOrdersIn(const Ref<CreditedOrders>& orders) { _creditedOrders = orders; }
+    /// Where the terms of the sales that the store has been asked for are saved until their orders arrive.
+    void keepOwedSalesIn(const Ref<OwedSales>& sales) { _owedSales = sales; }
+    /// The terms of the sale of the product that is being delivered, which its credit hands out in their place of the
+    /// catalogue's rewards; none for an order sold without them.
+    std::optional<SaleTerms> takeSaleTerms(const std::string& productId);
 
     void registerProduct(const Ref<BuyableProduct>& product);
     /// Fetches the details, unless a request is pending. The first calls of a run are put off for a while.
@@ -61,8 +67,8 @@ public:
     /// Ends the pending request for details as failed.
     void triggerTimeout() { _backend->triggerTimeout(); }
 
-    /// The product's events tell the outcome.
-    void buy(const Ref<BuyableProduct>& product);
+    /// The product's events tell the outcome. The terms of a store sale are written before the store is asked.
+    void buy(const Ref<BuyableProduct>& product, std::optional<SaleTerms> terms = std::nullopt);
     virtual void confirmBuy(const BuyableProduct& product);
 
     /// Asks for the purchases that the store still holds, once the first screen is up.
@@ -77,6 +83,8 @@ protected:
     IInAppPurchase& backend() const { return *_backend; }
     /// Starts the purchase of the head of the queue. An override that settles it at once calls next().
     virtual void start(const Ref<BuyableProduct>& product);
+    /// Asks the store for the head of the queue, once the terms of its sale are written.
+    void askTheStore(const Ref<BuyableProduct>& product);
     /// Takes the current product off the queue and starts the one behind it.
     void next();
 
@@ -100,11 +108,18 @@ private:
     void onProductInfo(const StoreEvent::Text& text);
     void onProductInfoError();
     void onPurchaseSuccessful(const StoreEvent::Text& text);
+    void onPurchaseRefused();
     void onPurchaseError();
     void onPurchaseInitiated();
     void onRestoreInfo(const StoreEvent::Text& text);
 
-    Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front(); }
+    /// A purchase in the queue, with what its sale is to deliver.
+    struct Sale {
+        Ref<BuyableProduct> product;
+        std::optional<SaleTerms> terms;
+    };
+
+    Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front().product; }
     void restoreOnceDetailed(const std::vector<StorePurchase>& purchases);
     void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
     /// Tells the store of a credited purchase once what holds the credit is written and durable.
@@ -113,8 +128,9 @@ private:
     Ref<IInAppPurchase> _backend;
     Ref<PpModel> _ppBalance;
     Ref<CreditedOrders> _creditedOrders;
+    Ref<OwedSales> _owedSales;
     /// The head is being bought.
-    std::deque<Ref<BuyableProduct>> _queue;
+    std::deque<Sale> _queue;
     ProductList _products;
     /// While a request is pending, the products whose details are still missing.
     std::optional<ProductList> _awaitingInfo;

@@ -43,6 +43,15 @@ bool showsSuccess(int type) {
     return showsFailure(type) || isOneOf(type, {HK, INVENTORY_ITEM});
 }
 
+/// What the request's sale is to deliver, were it made by the store.
+SaleTerms termsOf(const BuyMediatorItem& request) {
+    SaleTerms terms{.productId = request.mInfo->buyableProduct()->productId(),
+                    .rewards = request.mInfo->rewards(),
+                    .answersPeriod = request.answersPeriod};
+    std::ranges::copy(request.alsoOwed, std::back_inserter(terms.rewards));
+    return terms;
+}
+
 Ref<MobileBuyableItemInfo> goodOf(const BuyableProduct& product) {
     return StaticData::instance().buyableModule()->getBuyableInfoByProductId(product.productId());
 }
@@ -109,14 +118,15 @@ void BuyMediator::request(const Ref<BuyMediatorItem>& item) {
 }
 
 void BuyMediator::launchHead() {
-    const Ref<MobileBuyableItemInfo> good = _requests.front()->mInfo;
+    const Ref<BuyMediatorItem> head = _requests.front();
+    const Ref<MobileBuyableItemInfo> good = head->mInfo;
     BuyController::instance().setCurrentPpBalance(_ppModel);
     watch(*good->buyableProduct());
     if (good->pricing()) {
         good->pricing()->setAmountToBuy(1);
     }
     ShopFront::instance().showThrobber(THROBBER_TIMEOUT_MS);
-    BuyController::instance().buy(good->buyableProduct());
+    BuyController::instance().buy(good->buyableProduct(), termsOf(*head));
 }
 
 void BuyMediator::watch(BuyableProduct& product) {

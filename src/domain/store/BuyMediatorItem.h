@@ -32,6 +32,10 @@ public:
     const Ref<MobileBuyableItemInfo> mInfo;
     const Callback<> buyCallback;
     const Callback<> errorCallback;
+    /// What a store sale owes beyond the good's own rewards, such as the good that waited for the gems.
+    std::vector<MobileReward> alsoOwed;
+    /// The once-chance offer's period that a sale of the offer answers.
+    std::optional<int> answersPeriod;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "domain/analytics/AppEventManager.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/Cache.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/errors/Warning.h"
@@ -72,13 +73,29 @@ std::optional<MobileReward> MobileBuyableItemInfo::reward() const {
     return _rewards.empty() ? std::nullopt : std::optional(_rewards.front());
 }
 
+// A store order delivers the terms that were written for its sale, whenever it arrives; one sold without them, such
+// as on another device, the catalogue's rewards.
 void MobileBuyableItemInfo::credit() {
-    if (!_rewards.empty() && BuyController::statics().ProcessPayments) {
-        for (const MobileReward& reward : std::vector(_rewards)) {
+    if (!BuyController::statics().ProcessPayments) {
+        logSale();
+        return;
+    }
+    const std::optional<SaleTerms> terms =
+        _product->receipt() ? BuyController::instance().takeSaleTerms(_product->productId()) : std::nullopt;
+    const std::vector<MobileReward> rewards = terms ? terms->rewards : _rewards;
+    if (terms && terms->answersPeriod) {
+        TamselDataStore::instance().setPeriodicOfferId(*terms->answersPeriod);
+    }
+    if (!rewards.empty() || terms) {
+        for (const MobileReward& reward : rewards) {
             Cache::instance().reward(reward);
         }
         _product->buyProcessed();
     }
+    logSale();
+}
+
+void MobileBuyableItemInfo::logSale() const {
     AppEventManager::instance().logProductSale(_product->priceValue, _product->currencyCode, _product->productId());
 }
 

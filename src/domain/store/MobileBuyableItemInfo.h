@@ -74,6 +74,7 @@ public:
 private:
     void construct() override;
     void credit();
+    void logSale() const;
     void setAmount(int amount);
 
     Ref<BuyableProduct> _product;

@@ -8,6 +8,7 @@
 #include "domain/store/InAppData.h"
 #include "domain/store/MobileBuyController.h"
 #include "domain/store/MobileBuyableMobule.h"
+#include "domain/store/OwedSales.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/utils/System.h"
 #include "platform/core/MainLoop.h"
@@ -29,6 +30,7 @@ void StoreSetUp::install(const Ref<IInAppPurchase>& backend, const Ref<EventDisp
     const auto virtualGoods = make<CanvasBuyableModule>();
     const auto controller = make<MobileBuyController>(backend, virtualGoods);
     controller->keepCreditedOrdersIn(make<CreditedOrders>(TamselDataStore::instance().serializer()));
+    controller->keepOwedSalesIn(make<OwedSales>(TamselDataStore::instance().serializer()));
     BuyController::init(controller);
     BuyController::statics().dispatcher = dispatcher;
 

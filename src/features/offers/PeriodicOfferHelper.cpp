@@ -136,6 +136,8 @@ bool PeriodicOfferHelper::processBuy() {
         return false;
     }
     const auto request = make<BuyMediatorItem>(good);
+    // However late its order arrives, the sale answers the period in which it was made.
+    request->answersPeriod = model().poId();
     PurchaseContext context = _sessionModel->currentStepStruct();
     context.purchase_context = _purchaseContext;
     request->setContext(context);

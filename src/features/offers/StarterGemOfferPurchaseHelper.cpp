@@ -50,7 +50,28 @@ void StarterGemOfferPurchaseHelper::refreshPack() {
 
 void StarterGemOfferPurchaseHelper::triggerPurchase() {
     if (_pack && _packInfo) {
-        sendPurchase(_packInfo);
+        sendPurchase(_packInfo, itemRewards());
+    }
+}
+
+// Lives and boosters are written with the sale, so that they come with the gems whenever its order arrives. A
+// continue is of the grid in play, and is handed over when the purchase succeeds in this run.
+std::vector<MobileReward> StarterGemOfferPurchaseHelper::itemRewards() const {
+    if (!_itemInfo) {
+        return {};
+    }
+    const BuyableProduct& product = *_itemInfo->buyableProduct();
+    switch (_itemInfo->type()) {
+    case VirtualGoodTypes::HK:
+        return {{MobileReward::TYPE_HP, product.displayAmountInt()}};
+    case VirtualGoodTypes::INVENTORY_ITEM: {
+        const Ref<BaseItemInfo> booster = StaticData::instance().itemInfos().getItemById(product.baseItemId());
+        return booster ? std::vector<MobileReward>(static_cast<std::size_t>(std::max(0, booster->amount())),
+                                                   {MobileReward::TYPE_ITEM, booster->id()})
+                       : std::vector<MobileReward>{};
+    }
+    default:
+        return {};
     }
 }
 
@@ -66,27 +87,10 @@ void StarterGemOfferPurchaseHelper::onBought() {
 }
 
 void StarterGemOfferPurchaseHelper::deliverItem() {
-    if (!_itemInfo) {
-        return;
-    }
-    const BuyableProduct& product = *_itemInfo->buyableProduct();
-    switch (_itemInfo->type()) {
-    case VirtualGoodTypes::HK:
-        _dispatcher->bubble(GameEvent::HK_BOUGHT, {.hpGain = product.displayAmountInt(), .fromRetry = false});
-        break;
-    case VirtualGoodTypes::CONTINUE:
+    if (_itemInfo && _itemInfo->type() == VirtualGoodTypes::CONTINUE) {
+        const int id = _itemInfo->buyableProduct()->baseItemId();
         _dispatcher->bubble(GameEvent::CONTINUE_EVENT,
-                            StaticData::instance().itemInfos().getItemById(product.baseItemId()).as<BoContinue>());
-        break;
-    case VirtualGoodTypes::INVENTORY_ITEM: {
-        const Ref<BaseItemInfo> booster = StaticData::instance().itemInfos().getItemById(product.baseItemId());
-        _dispatcher->bubble(
-            GameEvent::BOOSTER_INVENTORY_REWARD,
-            {.vgType = VirtualGoodTypes::INVENTORY_ITEM, .type = booster->id(), .quantity = booster->amount()});
-        break;
-    }
-    default:
-        break;
+                            StaticData::instance().itemInfos().getItemById(id).as<BoContinue>());
     }
 }
 

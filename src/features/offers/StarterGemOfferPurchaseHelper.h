@@ -25,6 +25,8 @@ public:
 private:
     void construct() override;
     void refreshPack() override;
+    /// What the good that waits for the gems gives, in rewards.
+    std::vector<MobileReward> itemRewards() const;
     void onBought();
     void deliverItem();
     void onResultShown(const MessageBoxManagerEvent& event);

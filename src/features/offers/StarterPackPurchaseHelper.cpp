@@ -263,9 +263,11 @@ void StarterPackPurchaseHelper::triggerPurchase() {
     sendPurchase(good);
 }
 
-void StarterPackPurchaseHelper::sendPurchase(const Ref<MobileBuyableItemInfo>& good) {
+void StarterPackPurchaseHelper::sendPurchase(const Ref<MobileBuyableItemInfo>& good,
+                                             std::vector<MobileReward> alsoOwed) {
     good->setRewards(_pack->rewards());
     const auto request = make<BuyMediatorItem>(good, closeStarterPackMb);
+    request->alsoOwed = std::move(alsoOwed);
     PurchaseContext context = _sessionModel->currentStepStruct();
     context.purchase_context = _starterPackContext;
     request->setContext(context);

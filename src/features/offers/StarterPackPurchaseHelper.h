@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/economy/MobileReward.h"
 #include "platform/core/Callback.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -94,8 +95,8 @@ protected:
     static int progressToPackIndex(int progressIndex);
     int currentPackIndex() const;
     virtual void refreshPack();
-    /// Sends "buy_event" for the good with the pack's rewards.
-    void sendPurchase(const Ref<MobileBuyableItemInfo>& good);
+    /// Sends "buy_event" for the good with the pack's rewards, and with what else the sale owes.
+    void sendPurchase(const Ref<MobileBuyableItemInfo>& good, std::vector<MobileReward> alsoOwed = {});
 
     Weak<EventDispatcher> _dispatcher;
     Ref<SessionModel> _sessionModel;

@@ -1,3 +1,4 @@
+#include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyController.h"
@@ -199,6 +200,59 @@ TEST_F(PurchaseQueueTest, APurchaseCreditedButNotConfirmedAtAKillIsConfirmedAndN
         EXPECT_EQ(saved(*disk)["user"]["pp"], 10);
         ledger = {};
     }
+}
+
+/// A sale of the starter pack as its offer makes it: the pack's own gems, more for a good that waited for them, and
+/// the once-chance offer's period, which the catalogue's row knows nothing of.
+Ref<BuyMediatorItem> starterPackSale() {
+    const auto pack = StaticData::instance().buyableModule()->getBuyableInfoByProductId("pp_starter_1");
+    pack->setRewards({{MobileReward::TYPE_PP, 60}});
+    const auto request = make<BuyMediatorItem>(pack);
+    request->alsoOwed = {{MobileReward::TYPE_PP, 5}};
+    request->answersPeriod = 7;
+    return request;
+}
+
+TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsSaleInTheWriteOfItsCredit) {
+    for (const bool inBatches : {false, true}) {
+        SCOPED_TRACE(inBatches ? "in batches" : "at once");
+        batched = inBatches;
+        const auto disk = std::make_shared<HeldDisk>();
+        kill(disk);
+        fetchDetails();
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_starter_1"));
+        store().charge("pp_starter_1");
+
+        kill(disk);
+        fetchDetails();
+        store().reportUnconfirmed();
+        EXPECT_EQ(gems().pp(), 65);
+        EXPECT_EQ(saved(*disk)["user"]["pp"], 65);
+        EXPECT_EQ(saved(*disk)["cache"]["l"]["m.poi"], 7) << "the period is answered in the write of the credit";
+        kill(disk);
+        EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
+        fetchDetails();
+        store().reportUnconfirmed();
+        disk->sync();
+        advance(100);
+        EXPECT_EQ(gems().pp(), 65) << "credited twice";
+        EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+        ledger = {};
+    }
+}
+
+TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgotten) {
+    fetchDetails();
+    dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+    store().reportError();
+    relaunch();
+    fetchDetails();
+    // Sold elsewhere, as on another device: the catalogue's pack.
+    store().charge("pp_starter_1");
+    store().reportUnconfirmed();
+    EXPECT_EQ(gems().pp(), 50);
+    EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), -1);
 }
 
 TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
