@@ -52,7 +52,9 @@ private:
 
     std::filesystem::path _folder;
     std::unique_ptr<sqlite3, Close> _database;
-    std::atomic<std::uint64_t> _committed = 0;
+    /// What the file held when it was opened counts as the first commit: a log that a killed run left may hold commits
+    /// that only the system has, so that nothing is durable before a checkpoint of this run has synced it.
+    std::atomic<std::uint64_t> _committed = 1;
     std::atomic<std::uint64_t> _durable = 0;
     std::atomic<int> _failures = 0;
     /// Guards only the waking; never held while the disk works.

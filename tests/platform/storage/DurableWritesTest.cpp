@@ -120,6 +120,36 @@ TEST_F(DurableWritesTest, WhileAReaderHoldsTheFileNothingMoreIsDurable) {
     EXPECT_LT(sizeOfTheLog(data.path()), grown / 2);
 }
 
+/// A game killed after a commit: its log keeps the commit, which only the system may hold, and nothing synced it.
+void commitAndDie(const std::filesystem::path& folder, const std::string& text) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / SqliteStoreBackend::FILE_NAME).c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string sql = "PRAGMA synchronous = OFF; REPLACE INTO stores VALUES ('current', '/', '" + text + "')";
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+// What the log of a killed run holds is no more durable than it was then: the next run counts nothing as durable
+// before its own checkpoint has synced it, so a confirmation that leans on it waits.
+TEST_F(DurableWritesTest, WhatTheLogOfAKilledRunHoldsIsDurableOnlyOnceThisRunHasSyncedIt) {
+    const TemporaryFolder data;
+    SqliteStoreBackend(data.path()).write(KEY, "before");
+    {
+        const Reader reader(data.path());
+        commitAndDie(data.path(), "credit");
+        SqliteStoreBackend backend(data.path());
+        ASSERT_EQ(backend.read(KEY), "credit");
+        const std::uint64_t mark = backend.askDurable();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(backend.isDurable(mark)) << "the killed run's commit counted as durable";
+        EXPECT_EQ(inTheFileAlone(data.path()), "before");
+    }
+    SqliteStoreBackend backend(data.path());
+    ASSERT_TRUE(becomesDurable(backend, backend.askDurable()));
+    EXPECT_EQ(inTheFileAlone(data.path()), "credit");
+}
+
 TEST_F(DurableWritesTest, AWriteIsSyncedApartAndTheLastAreInTheFileOnceTheStoresClose) {
     const TemporaryFolder data;
     const std::filesystem::path& folder = data.path();
