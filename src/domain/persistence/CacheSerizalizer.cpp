@@ -20,7 +20,21 @@ struct HeldWrites {
     /// Every serializer, whose models and batch it writes.
     std::vector<Weak<CacheSerizalizer>> serializers;
     std::vector<Callback<>> afterwards;
+    /// What followed a write that failed, such as a disk that was full: it waits for the next write that succeeds.
+    std::vector<Callback<>> afterAWrite;
 };
+
+/// Writes the store, and runs what waited for a write once one succeeds.
+void write(const Ref<LocalStore>& store, std::vector<Callback<>> afterwards = {}) {
+    HeldWrites& held = Runtime::get<HeldWrites>();
+    std::ranges::move(afterwards, std::back_inserter(held.afterAWrite));
+    if (!SOManager::flush(store)) {
+        return;
+    }
+    for (const Callback<>& then : std::exchange(held.afterAWrite, {})) {
+        then();
+    }
+}
 
 std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& models) {
     std::vector<Ref<MobileCachable>> result;
@@ -53,15 +67,17 @@ CacheSerizalizer::WrittenTogether::~WrittenTogether() {
     if (--held.holders > 0) {
         return;
     }
-    if (held.due) {
-        SOManager::flush(std::exchange(held.due, nullptr));
-        // What is handed out once, such as a gift with the mark that it was given, has its checkpoint started at once,
-        // rather than within the second.
-        Storage::instance().hurry();
+    std::vector<Callback<>> afterwards = std::exchange(held.afterwards, {});
+    if (!held.due) {
+        for (const Callback<>& then : afterwards) {
+            then();
+        }
+        return;
     }
-    for (const Callback<>& then : std::exchange(held.afterwards, {})) {
-        then();
-    }
+    write(std::exchange(held.due, nullptr), std::move(afterwards));
+    // What is handed out once, such as a gift with the mark that it was given, has its checkpoint started at once,
+    // rather than within the second.
+    Storage::instance().hurry();
 }
 
 void CacheSerizalizer::WrittenTogether::afterwards(const Callback<>& then) {
@@ -142,7 +158,7 @@ void CacheSerizalizer::store(const std::vector<Ref<MobileCachable>>& models) {
     if (HeldWrites& held = Runtime::get<HeldWrites>(); held.holders > 0) {
         held.due = _so;
     } else {
-        SOManager::flush(_so);
+        write(_so);
     }
     // What shows the saved values, the developers' console, reads them again.
     dispatch(SAVED_EVENT);

@@ -43,7 +43,8 @@ public:
         WrittenTogether& operator=(const WrittenTogether&) = delete;
 
         /// Runs `then` once what the live ones hold is written, at once when none lives: for what may only follow
-        /// that write, such as asking whether it is durable.
+        /// that write, such as asking whether it is durable. When the write fails, `then` waits for the next write
+        /// of the store that succeeds, which holds all that the failed one held; the game may end before that.
         static void afterwards(const Callback<>& then);
     };
 

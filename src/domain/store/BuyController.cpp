@@ -193,20 +193,24 @@ void BuyController::confirmBuy(const BuyableProduct& product) {
 }
 
 // The store forgets a purchase that it is told of, so it is told only once the credit, written with the order, would
-// outlast a power cut.
+// outlast a power cut. A credit whose write failed is told of after a later write, or delivered again by the store at
+// the next launch.
 void BuyController::confirm(const StorePurchase& credited) {
     _confirming.push_back(credited);
-    CacheSerizalizer::WrittenTogether::afterwards({this, [this, credited] {
-                                                       Storage::instance().afterDurable(
-                                                           {this, [this, credited] {
-                                                                // A copy that the store sent meanwhile, and that waits
-                                                                // for the details, is of the past now.
-                                                                std::erase(_awaitingRestore, credited);
-                                                                std::erase(_confirming, credited);
-                                                                _backend->removePurchaseFromQueue(credited.productId,
-                                                                                                  credited.receipt);
-                                                            }});
-                                                   }});
+    CacheSerizalizer::WrittenTogether::afterwards(
+        {this, [this, credited] {
+             Storage::instance().afterDurable({this, [this, credited] { tellStore(credited); }});
+         }});
+}
+
+void BuyController::tellStore(const StorePurchase& credited) {
+    // A copy that the store sent meanwhile, and that waits for the details, is of the past now.
+    std::erase(_awaitingRestore, credited);
+    std::erase(_confirming, credited);
+    _backend->removePurchaseFromQueue(credited.productId, credited.receipt);
+    if (_creditedOrders) {
+        _creditedOrders->confirmed(credited);
+    }
 }
 
 void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {

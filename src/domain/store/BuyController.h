@@ -124,6 +124,7 @@ private:
     void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
     /// Tells the store of a credited purchase once what holds the credit is written and durable.
     void confirm(const StorePurchase& credited);
+    void tellStore(const StorePurchase& credited);
 
     Ref<IInAppPurchase> _backend;
     Ref<PpModel> _ppBalance;

@@ -15,10 +15,12 @@ Ref<LocalStore> SOManager::getLocal(std::string name, std::string path) {
     }
 }
 
-void SOManager::flush(const Ref<LocalStore>& store) {
+bool SOManager::flush(const Ref<LocalStore>& store) {
     if (store && !store->flush()) {
         showWarning();
+        return false;
     }
+    return true;
 }
 
 void SOManager::showWarning() {

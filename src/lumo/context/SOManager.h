@@ -10,8 +10,8 @@ namespace SOManager {
 /// Empty when the store cannot be opened.
 Ref<LocalStore> getLocal(std::string name, std::string path = "");
 
-/// Writes the store, if there is one.
-void flush(const Ref<LocalStore>& store);
+/// Writes the store, if there is one, and says whether it was written.
+bool flush(const Ref<LocalStore>& store);
 
 void showWarning();
 

@@ -3,9 +3,11 @@
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/BuyMediator.h"
+#include "domain/store/CreditedOrders.h"
 #include "domain/store/ProductRestoreCheckHelper.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/device/Lifecycle.h"
 #include "platform/storage/Storage.h"
 #include "support/HeldDisk.h"
 #include "support/StoreTest.h"
@@ -253,6 +255,77 @@ TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgotten) {
     store().reportUnconfirmed();
     EXPECT_EQ(gems().pp(), 50);
     EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), -1);
+}
+
+// A credit that a full disk did not take is not confirmed. Within the run, the next write that succeeds takes it, and
+// then the store is told; else the store delivers it again at the next launch, which credits it once.
+TEST_F(PurchaseQueueTest, APurchaseWhoseCreditTheDiskDidNotTakeIsConfirmedOnlyOnceItIsWritten) {
+    for (const bool inBatches : {false, true}) {
+        SCOPED_TRACE(inBatches ? "in batches" : "at once");
+        batched = inBatches;
+        const auto disk = std::make_shared<HeldDisk>();
+        kill(disk);
+        fetchDetails();
+        disk->setFull(true);
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+        disk->sync();
+        advance(2000);
+        ASSERT_EQ(gems().pp(), 10);
+        EXPECT_EQ(ledger.unconfirmed.size(), 1) << "confirmed, though its credit was never written";
+
+        Lifecycle::instance().close();
+        disk->setFull(false);
+        kill(disk);
+        EXPECT_EQ(gems().pp(), 0);
+        fetchDetails();
+        store().reportUnconfirmed();
+        disk->sync();
+        advance(100);
+        EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+        EXPECT_EQ(gems().pp(), 10);
+        EXPECT_EQ(saved(*disk)["user"]["pp"], 10);
+
+        disk->setFull(true);
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+        disk->sync();
+        advance(2000);
+        EXPECT_EQ(ledger.unconfirmed.size(), 1);
+        disk->setFull(false);
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+        disk->sync();
+        advance(100);
+        EXPECT_THAT(ledger.unconfirmed, IsEmpty()) << "a later write took the first credit too";
+        EXPECT_EQ(saved(*disk)["user"]["pp"], 30);
+        settle();
+        ledger = {};
+    }
+}
+
+// However many orders wait for their confirmation at a kill, each is credited once when the store delivers it again;
+// only confirmed ones make way for newer ones.
+TEST_F(PurchaseQueueTest, EveryOrderThatWaitsForItsConfirmationIsKept) {
+    const auto disk = std::make_shared<HeldDisk>();
+    kill(disk);
+    fetchDetails();
+    constexpr int ORDERS = CreditedOrders::MOST_KEPT + 1;
+    for (int order = 0; order < ORDERS; ++order) {
+        buy("pp_10");
+        store().report(store().charge("pp_10"));
+    }
+    ASSERT_EQ(gems().pp(), 10 * ORDERS);
+    ASSERT_EQ(ledger.unconfirmed.size(), ORDERS);
+
+    kill(disk);
+    fetchDetails();
+    store().reportUnconfirmed();
+    disk->sync();
+    advance(2000);
+    EXPECT_EQ(gems().pp(), 10 * ORDERS) << "credited twice";
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
+    EXPECT_EQ(saved(*disk)["credited_orders"].size(), CreditedOrders::MOST_KEPT);
 }
 
 TEST_F(PurchaseQueueTest, AndroidNeverConfirmsTheRemovalOfTheAds) {
