@@ -1,3 +1,4 @@
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
@@ -5,6 +6,7 @@
 #include "features/progression/ClassicBonusPageBuyMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "support/FirstUse.h"
+#include "support/KillAfterAWrite.h"
 #include "support/PhoneScenario.h"
 
 namespace quarrow::inline tests {
@@ -31,24 +33,30 @@ Ref<BonusBoxModel> box() {
 
 class PhoneSpendKillTest : public PhoneScenario, public testing::WithParamInterface<PhoneSpend> {};
 
-// The kill comes 200 ms after the tap that spends: both the gems and what they bought are on disk, or neither.
+// The kill comes right after the first write of the save that follows the tap that spends: both the gems and what they
+// bought are on disk, or neither.
 TEST_P(PhoneSpendKillTest, AKillJustAfterASpendLeavesTheGemsAndWhatTheyBoughtOrNeither) {
     const PhoneSpend& spend = GetParam();
     launchToSelector(3);
     ASSERT_FALSE(HasFatalFailure());
     finishFirstUse();
-    PpModel& gems = *bean<PpModel>("ppModel");
-    gems.updatePpTo(GEMS);
-    gems.save();
-    bean<ProgressController>("progressController")->save();
-    game().advance(SETTLE_MS);
-    spend.prepare();
+    {
+        // The models wait for a sync point: the save holds the gems and the lack of the good before the spend.
+        const CacheSerizalizer::WrittenTogether setUp;
+        PpModel& gems = *bean<PpModel>("ppModel");
+        gems.updatePpTo(GEMS);
+        gems.save();
+        bean<ProgressController>("progressController")->save();
+        spend.prepare();
+    }
     game().advance(SETTLE_MS);
     ASSERT_FALSE(spend.kept());
+    ASSERT_EQ(game().stored(CacheSerizalizer::dataFileName())["user"]["pp"], GEMS);
 
     const Ref<ClassicInfoMessageBox> popup = spend.popup();
     popup->display();
     game().advance(2000);
+    KillAfterAWrite::arm(CacheSerizalizer::dataFileName());
     game().tap(popup->element("buttonsGroup").as<Sprite>()->childAt(0)->globalBounds().center());
     game().advance(200);
     ASSERT_LT(bean<PpModel>("ppModel")->pp(), GEMS) << "nothing was bought";

@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
@@ -24,6 +25,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/KillAfterAWrite.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
@@ -239,16 +241,20 @@ public:
     static Ref<BonusBoxModel> box() {
         return bean<BonusContentFactory>("bonusContentFactory")->allBonusBoxes().front();
     }
+    /// Before the tap that spends.
+    static void killAfterTheNextSave() { KillAfterAWrite::arm(CacheSerizalizer::dataFileName()); }
 
     /// Shows the popup and taps its first button.
     void buyIn(const Ref<ClassicInfoMessageBox>& popup) {
         popup->display();
         game().advance(1500);
+        killAfterTheNextSave();
         game().tap(popup->element("buttonsGroup").as<Sprite>()->childAt(0)->globalBounds().center());
     }
 };
 
-// The kill comes 200 ms after the tap that spends: both the gems and what they bought are on disk, or neither.
+// The kill comes right after the first write of the save that follows the tap that spends: both the gems and what they
+// bought are on disk, or neither.
 TEST_P(SpendKillTest, AKillJustAfterASpendLeavesTheGemsAndWhatTheyBoughtOrNeither) {
     const Spend& spend = GetParam();
     setGems(GEMS);
@@ -296,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spend{"booster", nullptr,
               [](SpendKillTest& test) {
                   test.tapBooster(SCATTER);
+                  SpendKillTest::killAfterTheNextSave();
                   test.tapAt("BUY FOR");
               },
               [] { return bean<GameModel>("gameModel")->boostersInventory()->getBoostersCount(SCATTER) > 0; }},
@@ -311,6 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                   const auto popup = make<ClassicMoreHpMessageBox>(false, 0, lives.hpMaxGD());
                   popup->display();
                   test.game().advance(2000);
+                  SpendKillTest::killAfterTheNextSave();
                   test.tapAt("BUY FOR");
               },
               [] { return bean<HpModel>("hpModel")->hp() > 0; }}),

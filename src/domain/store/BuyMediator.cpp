@@ -75,9 +75,10 @@ void reportDelivery(const BuyMediatorItem& request) {
         store.setIpadPpBought(store.ipadPpBought() + std::max(0, product.displayAmountInt()));
         AppEventManager::instance().logPurchasedCredits(product);
     }
+    // The delivery writes the flag in one write with the order, which the store hears of only after that write.
     if (type == NO_ADS) {
-        ShopFront::instance().validateNoAdsVG();
         product.buyProcessed();
+        ShopFront::instance().validateNoAdsVG();
     }
 }
 
