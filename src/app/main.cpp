@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     }
     return quarrow::runInWindow(commandLine.options(), {.launch = quarrow::launchApplication,
                                                         .damagedSaveNotice = quarrow::damagedSaveNotice,
+                                                        .strayJournalNotice = quarrow::strayJournalNotice,
                                                         .folderInUseNotice = quarrow::folderInUseNotice});
 }

@@ -114,5 +114,31 @@ TEST(DamagedSaveTest, TheNoticeOfADamagedSaveSpeaksTheLanguageThatTheGameTakes) 
     }
 }
 
+// A journal that something else left beside an intact save goes aside, and the notice says that the save is intact.
+TEST(DamagedSaveTest, TheNoticeOfAJournalSetAsideSaysThatTheSaveIsIntact) {
+    const TemporaryFolder folder;
+    {
+        Driver game(inFolder(folder));
+        game.put("current", "user", Json{{"pp", 5}});
+    }
+    for (const auto& [language, opening] : std::vector<std::pair<std::string, std::string_view>>{
+             {"en", "Your saved game is intact."},
+             {"de", "Dein gespeichertes Spiel ist unversehrt."},
+             {"pt", "Seu jogo salvo está intacto."},
+         }) {
+        writeFile(folder.path() / "stores.sqlite-journal", toBytes(std::string(512, 'j')));
+        DriverOptions options = inFolder(folder);
+        options.game.language = language;
+        Driver game(options);
+        EXPECT_THAT(Storage::instance().keptAside(), testing::IsEmpty()) << language;
+        ASSERT_EQ(Storage::instance().journalsAside().size(), 1) << language;
+        const std::string keptAs = Storage::instance().journalsAside().front();
+        const std::string notice = strayJournalNotice(keptAs);
+        EXPECT_THAT(notice, testing::StartsWith(opening)) << language;
+        EXPECT_THAT(notice, testing::EndsWith("\n" + keptAs)) << language;
+        EXPECT_EQ(game.stored("current")["user"]["pp"], 5) << language;
+    }
+}
+
 }
 }

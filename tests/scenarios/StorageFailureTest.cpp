@@ -10,6 +10,7 @@
 #include "ui/popups/system/WMemoryMessageBox.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include <array>
 #include <csignal>
 #include <map>
+#include <thread>
 
 namespace quarrow::inline tests {
 namespace {
@@ -102,6 +104,58 @@ protected:
         tapButton("closeButton");
     }
 };
+
+/// Another program that reads the save, in a transaction that holds on to what the file held when it began.
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN; SELECT count(*) FROM stores", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Reader() { sqlite3_close(_database); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+// Another program that holds the save on to what it read keeps the saves from becoming durable, though each is
+// written: the storage popup says that the progress was saved, not that it was not.
+TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaitingForTheDisk) {
+    using namespace std::chrono_literals;
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    MessageBoxManager& popups = MessageBoxManager::instance();
+    const auto storagePopup = [&] {
+        return popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
+               popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>();
+    };
+    const Reader reader(LaunchOptions::current().dataDir / SqliteStoreBackend::FILE_NAME);
+    int gems = 8;
+    // The checkpoints, on a thread of their own, fail by the real clock.
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         !storagePopup() && std::chrono::steady_clock::now() < deadline; ++gems) {
+        setGems(gems);
+        game().advance(500);
+        std::this_thread::sleep_for(500ms);
+    }
+    ASSERT_TRUE(storagePopup());
+    EXPECT_EQ(game().stored("current").at("user").at("pp"), gems - 1) << "the progress was not written";
+    popups.sequencer()->setLocked(false);
+    ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+    // The popup's lines, as one text.
+    std::string said;
+    for (const Look::Element& text : Look::take().texts) {
+        said += text.text + " ";
+    }
+    std::ranges::replace(said, '\n', ' ');
+    EXPECT_THAT(said, HasSubstr("Your progress was saved, but the device is slow to keep it safe. If another program "
+                                "is using the game's files, please close it."));
+    EXPECT_THAT(said, testing::Not(HasSubstr("lack of available space")));
+    game().takeJournal();
+}
 
 // No disk can be filled here without root, so the kernel refuses the writes by a file size limit instead (EFBIG, where
 // a full disk says ENOSPC): the same failed write, met by the store in the middle of its transaction.

@@ -15,6 +15,10 @@ namespace {
 
 // Translators: shown in a message box before the game's window opens; %1 is the file where the damaged save was kept.
 constexpr const char* NOTICE = N_("Your saved game was damaged. It has been kept as\n%1");
+// Translators: shown in a message box before the game's window opens; %1 is where the file that was found beside the
+// saved game was kept.
+constexpr const char* STRAY_JOURNAL_NOTICE =
+    N_("Your saved game is intact. A file that another program had left beside it has been kept as\n%1");
 // Translators: shown in a message box when the game is started a second time; %1 is the folder of the saved game.
 constexpr const char* IN_USE_NOTICE =
     N_("Quarrow is already running with the saved game in\n%1\nPlease go on in the game that is open.");
@@ -35,6 +39,10 @@ Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
 
 std::string damagedSaveNotice(const std::string& keptAs) {
     return zprintf(catalogueOf().translate(NOTICE), keptAs);
+}
+
+std::string strayJournalNotice(const std::string& keptAs) {
+    return zprintf(catalogueOf().translate(STRAY_JOURNAL_NOTICE), keptAs);
 }
 
 std::string folderInUseNotice(const std::filesystem::path& folder) {

@@ -10,6 +10,9 @@ namespace quarrow::inline app {
 /// once, or in English when that cannot be read.
 std::string damagedSaveNotice(const std::string& keptAs);
 
+/// The same, of a journal that something else had left beside the saved game, which is intact.
+std::string strayJournalNotice(const std::string& keptAs);
+
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);
 

@@ -14,7 +14,6 @@
 #include "lumo/context/MainContext.h"
 #include "lumo/context/MobileConfig.h"
 #include "lumo/context/MobileIds.h"
-#include "lumo/context/SOManager.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/StoreEvents.h"
@@ -65,9 +64,10 @@ Ref<Sprite> MobileMain::createGame() const {
 void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
-    config.setMemoryErrorHandler({this, &WMemoryMessageBox::request});
-    // Saves that stop becoming durable are told of as those that fail.
-    Storage::instance().savesStalled.connect({this, [] { SOManager::showWarning(); }});
+    config.setMemoryErrorHandler({this, [] { WMemoryMessageBox::request(); }});
+    // Saves that stop becoming durable are told of by the same popup, which says that they were written.
+    Storage::instance().savesStalled.connect(
+        {this, [] { WMemoryMessageBox::request(WMemoryMessageBox::Cause::Stalled); }});
     MobileIds::init();
     config.initMobileABTest();
     CheatMediator::initPersistantCheats();

@@ -167,14 +167,26 @@ void showNotice(std::string_view what, const std::string& text) {
     }
 }
 
+std::string linesOf(const std::vector<std::string>& places) {
+    std::string lines;
+    for (const std::string& place : places) {
+        lines += (lines.empty() ? "" : "\n") + place;
+    }
+    return lines;
+}
+
+/// One notice, of a damaged save, of a journal that was set aside, or of both.
 void tellOfDamagedSave(const Application& application) {
-    const std::vector<std::string>& keptAside = Storage::instance().keptAside();
-    if (!keptAside.empty() && application.damagedSaveNotice) {
-        std::string places;
-        for (const std::string& place : keptAside) {
-            places += (places.empty() ? "" : "\n") + place;
-        }
-        showNotice("the damaged save", application.damagedSaveNotice(places));
+    const Storage& storage = Storage::instance();
+    std::string text;
+    if (!storage.keptAside().empty() && application.damagedSaveNotice) {
+        text = application.damagedSaveNotice(linesOf(storage.keptAside()));
+    }
+    if (!storage.journalsAside().empty() && application.strayJournalNotice) {
+        text += (text.empty() ? "" : "\n\n") + application.strayJournalNotice(linesOf(storage.journalsAside()));
+    }
+    if (!text.empty()) {
+        showNotice("the damaged save", text);
     }
 }
 

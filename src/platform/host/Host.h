@@ -14,6 +14,9 @@ struct Application {
     /// What to tell the player, before the window opens, of a saved game that was damaged and kept aside there: one
     /// place a line. Without it the player is not told.
     std::function<std::string(const std::string& keptAs)> damagedSaveNotice;
+    /// What to tell the player of a journal that something else had left beside the saved game, which was kept aside
+    /// and left the saved game intact: one place a line.
+    std::function<std::string(const std::string& keptAs)> strayJournalNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
 };

@@ -434,7 +434,7 @@ void SqliteStoreBackend::setAsideJournal(const std::filesystem::path& file) {
         throw StorageError(fmt::format("cannot move the journal {} aside: {}", journal.string(), error.message()));
     }
     Log::warning(fmt::format("A journal left beside the saved game has been kept as {}", target.string()));
-    _keptAside.push_back(target);
+    _journalsAside.push_back(target);
 }
 
 }

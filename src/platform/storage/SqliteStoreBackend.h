@@ -40,8 +40,10 @@ public:
 
     /// Where the file that was there went, if it was damaged.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
-    /// Where what was found damaged beside the stores went: the file, and a journal that was left beside it.
+    /// Where the file went when it was damaged, or could hold half of a change (with the journal that goes with it).
     const std::vector<std::filesystem::path>& keptAside() const { return _keptAside; }
+    /// Where a journal that something else left beside a file in write-ahead mode went: the file itself is intact.
+    const std::vector<std::filesystem::path>& journalsAside() const { return _journalsAside; }
 
 private:
     struct Close {
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<sqlite3, Close> _database;
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::filesystem::path> _keptAside;
+    std::vector<std::filesystem::path> _journalsAside;
     bool _toldOfFailingSyncs = false;
 };
 

@@ -130,6 +130,9 @@ void Storage::openFolder(const std::filesystem::path& folder) {
     for (const std::filesystem::path& aside : database->keptAside()) {
         _keptAside.push_back(aside.string());
     }
+    for (const std::filesystem::path& aside : database->journalsAside()) {
+        _journalsAside.push_back(aside.string());
+    }
     checkRecords(*database, std::filesystem::absolute(folder / SqliteStoreBackend::FILE_NAME));
 }
 

@@ -50,9 +50,11 @@ public:
 
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
-    /// Where each damaged part of the saved game that this launch found went: the file, a journal left beside it, or
-    /// a record in it (the file and the record's name).
+    /// Where each damaged part of the saved game that this launch found went: the file, or a record in it (the file
+    /// and the record's name).
     const std::vector<std::string>& keptAside() const { return _keptAside; }
+    /// Where a journal that something else had left beside the saved game went, which left the saved game intact.
+    const std::vector<std::string>& journalsAside() const { return _journalsAside; }
 
     /// Emitted once when the saves stop becoming durable: what afterDurable holds has waited for a few seconds, or
     /// the disk has failed to make the writes durable a few times in a row. Once they are durable again, it can be
@@ -82,6 +84,7 @@ private:
     Ref<Timer> _watch;
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::string> _keptAside;
+    std::vector<std::string> _journalsAside;
     bool _stalled = false;
 };
 

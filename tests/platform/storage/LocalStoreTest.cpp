@@ -252,7 +252,8 @@ TEST_F(LocalStoreTest, AJournalLeftBesideTheSaveIsKeptAsideUntouched) {
     EXPECT_EQ(LocalStore::open("current", "/")->get("gems"), 5);
     EXPECT_EQ(readFile(file), sound) << "the journal was played into the save";
     const std::string aside = std::filesystem::absolute(file).string() + ".damaged-1-journal";
-    EXPECT_THAT(Storage::instance().keptAside(), ElementsAre(aside));
+    EXPECT_THAT(Storage::instance().journalsAside(), ElementsAre(aside));
+    EXPECT_THAT(Storage::instance().keptAside(), IsEmpty()) << "an intact save told of as damaged";
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(aside)));
     EXPECT_EQ(readFile(aside), hot);
     EXPECT_FALSE(std::filesystem::exists(journal));
@@ -267,6 +268,7 @@ TEST_F(LocalStoreTest, AJournalLeftBesideTheSaveIsKeptAsideUntouched) {
     const auto damaged = Storage::instance().damagedFile();
     ASSERT_TRUE(damaged);
     EXPECT_THAT(Storage::instance().keptAside(), ElementsAre(damaged->string()));
+    EXPECT_THAT(Storage::instance().journalsAside(), IsEmpty());
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(damaged->string())));
     EXPECT_EQ(readFile(*damaged), copy);
     EXPECT_EQ(readFile(damaged->string() + "-journal"), hot);

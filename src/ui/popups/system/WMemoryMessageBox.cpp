@@ -6,21 +6,24 @@
 
 namespace quarrow::inline ui {
 
-void WMemoryMessageBox::request() {
+void WMemoryMessageBox::request(Cause cause) {
     TamselMessageBoxManager& manager = TamselMessageBoxManager::instance();
     if (!manager.sequencer()) {
-        manager.startupPendingMbClass = [] { return make<WMemoryMessageBox>(); };
+        manager.startupPendingMbClass = [cause] { return make<WMemoryMessageBox>(cause); };
     } else if (!manager.hasMessageBoxOfType<WMemoryMessageBox>() &&
                !manager.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>()) {
-        make<WMemoryMessageBox>()->sequence();
+        make<WMemoryMessageBox>(cause)->sequence();
     }
 }
 
-WMemoryMessageBox::WMemoryMessageBox()
+WMemoryMessageBox::WMemoryMessageBox(Cause cause)
     : ClassicInfoMessageBox(make<BaseContentFormater>(PopupContent{
           .title = _("Oops... something went wrong"),
-          .description =
-              _("Your progress was not saved due to lack of available space. Please check your storage settings."),
+          .description = cause == Cause::Stalled
+                             ? _("Your progress was saved, but the device is slow to keep it safe. If another program "
+                                 "is using the game's files, please close it.")
+                             : _("Your progress was not saved due to lack of available space. Please check your "
+                                 "storage settings."),
           .picture = Classes::getInstance("ErrorIcon").as<DisplayObject>(),
       })) {}
 

@@ -4,13 +4,21 @@
 
 namespace quarrow::inline ui {
 
-/// Tells the player that progress was not saved for lack of space.
+/// Tells the player that progress was not saved for lack of space, or that it was saved and waits for the disk to
+/// keep it safe.
 class WMemoryMessageBox final : public ClassicInfoMessageBox {
 public:
-    /// Has one shown as soon as that can be done, unless one is already up or on its way.
-    static void request();
+    enum class Cause {
+        /// A write failed.
+        NotSaved,
+        /// The writes succeed, and do not become durable: another program holds the file, or the disk is slow.
+        Stalled,
+    };
 
-    WMemoryMessageBox();
+    /// Has one shown as soon as that can be done, unless one is already up or on its way.
+    static void request(Cause cause = Cause::NotSaved);
+
+    explicit WMemoryMessageBox(Cause cause = Cause::NotSaved);
 };
 
 }
