@@ -65,6 +65,18 @@ class LayerCheckTest(unittest.TestCase):
                 {"lumo/Events.h": "namespace quarrow {\nclass [[deprecated]] Bloc;\n}\n"},
                 "lumo/Events.h:2: Bloc",
             ),
+            "a declaration between numbers with digit separators": (
+                {"lumo/Events.h": "namespace quarrow {\nconst int a = 1'000; class Bloc; const int b = 2'000;\n}\n"},
+                "lumo/Events.h:2: Bloc",
+            ),
+            "a class-key in a member of a class with an attribute": (
+                {"domain/Holder.h": "namespace quarrow {\nclass __attribute__((packed)) Holder {\n    class Bloc* b;\n};\n}\n"},
+                "domain/Holder.h:3: Bloc",
+            ),
+            "a friend declaration": (
+                {"lumo/Timer.h": "namespace quarrow {\nclass Timer {\n    friend class Bloc;\n};\n}\n"},
+                "lumo/Timer.h:3: Bloc",
+            ),
         }
         for case, (planted, where) in cases.items():
             with self.subTest(case):
@@ -87,6 +99,8 @@ class LayerCheckTest(unittest.TestCase):
             "a template's parameter": {"lumo/Use.h": "namespace quarrow {\ntemplate <class Bloc> struct Box {};\n}\n"},
             "a scoped enumeration": {"lumo/Use.h": "namespace quarrow {\nenum class Bloc { Empty };\n}\n"},
             "a member of a class of its own": {"lumo/Use.cpp": "namespace quarrow {\nstruct Clock::Bloc {};\n}\n"},
+            "a friend of its own layer": {"lumo/Use.h": "namespace quarrow {\nclass Timer {\n    friend class Clock;\n};\n}\n"},
+            "characters beside numbers": {"lumo/Use.cpp": "namespace quarrow {\nint n = 0x1'f + 'a' + u8'b' + 1.5e+3;\n}\n"},
         }
         for case, files in cases.items():
             with self.subTest(case):
