@@ -74,6 +74,11 @@ double HpModel::elapsedSeconds() {
     const double now = std::isnan(Time::universal()) ? _moreInAt : Time::universal();
     if (_moreInAt <= 0) {
         _moreInAt = now;
+    } else if (_moreInAt > now) {
+        // A period stored as begun in the future (the device's date was set back) begins now, so that the next life
+        // is never more than one period away.
+        _moreInAt = now;
+        doSave();
     }
     return now - _moreInAt;
 }

@@ -9,6 +9,7 @@
 #include "lumo/context/events/AppEvents.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/time/Time.h"
+#include "platform/core/Numbers.h"
 #include "platform/device/Reachability.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/LocalStore.h"
@@ -62,7 +63,11 @@ TEST_F(GameModelTest, LivesComeBackOnePeriodAtATime) {
         int hp;
         double elapsed;
         int hpAfter, nextLife, untilFull;
-    } cases[]{{2, 4000, 4, 1400, 1400}, {3, 600, 3, 1200, 3000}, {2, 10'000, 5, 800, 800}, {1, -3600, 1, 1800, 7200}};
+    } cases[]{{2, 4000, 4, 1400, 1400},
+              {3, 600, 3, 1200, 3000},
+              {2, 10'000, 5, 800, 800},
+              {1, -3600, 1, 1800, 7200},
+              {0, -86'000, 0, 1800, 9000}};
 
     for (const auto& c : cases) {
         startWithLives(c.hp, c.elapsed);
@@ -72,6 +77,20 @@ TEST_F(GameModelTest, LivesComeBackOnePeriodAtATime) {
         EXPECT_EQ(lives->nextHpIncr(), c.nextLife);
         EXPECT_EQ(lives->nextFullHp(), c.untilFull);
     }
+}
+
+TEST_F(GameModelTest, APeriodStoredAsBegunInTheFutureBeginsWhenTheGameLooks) {
+    // The next life was due a day on, by a date that has since been set back.
+    startWithLives(0, -86'000);
+    finishFirstUse();
+    EXPECT_FALSE(lives->update());
+    EXPECT_EQ(lives->nextHpIncr(), 1800);
+    EXPECT_EQ(current()->get("user_hp")["more_in_at"], toInt64(Time::universal()));
+
+    advance(1'800'000);
+    EXPECT_TRUE(lives->update());
+    EXPECT_EQ(lives->hp(), 1);
+    EXPECT_EQ(lives->nextHpIncr(), 1800);
 }
 
 TEST_F(GameModelTest, NoLifeComesBackDuringTheFirstUsePeriod) {
