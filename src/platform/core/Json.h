@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/JsonObject.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -9,7 +11,7 @@
 namespace quarrow::inline platform {
 
 /// What is stored or loaded. Keys keep their order. Source files that look inside include <nlohmann/json.hpp>.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<JsonObject>;
 
 /// Forgiving reads for data that may have any shape. None of them throws.
 namespace json {

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <ctime>
+#include <string>
+
 namespace quarrow {
 namespace {
 
@@ -57,6 +61,61 @@ TEST(Json, ReadsAnyShapeWithoutThrowing) {
     EXPECT_FALSE(json::parse("{\"cut"));
     EXPECT_FALSE(json::parse(std::string("{}\0{\"cut", 7)));
     EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
+}
+
+TEST(Json, AnObjectKeepsItsOrderAndFindsEachMemberWhateverItsSize) {
+    for (const int count : {3, 40}) {
+        Json object = Json::object();
+        for (int i = count; i > 0; --i) {
+            object[std::to_string(i)] = i;
+        }
+        object["2"] = "two";
+        ASSERT_EQ(object.begin().key(), std::to_string(count)) << count;
+        EXPECT_EQ(object.size(), std::size_t(count));
+        EXPECT_EQ(object["2"], "two");
+        EXPECT_EQ(std::prev(object.end()).key(), "1");
+
+        Json copy = object;
+        object.erase("1");
+        object.erase(std::to_string(count));
+        EXPECT_FALSE(object.contains("1"));
+        EXPECT_EQ(object.begin().key(), std::to_string(count - 1));
+        for (int i = 3; i < count; ++i) {
+            ASSERT_EQ(object.at(std::to_string(i)), i) << count;
+        }
+        object["new"] = 0;
+        EXPECT_EQ(std::prev(object.end()).key(), "new");
+        EXPECT_EQ(copy.size(), std::size_t(count));
+        EXPECT_EQ(copy["1"], 1);
+        EXPECT_EQ(Json::parse(copy.dump()), copy);
+    }
+    EXPECT_EQ(Json::parse(R"({"b": 1, "a": 2, "b": 3})").dump(), R"({"b":3,"a":2})");
+}
+
+TEST(Json, ReadingAnObjectTakesTimeInProportionToItsMembers) {
+    const auto secondsToRead = [](int members) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+        }
+        text += "}";
+        // The time of this thread alone, so that other work on the machine weighs little.
+        const auto now = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+        };
+        double best = HUGE_VAL;
+        for (int run = 0; run < 5; ++run) {
+            const double start = now();
+            const auto parsed = json::parse(text);
+            best = std::min(best, now() - start);
+            EXPECT_EQ(parsed->size(), std::size_t(members));
+        }
+        return best;
+    };
+    // Eight times the members: eight times the time by a hash, sixty-four by a search from the front.
+    EXPECT_LT(secondsToRead(32'000) / secondsToRead(4'000), 30);
 }
 
 }
