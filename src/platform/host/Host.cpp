@@ -10,6 +10,7 @@
 #include "platform/device/Lifecycle.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/display/Display.h"
+#include "platform/host/private/NoticeBox.h"
 #include "platform/host/private/SdlCursor.h"
 #include "platform/host/private/SdlInput.h"
 #include "platform/input/InputRouter.h"
@@ -155,15 +156,18 @@ void askToEnd(int /*signal*/) {
 }
 
 /// Before the window opens, so that the notice is all there is to answer or to close. The game waits for the answer,
-/// but not when the player or the system ends it meanwhile: the save stays as it is.
+/// but not when the player or the system ends it meanwhile: the save stays as it is, and the notice goes with it.
 void showNotice(std::string_view what, const std::string& text) {
     // A signal to end ends the game at once, as it ends any program, rather than wait in the queue of an event loop
     // that does not run.
     const EndingSignals whileTheNoticeShows(SIG_DFL);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, TITLE, text.c_str(), nullptr) != 0) {
+    if (endAsked != 0) {
+        return;
+    }
+    if (const std::optional<std::string> reason = showNoticeBox(TITLE, text)) {
         // Where no box can show (a display without the fonts that it needs, say), the notice still reaches whoever
         // started the game.
-        Log::warning(fmt::format("The notice of {} could not show ({}): {}", what, SDL_GetError(), text));
+        Log::warning(fmt::format("The notice of {} could not show ({}): {}", what, *reason, text));
     }
 }
 
@@ -228,6 +232,8 @@ void openDevices(const LaunchOptions& options, const Application& application) {
 }
 
 int runInWindow(const LaunchOptions& options, const Application& application) {
+    // From the first moment: a signal during the launch ends the game as one after it does, once the loop runs.
+    const EndingSignals whileTheGameRuns(askToEnd);
     const Runtime runtime;
     LaunchOptions::current() = options;
     try {
@@ -238,7 +244,6 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     }
 
     MainLoop::instance().guard(application.launch);
-    const EndingSignals whileTheGameRuns(askToEnd);
     return EventPump().run();
 }
 

@@ -22,8 +22,9 @@ struct Application {
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
-/// (no package, no graphics context, the data folder in use) it says why in one line and returns 1. Once it runs,
-/// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started.
+/// (no package, no graphics context, the data folder in use) it says why in one line and returns 1. From its start,
+/// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started;
+/// while a notice waits for an answer before the window opens, they end it at once, and the notice with it.
 int runInWindow(const LaunchOptions& options, const Application& application);
 
 }

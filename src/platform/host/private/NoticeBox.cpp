@@ -1,0 +1,112 @@
+#include "platform/host/private/NoticeBox.h"
+
+#include <SDL.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace quarrow::inline platform {
+namespace {
+
+constexpr int COULD_NOT_SHOW = 3;
+constexpr std::array BOX_ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
+
+/// The box's process and any that the windowing library starts for it form one group, which ends as a whole.
+void endTheBox(int /*signal*/) {
+    kill(0, SIGKILL);
+}
+
+/// What the game marked as its own: the saved game, its lock, its log. Standard streams stay, and so does `kept`.
+void closeTheGamesFiles(int kept) {
+    std::vector<int> descriptors;
+    if (DIR* const open = opendir("/proc/self/fd")) {
+        while (const dirent* const entry = readdir(open)) {
+            const int descriptor = std::atoi(entry->d_name);
+            if (descriptor > STDERR_FILENO && descriptor != kept && descriptor != dirfd(open)) {
+                descriptors.push_back(descriptor);
+            }
+        }
+        closedir(open);
+    }
+    for (const int descriptor : descriptors) {
+        const int flags = fcntl(descriptor, F_GETFD);
+        if (flags != -1 && (flags & FD_CLOEXEC) != 0) {
+            close(descriptor);
+        }
+    }
+}
+
+[[noreturn]] void runTheBox(pid_t game, int reasons, const std::string& title, const std::string& text) {
+    setpgid(0, 0);
+    struct sigaction ending {};
+    ending.sa_handler = endTheBox;
+    sigemptyset(&ending.sa_mask);
+    for (const int signal : BOX_ENDING_SIGNALS) {
+        sigaction(signal, &ending, nullptr);
+    }
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != game) {
+        endTheBox(0);
+    }
+    closeTheGamesFiles(reasons);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
+        _exit(EXIT_SUCCESS);
+    }
+    const char* const reason = SDL_GetError();
+    [[maybe_unused]] const ssize_t written = write(reasons, reason, std::strlen(reason));
+    _exit(COULD_NOT_SHOW);
+}
+
+std::string readAll(int descriptor) {
+    std::string text;
+    std::array<char, 256> chunk{};
+    for (;;) {
+        const ssize_t got = read(descriptor, chunk.data(), chunk.size());
+        if (got > 0) {
+            text.append(chunk.data(), static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+}
+
+std::optional<std::string> showNoticeBox(const std::string& title, const std::string& text) {
+    std::array<int, 2> reasons{};
+    if (pipe2(reasons.data(), O_CLOEXEC) != 0) {
+        return std::string("no pipe to the notice: ") + std::strerror(errno);
+    }
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box == 0) {
+        close(reasons[0]);
+        runTheBox(game, reasons[1], title, text);
+    }
+    close(reasons[1]);
+    if (box < 0) {
+        close(reasons[0]);
+        return std::string("no process for the notice: ") + std::strerror(errno);
+    }
+    const std::string reason = readAll(reasons[0]);
+    close(reasons[0]);
+    int status = 0;
+    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
+        return std::nullopt;
+    }
+    return reason.empty() ? std::string("the notice's process ended early") : reason;
+}
+
+}
