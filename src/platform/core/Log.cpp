@@ -14,8 +14,9 @@ void Log::write(LogLevel level, std::string_view line) {
     if (log && log->_sink) {
         log->_sink(level, line);
     } else if (level != LogLevel::Debug || (options && options->verbose)) {
-        // Names from outside (files, keys) may hold control characters: the terminal shows them, never obeys them.
-        std::fputs(fmt::format("{}\n", escapedControls(line, true)).c_str(), stderr);
+        // Names from outside (files, folders, keys) may hold control characters: the terminal shows them, never obeys
+        // them, and a line stays one line, whatever it names.
+        std::fputs(fmt::format("{}\n", escapedControls(line)).c_str(), stderr);
     }
 }
 

@@ -7,7 +7,8 @@ namespace quarrow::inline platform {
 
 enum class LogLevel { Debug, Warning, Error };
 
-/// The debug output. Lines go to standard error, the debug ones only with --verbose, unless a sink takes them.
+/// The debug output. Lines go to standard error, the debug ones only with --verbose, unless a sink takes them. Each
+/// reaches the stream as one line, its control characters written as escapes.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
