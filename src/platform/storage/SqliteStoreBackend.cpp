@@ -3,9 +3,12 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -170,6 +173,19 @@ bool isHot(const std::filesystem::path& journal) {
     return !head.empty() && head[0] != '\0';
 }
 
+/// As the rules for a user's data folders ask, the folders that the game makes, the data folder and any parent that
+/// was missing, are its user's alone. What cannot be made shows when the lock is opened.
+void createPrivately(const std::filesystem::path& folder) {
+    std::error_code absent;
+    if (folder.empty() || std::filesystem::is_directory(folder, absent)) {
+        return;
+    }
+    if (folder.has_relative_path() && folder.parent_path() != folder) {
+        createPrivately(folder.parent_path());
+    }
+    ::mkdir(folder.c_str(), S_IRWXU);
+}
+
 /// What the header of a file says: a database whose every commit goes to its write-ahead log.
 bool inWriteAheadMode(const std::filesystem::path& file) {
     constexpr std::string_view MAGIC("SQLite format 3\0", 16);
@@ -327,11 +343,15 @@ void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::
 }
 
 void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
-    std::error_code showsWhenOpening;
-    std::filesystem::create_directories(folder, showsWhenOpening);
-    // "e" keeps the lock from passing to a browser that the game opens.
-    _lock.reset(std::fopen((folder / LOCK_NAME).c_str(), "ae"));
+    createPrivately(folder);
+    // Close-on-exec keeps the lock from passing to a browser that the game opens.
+    const int lockFile =
+        ::open((folder / LOCK_NAME).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    _lock.reset(lockFile < 0 ? nullptr : fdopen(lockFile, "a"));
     if (!_lock) {
+        if (lockFile >= 0) {
+            ::close(lockFile);
+        }
         throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
     }
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

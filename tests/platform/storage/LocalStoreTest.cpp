@@ -2,6 +2,7 @@
 
 #include "platform/core/LaunchOptions.h"
 #include "platform/files/FileIo.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/storage/SqliteStoreBackend.h"
 #include "platform/storage/Storage.h"
 #include "support/RuntimeTest.h"
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -334,6 +336,24 @@ TEST_F(LocalStoreTest, WithDescriptorsTooFewForTheCheckpointerEveryCommitIsSynce
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Every save waits for the disk")));
     backend.reset();
     EXPECT_EQ(LocalStore::open("current", "/")->get("gems"), 9);
+}
+
+TEST_F(LocalStoreTest, TheFoldersThatTheGameMakesAreItsUsersAloneAndNoFileInThemIsWritableByOthers) {
+    const TemporaryFolder home;
+    const std::filesystem::path folder = home.path() / "share" / "quarrow";
+    const mode_t usual = umask(0);
+    std::optional<SqliteStoreBackend> backend;
+    backend.emplace(folder);
+    ASSERT_TRUE(backend->write({"current", "/"}, R"({"gems":9})"));
+    umask(usual);
+    using std::filesystem::perms;
+    for (const auto& made : {home.path() / "share", folder}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions(), perms::owner_all) << made;
+    }
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions() & (perms::others_write | perms::group_write), perms::none) << file;
+    }
+    EXPECT_EQ(std::filesystem::status(folder / "lock").permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(LocalStoreTest, ASecondGameOnTheFolderIsRefused) {
