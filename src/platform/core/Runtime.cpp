@@ -2,6 +2,7 @@
 
 #include "platform/core/Heap.h"
 
+#include <csignal>
 #include <vector>
 
 namespace quarrow::inline platform {
@@ -30,6 +31,9 @@ Runtime::Runtime() : _state(std::make_unique<State>()) {
         throw std::logic_error("Only one Runtime can exist at a time");
     }
     _current = _state.get();
+    // A write past the size limit of the process's files fails, as one on a full disk does, where it would end the
+    // program by default: the saves and the files that the game writes tell of it, and play goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Runtime::~Runtime() {

@@ -1,6 +1,7 @@
 #include "platform/text/FontRegistry.h"
 
 #include "platform/core/Handle.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/Digest.h"
@@ -9,9 +10,13 @@
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+// After fontconfig, which the font map brings.
+#include <fontconfig/fcfreetype.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace quarrow::inline platform {
 namespace {
@@ -22,8 +27,14 @@ const std::string& pathInMemory(ByteView font) {
     static std::map<std::string, std::string> pathsByDigest;
     std::string& path = pathsByDigest[md5Hex(asText(font))];
     if (path.empty()) {
-        const std::string created = fmt::format("/proc/self/fd/{}", memfd_create("font", MFD_CLOEXEC));
-        writeFile(created, font);
+        const int descriptor = memfd_create("font", MFD_CLOEXEC);
+        const std::string created = fmt::format("/proc/self/fd/{}", descriptor);
+        try {
+            writeFile(created, font);
+        } catch (const IoError&) {
+            close(descriptor);
+            throw;
+        }
         path = created;
     }
     return path;
@@ -31,6 +42,26 @@ const std::string& pathInMemory(ByteView font) {
 
 const FcChar8* fontconfigText(const std::string& text) {
     return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+FcPattern* queryFile(const std::string& path) {
+    int faceCount = 0;
+    return FcFreeTypeQuery(fontconfigText(path), 0, nullptr, &faceCount);
+}
+
+/// What a font holds, read where it lies in memory, for one that could not become a file.
+FcPattern* queryMemory(ByteView font) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        return nullptr;
+    }
+    const Handle<std::remove_pointer_t<FT_Library>, FT_Done_FreeType> owned(library);
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()), 0, &face) != 0) {
+        return nullptr;
+    }
+    const Handle<std::remove_pointer_t<FT_Face>, FT_Done_Face> ownedFace(face);
+    return FcFreeTypeQueryFace(face, fontconfigText(""), 0, nullptr);
 }
 
 /// Unhinted metrics are the same at every window scale, so a text that fits once always fits.
@@ -66,14 +97,20 @@ FontRegistry::FontRegistry() : _engine(std::make_unique<Engine>()) {}
 FontRegistry::~FontRegistry() = default;
 
 FontFace FontRegistry::add(ByteView file) {
-    const std::string& path = pathInMemory(file);
-    int faceCount = 0;
-    const Handle<FcPattern, FcPatternDestroy> font(FcFreeTypeQuery(fontconfigText(path), 0, nullptr, &faceCount));
+    std::optional<std::string> path;
+    try {
+        path = pathInMemory(file);
+    } catch (const IoError& error) {
+        // Such as a file size limit that the font passes. Its texts then show in a font of the system.
+        Log::warning(fmt::format("A font of the game cannot be set up, and a font of the system stands for it: {}",
+                                 error.what()));
+    }
+    const Handle<FcPattern, FcPatternDestroy> font(path ? queryFile(*path) : queryMemory(file));
     FcChar8* name = nullptr;
     FcCharSet* characters = nullptr;
     if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &name) != FcResultMatch ||
         FcPatternGetCharSet(font.get(), FC_CHARSET, 0, &characters) != FcResultMatch ||
-        !FcConfigAppFontAddFile(_engine->config.get(), fontconfigText(path))) {
+        (path && !FcConfigAppFontAddFile(_engine->config.get(), fontconfigText(*path)))) {
         throw FormatError("not a font file");
     }
     int weight = FC_WEIGHT_REGULAR;
