@@ -49,15 +49,15 @@ constexpr PackageFile FILES[]{
     {"sub-texture list", "ressources/start_menu_lite.xml", Start, Stops, Stops},
     {"font texture", "ressources/font_commons_lite.atf", Start, Stops, Stops},
     {"map texture", "ressources/map_commons_lite.atf", Map, Stops, Stops},
-    // English is the language of the texts themselves: its catalogue is never read. Without another language's, the
-    // texts stay in English.
-    {"catalogue", "locales/en_US", Start, Plays, Plays},
-    {"other catalogue", "locales/fr_FR", Start, Plays, Plays, nullptr, "fr"},
+    // Without a language's catalogue its texts stay as they are written, in English, which is told.
+    {"catalogue", "locales/en_US", Start, Warns, Warns, "The translations into en_US cannot be read"},
+    {"other catalogue", "locales/fr_FR", Start, Warns, Warns, "The translations into fr_FR cannot be read", "fr"},
     {"music", "music_01.mp3", Grid, Warns, Warns, "Unable to load sound"},
     // The treasure's popup keeps the picture's placeholder.
     {"item picture", "items/jxr/treasure_magnet.jxr", Treasure, Warns, Warns,
      "failed to load resource: app:/items/jxr/treasure_magnet.jxr"},
-    {"digests list", "/digests", Start, Plays, Plays},
+    // Without the list no file is checked, which is told; a damaged line leaves only its own file unchecked.
+    {"digests list", "/digests", Start, Warns, Plays, "The package has no list of its files' digests"},
     {"manifest", ".manifest", Start, Plays, Plays},
 };
 

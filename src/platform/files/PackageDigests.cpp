@@ -1,8 +1,11 @@
 #include "platform/files/PackageDigests.h"
 
 #include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/FileIo.h"
+
+#include <fmt/format.h>
 
 #include <sstream>
 
@@ -32,7 +35,9 @@ void PackageDigests::read(const std::filesystem::path& package) {
     std::string list;
     try {
         list = asText(readFile(package / FILE_NAME));
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        Log::warning(
+            fmt::format("The package has no list of its files' digests, so none is checked: {}", error.what()));
         return;
     }
     // One "digest path" a line. A damaged line only fails the file that it names.

@@ -9,7 +9,8 @@
 namespace quarrow::inline platform {
 
 /// The MD5 digest of each file of the package, as the build wrote them into its "digests" file. A file that no longer
-/// matches has been damaged since, and is refused before a decoder reads it. Without that list nothing is checked.
+/// matches has been damaged since, and is refused before a decoder reads it. Without that list nothing is checked,
+/// which is told as a warning.
 class PackageDigests {
 public:
     static constexpr std::string_view FILE_NAME = "digests";

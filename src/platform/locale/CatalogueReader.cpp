@@ -21,11 +21,13 @@ void CatalogueReader::construct() {
 
 void CatalogueReader::install(std::string_view domain, std::string_view directoryUrl, std::string_view locale) {
     const std::string_view separator = directoryUrl.ends_with('/') ? "" : "/";
+    _locale = locale;
     _loader->load({fmt::format("{}{}{}/LC_MESSAGES/{}.mo", directoryUrl, separator, locale, domain)});
 }
 
 void CatalogueReader::installBytes(Bytes file) {
     _loader->close();
+    _locale.clear();
     MainLoop::instance().post({this, [this, file = std::move(file)] { read(file); }});
 }
 
@@ -40,7 +42,10 @@ void CatalogueReader::read(ByteView file) {
 }
 
 void CatalogueReader::fail(const std::string& reason) {
-    Log::debug("No translations: " + reason);
+    // A catalogue that the package lacks or that is damaged leaves the texts in the language that they had: the
+    // player sees it, and so is whoever starts the game told of it.
+    Log::warning(fmt::format("The translations {} cannot be read, and the texts stay as they were: {}",
+                             _locale.empty() ? std::string("given") : "into " + _locale, reason));
     dispatch(FAILED);
 }
 

@@ -9,7 +9,7 @@ namespace quarrow::inline platform {
 class CatalogueReader final : public EventDispatcher {
 public:
     static constexpr EventType<> COMPLETE = CommonEvent::COMPLETE;
-    /// The catalogue could not be read; the earlier one stays installed.
+    /// The catalogue could not be read, which is told as a warning; the earlier one stays installed.
     static constexpr EventType<> FAILED{"catalogueFailed"};
 
     static CatalogueReader& instance();
@@ -35,6 +35,8 @@ private:
 
     Catalogue _catalogue;
     Ref<UrlLoader> _loader;
+    /// Of the catalogue under way.
+    std::string _locale;
 };
 
 }

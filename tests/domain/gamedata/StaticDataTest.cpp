@@ -5,6 +5,7 @@
 #include "support/FrameworkTest.h"
 #include "support/GameDataFixture.h"
 #include "support/Mutator.h"
+#include "support/SmallPackage.h"
 #include "support/ValueMutator.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +48,7 @@ protected:
     std::string events;
 
 private:
-    TemporaryFolder _package;
+    SmallPackage _package;
 };
 
 TEST_F(StaticDataTest, LoadsOnceAndReloadsInTheNewLanguage) {

@@ -10,6 +10,7 @@
 #include "platform/library/AssetLibrary.h"
 #include "support/FrameworkTest.h"
 #include "support/SmallLibrary.h"
+#include "support/SmallPackage.h"
 
 #include <fstream>
 
@@ -44,7 +45,7 @@ protected:
     SoundManager& sounds = SoundManager::instance();
 
 private:
-    TemporaryFolder _package;
+    SmallPackage _package;
     std::vector<std::pair<std::string, double>> _played;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/files/FileIo.h"
 #include "support/RuntimeTest.h"
 #include "support/SilentMp3.h"
+#include "support/SmallPackage.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,7 @@ protected:
         return readFile(package.path() / "tone.mp3");
     }
 
-    TemporaryFolder package;
+    SmallPackage package;
     int completions = 0;
 };
 

@@ -64,6 +64,7 @@ protected:
         LaunchOptions::current().packageDir = package;
         std::filesystem::create_directories(package / "data");
         writeFile(package / "data/a.txt", asBytes("\xEF\xBB\xBFhello"));
+        writeFile(package / "digests", {});
         writeFile(folder.path() / "secret.txt", asBytes("secret"));
     }
 
@@ -122,6 +123,13 @@ TEST_F(UrlLoaderTest, AnErrorNamesTheAddressAndNotTheInstallPath) {
         EXPECT_THAT(outcome(), ElementsAre("ioError"));
         EXPECT_THAT(error, AllOf(HasSubstr(url), Not(HasSubstr(package.string()))));
     }
+}
+
+TEST_F(UrlLoaderTest, APackageWithoutItsListOfDigestsLoadsUncheckedAndSaysSo) {
+    std::filesystem::remove(package / "digests");
+    load({"app:/data/a.txt"});
+    EXPECT_THAT(outcome(), ElementsAre("open", "progress", "complete"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("The package has no list of its files' digests")));
 }
 
 TEST_F(UrlLoaderTest, AFileThatNoLongerMatchesItsDigestIsRefusedAsDamaged) {

@@ -4,6 +4,7 @@
 #include "platform/locale/CatalogueReader.h"
 #include "platform/locale/LetterCase.h"
 #include "support/RuntimeTest.h"
+#include "support/SmallPackage.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@ namespace quarrow {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CatalogueReaderTest : public RuntimeTest {
 protected:
@@ -33,7 +35,7 @@ protected:
 
     void install(const char* locale) { reader.install("classic", "app:/locales/", locale); }
 
-    TemporaryFolder package;
+    SmallPackage package;
     CatalogueReader& reader = CatalogueReader::instance();
     std::vector<std::string> events;
 };
@@ -67,6 +69,9 @@ TEST_F(CatalogueReaderTest, AFailureKeepsTheInstalledCatalogue) {
     advanceFrames(1);
     EXPECT_THAT(events, ElementsAre("complete", "catalogueFailed", "catalogueFailed"));
     EXPECT_EQ(reader.translate("Life"), "Vie");
+    // Each failure is told, a missing catalogue as a damaged one.
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("The translations into xx_XX cannot be read"),
+                                            HasSubstr("The translations given cannot be read")));
 }
 
 TEST(LetterCaseTest, MapsBeyondAscii) {

@@ -6,6 +6,7 @@
 #include "platform/display/TextureStore.h"
 #include "support/ScreenTest.h"
 #include "support/Screenshot.h"
+#include "support/SmallPackage.h"
 #include "ui/effects/GpuCapture.h"
 #include "ui/resources/AutoWorldAssets.h"
 #include "ui/resources/BitmapFontSerializer.h"
@@ -135,7 +136,7 @@ TEST_F(ResXTest, RefusesWhatItCannotLoad) {
 }
 
 TEST_F(ResXTest, GivesUpOnAnEmptyListAfterThreeTries) {
-    const TemporaryFolder package;
+    const SmallPackage package;
     std::filesystem::create_directory(package.path() / "ressources");
     std::filesystem::copy(builtPackageDir() / "ressources/_editor_grid.atf", package.path() / "ressources");
     std::ofstream(package.path() / "ressources/_editor_grid.xml").close();
