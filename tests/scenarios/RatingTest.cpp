@@ -18,6 +18,7 @@
 #include "features/rating/ClassicLivesNotificationMessageBox.h"
 #include "features/rating/ClassicRatingMessageBox.h"
 #include "features/rating/MobileRatingMediator.h"
+#include "features/rating/RatingManager.h"
 #include "lumo/context/TamselABTests.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Clock.h"
@@ -173,6 +174,20 @@ TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
         EXPECT_EQ(asked(), asks);
         game().takeJournal();
     }
+}
+
+TEST_F(RatingTest, AWaitSetBeforeTheDateWasSetBackEndsNoFurtherOffThanItLasts) {
+    const DriverOptions options = Driver::defaults();
+    useOptions(options);
+    const double epochMs = static_cast<double>(options.epochSeconds) * 1000;
+    game().put("ratingClock", "nextTimeStamp", epochMs + 72 * HOUR);
+    game().put("ratingClock", "waitHours", 60);
+    game().put("rating", "nextTimeStamp", epochMs + 72 * HOUR);
+    game().launch();
+    game().advance(4000);
+    EXPECT_NEAR(storedClock()["nextTimeStamp"].get<double>(), epochMs + 60 * HOUR, 5000);
+    EXPECT_NEAR(game().stored("rating")["nextTimeStamp"].get<double>(), epochMs + RatingManager::HOURS_INTERVAL * HOUR,
+                5000);
 }
 
 TEST_F(RatingTest, ABoosterLessonBeyondTheFirstMapBringsTheQuestion) {

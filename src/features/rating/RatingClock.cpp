@@ -12,6 +12,8 @@ namespace {
 constexpr const char* STORE = "ratingClock";
 constexpr const char* DONE = "done";
 constexpr const char* NEXT = "nextTimeStamp";
+/// The hours of the wait that NEXT ends.
+constexpr const char* WAIT = "waitHours";
 
 double now() {
     return static_cast<double>(Clock::instance().wallMs());
@@ -23,13 +25,17 @@ RatingClock::RatingClock() : _record(STORE, "") {
     if (json::truthy(json::field(record(), DONE))) {
         return;
     }
-    if (json::number(json::field(record(), NEXT)).value_or(0) == 0) {
-        reset(HOURS_INTERVAL);
+    const double due = json::number(json::field(record(), NEXT)).value_or(0);
+    const double wait = json::number(json::field(record(), WAIT)).value_or(HOURS_INTERVAL);
+    // A wait that ends further off than it lasts began after now, by a date since set back: it begins again now.
+    if (due == 0 || due > now() + wait * HOURS_MILLI) {
+        reset(due == 0 ? HOURS_INTERVAL : wait);
     }
 }
 
 void RatingClock::reset(double hours) {
     record()[NEXT] = now() + hours * HOURS_MILLI;
+    record()[WAIT] = hours;
     _record.flush();
 }
 

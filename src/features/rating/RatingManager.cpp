@@ -58,7 +58,10 @@ void RatingManager::init(std::string iosAppId, int actionsInterval, int firstAct
     // A value of the wrong kind, from a damaged or edited save, counts as none.
     _actions = json::integer(json::field(stored, ACTIONS)).value_or(0);
     stored[ACTIONS] = _actions;
-    if (json::number(json::field(stored, NEXT)).value_or(0) == 0) {
+    // None yet, or one further off than the interval, set by a date that has since been set back, is due an interval
+    // from now.
+    const double next = json::number(json::field(stored, NEXT)).value_or(0);
+    if (next == 0 || next > now() + _hoursInterval * HOURS_MILLI) {
         stored[NEXT] = now() + _hoursInterval * HOURS_MILLI;
     }
     store().flush();
