@@ -53,6 +53,7 @@ constexpr double CLOUDS_MS = 805;
 constexpr double LESSON_AFTER_CLOUDS_MS = 1000;
 /// The gems lesson is due from this level on, once the first use is over.
 constexpr int GEMS_LESSON_LEVEL = 5;
+constexpr int FIRST_USE_LEVELS = 21;
 
 /// Plainly red, as a clue coloured red is.
 int redPixels(Rect box) {
@@ -127,10 +128,16 @@ protected:
     }
 
     /// Shows the gems intro on the selector and takes its button, up to the lesson that points at the gems bar.
-    void openTheGemsLesson() {
-        launchToSelector(GEMS_LESSON_LEVEL);
-        // The out-of-lives lesson, once shown, ends the first use.
-        TamselDataStore::instance().setTutoHeavy(true);
+    /// Before the end of the first use at the twenty-first level, it comes once the out-of-lives lesson has been shown.
+    void openTheGemsLesson(bool livesTaught = true) {
+        launchToSelector(livesTaught ? GEMS_LESSON_LEVEL : FIRST_USE_LEVELS - 1);
+        if (livesTaught) {
+            TamselDataStore::instance().setTutoHeavy(true);
+        } else {
+            const int last = FIRST_USE_LEVELS - 1;
+            progress()->smartProgressCache()->addStars(3, last / LEVELS_A_PAGE, last % LEVELS_A_PAGE);
+            progress()->save();
+        }
         bean<SmartGameController>("gameController")->goToPhoneSelector();
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
         game().advance(SETTLE_MS);
@@ -147,6 +154,14 @@ protected:
     static bool theGiftIsShown() {
         const TutorialController& engine = TutorialController::instance();
         return bank() && engine.context() == "freepprow_smart" && engine.currentStep();
+    }
+    void closeTheGiftsPopup() {
+        game().advance(SETTLE_MS);
+        const auto close = Look::take().button("closeButton");
+        ASSERT_TRUE(close);
+        game().tap(close->bounds.center());
+        ASSERT_TRUE(game().advanceUntil([] { return MessageBoxManager::instance().messageBoxCount() == 0; }));
+        game().advance(SETTLE_MS);
     }
     static Point giftButton() {
         return Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
@@ -245,14 +260,26 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     game().tap(gift);
     ASSERT_TRUE(game().advanceUntil([&] { return model()->ppCache()->pp() > gems; }));
     EXPECT_TRUE(TutorialState::ppTutoDone());
-    // The out-of-lives lesson follows on the selector, once the gift's popup is closed.
-    game().advance(SETTLE_MS);
-    const auto close = Look::take().button("closeButton");
-    ASSERT_TRUE(close);
-    game().tap(close->bounds.center());
-    ASSERT_TRUE(game().advanceUntil([] { return MessageBoxManager::instance().messageBoxCount() == 0; }));
-    game().advance(SETTLE_MS);
+    closeTheGiftsPopup();
     shoot("gems-after");
+    // The player has met the out-of-lives lesson already, which ended the first use: it came a second time.
+    EXPECT_FALSE(engine.active());
+    EXPECT_FALSE(TutorialState::fuePendingOutOfHP());
+}
+
+// From the first use's last level on, the gems lesson may come to a player who has never run out of lives.
+TEST_P(PhoneLessonTest, TheLivesLessonFollowsTheGemsLessonOnlyWhereItHasNotBeenTaught) {
+    openTheGemsLesson(false);
+    TutorialController& engine = TutorialController::instance();
+    const auto* bar = dynamic_cast<const GpuButtonCondition*>(engine.currentStep()->condition().get());
+    ASSERT_TRUE(bar && bar->hitObject());
+    game().tap(bar->hitObject()->globalBounds().center());
+    ASSERT_TRUE(game().advanceUntil(&theGiftIsShown));
+    game().advance(SETTLE_MS);
+    const int gems = model()->ppCache()->pp();
+    game().tap(giftButton());
+    ASSERT_TRUE(game().advanceUntil([&] { return model()->ppCache()->pp() > gems; }));
+    closeTheGiftsPopup();
     EXPECT_EQ(engine.context(), "smart_ool");
     ASSERT_TRUE(engine.currentStep());
     EXPECT_EQ(engine.currentStep()->label(), "lives");

@@ -63,6 +63,10 @@ bool TutorialState::fueControlHeavy() {
            (!EoFUE() && !TamselDataStore::instance().tutoHeavy());
 }
 
+bool TutorialState::phoneFirstUseEndedEarly() {
+    return settingsContext().isSmartLayout && EoFUE() && levelOf(BoSaga::MAIN_SAGA_ID) < PHONE_END;
+}
+
 bool TutorialState::isOOHPTutoDone() {
     return (storeReady("Attempting to check HP fue completed before data store is initialized!") &&
             TamselDataStore::instance().tutoHeavy()) ||

@@ -38,6 +38,8 @@ public:
     static bool EoFUEFinished() { return EoFUE() && !fuePendingOutOfHP(); }
     /// The first-use period still governs the lives.
     static bool fueControlHeavy();
+    /// On the phone, the first-use period ended before its last level, which only the out-of-lives lesson does.
+    static bool phoneFirstUseEndedEarly();
 
     /// The out-of-lives tutorial.
     static bool isOOHPTutoDone();

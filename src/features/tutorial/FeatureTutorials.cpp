@@ -257,10 +257,14 @@ void TutorialController::startPpTutoRow() {
 void TutorialController::validatePpTuto() {
     TutorialState::facts().ppTutoStarted = false;
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
+    // The phone teaches its lives after the gems, unless the player has met that lesson already, out of lives: the
+    // gems lesson comes before the first use's last level only after it.
     if (settingsContext().isSmartLayout) {
-        TutorialState::facts().fuePendingOutOfHP = true;
-        _livesLessonAfterGems = true;
-        waitForNoPopup();
+        if (!TutorialState::phoneFirstUseEndedEarly()) {
+            TutorialState::facts().fuePendingOutOfHP = true;
+            _livesLessonAfterGems = true;
+            waitForNoPopup();
+        }
         return;
     }
     if (TutorialState::fuePendingOutOfHP()) {
