@@ -242,7 +242,9 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     TutorialController& engine = TutorialController::instance();
     shoot("gems-bar");
     EXPECT_TRUE(selector().ppCounter->visible());
-    EXPECT_EQ(selector().ppCounter->value(), model()->ppCache()->pp());
+    // The balance fills the bar beside the bank, as the lives and the stars fill theirs.
+    EXPECT_EQ(selector().ppCounter->infoText(), std::to_string(model()->ppCache()->pp()));
+    EXPECT_EQ(selector().ppCounter->value(), -1);
     // The hand points at the bar itself: the phone's stage is taller than the tablet's.
     EXPECT_TRUE(handBox().intersects(selector().ppCounter->globalBounds()));
     const auto* bar = dynamic_cast<const GpuButtonCondition*>(engine.currentStep()->condition().get());

@@ -130,7 +130,7 @@ void SmartSelectorScreen::onPostConstruct() {
     hpCounter->extendHitArea(hpCounter->width(), hpCounter->height());
     ppCounter->extendHitArea(ppCounter->width(), ppCounter->height());
     hpCounter->setValue(_gameModel->hpCache()->hp());
-    ppCounter->setValue(_gameModel->ppCache()->pp());
+    viewPp(_gameModel->ppCache()->pp());
     hpCounter->setVisible(TutorialState::isOOHPTutoDone());
     ppCounter->setVisible(TutorialState::ppTutoDone() || TutorialState::ppTutoRequired());
     ppCounter->on(ButtonEvent::TRIGGERED, this, &SmartSelectorScreen::onGemsTap);
@@ -350,10 +350,11 @@ void SmartSelectorScreen::refreshLives() {
                   {.divideBy = 1, .noWhiteSpace = true, .noLeftPadding = true, .useAlphaDelimiters = true}));
 }
 
-/// The gems bar follows the balance, as the gems lesson's first gift and the bank change it.
+/// The gems bar follows the balance, as the gems lesson's first gift and the bank change it. As on the tablet's gems
+/// counter, the balance is the text of the bar beside the bank, which no other text fills.
 void SmartSelectorScreen::viewPp(int gems) {
     if (!disposed() && ppCounter) {
-        ppCounter->setValue(gems);
+        ppCounter->setInfoText(std::to_string(gems));
     }
 }
 
