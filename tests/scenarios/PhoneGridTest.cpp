@@ -1,5 +1,7 @@
 #include "domain/player/BoostersInventory.h"
+#include "domain/session/DataSession.h"
 #include "domain/session/SessionModel.h"
+#include "domain/session/SessionModelDefs.h"
 #include "drive/GridLook.h"
 #include "drive/Player.h"
 #include "features/board/GridAssetProvider.h"
@@ -7,6 +9,7 @@
 #include "features/board/effects/GpuGridShine.h"
 #include "features/board/heart/GpuHeart.h"
 #include "features/phone/ShapeTransition.h"
+#include "features/phone/SmartBoard.h"
 #include "features/phone/SmartBoosterUnlockModel.h"
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
@@ -36,6 +39,7 @@
 #include "platform/display/Image.h"
 #include "platform/inject/Context.h"
 #include "platform/input/MouseEvents.h"
+#include "platform/text/BitmapText.h"
 #include "platform/tween/Tweens.h"
 #include "support/PhoneScenario.h"
 #include "support/RuntimeTest.h"
@@ -47,7 +51,11 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace quarrow {
 namespace {
@@ -228,6 +236,74 @@ TEST_F(PhoneGridTest, ALostGridTakesNoMorePlayWhileItStillShows) {
     ASSERT_TRUE(shown<SmartGridScreen>());
     EXPECT_FALSE(shown<SmartGridScreen>()->takesPlay());
     EXPECT_EQ(Player(game()).play(1), 1);
+}
+
+/// A session of one grid record, played under the rules of the grid in play.
+class OneGridSession final : public DataSession {
+public:
+    OneGridSession(const Ref<BoGrid>& rules, const Json& record)
+        : DataSession({.globalIdx = 0, .localIdx = 0, .gridIdx = 0}, nullptr, nullptr),
+          _grids{BoGrid::createGridFrom(rules, BoDataGrid::fromObject(record))} {}
+
+    const Grids& allGrids() const override { return _grids; }
+    int gridBaseType() const override { return SessionModelDefs::GRID_STAR; }
+    std::optional<StarTimeData> starTimeData() const override { return std::nullopt; }
+
+private:
+    std::string worldName() const override { return ""; }
+
+    Grids _grids;
+};
+
+// A grid whose lines hold two clues at most draws each single clue larger: it filled its row from line to line, and
+// the digits of "10", spaced by a fixed amount, stood one inside the other.
+TEST_F(PhoneGridTest, EveryClueStandsClearOfItsLinesAndOfItsOtherDigit) {
+    // Past the tutorial's map, whose lessons hide clues.
+    openGrid(LEVELS_A_PAGE);
+    constexpr std::array<std::string_view, 10> ROWS{"1110001111", "0110011110", "0001111000", "0001111000",
+                                                    "1101100000", "1111101110", "1111111111", "1110111110",
+                                                    "1100011110", "1100011100"};
+    Json cells = Json::array();
+    for (const std::string_view row : ROWS) {
+        for (const char cell : row) {
+            cells.push_back(cell == '1' ? Grid::PLAIN : Grid::EMPTY);
+        }
+    }
+    const Json record{{"id", 1}, {"type", 2}, {"size", 2}, {"grid_data", {{"grid", cells}}}};
+    const auto session = make<OneGridSession>(bean<SessionModel>("sessionModel")->current()->boGrid(), record);
+    const auto board = make<SmartBoard>(session);
+    ASSERT_EQ(board->cluesSize(), 2);
+
+    // A line's clues are a group of texts, a two-digit clue a sprite of two texts among them.
+    int pairs = 0;
+    for (const Ref<DisplayObject>& group : board->children()) {
+        for (const Ref<DisplayObject>& clue :
+             group.is<Sprite>() ? group.as<Sprite>()->children() : Sprite::Children{}) {
+            const auto pair = clue.as<Sprite>();
+            if (pair && !clue.is<BitmapText>() && pair->numChildren() == 2 && pair->childAt(0).is<BitmapText>() &&
+                pair->childAt(1).is<BitmapText>()) {
+                ++pairs;
+                EXPECT_LT(pair->childAt(0)->bounds().right(), pair->childAt(1)->bounds().x);
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 1);
+    // Across its line every clue keeps a sixth of the cell clear on each side, and a single one grows by a fifth at
+    // most over those of a line of two.
+    const double cell = board->getBlocSize();
+    std::map<std::size_t, double> tallest;
+    for (int line = 0; line < 10; ++line) {
+        const double from = board->blocPositionY(line);
+        const Rect row = board->hClueRectWithoutMargins(line, 0);
+        EXPECT_GT(row.y, from + cell / 6) << "row " << line;
+        EXPECT_LT(row.bottom(), from + cell - cell / 6) << "row " << line;
+        const Rect column = board->vClueRectWithoutMargins(line, 0);
+        EXPECT_GT(column.x, from + cell / 6) << "column " << line;
+        EXPECT_LT(column.right(), from + cell - cell / 6) << "column " << line;
+        double& height = tallest[session->clues().ofLine(line, HORIZONTAL).size()];
+        height = std::max(height, row.height);
+    }
+    EXPECT_LE(tallest.at(1), tallest.at(2) * 1.2 + 1);
 }
 
 // The phone drew its crack and its shine in the tablet's frame of the grid's size class: over a small grid the crack's

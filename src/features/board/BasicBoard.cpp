@@ -16,6 +16,8 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double HALF_CHAR_SPACING = 0.5;
+/// The least room between the two digits of a clue.
+constexpr double DIGIT_GAP = 2;
 constexpr double MAX_SCALE = 1.5;
 constexpr double SMALLEST_CLASS_RATIO = 55.0 / 35;
 /// A single row or column this long speaks for itself through the clues that run along it.
@@ -199,8 +201,18 @@ Ref<Sprite> BasicBoard::createClue(int value, const std::string& font, const Rec
     }
     const double shift = _blocSize / 8.0 + HALF_CHAR_SPACING;
     auto pair = make<Sprite>();
-    pair->addChild(digit(value / 10))->setX(toInt32(slot.x - shift));
-    pair->addChild(digit(value % 10))->setX(toInt32(slot.x + shift));
+    const Ref<Sprite> tens = pair->addChild(digit(value / 10));
+    const Ref<Sprite> units = pair->addChild(digit(value % 10));
+    tens->setX(toInt32(slot.x - shift));
+    units->setX(toInt32(slot.x + shift));
+    // Large digits outgrow the fixed spacing, and would overlap: each then moves out by half of what they share.
+    if (tens->numChildren() > 0 && units->numChildren() > 0) {
+        const double shared = tens->bounds().right() + DIGIT_GAP - units->bounds().x;
+        if (shared > 0) {
+            tens->setX(toInt32(tens->x() - std::ceil(shared / 2)));
+            units->setX(toInt32(units->x() + std::ceil(shared / 2)));
+        }
+    }
     return pair;
 }
 

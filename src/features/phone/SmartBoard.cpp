@@ -60,7 +60,12 @@ int SmartBoard::clueSize() const {
     }
     const double a = cell * BIG_HINT_SIZE / _blocScale;
     const double b = toInt32(cell * BASE_CLUE_FACTOR * std::max(LEAST_EXTRA, extraClueSizeFactor()));
-    return isSingleLine() ? toInt32(std::max(a, b) * SINGLE_GROWTH) : toInt32(std::min(a, b));
+    if (!isSingleLine()) {
+        return toInt32(std::min(a, b));
+    }
+    // Lines of few clues make b large, but across its line a single clue still has one cell: it grows no larger than
+    // where lines hold three clues or more, and keeps off the lines beside it.
+    return toInt32(std::min(std::max(a, b), cell * BIG_HINT_SIZE) * SINGLE_GROWTH);
 }
 
 int SmartBoard::clueStep() const {
