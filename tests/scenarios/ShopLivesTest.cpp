@@ -20,6 +20,28 @@ TEST_F(ShopLivesTest, APlayerOutOfLivesRefillsThemWithGems) {
     EXPECT_EQ(stored("user_hp").at("hp"), 5);
 }
 
+// The lives shared one sentence with the gems and the boosters, which the Italian could only hedge: "5 VITE
+// ACQUISTATO/I CON SUCCESSO!".
+class ShopLivesInItalianTest : public OutOfLivesScenario {
+protected:
+    void SetUp() override {
+        DriverOptions options = Driver::defaults();
+        options.game.language = "it";
+        useOptions(options);
+        OutOfLivesScenario::SetUp();
+    }
+};
+
+TEST_F(ShopLivesInItalianTest, TheWordsAgreeWithTheLivesBought) {
+    setGems(20);
+    tapCurrentPin();
+    tapBuy("COMPRA PER");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(1000);
+    EXPECT_TRUE(Look::take().shows("5 VITE ACQUISTATE CON SUCCESSO!"));
+    EXPECT_TRUE(Look::take().shows("5 vite aggiunte al tuo inventario!"));
+}
+
 TEST_F(ShopLivesTest, WithTooFewGemsTheBankOpensAndTheLivesStayEmpty) {
     setGems(3);
     tapCurrentPin();

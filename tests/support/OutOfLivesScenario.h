@@ -74,10 +74,11 @@ protected:
         game().advance(2000);
     }
 
-    void tapBuy() {
+    /// In another language, with the words of its buy button.
+    void tapBuy(std::string_view buyFor = "BUY FOR") {
         const Look look = Look::take();
-        const auto buy = std::ranges::find_if(look.buttons, [](const auto& button) {
-            return button.text.starts_with("BUY FOR") || button.text == "SPECIAL OFFER";
+        const auto buy = std::ranges::find_if(look.buttons, [buyFor](const auto& button) {
+            return button.text.starts_with(buyFor) || button.text == "SPECIAL OFFER";
         });
         ASSERT_NE(buy, look.buttons.end()) << "There is no buy button";
         game().tap(buy->bounds.center());

@@ -24,11 +24,13 @@ Ref<BaseContentFormater> comingSoon(const BoMap& map) {
     const CalendarDate opening = CalendarDate::at(map.startDateTs() * MS_PER_SECOND, TimeZone::Utc);
     const int daysLeft = toInt32(std::ceil((map.startDateTs() - Time::universal()) / SECONDS_PER_DAY));
     const std::string month = Time::monthLabels.at(static_cast<std::size_t>(opening.month - 1));
+    // One day and several have texts of their own, so that each language counts them in its own words.
+    const char* text = daysLeft == 1 ? N_("\"%1\" will open on %2 %3, %4.\nOnly %5 day left to wait...")
+                                     : N_("\"%1\" will open on %2 %3, %4.\nOnly %5 days left to wait...");
     return make<PictoLoaderFormater>(
         QuestStyle::picto("mb_45_unlock", PICTURE_WIDTH),
         PopupContent{.title = _("New episode coming soon!"),
-                     .description = Z_("\"%1\" will open on %2 %3, %4.\nOnly %5 day(s) left to wait...", map.label(),
-                                       month, opening.day, opening.year, daysLeft)});
+                     .description = Z_(text, map.label(), month, opening.day, opening.year, daysLeft)});
 }
 
 }

@@ -33,12 +33,21 @@ bool isGemType(int type) {
     return type == PP_OFFER || type == VG_CURRENCY || StaticData::instance().global().isPpOfferPromoVg(type);
 }
 
+// The gems and the lives have sentences of their own, in which each language makes its words agree with them and
+// with their number.
 std::string addedGems(int amount) {
-    return amount > 0 ? Z_("%1 %2 added to your inventory!", amount, _("Gems")) : "";
+    if (amount <= 0) {
+        return "";
+    }
+    return amount == 1 ? Z_("%1 Gem added to your inventory!", amount) : Z_("%1 Gems added to your inventory!", amount);
+}
+
+bool severalLives(const BuyableProduct& product) {
+    return product.displayAmountInt() > 1;
 }
 
 std::string livesWord(const BuyableProduct& product) {
-    return product.displayAmountInt() > 1 ? _("Lives") : _("Life");
+    return severalLives(product) ? _("Lives") : _("Life");
 }
 
 }
@@ -116,8 +125,10 @@ void PurchaseSuccessFormater::describeGood() {
         _description = item ? Z_("%1 %2 added to your inventory!", item->amount(), item->label()) : "";
     } else if (type == HK) {
         const std::string amount = product.displayAmount.value_or("");
-        _title = Z_("%1 %2 successfully purchased!", amount, livesWord(product));
-        _description = Z_("%1 %2 added to your inventory!", amount, livesWord(product));
+        _title = severalLives(product) ? Z_("%1 Lives successfully purchased!", amount)
+                                       : Z_("%1 Life successfully purchased!", amount);
+        _description = severalLives(product) ? Z_("%1 Lives added to your inventory!", amount)
+                                             : Z_("%1 Life added to your inventory!", amount);
     } else if (type == P_PACK) {
         describePack();
     } else {
