@@ -32,6 +32,29 @@ TEST(CatalogueChecksTest, ATranslationKeepsThePlaceholdersTagsAndLineBreaksOfIts
     }
 }
 
+// The texts are built with their counts, so a catalogue writes the form that agrees, never all of them at once.
+TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"%1 %2 aggiunto/i al tuo inventario!", {"aggiunto/i"}},
+        {"¡%1 %2 añadido(s)!", {"añadido(s)"}},
+        {"Nog maar %5 dag(en) wachten... und/oder", {"dag(en)", "und/oder"}},
+        {"from classic and / or Bonus Episodes", {"and / or"}},
+        {"%1 gemme aggiunte al tuo inventario!", {}},
+        {"%1/%2 étoiles (bonus compris)", {}},
+        {"Vies : 3/5", {}},
+    };
+    for (const auto& [translation, words] : cases) {
+        EXPECT_EQ(pack::alternativeForms(translation), words) << translation;
+    }
+    const auto po = pack::PoFile::parse("msgid \"%1 Gems\"\nmsgstr \"%1 gemma/e\"\n");
+    EXPECT_THAT(pack::catalogueFaults("it.po", po, false, {}, true),
+                ElementsAre("it.po:1: \"%1 Gems\": \"gemma/e\" is written in alternative forms"));
+    // The source language is written in its message ids.
+    EXPECT_THAT(
+        pack::catalogueFaults("en.po", pack::PoFile::parse("msgid \"%1 day(s)\"\nmsgstr \"\"\n"), true, {}, true),
+        ElementsAre("en.po:1: \"%1 day(s)\": \"day(s)\" is written in alternative forms"));
+}
+
 TEST(CatalogueChecksTest, TheCatalogueIsReadWithItsContinuationsEscapesAndFlags) {
     const auto po = pack::PoFile::parse(R"(# A header
 msgid ""

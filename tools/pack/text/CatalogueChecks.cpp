@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t MOST_POSITION_DIGITS = 2;
 constexpr std::size_t QUOTED_LENGTH = 60;
+/// The longest ending that a word may be given in brackets, as in "dag(en)".
+constexpr std::size_t MOST_ENDING_LETTERS = 3;
 
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
@@ -111,6 +113,58 @@ std::vector<std::string> placeholderFaults(std::string_view source, std::string_
     return faults;
 }
 
+std::vector<std::string> alternativeForms(std::string_view translation) {
+    const auto letterAt = [translation](const char* at) {
+        return at >= translation.data() && at < translation.data() + translation.size() &&
+               g_unichar_isalpha(g_utf8_get_char(at));
+    };
+    const auto wordAround = [translation, &letterAt](const char* from, const char* to) {
+        while (from > translation.data() && letterAt(g_utf8_prev_char(from))) {
+            from = g_utf8_prev_char(from);
+        }
+        while (letterAt(to) || (to < translation.data() + translation.size() && (*to == '(' || *to == ')'))) {
+            to = g_utf8_next_char(to);
+        }
+        return std::string(from, static_cast<std::size_t>(to - from));
+    };
+    std::vector<std::string> found;
+    const char* end = translation.data() + translation.size();
+    for (const char* at = translation.data(); at < end; at = g_utf8_next_char(at)) {
+        const bool afterLetter = at > translation.data() && letterAt(g_utf8_prev_char(at));
+        if (*at == '/') {
+            // "und/oder", or "and / or" with a space on each side.
+            const bool spaced = at > translation.data() && at[-1] == ' ' && at + 1 < end && at[1] == ' ';
+            const char* before = spaced ? at - 1 : at;
+            const char* after = spaced ? at + 2 : at + 1;
+            if (before > translation.data() && letterAt(g_utf8_prev_char(before)) && letterAt(after)) {
+                found.push_back(wordAround(before, after));
+            }
+        } else if (*at == '(' && afterLetter) {
+            const char* close = at + 1;
+            std::size_t letters = 0;
+            for (; letterAt(close) && letters <= MOST_ENDING_LETTERS; close = g_utf8_next_char(close)) {
+                ++letters;
+            }
+            if (close < end && *close == ')' && letters > 0 && letters <= MOST_ENDING_LETTERS) {
+                found.push_back(wordAround(at, close + 1));
+            }
+        }
+    }
+    return found;
+}
+
+namespace {
+
+std::vector<std::string> alternativeFormFaults(std::string_view text) {
+    std::vector<std::string> faults;
+    for (const std::string& word : alternativeForms(text)) {
+        faults.push_back(fmt::format("\"{}\" is written in alternative forms", word));
+    }
+    return faults;
+}
+
+}
+
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete) {
     std::vector<std::string> faults;
@@ -119,9 +173,11 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
         const bool translated = !entry.translation.empty() && !entry.fuzzy;
         if (isSource) {
             found = glyphFaults(entry.source, fonts);
+            std::ranges::move(alternativeFormFaults(entry.source), std::back_inserter(found));
         }
         if (translated) {
             std::ranges::move(placeholderFaults(entry.source, entry.translation), std::back_inserter(found));
+            std::ranges::move(alternativeFormFaults(entry.translation), std::back_inserter(found));
             std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
         } else if (complete && !isSource) {
             found.emplace_back(entry.fuzzy ? "the translation is marked fuzzy" : "there is no translation");

@@ -20,15 +20,19 @@ struct Placeholders {
 /// How the translation departs from its source; empty when it keeps every placeholder.
 std::vector<std::string> placeholderFaults(std::string_view source, std::string_view translation);
 
+/// The words of the translation written with alternative endings or forms, such as "aggiunto/i", "und/oder" or
+/// "día(s)": the text is built with its count, and each catalogue writes the form that agrees with it.
+std::vector<std::string> alternativeForms(std::string_view translation);
+
 /// A font that may draw any text of the catalogues, by the characters that it can draw.
 struct TextFont {
     std::string name;
     std::function<bool(char32_t)> draws;
 };
 
-/// The faults of one catalogue: a placeholder that its translation changed, a character that one of `fonts` cannot
-/// draw (in the translation, and in the source for the source language), and, with `complete`, a text without a
-/// translation. Each is worded "file:line: "text": what is wrong".
+/// The faults of one catalogue: a placeholder that its translation changed, a word written in alternative forms, a
+/// character that one of `fonts` cannot draw (in the translation, and in the source for the source language), and,
+/// with `complete`, a text without a translation. Each is worded "file:line: "text": what is wrong".
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete);
 
