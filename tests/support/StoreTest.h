@@ -51,13 +51,18 @@ private:
     Ledger& _ledger;
 };
 
-/// Writes down what the shop is asked to show, such as "success pp_10".
+/// Writes down what the shop is asked to show, such as "success pp_10", "failed pp_50" or "unanswered pp_10".
 class RecordingShop final : public ShopFront {
 public:
     void showThrobber(double) override { throbbing = true; }
     void hideAllThrobbers() override { throbbing = false; }
     void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override { note("success ", *good); }
-    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) override { note("failed ", *good); }
+    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) override {
+        note(why == NoSale::Unanswered        ? "unanswered "
+             : why == NoSale::BeyondTheGemCap ? "beyond the cap "
+                                              : "failed ",
+             *good);
+    }
     int screenContext() const override { return screen; }
     bool isStartGemsAvailable() const override { return true; }
 

@@ -24,8 +24,8 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
                        ? nullptr
                        : make<ClassicMorePpMessageBox>(request->adapter);
         });
-    factory->registerType<MobileBuyableItemInfo>(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, [](const auto& good) {
-        return make<ClassicPurchaseFailMessageBox>(good);
+    factory->registerType<PurchaseFailure>(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, [](const auto& failure) {
+        return make<ClassicPurchaseFailMessageBox>(failure->good, failure->why);
     });
     factory->registerType<SmartPurchaseSuccessMBAdapter>(
         TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, [](const Ref<SmartPurchaseSuccessMBAdapter>& request) {

@@ -10,12 +10,6 @@
 #include "platform/inject/Wiring.h"
 
 namespace quarrow::inline domain {
-namespace {
-
-constexpr int MOST_GEMS = 9999;
-
-}
-
 GameModel::GameModel(const Ref<CacheSerizalizer>& globalSerializer, const Ref<CacheSerizalizer>& plateformSerializer,
                      const Ref<HpModel>& hpCache)
     : _globalSerializer(globalSerializer),

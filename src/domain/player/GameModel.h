@@ -22,6 +22,8 @@ class GameModel : public EventDispatcher {
 public:
     static constexpr unsigned CONNECTED = 1;
     static constexpr unsigned NOT_CONNECTED = 0;
+    /// The most gems that the balance holds.
+    static constexpr int MOST_GEMS = 9999;
 
     GameModel(const Ref<CacheSerizalizer>& globalSerializer, const Ref<CacheSerizalizer>& plateformSerializer,
               const Ref<HpModel>& hpCache);

@@ -149,31 +149,47 @@ void BuyController::onProductInfoError() {
 }
 
 void BuyController::buy(const Ref<BuyableProduct>& product, std::optional<SaleTerms> terms) {
+    // A spend of gems never waits behind a purchase that the store leaves unanswered.
+    if (!soldByTheStore(*product)) {
+        settleWithoutTheStore(*product);
+        return;
+    }
     _queue.push_back({product, std::move(terms)});
     if (_queue.size() == 1) {
         start(product);
     }
 }
 
-void BuyController::start(const Ref<BuyableProduct>& product) {
-    askTheStore(product);
-}
-
 // Once the store has sold, its order may arrive at any later launch, when nothing in memory says any more which pack
 // was shown or which good waited for the gems: the terms of the sale are written first, with whatever waits to be
 // saved, such as the offer's answer.
-void BuyController::askTheStore(const Ref<BuyableProduct>& product) {
+void BuyController::start(const Ref<BuyableProduct>& product) {
     if (auto& terms = _queue.front().terms; terms && _owedSales) {
         const CacheSerizalizer::WrittenTogether termsBeforeTheSale;
         _owedSales->add(std::move(*std::exchange(terms, std::nullopt)));
     }
+    _answerWait = OneShotTimer::after(ANSWER_WAIT_MS, {this, &BuyController::giveUpWaiting});
     _backend->makePurchase(product->productId(), product->consumable(), product->context);
 }
 
 void BuyController::next() {
+    if (const auto waiting = std::exchange(_answerWait, nullptr)) {
+        waiting->stop();
+    }
     _queue.pop_front();
     if (const auto product = currentProduct()) {
         start(product);
+    }
+}
+
+// The queue moves on without the answer. Its terms stay written, so that an order that the store still sends is
+// delivered, beside the queue, once.
+void BuyController::giveUpWaiting() {
+    _answerWait.reset();
+    if (const auto current = currentProduct()) {
+        Log::debug("[Store] no answer about " + current->productId());
+        current->buyUnanswered();
+        next();
     }
 }
 

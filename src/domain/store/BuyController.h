@@ -67,8 +67,11 @@ public:
     /// Ends the pending request for details as failed.
     void triggerTimeout() { _backend->triggerTimeout(); }
 
-    /// The product's events tell the outcome. The terms of a store sale are written before the store is asked.
+    /// The product's events tell the outcome. The terms of a store sale are written before the store is asked. A good
+    /// that the store does not sell is settled before this returns, without waiting for the queue.
     void buy(const Ref<BuyableProduct>& product, std::optional<SaleTerms> terms = std::nullopt);
+    /// False for a good paid without the store, such as with gems.
+    virtual bool soldByTheStore(const BuyableProduct& /*product*/) const { return true; }
     virtual void confirmBuy(const BuyableProduct& product);
 
     /// Asks for the purchases that the store still holds, once the first screen is up.
@@ -81,12 +84,8 @@ protected:
     void construct() override;
 
     IInAppPurchase& backend() const { return *_backend; }
-    /// Starts the purchase of the head of the queue. An override that settles it at once calls next().
-    virtual void start(const Ref<BuyableProduct>& product);
-    /// Asks the store for the head of the queue, once the terms of its sale are written.
-    void askTheStore(const Ref<BuyableProduct>& product);
-    /// Takes the current product off the queue and starts the one behind it.
-    void next();
+    /// Pays for a good that the store does not sell; the product's events tell the outcome.
+    virtual void settleWithoutTheStore(BuyableProduct& product) { product.buyFailed(); }
 
 private:
     /// Puts a call off by half a second, a limited number of times in a run. A later call replaces one that waits.
@@ -104,6 +103,14 @@ private:
 
     static constexpr int INFO_DEFERRALS = 11;
     static constexpr int PURCHASE_DEFERRALS = 10;
+    /// How long the head of the queue waits for the store's answer while the game is in front.
+    static constexpr double ANSWER_WAIT_MS = 15'000;
+
+    /// Asks the store for the head of the queue, once the terms of its sale are written.
+    void start(const Ref<BuyableProduct>& product);
+    /// Takes the current product off the queue and starts the one behind it.
+    void next();
+    void giveUpWaiting();
 
     void onProductInfo(const StoreEvent::Text& text);
     void onProductInfoError();
@@ -139,6 +146,8 @@ private:
     std::vector<StorePurchase> _awaitingRestore;
     /// Credited purchases whose confirmation waits for the credit to be durable: the store may still send them.
     std::vector<StorePurchase> _confirming;
+    /// Runs while the head of the queue waits for the store.
+    Ref<OneShotTimer> _answerWait;
     Deferral _infoDeferral{INFO_DEFERRALS};
     Deferral _purchasesDeferral{PURCHASE_DEFERRALS};
 };

@@ -110,12 +110,57 @@ void BuyMediator::request(const Ref<BuyMediatorItem>& item) {
         log->completeContext(item->context());
     }
     // The controller is made after the beans.
-    BuyController::instance().on(TriggerPpShopEvent::EVENT_PP_SHOP, this, &BuyMediator::openBank);
+    BuyController& controller = BuyController::instance();
+    controller.on(TriggerPpShopEvent::EVENT_PP_SHOP, this, &BuyMediator::openBank);
 
+    if (!controller.soldByTheStore(*item->mInfo->buyableProduct())) {
+        settleAtOnce(item);
+        return;
+    }
+    // A player never pays for gems that the balance cannot hold.
+    if (passesTheGemCap(*item)) {
+        item->errorCallback();
+        ShopFront::instance().showPurchaseFailed(item->mInfo, NoSale::BeyondTheGemCap);
+        return;
+    }
     _requests.push_back(item);
     if (_requests.size() == 1) {
         launchHead();
     }
+}
+
+// The good is paid before buy() returns: its callbacks run within the dispatch, and so within the one write that
+// spends the gems.
+void BuyMediator::settleAtOnce(const Ref<BuyMediatorItem>& item) {
+    const Ref<MobileBuyableItemInfo> good = item->mInfo;
+    BuyableProduct& product = *good->buyableProduct();
+    BuyController::instance().setCurrentPpBalance(_ppModel);
+    if (good->pricing()) {
+        good->pricing()->setAmountToBuy(1);
+    }
+    product.on(BuyableProduct::BUY_SUCCESSFUL, this, [this, item] {
+        if (itemOffer().item == item->mInfo) {
+            itemOffer().item.reset();
+        }
+        item->buyCallback();
+        reportDelivery(*item);
+    });
+    product.on(BuyableProduct::BUY_FAILED, this, [item] {
+        item->errorCallback();
+        if (showsFailure(item->mInfo->type())) {
+            ShopFront::instance().showPurchaseFailed(item->mInfo, NoSale::Refused);
+        }
+    });
+    BuyController::instance().buy(good->buyableProduct());
+    product.offAll(this);
+}
+
+bool BuyMediator::passesTheGemCap(const BuyMediatorItem& item) const {
+    int gems = 0;
+    for (const MobileReward& reward : termsOf(item).rewards) {
+        gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
+    }
+    return gems > 0 && std::int64_t{_ppModel->pp()} + gems > _ppModel->ppMaxGD();
 }
 
 void BuyMediator::launchHead() {
@@ -132,6 +177,7 @@ void BuyMediator::launchHead() {
 
 void BuyMediator::watch(BuyableProduct& product) {
     product.on(BuyableProduct::BUY_FAILED, this, &BuyMediator::onFailed);
+    product.on(BuyableProduct::BUY_UNANSWERED, this, &BuyMediator::onUnanswered);
     product.on(BuyableProduct::BUY_SUCCESSFUL, this, &BuyMediator::onDelivered);
     product.on(BuyableProduct::BUY_INITIATED, this, &BuyMediator::onInitiated);
 }
@@ -158,9 +204,16 @@ void BuyMediator::onDelivered() {
 void BuyMediator::onFailed() {
     const auto good = finishHead(_requests.front()->errorCallback)->mInfo;
     if (showsFailure(good->type())) {
-        ShopFront::instance().showPurchaseFailed(good);
+        ShopFront::instance().showPurchaseFailed(good, NoSale::Refused);
     }
     ShopFront::instance().hideAllThrobbers();
+}
+
+// The player may close the word and buy on; an order that the store sends later is delivered as any other.
+void BuyMediator::onUnanswered() {
+    const auto good = finishHead(_requests.front()->errorCallback)->mInfo;
+    ShopFront::instance().hideAllThrobbers();
+    ShopFront::instance().showPurchaseFailed(good, NoSale::Unanswered);
 }
 
 void BuyMediator::onInitiated() {

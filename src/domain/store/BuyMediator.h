@@ -28,6 +28,10 @@ public:
 
 private:
     void request(const Ref<BuyMediatorItem>& item);
+    /// Pays for a good that the store does not sell, beside the queue.
+    void settleAtOnce(const Ref<BuyMediatorItem>& item);
+    /// The gems of the sale would pass the most that the balance holds.
+    bool passesTheGemCap(const BuyMediatorItem& item) const;
     void launchHead();
     void watch(BuyableProduct& product);
     /// Ends the head request with one of its callbacks, or none, and launches the next.
@@ -35,6 +39,7 @@ private:
 
     void onDelivered();
     void onFailed();
+    void onUnanswered();
     void onInitiated();
     void watchRestored(const Ref<BuyableProduct>& product);
     void onRestored(Event& event);

@@ -16,6 +16,8 @@ public:
     static constexpr EventType<> BUY_INITIATED{"buy_initiated"};
     static constexpr EventType<> BUY_SUCCESSFUL{"buy_successful"};
     static constexpr EventType<> BUY_FAILED{"buy_failed"};
+    /// The store has not answered in time; it may still sell.
+    static constexpr EventType<> BUY_UNANSWERED{"buy_unanswered"};
     static constexpr EventType<> INFO_RECEIVED{"info_received"};
 
     explicit BuyableProduct(std::string productId, bool consumable = false)
@@ -43,6 +45,7 @@ public:
     void buyInitiated();
     void buySuccessful(const std::optional<StorePurchase>& purchase);
     void buyFailed();
+    void buyUnanswered() { dispatch(BUY_UNANSWERED); }
     /// Takes this product's entry from the store's details; false when there is none.
     bool productInfoReceived(const Json& answer);
 

@@ -35,18 +35,18 @@ void logSale(const GenericVirtualGood& good, const PurchaseContext& context) {
 
 }
 
-void MobileBuyController::start(const Ref<BuyableProduct>& product) {
-    const auto record = _virtualGoods->getBuyableInfoByProductId(product->productId());
-    if (!record || !record->pricing() || !record->pricing()->price()) {
-        BuyController::start(product);
-        return;
-    }
+bool MobileBuyController::soldByTheStore(const BuyableProduct& product) const {
+    const auto record = _virtualGoods->getBuyableInfoByProductId(product.productId());
+    return !record || !record->pricing() || !record->pricing()->price();
+}
+
+void MobileBuyController::settleWithoutTheStore(BuyableProduct& product) {
+    const auto record = _virtualGoods->getBuyableInfoByProductId(product.productId());
     if (record->pricing()->price()->type() == Price::PP_PRICE_NAME && currentPpBalance()) {
-        payWithGems(*product, *record);
+        payWithGems(product, *record);
     } else {
-        product->buyFailed();
+        product.buyFailed();
     }
-    next();
 }
 
 void MobileBuyController::payWithGems(BuyableProduct& product, const MobileBuyableItemInfo& record) {

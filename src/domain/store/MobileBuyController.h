@@ -18,8 +18,11 @@ public:
     /// Has the desktop simulator report this restore list.
     void fakeRestorePurchase(const std::string& restoreList);
 
+    /// Goods with a price in gems are paid at once.
+    bool soldByTheStore(const BuyableProduct& product) const override;
+
 private:
-    void start(const Ref<BuyableProduct>& product) override;
+    void settleWithoutTheStore(BuyableProduct& product) override;
     void payWithGems(BuyableProduct& product, const MobileBuyableItemInfo& record);
 
     Ref<CanvasBuyableModule> _virtualGoods;

@@ -6,6 +6,16 @@ namespace quarrow::inline domain {
 
 class MobileBuyableItemInfo;
 
+/// Why a purchase was not made, as the player is told.
+enum class NoSale {
+    /// By the store.
+    Refused,
+    /// The store has not answered in time, and may still sell.
+    Unanswered,
+    /// The gems would pass the most that the balance holds.
+    BeyondTheGemCap
+};
+
 /// What the purchase queue needs of the screens, popups and offers. This class shows nothing; the shop puts its own
 /// in its place with `Runtime::install<ShopFront>`.
 class ShopFront : public Object {
@@ -15,10 +25,11 @@ public:
     /// The "tthrobber" popup, which hides by itself after the time-out.
     virtual void showThrobber(double /*timeoutMs*/) {}
     virtual void hideAllThrobbers() {}
-    /// The "tpsuccess" popup for a good, the same without a good for a purchase that is paid later, and "tpfailed".
+    /// The "tpsuccess" popup for a good, the same without a good for a purchase that is paid later, and "tpfailed",
+    /// which says why.
     virtual void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& /*good*/) {}
     virtual void showPurchaseInitiated(bool /*pending*/) {}
-    virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/) {}
+    virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/, NoSale /*why*/) {}
 
     /// BuyMediatorItem's context code of what is in front. The first that applies counts: the map, the episode
     /// selector, the step intro, the grid under the lose popup, the grid, anything else.

@@ -10,6 +10,7 @@
 #include "features/offers/StarterPackPurchaseHelper.h"
 #include "features/selector/MapSelectorScreen.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
@@ -55,8 +56,8 @@ void ShopPopups::showPurchaseInitiated(bool pending) {
             make<SmartPurchaseSuccessMBAdapter>(nullptr, PurchaseSuccessFormater::NO_OVERRIDE, nullptr, pending));
 }
 
-void ShopPopups::showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) {
-    request(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, good);
+void ShopPopups::showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) {
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, make<PurchaseFailure>(good, why));
 }
 
 int ShopPopups::screenContext() const {

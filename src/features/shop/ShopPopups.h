@@ -15,7 +15,7 @@ public:
     void hideAllThrobbers() override;
     void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override;
     void showPurchaseInitiated(bool pending) override;
-    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good) override;
+    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) override;
     int screenContext() const override;
     bool isStartGemsAvailable() const override;
     void validateNoAdsVG() override;

@@ -25,24 +25,56 @@ using testing::IsEmpty;
 
 using PurchaseQueueTest = StoreTest;
 
-TEST_F(PurchaseQueueTest, ServesRequestsOneAtATime) {
+TEST_F(PurchaseQueueTest, ServesStorePurchasesOneAtATimeAndGemSpendsAtOnce) {
+    gems().updatePpTo(4);
     buy("pp_10");
     buy("pp_50");
     buy("7_15");
     EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10"));
+    EXPECT_THAT(outcomes, ElementsAre("bought 7_15")) << "the spend waits for the store";
+    EXPECT_EQ(gems().pp(), 0);
     EXPECT_TRUE(shop().throbbing);
 
     store().report(store().charge("pp_10"));
     EXPECT_EQ(gems().pp(), 10);
     store().reportError();
 
-    EXPECT_THAT(outcomes, ElementsAre("bought pp_10", "failed pp_50", "bought 7_15"));
-    EXPECT_THAT(shop().shown, ElementsAre("success pp_10", "failed pp_50", "success 7_15"));
-    EXPECT_EQ(gems().pp(), 6);
+    EXPECT_THAT(outcomes, ElementsAre("bought 7_15", "bought pp_10", "failed pp_50"));
+    EXPECT_THAT(shop().shown, ElementsAre("success 7_15", "success pp_10", "failed pp_50"));
     EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
     settle();
     EXPECT_THAT(ledger.unconfirmed, IsEmpty());
     EXPECT_FALSE(shop().throbbing);
+}
+
+// A store that never answers: the queue gives way after a while, with a word, and the gems are spent meanwhile; the
+// order that the store sends at last is still credited, once.
+TEST_F(PurchaseQueueTest, AnUnansweredPurchaseGivesWayAndIsCreditedOnceWhenItsAnswerComesLate) {
+    fetchDetails();
+    gems().updatePpTo(4);
+    buy("pp_10");
+    buy("pp_50");
+    buy("7_15");
+    EXPECT_THAT(outcomes, ElementsAre("bought 7_15"));
+    advance(14'000);
+    EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10"));
+    advance(1'500);
+    EXPECT_THAT(outcomes, ElementsAre("bought 7_15", "failed pp_10"));
+    EXPECT_THAT(shop().shown, ElementsAre("success 7_15", "unanswered pp_10"));
+    EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_50")) << "the queue moves on";
+
+    const StorePurchase late = store().charge("pp_10");
+    store().report(late);
+    EXPECT_EQ(gems().pp(), 10);
+    EXPECT_THAT(shop().shown, ElementsAre("success 7_15", "unanswered pp_10", "success pp_10"));
+    store().report(late);
+    store().reportUnconfirmed();
+    EXPECT_EQ(gems().pp(), 10) << "credited twice";
+    store().report(store().charge("pp_50"));
+    EXPECT_EQ(gems().pp(), 60);
+    EXPECT_THAT(outcomes, ElementsAre("bought 7_15", "failed pp_10", "bought pp_50"));
+    settle();
+    EXPECT_THAT(ledger.unconfirmed, IsEmpty());
 }
 
 TEST_F(PurchaseQueueTest, TooFewGemsOpenTheBankAndLeaveTheGoodOnOffer) {
@@ -121,10 +153,11 @@ TEST_F(PurchaseQueueTest, RestoresThatWaitForTheDetailsAreMerged) {
 TEST_F(PurchaseQueueTest, ARestoreAnswersAPurchaseWhoseSuccessWasLost) {
     fetchDetails();
     buy("pp_10");
-    buy("7_15");
+    buy("pp_50");
     store().charge("pp_10");
     store().reportUnconfirmed();
-    EXPECT_THAT(outcomes, ElementsAre("bought pp_10", "bought 7_15"));
+    EXPECT_THAT(outcomes, ElementsAre("bought pp_10"));
+    EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_50")) << "the queue moves on";
     EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 10);
 }
 

@@ -1,6 +1,7 @@
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 
 #include "domain/economy/VirtualGoodTypes.h"
+#include "domain/player/GameModel.h"
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MBQDefinitions.h"
@@ -12,6 +13,21 @@ namespace {
 
 bool isPack(const Ref<MobileBuyableItemInfo>& info) {
     return info && info->type() == VirtualGoodTypes::P_PACK;
+}
+
+PopupContent wordsFor(const Ref<MobileBuyableItemInfo>& info, NoSale why) {
+    switch (why) {
+    case NoSale::Unanswered:
+        return {.title = _("No answer from the store"),
+                .description = _("If your purchase goes through, it will be added to your inventory as soon as the "
+                                 "store confirms it.")};
+    case NoSale::BeyondTheGemCap:
+        return {.title = _("Too many Gems!"),
+                .description = Z_("You can hold up to %1 Gems. Use some before you buy more!", GameModel::MOST_GEMS)};
+    case NoSale::Refused:
+        break;
+    }
+    return {.title = isPack(info) ? _("No Gems or Boosters added...") : _("No Gems added...")};
 }
 
 Picto failurePicto(const Ref<MobileBuyableItemInfo>& info) {
@@ -48,12 +64,11 @@ ClassicPurchaseSuccessMessageBox::ClassicPurchaseSuccessMessageBox(const Ref<Mob
     addButton(_formater.as<PurchaseSuccessFormater>()->buttonLabel(), {}, ButtonParams{.type = Mb::T_GREEN});
 }
 
-PurchaseFailFormater::PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info)
-    : PictoLoaderFormater(failurePicto(info),
-                          {.title = isPack(info) ? _("No Gems or Boosters added...") : _("No Gems added...")}) {}
+PurchaseFailFormater::PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info, NoSale why)
+    : PictoLoaderFormater(failurePicto(info), wordsFor(info, why)) {}
 
-ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info)
-    : PurchaseResultMessageBox(make<PurchaseFailFormater>(info)) {
+ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why)
+    : PurchaseResultMessageBox(make<PurchaseFailFormater>(info, why)) {
     addButton(continueButtonLabel());
 }
 

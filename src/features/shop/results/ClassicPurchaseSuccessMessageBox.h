@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/store/ShopFront.h"
 #include "features/shop/results/PurchaseSuccessFormater.h"
 #include "ui/popups/ClassicInfoMessageBox.h"
 
@@ -25,16 +26,25 @@ public:
                                               const Ref<VirtualGoodBought>& vgBought = nullptr, bool isNPP = false);
 };
 
-/// The words and picture of a store purchase that failed.
-class PurchaseFailFormater final : public PictoLoaderFormater {
+/// A purchase that was not made, and why: what the popup factory is asked for with "tpfailed".
+class PurchaseFailure final : public Object {
 public:
-    explicit PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info);
+    PurchaseFailure(const Ref<MobileBuyableItemInfo>& good, NoSale why) : good(good), why(why) {}
+
+    const Ref<MobileBuyableItemInfo> good;
+    const NoSale why;
 };
 
-/// Says that a store purchase failed.
+/// The words and picture of a store purchase that was not made.
+class PurchaseFailFormater final : public PictoLoaderFormater {
+public:
+    explicit PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info, NoSale why = NoSale::Refused);
+};
+
+/// Says that a store purchase was not made, and why when it was not the store's refusal.
 class ClassicPurchaseFailMessageBox final : public PurchaseResultMessageBox {
 public:
-    explicit ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info);
+    explicit ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why = NoSale::Refused);
 };
 
 }
