@@ -167,6 +167,20 @@ TEST_F(PhoneSelectorTest, TheFirstLockedPageTeachesThePadlockOnce) {
     EXPECT_FALSE(engine.active());
 }
 
+// The padlock's lesson came as the page was turned, over the page's wipe and before the padlock showed.
+TEST_F(PhoneSelectorTest, ThePadlocksLessonComesOnceThePadlockShows) {
+    launchToSelector(LEVELS_A_PAGE);
+    game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
+    TutorialController& engine = TutorialController::instance();
+    ASSERT_TRUE(game().advanceUntil([&] { return engine.active(); }, SETTLE_MS));
+    EXPECT_EQ(selector().lockButton()->alpha(), 1);
+    const Screenshot shot;
+    const double width = shot.pixels().width;
+    const double height = shot.pixels().height;
+    const int white = shot.count({0, 0, width, height}, [](Rgb pixel) { return pixel == 0xFFFFFF; });
+    EXPECT_LT(white, width * height / 50) << "a wipe still covers the page";
+}
+
 // The padlock's lesson used to take the band at the stage's top, where the page's title stands, over the title.
 TEST_F(PhoneSelectorTest, ThePadlocksLessonStandsClearOfThePageTitle) {
     for (const int height : {960, 1136}) {

@@ -106,12 +106,16 @@ void SmartSelectorScreen::showPage(const Ref<BonusPageModel>& page, int level, b
         _lock->resetLayout();
         _lock->setVisible(true);
         _frame->setVisible(false);
-        _lock->bubble(SmartPadlockView::PADLOCK);
         if (manual) {
             fadeIn(_lock);
         }
+        _padlockDue = _wiping;
+        if (!_wiping) {
+            announcePadlock();
+        }
         return;
     }
+    _padlockDue = false;
     _lock->setVisible(false);
     _frame->setVisible(true);
     setLevelsTouchable(true);
@@ -120,6 +124,12 @@ void SmartSelectorScreen::showPage(const Ref<BonusPageModel>& page, int level, b
         fadeIn(_buttons);
     }
     layOutLevels(page, level, manual);
+}
+
+void SmartSelectorScreen::announcePadlock() {
+    if (_lock->visible() && _lock->parent()) {
+        _lock->bubble(SmartPadlockView::PADLOCK);
+    }
 }
 
 void SmartSelectorScreen::layOutLevels(const Ref<BonusPageModel>& page, int level, bool /*manual*/) {

@@ -151,6 +151,11 @@ private:
     void buildFrostedBand();
     void changeBackground(int page, const Ref<ShapeTransition>& covering, const Ref<ShapeTransition>& uncovering);
     void uncoverAfter(const Ref<ShapeTransition>& covering, const Ref<ShapeTransition>& uncovering);
+    /// Plays the wipe that brings the new page in; the page has come once it is over.
+    void uncover(const Ref<ShapeTransition>& uncovering);
+    void onPageCome();
+    /// Tells that the page shows its padlock, once no wipe covers it any longer.
+    void announcePadlock();
     void playWipe(const Ref<ShapeTransition>& wipe, bool backwards, const Callback<>& done);
     void setLevelsTouchable(bool touchable);
     bool isOpen(const Ref<BonusPageModel>& page) const;
@@ -170,6 +175,9 @@ private:
     int _sliceIdx = 0;
     bool _changedPageBefore = false;
     bool _holdPageWipe = false;
+    /// A wipe covers the page, or is about to uncover it.
+    bool _wiping = false;
+    bool _padlockDue = false;
     Ref<SlotSelector> _selector;
     Ref<SmartEpisodeSlotSelectorView> _selectorView;
     Ref<Sprite> _content = make<Sprite>();

@@ -69,6 +69,7 @@ void SmartSelectorScreen::setSliceIdx(int index, bool fromSwipe) {
         uncovering = left ? _stRL : _stLR;
         covering->gotoRatio(0);
         covering->play();
+        _wiping = true;
     }
     changeBackground(index, covering, uncovering);
     if (std::exchange(_changedPageBefore, true)) {
@@ -127,11 +128,26 @@ void SmartSelectorScreen::uncoverAfter(const Ref<ShapeTransition>& covering, con
                                return;
                            }
                            covering->reset();
-                           if (uncovering) {
-                               uncovering->resetReverse();
-                               uncovering->playReverse();
-                           }
+                           uncover(uncovering);
                        }});
+}
+
+void SmartSelectorScreen::uncover(const Ref<ShapeTransition>& uncovering) {
+    if (!uncovering) {
+        onPageCome();
+        return;
+    }
+    uncovering->off(ShapeTransition::COMPLETE, this);
+    uncovering->once(ShapeTransition::COMPLETE, this, &SmartSelectorScreen::onPageCome);
+    uncovering->resetReverse();
+    uncovering->playReverse();
+}
+
+void SmartSelectorScreen::onPageCome() {
+    _wiping = false;
+    if (std::exchange(_padlockDue, false)) {
+        announcePadlock();
+    }
 }
 
 void SmartSelectorScreen::onTouch(const TouchData& data) {
@@ -249,12 +265,10 @@ void SmartSelectorScreen::onSlideOut(int page, int slide) {
             covering->reset();
         }
         _holdPageWipe = true;
+        _wiping = true;
         _selector->selectElement(page);
         _holdPageWipe = false;
-        if (uncovering) {
-            uncovering->resetReverse();
-            uncovering->playReverse();
-        }
+        uncover(uncovering);
     };
     if (!_swipeCovering || _swipeCovering->isComplete()) {
         change();
