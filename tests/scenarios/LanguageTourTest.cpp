@@ -22,6 +22,7 @@ TEST_P(LanguageTourTest, EveryTextFitsItsBoxAndNothingIsMissing) {
     EXPECT_THAT(tour.coveredTexts, IsEmpty());
     EXPECT_THAT(tour.strayHands, IsEmpty());
     EXPECT_THAT(tour.faintTexts, IsEmpty());
+    EXPECT_THAT(tour.blankSights, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());
     for (const char* sight : {"StartScreen", "GridScreen", "Lesson", "ClassicStepWinMessageBox", "MapScreen"}) {
@@ -62,6 +63,7 @@ TEST_P(PhoneLanguageTourTest, EveryTextFitsAndNothingIsMissing) {
     EXPECT_THAT(tour.coveredTexts, IsEmpty());
     EXPECT_THAT(tour.strayHands, IsEmpty());
     EXPECT_THAT(tour.faintTexts, IsEmpty());
+    EXPECT_THAT(tour.blankSights, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());
     for (const char* sight : {"SmartSelectorScreen", "SmartGridScreen", "Lesson", "ClassicPpIntroMessageBox"}) {

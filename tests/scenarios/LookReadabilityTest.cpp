@@ -110,5 +110,18 @@ TEST_F(LookReadabilityTest, LettersOfTheBrightnessOfTheirBackgroundAreFaint) {
                 ElementsAre(HasSubstr("\"Weiss auf Weiss\" is faint on its background")));
 }
 
+// The tours photographed screens on their way, white under a wipe or dark under a fade, and judged nothing there.
+TEST_F(LookReadabilityTest, AFrameOfOneColourOrAlmostBlackIsBlank) {
+    EXPECT_EQ(blankness(), std::nullopt);
+    const Rect stage{0, 0, 1024, 768};
+    const Ref<Quad> cover = plantQuad(stage, 0xFFFFFF);
+    EXPECT_EQ(blankness(), "is all of one colour");
+    cover->setColor(0x101010);
+    plantQuad({100, 100, 400, 400}, 0x303030);
+    EXPECT_EQ(blankness(), "is black");
+    cover->setColor(0x606060);
+    EXPECT_EQ(blankness(), std::nullopt);
+}
+
 }
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace quarrow::inline drive {
 namespace {
@@ -30,6 +32,13 @@ constexpr int LETTER_CHANGE = 24;
 constexpr double STRETCH_PER_HEIGHT = 1;
 /// A stretch with fewer letter pixels than this holds a gap between words, or a thin mark, and is not judged.
 constexpr int LEAST_LETTER_PIXELS = 40;
+
+/// A frame is blank when one colour, told apart in steps of this much a channel, fills this share of it.
+constexpr int COLOUR_STEP = 8;
+constexpr double MOST_OF_ONE_COLOUR = 0.9;
+/// A frame is black below this mean brightness, out of 255: the darkest sights that show something, a lesson's shade
+/// over a night map, are half as bright again.
+constexpr double DARKEST_MEAN = 38;
 
 bool onGrid(const Point& point) {
     const std::optional<GridLook> grid = GridLook::take();
@@ -160,6 +169,35 @@ std::vector<std::string> faintTexts(const Look& look) {
         }
     }
     return faults;
+}
+
+std::optional<std::string> blankness() {
+    const Pixels frame = Display::instance().capture();
+    const std::size_t count = frame.rgba.size() / Pixels::BYTES_PER_PIXEL;
+    if (count == 0) {
+        return "is empty";
+    }
+    std::unordered_map<std::uint32_t, std::size_t> colours;
+    double light = 0;
+    for (std::size_t offset = 0; offset < frame.rgba.size(); offset += Pixels::BYTES_PER_PIXEL) {
+        light += brightness(frame, offset);
+        std::uint32_t key = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            key = key << 8 | std::uint32_t(frame.rgba[offset + channel] / COLOUR_STEP);
+        }
+        ++colours[key];
+    }
+    std::size_t most = 0;
+    for (const auto& [colour, pixels] : colours) {
+        most = std::max(most, pixels);
+    }
+    if (double(most) >= MOST_OF_ONE_COLOUR * double(count)) {
+        return "is all of one colour";
+    }
+    if (light / double(count) < DARKEST_MEAN) {
+        return "is black";
+    }
+    return std::nullopt;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "drive/Look.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,9 @@ std::vector<std::string> strayHands(const Look& look);
 /// too little in brightness from what lies behind them. It draws the frame three times: as it is, with the texts
 /// tinted, and without them.
 std::vector<std::string> faintTexts(const Look& look);
+
+/// "is all of one colour" or "is black", for a frame that shows nothing to judge: one that a wipe covers, that a
+/// screen fades in over, or where nothing was drawn. None for a frame that shows something.
+std::optional<std::string> blankness();
 
 }

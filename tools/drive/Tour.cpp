@@ -24,6 +24,7 @@
 #include "features/offers/PeriodicOfferHelper.h"
 #include "features/offers/SideIcon.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
+#include "features/phone/ShapeTransition.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "features/play/GameController.h"
@@ -55,6 +56,10 @@ constexpr int GEMS_LESSON_STEPS = 10;
 constexpr double SETTLE_MS = 2000;
 constexpr double TAP_MS = 250;
 constexpr double FADE_IN_MS = 700;
+/// A popup comes in over 0.4 s, as the shade behind it darkens; until then it shows hardly anything but the shade.
+constexpr double POPUP_IN_MS = 500;
+/// The longest that a screen takes to come, through its transition.
+constexpr double SCREEN_WAIT_MS = 5000;
 /// A lesson's shade and hand come a second and a quarter after it, and the hand fades in over 0.3 s.
 constexpr double LESSON_SETTLE_MS = 1600;
 /// A bitmap text that has to shrink further than this to fit is as good as cut.
@@ -102,6 +107,32 @@ bool settingsPanelOpen() {
 
 bool phone() {
     return LaunchOptions::current().layout == LayoutKind::Phone;
+}
+
+/// A wipe of the phone's screens or pages that lies over one of the screens shown and covers some of it. A wipe that
+/// has covered the stage for a screen's exit may stay below the next screen, where it shows nothing.
+bool wipeShows(const ScreenController& screens) {
+    for (const Ref<Screen>& screen : screens.currentScreens()) {
+        const Ref<Sprite> parent = screen->parent();
+        if (!parent) {
+            continue;
+        }
+        const auto& children = parent->children();
+        const auto above = std::ranges::find(children, Ref<DisplayObject>(screen));
+        for (auto child = above; child != children.end(); ++child) {
+            const auto wipe = child->as<ShapeTransition>();
+            if (wipe && wipe->visible() && wipe->alpha() > 0 && wipe->ratio() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// No screen is on its way: none fades in, and no wipe covers the stage.
+bool screensHaveCome() {
+    const Ref<ScreenController> screens = ScreenController::current();
+    return screens && !screens->isInTransition() && !screens->isFadingIn() && !wipeShows(*screens);
 }
 
 /// The screen that the menus open from: the map, or the phone's selector.
@@ -231,12 +262,16 @@ TourReport Tour::run() {
 }
 
 void Tour::sight(const std::string& kind) {
+    // A screen that is still on its way shows its transition: a fade from black, or a wipe.
+    _driver.advanceUntil(screensHaveCome, SCREEN_WAIT_MS);
     // A lesson or a screen that has just come is still fading in; a lesson's shade and hand come later still, over a
     // screen or a popup.
     if (TutorialGate::instance().active()) {
         _driver.advance(LESSON_SETTLE_MS);
     } else if (MessageBoxManager::instance().messageBoxCount() == 0) {
         _driver.advance(FADE_IN_MS);
+    } else {
+        _driver.advance(POPUP_IN_MS);
     }
     const std::size_t index = _report.sights.size() + 1;
     _report.sights.push_back(kind);
@@ -245,6 +280,9 @@ void Tour::sight(const std::string& kind) {
     reportTexts(kind, look, seen);
     for (const std::string& fault : faintTexts(look)) {
         _report.faintTexts.push_back(fmt::format("{}: {}", kind, fault));
+    }
+    if (const std::optional<std::string> blank = blankness()) {
+        _report.blankSights.push_back(fmt::format("{:03} {}: {}", index, kind, *blank));
     }
     if (!_options.folder.empty()) {
         _driver.screenshot(_options.folder / fileNameOf(index, kind));

@@ -41,6 +41,8 @@ struct TourReport {
     std::vector<std::string> coveredTexts;
     std::vector<std::string> strayHands;
     std::vector<std::string> faintTexts;
+    /// "sight: is black" for each sight whose picture is of one colour or black, where nothing can be judged.
+    std::vector<std::string> blankSights;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };

@@ -124,6 +124,10 @@ bool ShapeTransition::isComplete() const {
     return _complete || (_timeline && _timeline->time() >= _timeline->duration());
 }
 
+double ShapeTransition::ratio() const {
+    return _timeline && _timeline->duration() > 0 ? _timeline->time() / _timeline->duration() : 0;
+}
+
 double ShapeTransition::remainingTime() const {
     return _timeline->duration() - _timeline->time();
 }

@@ -37,6 +37,8 @@ public:
     void gotoRatio(double ratio);
     void pause();
     bool isComplete() const;
+    /// Where the wipe stands, as a fraction of its length: 0 empty, 1 fully covering.
+    double ratio() const;
     /// In the timeline's own seconds, which run three times as fast as the clock's.
     double remainingTime() const;
 
