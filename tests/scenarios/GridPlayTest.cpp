@@ -7,6 +7,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/tuning/TuningController.h"
 #include "drive/GridLook.h"
+#include "drive/Look.h"
 #include "features/board/GridScreen.h"
 #include "features/board/pickups/DooberDp.h"
 #include "features/boosters/BoosterView.h"
@@ -22,6 +23,7 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
 #include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
@@ -329,6 +331,22 @@ TEST_F(GridPlayTest, AnIdlePlayerIsOfferedABooster) {
     EXPECT_FALSE(panel()->prompter()->shown());
     game().advance(5000);
     EXPECT_TRUE(panel()->prompter()->shown());
+}
+
+// A booster was offered as the grid ended, at "Time's up", when nothing could be done with it.
+TEST_F(GridPlayTest, NoBoosterIsOfferedOnceTheGridHasEnded) {
+    game().advance(22'000);
+    ASSERT_TRUE(panel()->prompter()->shown());
+    if (const char* folder = std::getenv("PROMPT_SHOTS")) {
+        game().screenshot(std::filesystem::path(folder) / "prompt.png");
+    }
+    // The time running short brings the freeze in as the next candidate, which waits for the shown prompt to close.
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::HURRY_UP);
+    loseByHealth();
+    for (int second = 0; second < 6; ++second) {
+        game().advance(1000);
+        EXPECT_FALSE(panel() && panel()->prompter()->shown()) << second << " s after the end";
+    }
 }
 
 TEST_F(GridPlayTest, ThePanelRetriesTheGridForALife) {

@@ -244,7 +244,8 @@ void GridBoostersScreenMediator::resume(bool withFades) {
 
 void GridBoostersScreenMediator::onGameEnded() {
     if (_view) {
-        _view->prompter()->close();
+        // Nothing can be done with a booster once the grid is over: no other prompt comes until play resumes.
+        _view->prompter()->hide();
         _view->unregisterBoosters();
     }
 }
