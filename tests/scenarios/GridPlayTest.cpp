@@ -333,6 +333,30 @@ TEST_F(GridPlayTest, AnIdlePlayerIsOfferedABooster) {
     EXPECT_TRUE(panel()->prompter()->shown());
 }
 
+// The prompt covered the top of the pause button below it, and its frame ran off the stage's left edge.
+TEST_F(GridPlayTest, TheBoosterPromptStandsWholeAndClearOfThePauseButton) {
+    game().advance(22'000);
+    ASSERT_TRUE(panel()->prompter()->shown());
+    const auto pause = Look::take().button("button_settings_panel_pause");
+    ASSERT_TRUE(pause);
+    const Screenshot shown;
+    panel()->prompter()->setVisible(false);
+    const Screenshot hidden;
+    const Rect prompt = referenceBounds(*panel()->prompter());
+    const auto changed = [&](const Rect& box) {
+        int pixels = 0;
+        for (int y = int(box.y); y < int(box.bottom()); ++y) {
+            for (int x = int(std::max(box.x, 0.0)); x < int(box.right()); ++x) {
+                pixels += shown.at(x, y) != hidden.at(x, y) ? 1 : 0;
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(changed(pause->bounds), 0) << "the prompt covers the pause button";
+    EXPECT_EQ(changed({0, prompt.y, 2, prompt.height}), 0) << "the prompt's frame runs off the stage";
+    EXPECT_GT(changed(prompt), 0);
+}
+
 // A booster was offered as the grid ended, at "Time's up", when nothing could be done with it.
 TEST_F(GridPlayTest, NoBoosterIsOfferedOnceTheGridHasEnded) {
     game().advance(22'000);
