@@ -20,6 +20,50 @@ bool nestsTooDeeply(const Json& value, int depth = 0) {
            std::any_of(value.begin(), value.end(), [&](const Json& inner) { return nestsTooDeeply(inner, depth + 1); });
 }
 
+/// Follows a text through the parser without building its values, as far as parse() would take it.
+class Shape final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return open(true); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool isObject() const { return _isObject; }
+
+private:
+    bool open(bool object) {
+        if (_depth == 0) {
+            _isObject = object;
+        }
+        // parse() refuses a structured value as deep as DEEPEST_NESTING below the top.
+        return ++_depth <= DEEPEST_NESTING;
+    }
+    bool close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    bool _isObject = false;
+};
+
+}
+
+bool isObjectText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    Shape shape;
+    return Json::sax_parse(text, &shape) && shape.isObject();
 }
 
 std::optional<Json> parse(std::string_view text) {

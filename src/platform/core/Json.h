@@ -17,6 +17,8 @@ using Json = nlohmann::basic_json<JsonObject>;
 namespace json {
 
 std::optional<Json> parse(std::string_view text);
+/// Whether parse() would give an object, found without building it.
+bool isObjectText(std::string_view text);
 
 /// Compact text; malformed UTF-8 is replaced.
 std::string write(const Json& value);

@@ -64,7 +64,7 @@ bool LocalStore::isSetAside(const StoreKey& key) {
 
 std::optional<StoreKey> LocalStore::setAsideIfDamaged(StoreBackend& backend, const StoreKey& key) {
     const auto text = backend.read(key);
-    if (!text || recordOf(*text)) {
+    if (!text || json::isObjectText(*text)) {
         return std::nullopt;
     }
     const StoreKey aside = keepDamaged(backend, key, *text);

@@ -63,6 +63,22 @@ TEST(Json, ReadsAnyShapeWithoutThrowing) {
     EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
 }
 
+TEST(Json, AnObjectIsRecognisedWithoutBuildingItExactlyWhereParsingGivesOne) {
+    const auto nested = [](int depth) {
+        return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::string texts[] = {"{}",        " {\"a\": [1, {\"b\": null}]} ",
+                                 "[]",        "3",
+                                 "{\"cut",    std::string("{}\0{", 4),
+                                 "{} {}",     "",
+                                 nested(100), nested(101),
+                                 "{\"a\":1,}"};
+    for (const std::string& text : texts) {
+        const std::optional<Json> parsed = json::parse(text);
+        EXPECT_EQ(json::isObjectText(text), parsed && parsed->is_object()) << text.substr(0, 20);
+    }
+}
+
 TEST(Json, AnObjectKeepsItsOrderAndFindsEachMemberWhateverItsSize) {
     for (const int count : {3, 40}) {
         Json object = Json::object();
