@@ -248,8 +248,19 @@ void Driver::loseContext() {
 }
 
 void Driver::logWrites(const std::filesystem::path& file) {
-    Storage::instance().interpose(
-        [&](std::shared_ptr<StoreBackend> inner) { return std::make_shared<WriteLog>(std::move(inner), file); });
+    Storage::instance().interpose([&](std::shared_ptr<StoreBackend> inner) {
+        auto log = std::make_shared<WriteLog>(std::move(inner), file);
+        _writeLog = log;
+        return log;
+    });
+}
+
+void Driver::killAfterWrites(int writes) {
+    const std::shared_ptr<WriteLog> log = _writeLog.lock();
+    if (!log) {
+        throw DriveError("the writes are not logged");
+    }
+    log->killAfter(writes);
 }
 
 Json Driver::stored(const std::string& store) const {

@@ -14,6 +14,8 @@
 
 namespace quarrow::inline drive {
 
+class WriteLog;
+
 /// A command that cannot be carried out.
 class DriveError : public std::runtime_error {
 public:
@@ -110,6 +112,8 @@ public:
 
     /// Notes every write of the stores in that file from now until the next reboot (see WriteLog).
     void logWrites(const std::filesystem::path& file);
+    /// Kills the process as soon as that many more writes have ended, as noted by the last logWrites.
+    void killAfterWrites(int writes);
     /// The store as it is on disk.
     Json stored(const std::string& store) const;
     Journal takeJournal() { return std::exchange(_journal, {}); }
@@ -142,6 +146,8 @@ private:
 
     DriverOptions _options;
     std::optional<Film> _film;
+    /// The write log of this boot, if one was asked for.
+    std::weak_ptr<WriteLog> _writeLog;
     std::function<void(const FrameTime&)> _frameWatcher;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;

@@ -4,6 +4,7 @@
 
 #include "drive/Look.h"
 #include "drive/Monkey.h"
+#include "drive/Offers.h"
 #include "drive/Player.h"
 #include "drive/StepJump.h"
 #include "platform/core/MainLoop.h"
@@ -233,6 +234,8 @@ const std::map<std::string, Handler> COMMANDS{
                                {"noneLeft", Player::noneLeft()}});
      }},
     {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},
+    {"offer", [](Driver& driver, Request& request) { showOffer(driver, request.word()); }},
+    {"kill-after-writes", [](Driver& driver, Request& request) { driver.killAfterWrites(request.count()); }},
     {"stats", stats},
     {"quit", plain<&Driver::quit>},
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace quarrow::inline drive {
@@ -45,6 +46,9 @@ bool WriteLog::write(const StoreKey& key, const std::string& text) {
     note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}}));
     const bool written = _inner->write(key, text);
     note(json::write({{"end", written}}));
+    if (_writesBeforeTheKill && --*_writesBeforeTheKill <= 0) {
+        ::kill(::getpid(), SIGKILL);
+    }
     return written;
 }
 

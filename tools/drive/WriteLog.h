@@ -23,11 +23,16 @@ public:
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
 
+    /// Kills the process with SIGKILL as soon as that many more writes have ended, and their ends are noted.
+    void killAfter(int writes) { _writesBeforeTheKill = writes; }
+
 private:
     void note(const std::string& line) const;
 
     std::shared_ptr<StoreBackend> _inner;
     int _file;
+    /// None while no kill is aimed.
+    std::optional<int> _writesBeforeTheKill;
 };
 
 }

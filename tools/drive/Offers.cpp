@@ -1,0 +1,88 @@
+#include "drive/Offers.h"
+
+#include "domain/gamedata/BaseItemInfo.h"
+#include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/progress/ProgressController.h"
+#include "domain/progress/bonus/BonusBoxModel.h"
+#include "domain/progress/bonus/BonusContentFactory.h"
+#include "domain/session/SessionModel.h"
+#include "domain/store/BuyableProduct.h"
+#include "domain/store/IBuyableModule.h"
+#include "drive/Driver.h"
+#include "features/ads/ClassicNoAdsOfferMessageBox.h"
+#include "features/offers/ClassicStarterPackLandingMessageBox.h"
+#include "features/offers/PeriodicOfferHelper.h"
+#include "features/offers/StarterPackPurchaseHelper.h"
+#include "features/progression/ClassicBonusPageBuyMessageBox.h"
+#include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
+#include "platform/inject/Context.h"
+
+namespace quarrow::inline drive {
+namespace {
+
+/// The booster that the popup sells.
+constexpr int BOOSTER = 16;
+/// The pages of the first box that a locked one is looked for among.
+constexpr int MOST_PAGES = 40;
+
+template <class T>
+Ref<T> bean(std::string_view id) {
+    return Runtime::find<Context>()->bean<T>(id);
+}
+
+Ref<IMessageBox> lockedPage() {
+    const auto factory = bean<BonusContentFactory>("bonusContentFactory");
+    const Ref<BonusBoxModel> box = factory->allBonusBoxes().front();
+    for (int page = 1; page < MOST_PAGES; ++page) {
+        box->updateMaxPageGenerated(page + 1);
+        factory->generateContent();
+        if (bean<ProgressController>("progressController")->bonusbox().isPageLocked(box->pageAt(page))) {
+            return make<ClassicBonusPageBuyMessageBox>(box->pageAt(page));
+        }
+    }
+    throw DriveError("no locked bonus page");
+}
+
+Ref<IMessageBox> popupOf(std::string_view offer) {
+    const auto dispatcher = Runtime::find<Context>()->dispatcher();
+    const auto session = bean<SessionModel>("sessionModel");
+    if (offer == "starter") {
+        return make<ClassicStarterPackLandingMessageBox>(
+            make<StarterPackPurchaseHelper>(dispatcher, session, StarterPackPurchaseHelper::CONTEXT_ICON));
+    }
+    if (offer == "noads") {
+        return make<ClassicNoAdsOfferMessageBox>();
+    }
+    if (offer == "oncechance") {
+        // As the side icon does, it asks first whether an offer runs, which picks the offer of the period.
+        const auto helper = make<PeriodicOfferHelper>(dispatcher, session);
+        helper->isAvailable();
+        return helper->createMB(0);
+    }
+    if (offer == "lives") {
+        return make<ClassicMoreHpMessageBox>(false, 0, bean<HpModel>("hpModel")->hpMaxGD());
+    }
+    if (offer == "booster") {
+        const auto booster = StaticData::instance().itemInfos().getItemById(BOOSTER).as<BoBooster>();
+        return make<ClassicBuyBoosterMessageBox>(make<BuyBoosterFormater>(booster, bean<GameModel>("gameModel")),
+                                                 false);
+    }
+    if (offer == "page") {
+        return lockedPage();
+    }
+    throw DriveError("no such offer: " + std::string(offer));
+}
+
+}
+
+void showOffer(Driver& driver, std::string_view offer) {
+    StaticData::instance().buyableModule()->getProductsFromStore();
+    driver.advanceUntil(
+        [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); });
+    popupOf(offer)->display();
+}
+
+}
