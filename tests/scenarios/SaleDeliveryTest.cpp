@@ -27,8 +27,11 @@ namespace quarrow::inline tests {
 namespace {
 
 constexpr double WAIT_MS = 3000;
-/// Steps won on the tablet, levels won on the phone: past the first starter pack.
-constexpr int PROGRESS = 23;
+/// Long enough for the success to show, and too short for a batch to be written.
+constexpr double PROMPT_MS = 2000;
+/// Levels won on the phone, and steps won on the tablet, where the starter pack has grown past the first.
+constexpr int LEVELS_WON = 23;
+constexpr int STEPS_WON = 100;
 constexpr std::array BOOSTERS{13, 15, 16, 74, 76, 77, 78};
 constexpr int LEVELS_A_PAGE = 15;
 
@@ -60,6 +63,18 @@ Holdings holdings() {
                             gameModel->rewardedBoostersInventory()->getBoostersCount(id);
     }
     return held;
+}
+
+/// What the success popup says was added, such as "Starter Pack: 60 Gems + 1 x Row Solver".
+std::string saidAdded() {
+    const Look look = Look::take();
+    const auto found = std::ranges::find(look.texts, "_description", &Look::Element::name);
+    if (found == look.texts.end()) {
+        return "";
+    }
+    std::string words = found->text;
+    std::ranges::replace(words, '\n', ' ');
+    return words;
 }
 
 Ref<SessionModel> session() {
@@ -126,11 +141,11 @@ protected:
         const auto progress = bean<ProgressController>("progressController");
         if (phone()) {
             const auto levels = bean<SmartProgressController>("progressController")->smartProgressCache();
-            for (int level = 0; level < PROGRESS; ++level) {
+            for (int level = 0; level < LEVELS_WON; ++level) {
                 levels->addStars(3, level / LEVELS_A_PAGE, level % LEVELS_A_PAGE);
             }
         } else {
-            presetStepsWon(*progress, PROGRESS);
+            presetStepsWon(*progress, STEPS_WON);
         }
         finishFirstUse();
         const auto gameModel = bean<GameModel>("gameModel");
@@ -166,6 +181,8 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
     ASSERT_TRUE(game().advanceUntil([&] { return holdings().gems != before.gems; }));
     game().advance(WAIT_MS);
     const Holdings bought = holdings();
+    const std::string said = saidAdded();
+    ASSERT_THAT(said, testing::HasSubstr(" Gems"));
     ASSERT_TRUE(bought.boosters != before.boosters || bought.lives != before.lives ||
                 bought.offerPeriodAnswered != before.offerPeriodAnswered)
         << "each of these products brings more than its gems";
@@ -183,6 +200,8 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
     game().put("sandboxStore", "sold", Json::array({productId}));
     launchToFirstScreen();
     ASSERT_TRUE(game().advanceUntil([&] { return holdings().gems != before.gems; }));
+    game().advance(PROMPT_MS);
+    EXPECT_EQ(saidAdded(), said) << "the success names other goods than those delivered";
     game().reboot();
     launchToFirstScreen();
     game().advance(WAIT_MS);

@@ -83,6 +83,7 @@ void MobileBuyableItemInfo::credit() {
     const std::optional<SaleTerms> terms =
         _product->receipt() ? BuyController::instance().takeSaleTerms(_product->productId()) : std::nullopt;
     const std::vector<MobileReward> rewards = terms ? terms->rewards : _rewards;
+    _deliveredTerms = terms ? std::optional(terms->rewards) : std::nullopt;
     if (terms && terms->answersPeriod) {
         TamselDataStore::instance().setPeriodicOfferId(*terms->answersPeriod);
     }

@@ -49,6 +49,9 @@ public:
     std::optional<MobileReward> reward() const;
     const std::vector<MobileReward>& rewards() const { return _rewards; }
     void setRewards(std::vector<MobileReward> rewards) { _rewards = std::move(rewards); }
+    /// What the last delivery handed out, when the terms written for its sale stood in for the rewards: for the
+    /// words of its success.
+    const std::optional<std::vector<MobileReward>>& deliveredTerms() const { return _deliveredTerms; }
 
     const Ref<ItemPrice>& pricing() const { return _pricing; }
     void setPricing(const Ref<ItemPrice>& pricing) { _pricing = pricing; }
@@ -79,6 +82,7 @@ private:
 
     Ref<BuyableProduct> _product;
     std::vector<MobileReward> _rewards;
+    std::optional<std::vector<MobileReward>> _deliveredTerms;
     int _type;
     Ref<ItemPrice> _pricing;
     std::string _pricingLabel;

@@ -172,9 +172,7 @@ Ref<MobileBuyableItemInfo> StarterPackPurchaseHelper::StarterPackRegular25() {
 }
 
 std::string StarterPackPurchaseHelper::packToGemString(const Ref<BoPack>& pack) {
-    const auto found = pack ? std::ranges::find(pack->rewards(), MobileReward::TYPE_PP, &MobileReward::type)
-                            : std::vector<MobileReward>::const_iterator();
-    return pack && found != pack->rewards().end() ? gemText(found->value()) : "";
+    return pack ? rewardsToGemString(pack->rewards()) : "";
 }
 
 int StarterPackPurchaseHelper::packToGemCount(const Ref<BoPack>& pack) {
@@ -186,12 +184,20 @@ int StarterPackPurchaseHelper::packToGemCount(const Ref<BoPack>& pack) {
 }
 
 std::string StarterPackPurchaseHelper::packToBoosterString(const Ref<BoPack>& pack) {
-    if (!pack) {
-        return "";
-    }
+    return pack ? rewardsToBoosterString(pack->rewards()) : "";
+}
+
+std::string StarterPackPurchaseHelper::rewardsToGemString(const std::vector<MobileReward>& rewards) {
+    const auto found = std::ranges::find(rewards, MobileReward::TYPE_PP, &MobileReward::type);
+    return found != rewards.end() ? gemText(found->value()) : "";
+}
+
+std::string StarterPackPurchaseHelper::rewardsToBoosterString(const std::vector<MobileReward>& rewards) {
     std::map<int, int> counts;
-    for (const MobileReward& reward : itemRewardsOf(*pack)) {
-        ++counts[reward.value()];
+    for (const MobileReward& reward : rewards) {
+        if (reward.type() == MobileReward::TYPE_ITEM) {
+            ++counts[reward.value()];
+        }
     }
     std::string text;
     for (const auto& [id, count] : counts) {
@@ -210,8 +216,12 @@ int StarterPackPurchaseHelper::packToBoosterCount(const Ref<BoPack>& pack) {
 }
 
 std::string StarterPackPurchaseHelper::packToString(const Ref<BoPack>& pack) {
-    const std::string boosters = packToBoosterString(pack);
-    return packToGemString(pack) + (boosters.empty() ? "" : " + " + boosters);
+    return pack ? rewardsToString(pack->rewards()) : "";
+}
+
+std::string StarterPackPurchaseHelper::rewardsToString(const std::vector<MobileReward>& rewards) {
+    const std::string boosters = rewardsToBoosterString(rewards);
+    return rewardsToGemString(rewards) + (boosters.empty() ? "" : " + " + boosters);
 }
 
 Ref<BoPack>& StarterPackPurchaseHelper::currentStarterPack() {

@@ -70,6 +70,10 @@ public:
     static int packToGemCount(const Ref<BoPack>& pack);
     static std::string packToBoosterString(const Ref<BoPack>& pack);
     static int packToBoosterCount(const Ref<BoPack>& pack);
+    /// The same texts for the gems and boosters among rewards.
+    static std::string rewardsToString(const std::vector<MobileReward>& rewards);
+    static std::string rewardsToGemString(const std::vector<MobileReward>& rewards);
+    static std::string rewardsToBoosterString(const std::vector<MobileReward>& rewards);
 
     /// What the purchase in progress is about, for the success popup. The factory clears both at each result.
     static Ref<BoPack>& currentStarterPack();

@@ -50,6 +50,16 @@ std::string livesWord(const BuyableProduct& product) {
     return severalLives(product) ? _("Lives") : _("Life");
 }
 
+/// The gems, boosters and lives among the rewards.
+std::string deliveredContents(const std::vector<MobileReward>& rewards) {
+    int lives = 0;
+    for (const MobileReward& reward : rewards) {
+        lives += reward.type() == MobileReward::TYPE_HP ? reward.value() : 0;
+    }
+    std::string contents = StarterPackPurchaseHelper::rewardsToString(rewards);
+    return lives > 0 ? contents + " + " + std::to_string(lives) + " " + (lives > 1 ? _("Lives") : _("Life")) : contents;
+}
+
 }
 
 PurchaseSuccessFormater::PurchaseSuccessFormater(const Ref<MobileBuyableItemInfo>& info, int ppTutoValueOverride,
@@ -144,6 +154,13 @@ void PurchaseSuccessFormater::describePack() {
     const Ref<BoPack> pack =
         StarterPackPurchaseHelper::currentStarterPack() ? StarterPackPurchaseHelper::currentStarterPack() : bought;
     if (!pack) {
+        return;
+    }
+    // An order that arrives at a later launch, when nothing in memory says which pack was sold, is described by what
+    // it delivered.
+    if (const auto& delivered = _info->deliveredTerms();
+        delivered && !StarterPackPurchaseHelper::currentStarterPack()) {
+        _description = Z_("%1: %2 added to your inventory!", pack->packName(), deliveredContents(*delivered));
         return;
     }
     std::string contents = StarterPackPurchaseHelper::packToString(pack);
