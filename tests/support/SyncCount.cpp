@@ -3,28 +3,49 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace quarrow::inline tests {
 namespace {
 
-thread_local int syncsHere = 0;
-std::atomic<int> syncsInAll = 0;
+// Kept by thread in a table rather than in a thread-local value: the linker of this build lays a small thread-local
+// section out so that some test programs cannot be loaded.
+struct Syncs {
+    std::mutex mutex;
+    std::map<std::thread::id, int> byThread;
+    int inAll = 0;
+};
+
+Syncs& syncs() {
+    static Syncs counted;
+    return counted;
+}
 
 int counted(long call, int descriptor) {
-    ++syncsHere;
-    syncsInAll.fetch_add(1, std::memory_order_relaxed);
+    {
+        Syncs& all = syncs();
+        const std::lock_guard lock(all.mutex);
+        ++all.byThread[std::this_thread::get_id()];
+        ++all.inAll;
+    }
     return static_cast<int>(syscall(call, descriptor));
 }
 
 }
 
 int SyncCount::onThisThread() {
-    return syncsHere;
+    Syncs& all = syncs();
+    const std::lock_guard lock(all.mutex);
+    const auto found = all.byThread.find(std::this_thread::get_id());
+    return found == all.byThread.end() ? 0 : found->second;
 }
 
 int SyncCount::inAll() {
-    return syncsInAll.load(std::memory_order_relaxed);
+    Syncs& all = syncs();
+    const std::lock_guard lock(all.mutex);
+    return all.inAll;
 }
 
 }
