@@ -6,11 +6,11 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/SqliteStoreBackend.h"
+#include "support/HeldReader.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -105,21 +105,6 @@ protected:
     }
 };
 
-/// Another program that reads the save, in a transaction that holds on to what the file held when it began.
-class Reader {
-public:
-    explicit Reader(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &_database);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN; SELECT count(*) FROM stores", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~Reader() { sqlite3_close(_database); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-private:
-    sqlite3* _database = nullptr;
-};
-
 // Another program that holds the save on to what it read keeps the saves from becoming durable, though each is
 // written: the storage popup says that the progress was saved, not that it was not.
 TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaitingForTheDisk) {
@@ -132,7 +117,7 @@ TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaiting
         return popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
                popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>();
     };
-    const Reader reader(LaunchOptions::current().dataDir / SqliteStoreBackend::FILE_NAME);
+    const HeldReader reader(LaunchOptions::current().dataDir);
     int gems = 8;
     // The checkpoints, on a thread of their own, fail by the real clock.
     for (const auto deadline = std::chrono::steady_clock::now() + 20s;

@@ -3,6 +3,7 @@
 #include "platform/storage/SqliteStoreBackend.h"
 #include "platform/storage/Storage.h"
 #include "support/HeldDisk.h"
+#include "support/HeldReader.h"
 #include "support/RuntimeTest.h"
 #include "support/SlowDisk.h"
 #include "support/SyncCount.h"
@@ -48,21 +49,6 @@ std::uintmax_t sizeOfTheLog(const std::filesystem::path& folder) {
     return std::filesystem::file_size(folder / (std::string(SqliteStoreBackend::FILE_NAME) + "-wal"));
 }
 
-/// Another program that reads the file, in a transaction that holds on to what the file held when it began.
-class Reader {
-public:
-    explicit Reader(const std::filesystem::path& folder) {
-        sqlite3_open((folder / SqliteStoreBackend::FILE_NAME).c_str(), &_database);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN; SELECT count(*) FROM stores", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~Reader() { sqlite3_close(_database); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-private:
-    sqlite3* _database = nullptr;
-};
-
 // The script thread commits; a new file is set up and every commit made without its waiting for the disk, and the
 // checkpointer syncs them all.
 TEST_F(DurableWritesTest, NeitherANewFileNorACommitWaitsForTheDisk) {
@@ -97,7 +83,7 @@ TEST_F(DurableWritesTest, WhileAReaderHoldsTheFileNothingMoreIsDurable) {
     std::uint64_t mark = 0;
     std::uintmax_t grown = 0;
     {
-        const Reader reader(data.path());
+        const HeldReader reader(data.path());
         for (const char letter : {'a', 'b', 'c'}) {
             ASSERT_TRUE(backend.write(KEY, std::string(300'000, letter)));
         }
@@ -136,7 +122,7 @@ TEST_F(DurableWritesTest, WhatTheLogOfAKilledRunHoldsIsDurableOnlyOnceThisRunHas
     const TemporaryFolder data;
     SqliteStoreBackend(data.path()).write(KEY, "before");
     {
-        const Reader reader(data.path());
+        const HeldReader reader(data.path());
         commitAndDie(data.path(), "credit");
         SqliteStoreBackend backend(data.path());
         ASSERT_EQ(backend.read(KEY), "credit");
