@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include <random>
 
 namespace quarrow {
@@ -23,7 +25,23 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using PurchaseQueueTest = StoreTest;
+class PurchaseQueueTest : public StoreTest {
+protected:
+    /// Plays a round twice: with the models written the moment they save, as the tablet's gems are, and in the batches
+    /// of the one serializer, as on the phone. Each round has a disk of its own, which a kill has just put the stores
+    /// on, and the store's details; the ledger is emptied after it.
+    void inEachWayOfSaving(const std::function<void(const std::shared_ptr<HeldDisk>&)>& round) {
+        for (const bool inBatches : {false, true}) {
+            SCOPED_TRACE(inBatches ? "in batches" : "at once");
+            batched = inBatches;
+            const auto disk = std::make_shared<HeldDisk>();
+            kill(disk);
+            fetchDetails();
+            round(disk);
+            ledger = {};
+        }
+    }
+};
 
 TEST_F(PurchaseQueueTest, ServesStorePurchasesOneAtATimeAndGemSpendsAtOnce) {
     gems().updatePpTo(4);
@@ -213,12 +231,7 @@ TEST_F(PurchaseQueueTest, TheStoreIsToldOfAPurchaseOnlyOnceItsGoodsAreWrittenWhe
 }
 
 TEST_F(PurchaseQueueTest, APurchaseCreditedButNotConfirmedAtAKillIsConfirmedAndNotCreditedAgain) {
-    for (const bool inBatches : {false, true}) {
-        SCOPED_TRACE(inBatches ? "in batches" : "at once");
-        batched = inBatches;
-        const auto disk = std::make_shared<HeldDisk>();
-        kill(disk);
-        fetchDetails();
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
         buy("pp_10");
         store().report(store().charge("pp_10"));
         ASSERT_EQ(gems().pp(), 10);
@@ -233,8 +246,7 @@ TEST_F(PurchaseQueueTest, APurchaseCreditedButNotConfirmedAtAKillIsConfirmedAndN
         EXPECT_THAT(ledger.unconfirmed, IsEmpty());
         EXPECT_EQ(gems().pp(), 10) << "credited twice";
         EXPECT_EQ(saved(*disk)["user"]["pp"], 10);
-        ledger = {};
-    }
+    });
 }
 
 /// A sale of the starter pack as its offer makes it: the pack's own gems, more for a good that waited for them, and
@@ -249,12 +261,7 @@ Ref<BuyMediatorItem> starterPackSale() {
 }
 
 TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsSaleInTheWriteOfItsCredit) {
-    for (const bool inBatches : {false, true}) {
-        SCOPED_TRACE(inBatches ? "in batches" : "at once");
-        batched = inBatches;
-        const auto disk = std::make_shared<HeldDisk>();
-        kill(disk);
-        fetchDetails();
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
         dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
         ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_starter_1"));
         store().charge("pp_starter_1");
@@ -273,8 +280,7 @@ TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsS
         advance(100);
         EXPECT_EQ(gems().pp(), 65) << "credited twice";
         EXPECT_THAT(ledger.unconfirmed, IsEmpty());
-        ledger = {};
-    }
+    });
 }
 
 TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgotten) {
@@ -293,12 +299,7 @@ TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgotten) {
 // A credit that a full disk did not take is not confirmed. Within the run, the next write that succeeds takes it, and
 // then the store is told; else the store delivers it again at the next launch, which credits it once.
 TEST_F(PurchaseQueueTest, APurchaseWhoseCreditTheDiskDidNotTakeIsConfirmedOnlyOnceItIsWritten) {
-    for (const bool inBatches : {false, true}) {
-        SCOPED_TRACE(inBatches ? "in batches" : "at once");
-        batched = inBatches;
-        const auto disk = std::make_shared<HeldDisk>();
-        kill(disk);
-        fetchDetails();
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
         disk->setFull(true);
         buy("pp_10");
         store().report(store().charge("pp_10"));
@@ -333,8 +334,7 @@ TEST_F(PurchaseQueueTest, APurchaseWhoseCreditTheDiskDidNotTakeIsConfirmedOnlyOn
         EXPECT_THAT(ledger.unconfirmed, IsEmpty()) << "a later write took the first credit too";
         EXPECT_EQ(saved(*disk)["user"]["pp"], 30);
         settle();
-        ledger = {};
-    }
+    });
 }
 
 // However many orders wait for their confirmation at a kill, each is credited once when the store delivers it again;
