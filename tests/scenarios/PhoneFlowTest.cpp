@@ -1,6 +1,8 @@
+#include "domain/gamedata/StaticData.h"
 #include "drive/GridLook.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
+#include "drive/Protocol.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/tutorial/TutorialController.h"
 #include "support/PhoneScenario.h"
@@ -114,6 +116,17 @@ TEST_P(PhoneFlowTest, ThePlayerSentToAMapSaysThatThePhoneHasNone) {
     Player player(game());
     EXPECT_THROW(player.reach(Player::Place::Map), DriveError);
     EXPECT_EQ(player.play(1), 1) << "the player goes on from there";
+}
+
+// The driver's step counted the tablet's steps as won on the phone too, which left the phone's player at level 1 in
+// a state that no phone player is in.
+TEST_P(PhoneFlowTest, TheDriversStepSaysThatItIsTheTablets) {
+    launchToSelector();
+    const Json step = Json::parse(answer(game(), "step 20"));
+    EXPECT_EQ(step["ok"], false);
+    EXPECT_THAT(step.value("error", ""), testing::HasSubstr("tablet"));
+    const Ref<BoMap> first = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID).front();
+    EXPECT_FALSE(progress()->map().hasProgress(first));
 }
 
 // The phone's grid stays on show, still taking touches, a moment after it is solved.

@@ -30,6 +30,11 @@ Ref<T> bean(std::string_view id) {
 }
 
 void startStepAfter(int won) {
+    // The phone's levels are kept apart from the tablet's steps, with lessons and a first use of their own that only
+    // play brings about: the tablet's records would give the phone a state that no phone player is in.
+    if (settingsContext().isSmartLayout) {
+        throw DriveError("step counts the tablet's steps as won; the phone's levels are won by play");
+    }
     const auto progress = bean<ProgressController>("progressController");
     for (const Ref<BoMap>& map : StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID)) {
         progress->mapCreateProgress(map->id());
