@@ -143,6 +143,17 @@ TEST_F(PhonePausedInPortugueseTest, TheDrivenPlayerResumesTheGrid) {
 
 using PhoneLanguagePageTest = PhoneScenario;
 
+// The driven player waited for ever on the language page, which only the page's OK closes.
+TEST_F(PhoneLanguagePageTest, TheDrivenPlayerClosesTheLanguagePage) {
+    launchToSelector();
+    tapButton("button_settings_panel");
+    tapButton("language");
+    ASSERT_TRUE(panel()->getCurrent().is<LocaleDockContent>());
+    Player player(game());
+    EXPECT_EQ(player.play(1), 1);
+    EXPECT_THAT(player.lastMoves(), testing::Contains("the button that closes the settings page"));
+}
+
 // Choosing another language on the language page left the selector's title and the panel in the old language until
 // another page or level showed.
 TEST_F(PhoneLanguagePageTest, AnotherLanguageChosenOnTheSelectorShowsAtOnce) {

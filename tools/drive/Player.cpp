@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
+#include "features/settings/MobileSettingsView.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "lumo/context/SettingsContext.h"
@@ -216,7 +217,27 @@ std::string Player::act() {
     if (MessageBoxManager::instance().messageBoxCount() > 0) {
         return answerPopup();
     }
+    if (std::string move = leaveSettingsPage(); !move.empty()) {
+        return move;
+    }
     return moveOnScreen();
+}
+
+std::string Player::leaveSettingsPage() {
+    const auto panel = settingsView().as<MobileSettingsView>();
+    if (!panel || !panel->isExpended()) {
+        return {};
+    }
+    const Ref<MobileDockContent> page = panel->getCurrent();
+    if (!page || page->retractable() || !isShown(page)) {
+        return {};
+    }
+    // Its way out is the last of its buttons, below its choices.
+    std::vector<Ref<OptionButton>> buttons;
+    collect(page, buttons);
+    const auto shown =
+        std::ranges::find_if(buttons.rbegin(), buttons.rend(), [](const auto& one) { return isShown(one); });
+    return shown == buttons.rend() ? std::string() : tapShown(*shown, "the button that closes the settings page");
 }
 
 }

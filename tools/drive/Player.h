@@ -110,6 +110,8 @@ private:
     std::string followLesson();
     std::string answerPopup();
     std::string moveOnScreen();
+    /// A page of the settings panel that only its own button closes, as the language page's OK does.
+    std::string leaveSettingsPage();
     std::string moveOnGrid(const Look& look);
     std::string moveOnStartScreen(const Look& look);
     std::string moveOnMap();
