@@ -181,6 +181,34 @@ TEST_F(StartScreenTest, ALinkLeadsOnlyToAStepThatThePlayerHasReached) {
     EXPECT_TRUE(follow(2));
 }
 
+// A link given at launch went to the map before the player's place on it was taken, so the map showed for a second
+// with every pin but the first locked and no stars, as no player had ever seen it.
+TEST_F(StartScreenTest, ALinkAtLaunchShowsTheMapWithItsProgressOnTheWayToTheStep) {
+    const TemporaryFolder folder;
+    DriverOptions options = Driver::defaults();
+    options.game.dataDir = folder.path();
+    useOptions(options);
+    launchAsReturningPlayer();
+    winSteps(4);
+    game().quit();
+    options.game.link = "step_id=" + std::to_string(MapState::stepAt(*MapState::mapIdToMap(FIRST_MAP), 2)->id());
+    useOptions(options);
+    game().launch();
+    const auto shown = [](const char* screen) {
+        return [screen] { return std::ranges::count(Look::take().screens, screen) > 0; };
+    };
+    ASSERT_TRUE(game().advanceUntil(shown("MapScreen")));
+    // The pins of the four steps won, and of the fifth, the one to play next.
+    std::vector<std::string> locked;
+    for (const Look::Element& button : Look::take().buttons) {
+        if (button.text.size() == 1 && button.text >= "1" && button.text <= "5" && button.name == "disabled") {
+            locked.push_back(button.text);
+        }
+    }
+    EXPECT_THAT(locked, IsEmpty());
+    EXPECT_TRUE(game().advanceUntil(shown("GridScreen")));
+}
+
 TEST_F(StartScreenTest, PopupsQueueAndShieldTheScreenAndALostContextLeavesTheSamePicture) {
     launchAsReturningPlayer();
     const Point quest = Look::take().button(questCaptions().at(0))->bounds.center();

@@ -119,6 +119,9 @@ void GameController::goToCurrentMap(bool unlockedStep, int step) {
 void GameController::landToStep(const Ref<BoMap>& map, int lvl) {
     _gameModel->setSagaId(map->sagaId());
     _sessionModel->setCurrentMap(map);
+    // The map shows the player's progress on it, as any way to a map does, before the step's grid comes.
+    _scope->switchToMapContext();
+    _scope->preInit(map->id(), _progressController->map().lastStepIndex(map));
     _sessionModel->pauseTime(true);
     showMap(*_screenController, *map, false, lvl);
 }
