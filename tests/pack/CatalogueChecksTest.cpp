@@ -42,6 +42,11 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
         {"%1 gemme aggiunte al tuo inventario!", {}},
         {"%1/%2 étoiles (bonus compris)", {}},
         {"Vies : 3/5", {}},
+        {"Rendez-vous sur https://forum.example/aide", {}},
+        {"Jusqu’à 120 km/h", {}},
+        {"Score : N/A", {}},
+        {"Test A/B", {}},
+        {"www.example.org/aide/faq", {}},
     };
     for (const auto& [translation, words] : cases) {
         EXPECT_EQ(pack::alternativeForms(translation), words) << translation;
@@ -53,6 +58,31 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
     EXPECT_THAT(
         pack::catalogueFaults("en.po", pack::PoFile::parse("msgid \"%1 day(s)\"\nmsgstr \"\"\n"), true, {}, true),
         ElementsAre("en.po:1: \"%1 day(s)\": \"day(s)\" is written in alternative forms"));
+}
+
+// U+00A0 stands before the marks that French sets off, so that none starts a line.
+TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Bien joué\u00A0!", {}},
+        {"« %1 » ouvrira bientôt",
+         {"\"«\" (U+00AB) has no no-break space after it", "\"»\" (U+00BB) has no no-break space before it"}},
+        {"«\u00A0%1\u00A0» ouvrira bientôt\u00A0?!", {}},
+        {"dans ton inventaire !", {"\"!\" (U+0021) has no no-break space before it"}},
+        {"Prêt ?\nPartez!",
+         {"\"!\" (U+0021) has no no-break space before it", "\"?\" (U+003F) has no no-break space before it"}},
+        {"%1 : %2", {"\":\" (U+003A) has no no-break space before it"}},
+        {"Bien joué\u202F; à 19:00 sur https://forum.example/aide :)", {}},
+    };
+    for (const auto& [translation, faults] : cases) {
+        EXPECT_EQ(pack::frenchSpacingFaults(translation), faults) << translation;
+    }
+    // The check follows the language that the catalogue's header names.
+    const std::string entry = "msgid \"Done!\"\nmsgstr \"Fini !\"\n";
+    const auto french = pack::PoFile::parse("msgid \"\"\nmsgstr \"Language: fr_FR\\n\"\n\n" + entry);
+    EXPECT_EQ(french.language, "fr_FR");
+    EXPECT_THAT(pack::catalogueFaults("fr.po", french, false, {}, true),
+                ElementsAre("fr.po:4: \"Done!\": \"!\" (U+0021) has no no-break space before it"));
+    EXPECT_THAT(pack::catalogueFaults("it.po", pack::PoFile::parse(entry), false, {}, true), IsEmpty());
 }
 
 TEST(CatalogueChecksTest, TheCatalogueIsReadWithItsContinuationsEscapesAndFlags) {

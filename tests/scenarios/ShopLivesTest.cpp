@@ -38,7 +38,7 @@ TEST_F(ShopLivesInItalianTest, TheWordsAgreeWithTheLivesBought) {
     tapBuy("COMPRA PER");
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(1000);
-    EXPECT_TRUE(Look::take().shows("5 VITE ACQUISTATE CON SUCCESSO!"));
+    EXPECT_TRUE(Look::take().shows("5\u00A0VITE ACQUISTATE CON SUCCESSO!"));
     EXPECT_TRUE(Look::take().shows("5 vite aggiunte al tuo inventario!"));
 }
 

@@ -6,13 +6,14 @@
 #include "features/map/MapScreen.h"
 #include "features/play/GameController.h"
 #include "lumo/context/SettingsContext.h"
-#include "lumo/i18n/Translate.h"
+#include "platform/locale/CatalogueReader.h"
 #include "platform/locale/LetterCase.h"
 
 namespace quarrow::inline drive::scene {
 
+// The driver looks for words that a screen may not show, which is no fault of the game's catalogues.
 std::string shownAs(std::string_view way) {
-    return toUpperCase(_(way));
+    return toUpperCase(CatalogueReader::instance().catalogue().translate(way));
 }
 
 Ref<Context> context() {

@@ -169,7 +169,7 @@ namespace {
 
 /// The button whose caption reads so in the current language, whatever its case.
 std::optional<Look::Element> buttonReading(std::string_view caption) {
-    const std::string wanted = toUpperCase(_(caption));
+    const std::string wanted = scene::shownAs(caption);
     for (const Look::Element& button : Look::take().buttons) {
         if (toUpperCase(button.text) == wanted) {
             return button;

@@ -202,7 +202,7 @@ std::string StarterPackPurchaseHelper::rewardsToBoosterString(const std::vector<
     std::string text;
     for (const auto& [id, count] : counts) {
         const Ref<BaseItemInfo> item = StaticData::instance().itemInfos().getItemById(id);
-        text += (text.empty() ? "" : " + ") + std::to_string(count) + " x " + (item ? _(item->label()) : "");
+        text += (text.empty() ? "" : " + ") + Z_("%1\u00A0x\u00A0%2", count, item ? item->label() : "");
     }
     return text;
 }

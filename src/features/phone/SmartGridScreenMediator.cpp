@@ -27,7 +27,7 @@ constexpr double READY_MS = 600;
 constexpr int SPOTS_A_PAGE = 15;
 /// A booster unlocked by a level comes with this many.
 constexpr int UNLOCKED_BOOSTERS = 3;
-constexpr std::array WELL_DONE{"Well done!", "Great!", "Excellent!"};
+constexpr std::array WELL_DONE{N_("Well done!"), N_("Great!"), N_("Excellent!")};
 
 }
 

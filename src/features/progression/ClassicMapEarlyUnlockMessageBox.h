@@ -22,6 +22,9 @@ class ClassicMapEarlyUnlockMessageBox final : public ClassicBaseCardUnlockCondit
 public:
     explicit ClassicMapEarlyUnlockMessageBox(const Ref<BoMap>& map, bool ready = true);
 
+    /// When the map of that label opens, in universal time, and how many days are left until then.
+    static std::string openingText(std::string_view label, double opensAt);
+
 private:
     void onPostBuildButtons() override;
     void buy();

@@ -29,6 +29,12 @@ std::string singularAt(ByteReader& reader, std::size_t table, std::size_t row) {
 
 }
 
+Catalogue::Catalogue(Entries entries) : _entries(std::move(entries)) {
+    for (const auto& [source, translation] : _entries) {
+        _translations.insert(translation);
+    }
+}
+
 Catalogue Catalogue::parse(ByteView file) {
     ByteReader reader = openInItsByteOrder(file);
     reader.seek(COUNT_POSITION);
@@ -51,6 +57,10 @@ Catalogue Catalogue::parse(ByteView file) {
 std::string Catalogue::translate(std::string_view text) const {
     const auto entry = _entries.find(text);
     return entry == _entries.end() ? std::string(text) : entry->second;
+}
+
+bool Catalogue::holds(std::string_view text) const {
+    return _entries.contains(text) || _translations.contains(text);
 }
 
 }

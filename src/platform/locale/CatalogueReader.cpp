@@ -31,6 +31,13 @@ void CatalogueReader::installBytes(Bytes file) {
     MainLoop::instance().post({this, [this, file = std::move(file)] { read(file); }});
 }
 
+std::string CatalogueReader::translate(std::string_view text) {
+    if (!text.empty() && !_catalogue.empty() && !_catalogue.holds(text) && _toldUntranslated.emplace(text).second) {
+        Log::warning(fmt::format("A text that the catalogues do not hold is shown untranslated: \"{}\"", text));
+    }
+    return _catalogue.translate(text);
+}
+
 void CatalogueReader::read(ByteView file) {
     try {
         _catalogue = Catalogue::parse(file);

@@ -3,6 +3,8 @@
 #include "platform/files/UrlLoader.h"
 #include "platform/locale/Catalogue.h"
 
+#include <set>
+
 namespace quarrow::inline platform {
 
 /// Holds the one installed catalogue and loads its successors.
@@ -21,8 +23,11 @@ public:
     /// Takes effect at once and sends nothing.
     void setCatalogue(Catalogue catalogue) { _catalogue = std::move(catalogue); }
 
-    /// The translation, or the text itself when there is none.
-    std::string translate(std::string_view text) const { return _catalogue.translate(text); }
+    /// The translation, or the text itself when there is none. A translation's catalogue that holds the text neither
+    /// as a source nor as a translation was never given it, so the player reads it in English: that is told once.
+    std::string translate(std::string_view text);
+    /// The installed catalogue, to look a text up without showing it.
+    const Catalogue& catalogue() const { return _catalogue; }
 
 private:
     friend Maker;
@@ -37,6 +42,7 @@ private:
     Ref<UrlLoader> _loader;
     /// Of the catalogue under way.
     std::string _locale;
+    std::set<std::string, std::less<>> _toldUntranslated;
 };
 
 }

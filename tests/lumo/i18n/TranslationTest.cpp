@@ -63,9 +63,11 @@ TEST_F(TranslationTest, WordsErrorTextsAndDurationLettersFollowTheCatalogue) {
     };
     EXPECT_THAT(texts(), testing::ElementsAre("Lives", testing::EndsWith("restart Quarrow."), "01 D 00 S "));
     CatalogueReader::instance().setCatalogue(Catalogue({
+        {"Life", "Vie"},
         {"Lives", "Vies"},
         {"Quarrow", "Le Quarrow"},
         {"D", "J"},
+        {"S", "S"},
         {"Don't panic!\nIf you experience issues or strange behavior, please restart %{book_name}.",
          "Relancez %{book_name}."},
     }));

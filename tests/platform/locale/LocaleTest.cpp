@@ -56,6 +56,22 @@ TEST_F(CatalogueReaderTest, TranslatesOnceInstalledAndTheLastRequestWins) {
     EXPECT_EQ(reader.translate("Life"), "Leben");
     EXPECT_EQ(reader.translate("a\nb"), "a\nb");
     EXPECT_THAT(events, ElementsAre("complete", "complete"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("untranslated: \"Gems\""), HasSubstr("untranslated: \"a\nb\"")));
+}
+
+// A text that reached no catalogue stays in English whatever the language, so the player meets it untranslated.
+TEST_F(CatalogueReaderTest, TellsOnceOfATextThatATranslationsCatalogueDoesNotHold) {
+    compile("fr_FR", R"(msgid "Life" msgstr "Vie")", "little");
+    EXPECT_EQ(reader.translate("Well done!"), "Well done!");
+    install("fr_FR");
+    advanceFrames(1);
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(reader.translate("Well done!"), "Well done!");
+        // A text that is already in the language, as the game data's are.
+        EXPECT_EQ(reader.translate("Vie"), "Vie");
+        EXPECT_EQ(reader.translate("Life"), "Vie");
+    }
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("do not hold is shown untranslated: \"Well done!\"")));
 }
 
 TEST_F(CatalogueReaderTest, AFailureKeepsTheInstalledCatalogue) {

@@ -53,9 +53,14 @@ void update(const fs::path& file, const Bytes& bytes) {
     }
 }
 
+/// The texts to translate: those that the game data carries in each language, and the names of the packs, which the
+/// game finds its packs by and so keeps in English, translating them where it shows them.
 std::set<std::string> textsOf(Json file) {
     std::set<std::string> texts;
     forEachText(file, [&](const std::string& text) { texts.insert(text); });
+    for (const Json& pack : file.value("premium_packs", Json::array())) {
+        texts.insert(pack.at("name").get<std::string>());
+    }
     return texts;
 }
 

@@ -11,6 +11,8 @@ constexpr std::size_t MOST_POSITION_DIGITS = 2;
 constexpr std::size_t QUOTED_LENGTH = 60;
 /// The longest ending that a word may be given in brackets, as in "dag(en)".
 constexpr std::size_t MOST_ENDING_LETTERS = 3;
+/// Words written in alternative forms have at least this many letters on one side of their slash.
+constexpr std::size_t LEAST_ALTERNATIVE_LETTERS = 3;
 
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
@@ -113,6 +115,19 @@ std::vector<std::string> placeholderFaults(std::string_view source, std::string_
     return faults;
 }
 
+namespace {
+
+/// Whether the slash at `at` is part of an address, as in "https://forum.example/aide".
+bool inAddress(std::string_view text, const char* at) {
+    const auto offset = static_cast<std::size_t>(at - text.data());
+    const std::size_t start = text.find_last_of(" \n", offset);
+    const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+    const std::string_view word = text.substr(from, text.find_first_of(" \n", offset) - from);
+    return word.find("://") != std::string_view::npos || word.starts_with("www.");
+}
+
+}
+
 std::vector<std::string> alternativeForms(std::string_view translation) {
     const auto letterAt = [translation](const char* at) {
         return at >= translation.data() && at < translation.data() + translation.size() &&
@@ -127,16 +142,31 @@ std::vector<std::string> alternativeForms(std::string_view translation) {
         }
         return std::string(from, static_cast<std::size_t>(to - from));
     };
+    // The letters next to `from`, going back or forth.
+    const auto lettersFrom = [translation, &letterAt](const char* from, int direction) {
+        std::size_t letters = 0;
+        for (const char* at = direction < 0 ? g_utf8_prev_char(from) : from; letterAt(at);
+             at = direction < 0 ? g_utf8_prev_char(at) : g_utf8_next_char(at)) {
+            ++letters;
+            if (direction < 0 && at == translation.data()) {
+                break;
+            }
+        }
+        return letters;
+    };
     std::vector<std::string> found;
     const char* end = translation.data() + translation.size();
     for (const char* at = translation.data(); at < end; at = g_utf8_next_char(at)) {
         const bool afterLetter = at > translation.data() && letterAt(g_utf8_prev_char(at));
-        if (*at == '/') {
-            // "und/oder", or "and / or" with a space on each side.
+        if (*at == '/' && !inAddress(translation, at)) {
+            // "und/oder", or "and / or" with a space on each side. Two short words, as in "km/h" or "N/A", are an
+            // abbreviation.
             const bool spaced = at > translation.data() && at[-1] == ' ' && at + 1 < end && at[1] == ' ';
             const char* before = spaced ? at - 1 : at;
             const char* after = spaced ? at + 2 : at + 1;
-            if (before > translation.data() && letterAt(g_utf8_prev_char(before)) && letterAt(after)) {
+            const std::size_t lettersBefore = lettersFrom(before, -1), lettersAfter = lettersFrom(after, 1);
+            if (lettersBefore > 0 && lettersAfter > 0 &&
+                std::max(lettersBefore, lettersAfter) >= LEAST_ALTERNATIVE_LETTERS) {
                 found.push_back(wordAround(before, after));
             }
         } else if (*at == '(' && afterLetter) {
@@ -151,6 +181,35 @@ std::vector<std::string> alternativeForms(std::string_view translation) {
         }
     }
     return found;
+}
+
+std::vector<std::string> frenchSpacingFaults(std::string_view translation) {
+    const auto isNoBreak = [](char32_t c) { return c == 0x00A0 || c == 0x202F; };
+    // A mark that ends a word, rather than one inside "https://", "19:00" or a smiley.
+    const auto endsWord = [&](char32_t next) {
+        return next == 0 || next == ' ' || next == '\n' || next == '"' || next == '<' || next == U'»' ||
+               isNoBreak(next);
+    };
+    std::vector<char32_t> characters;
+    for (const char* at = translation.data(); at < translation.data() + translation.size(); at = g_utf8_next_char(at)) {
+        characters.push_back(g_utf8_get_char(at));
+    }
+    std::set<std::string> faults;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        const char32_t before = i > 0 ? characters[i - 1] : 0;
+        const char32_t after = i + 1 < characters.size() ? characters[i + 1] : 0;
+        const bool doubled = before == '!' || before == '?';
+        if ((c == '!' || c == '?' || c == ';' || c == ':') && i > 0 && endsWord(after) && !isNoBreak(before) &&
+            !doubled) {
+            faults.insert(fmt::format("{} has no no-break space before it", codeOf(c)));
+        } else if (c == U'»' && !isNoBreak(before)) {
+            faults.insert(fmt::format("{} has no no-break space before it", codeOf(c)));
+        } else if (c == U'«' && !isNoBreak(after)) {
+            faults.insert(fmt::format("{} has no no-break space after it", codeOf(c)));
+        }
+    }
+    return {faults.begin(), faults.end()};
 }
 
 namespace {
@@ -179,6 +238,9 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
             std::ranges::move(placeholderFaults(entry.source, entry.translation), std::back_inserter(found));
             std::ranges::move(alternativeFormFaults(entry.translation), std::back_inserter(found));
             std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
+            if (catalogue.language.starts_with("fr")) {
+                std::ranges::move(frenchSpacingFaults(entry.translation), std::back_inserter(found));
+            }
         } else if (complete && !isSource) {
             found.emplace_back(entry.fuzzy ? "the translation is marked fuzzy" : "there is no translation");
         }

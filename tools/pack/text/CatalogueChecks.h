@@ -24,6 +24,10 @@ std::vector<std::string> placeholderFaults(std::string_view source, std::string_
 /// "día(s)": the text is built with its count, and each catalogue writes the form that agrees with it.
 std::vector<std::string> alternativeForms(std::string_view translation);
 
+/// French keeps "!", "?", ";", ":" and "»" on the line of the word before them, and "«" on that of the word after, with
+/// a no-break space between: one fault for each mark that is set off by an ordinary space, or by none.
+std::vector<std::string> frenchSpacingFaults(std::string_view translation);
+
 /// A font that may draw any text of the catalogues, by the characters that it can draw.
 struct TextFont {
     std::string name;
@@ -31,8 +35,9 @@ struct TextFont {
 };
 
 /// The faults of one catalogue: a placeholder that its translation changed, a word written in alternative forms, a
-/// character that one of `fonts` cannot draw (in the translation, and in the source for the source language), and,
-/// with `complete`, a text without a translation. Each is worded "file:line: "text": what is wrong".
+/// character that one of `fonts` cannot draw (in the translation, and in the source for the source language), a
+/// French mark without its no-break space, and, with `complete`, a text without a translation. Each is worded
+/// "file:line: "text": what is wrong".
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete);
 

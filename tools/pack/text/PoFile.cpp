@@ -8,6 +8,8 @@
 namespace quarrow::pack {
 namespace {
 
+constexpr std::string_view LANGUAGE_FIELD = "Language: ";
+
 /// The text between the quotes of a line such as `msgid "Go\n"`.
 std::string unquoted(std::string_view line, int number) {
     const std::size_t open = line.find('"'), close = line.rfind('"');
@@ -40,6 +42,9 @@ PoFile PoFile::parse(std::string_view text) {
     const auto finish = [&] {
         if (!entry.source.empty()) {
             po.entries.push_back(std::move(entry));
+        } else if (const std::size_t at = entry.translation.find(LANGUAGE_FIELD); at != std::string::npos) {
+            const std::size_t from = at + LANGUAGE_FIELD.size();
+            po.language = entry.translation.substr(from, entry.translation.find('\n', from) - from);
         }
         entry = {};
         field = nullptr;

@@ -22,6 +22,8 @@ struct PoFile {
 
     /// Without the header.
     std::vector<Entry> entries;
+    /// As the header names it, such as "fr_FR"; empty without one.
+    std::string language;
 };
 
 }

@@ -50,14 +50,27 @@ std::string livesWord(const BuyableProduct& product) {
     return severalLives(product) ? _("Lives") : _("Life");
 }
 
-/// The gems, boosters and lives among the rewards.
-std::string deliveredContents(const std::vector<MobileReward>& rewards) {
+int livesAmong(const std::vector<MobileReward>& rewards) {
     int lives = 0;
     for (const MobileReward& reward : rewards) {
         lives += reward.type() == MobileReward::TYPE_HP ? reward.value() : 0;
     }
+    return lives;
+}
+
+/// The gems, boosters and lives among the rewards.
+std::string deliveredContents(const std::vector<MobileReward>& rewards) {
+    const int lives = livesAmong(rewards);
     std::string contents = StarterPackPurchaseHelper::rewardsToString(rewards);
     return lives > 0 ? contents + " + " + std::to_string(lives) + " " + (lives > 1 ? _("Lives") : _("Life")) : contents;
+}
+
+/// A pack's title names the kinds of goods that it brought.
+std::string packTitle(bool boosters, bool lives) {
+    if (lives) {
+        return boosters ? _("Gems, Boosters and Lives successfully added!") : _("Gems and Lives successfully added!");
+    }
+    return boosters ? _("Gems and Boosters successfully added!") : _("Gems successfully added!");
 }
 
 }
@@ -132,7 +145,7 @@ void PurchaseSuccessFormater::describeGood() {
     } else if (type == INVENTORY_ITEM) {
         _title = _("Booster purchase successful!");
         const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
-        _description = item ? Z_("%1 %2 added to your inventory!", item->amount(), item->label()) : "";
+        _description = item ? Z_("%1\u00A0x\u00A0%2 added to your inventory!", item->amount(), item->label()) : "";
     } else if (type == HK) {
         const std::string amount = product.displayAmount.value_or("");
         _title = severalLives(product) ? Z_("%1 Lives successfully purchased!", amount)
@@ -148,23 +161,25 @@ void PurchaseSuccessFormater::describeGood() {
 
 void PurchaseSuccessFormater::describePack() {
     const Ref<BoPack> bought = PackTexts::packOf(_info->buyableProduct()->baseItemId());
-    _title = bought && StarterPackPurchaseHelper::packToBoosterCount(bought) > 0
-                 ? _("Gems and Boosters successfully added!")
-                 : _("Gems successfully added!");
+    const bool boosters = bought && StarterPackPurchaseHelper::packToBoosterCount(bought) > 0;
     const Ref<BoPack> pack =
         StarterPackPurchaseHelper::currentStarterPack() ? StarterPackPurchaseHelper::currentStarterPack() : bought;
     if (!pack) {
+        _title = packTitle(boosters, false);
         return;
     }
     // An order that arrives at a later launch, when nothing in memory says which pack was sold, is described by what
     // it delivered.
     if (const auto& delivered = _info->deliveredTerms();
         delivered && !StarterPackPurchaseHelper::currentStarterPack()) {
-        _description = Z_("%1: %2 added to your inventory!", pack->packName(), deliveredContents(*delivered));
+        _title = packTitle(boosters, livesAmong(*delivered) > 0);
+        _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), deliveredContents(*delivered));
         return;
     }
+    const Ref<MobileBuyableItemInfo> extra = StarterPackPurchaseHelper::currentStarterItem();
+    _title = packTitle(boosters, extra && extra->type() == HK);
     std::string contents = StarterPackPurchaseHelper::packToString(pack);
-    if (const Ref<MobileBuyableItemInfo> extra = StarterPackPurchaseHelper::currentStarterItem()) {
+    if (extra) {
         const BuyableProduct& product = *extra->buyableProduct();
         if (extra->type() == HK) {
             contents += " + " + product.displayAmount.value_or("") + " " + livesWord(product);
@@ -173,7 +188,7 @@ void PurchaseSuccessFormater::describePack() {
             contents += " + " + std::to_string(item->amount()) + " " + item->label();
         }
     }
-    _description = Z_("%1: %2 added to your inventory!", pack->packName(), contents);
+    _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), contents);
 }
 
 int PurchaseSuccessFormater::getPpAmountFrom(const Ref<MobileBuyableItemInfo>& info,

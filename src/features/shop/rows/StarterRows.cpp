@@ -66,8 +66,8 @@ void StarterPackRow::construct() {
     BaseRow::construct();
     const int boosters = StarterPackPurchaseHelper::packToBoosterCount(_pack);
     const std::string gems = StarterPackPurchaseHelper::packToGemString(_pack);
-    const std::string top = boosters > 0 ? starterTopText("Buy %1 and get %{hl_begin}%2 Free Boosters!%{hl_end}", gems,
-                                                          std::to_string(boosters))
+    const std::string top = boosters > 0 ? starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Boosters!%{hl_end}"),
+                                                          gems, std::to_string(boosters))
                                          : "<p align=\"center\">" + Z_("Buy %1", gems) + "</p>";
     fill(*_bar, "_tf", _("Starter pack!"));
     fill(*_bar, "_tfFriend", std::to_string(StarterPackPurchaseHelper::packToGemCount(_pack)));
@@ -121,7 +121,8 @@ void StarterOfferRow::construct() {
     const auto starter = StarterPackPurchaseHelper::StarterPackRegular25();
     fill(*_bar, "_tfRewardRight", starter ? starter->pricingLabel() : "", true);
     fill(*_bar, "_tfTop",
-         starterTopText("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}", record ? record->label() : "", gems), true);
+         starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}"), record ? record->label() : "", gems),
+         true);
     _btn->setPosition(_btn->x() - BUTTON_SHIFT, _btn->y() + BUTTON_SHIFT);
 }
 
@@ -159,7 +160,7 @@ std::string StarterOfferRow::secondLine() const {
     case VirtualGoodTypes::INVENTORY_ITEM:
         if (const auto item =
                 StaticData::instance().itemInfos().getItemById(_itemInfo->buyableProduct()->baseItemId())) {
-            return Z_("%1 x %2", item->amount(), item->label());
+            return Z_("%1\u00A0x\u00A0%2", item->amount(), item->label());
         }
         return "";
     default:
