@@ -14,9 +14,13 @@
 #include "features/boosters/GridBoostersScreen.h"
 #include "features/devtools/CheatMediator.h"
 #include "features/play/GridTransitions.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/lessons/LessonTexts.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/DeveloperEvents.h"
+#include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/MainLoop.h"
 #include "platform/device/FullScreen.h"
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
@@ -63,10 +67,10 @@ protected:
     }
 
     /// After launch().
-    void enterStep(int mapIndex, int stepIndex) {
+    void enterStep(int mapIndex, int stepIndex, bool pickUpLessonDone = true) {
         const Ref<BoMap> map = mapAt(mapIndex);
         presetStepsWon(*bean<ProgressController>("progressController"), STEPS_A_MAP * mapIndex + stepIndex);
-        finishFirstUse();
+        finishFirstUse(pickUpLessonDone);
         bean<HpModel>("hpModel")->winHp(3);
         bean<PpModel>("ppModel")->updatePpTo(GEMS);
         for (const int id : {FREEZE, HEALTH_KIT, SCATTER, ROW, SHIELD, COLUMN, AREA}) {
@@ -94,6 +98,31 @@ protected:
     void dig(std::size_t cell) {
         game().tap(grid().centers.at(cell));
         game().advance(100);
+    }
+
+    /// The first cell, to be filled, whose pick-up is of that kind.
+    static std::optional<std::size_t> pickUpCell(bool health) {
+        const DataSession& data = *session()->current();
+        const GridLook look = grid();
+        for (const std::size_t cell : look.unsolved()) {
+            const auto column = static_cast<int>(cell) % look.width;
+            const auto row = static_cast<int>(cell) / look.width;
+            const int dp = data.getBonusDpValue(column, row);
+            if (health ? dp != 0 : dp == 0 && data.getBonusTimeValue(column, row) != 0) {
+                return cell;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static Ref<DooberDp> healthPickUp() {
+        for (const Ref<DisplayObject>& child :
+             ScreenController::current()->getScreenOfType<GridScreen>()->board()->children()) {
+            if (auto pickUp = child.as<DooberDp>()) {
+                return pickUp;
+            }
+        }
+        return nullptr;
     }
 
     /// Taps the topmost button of that name, or whose text starts with that, and waits out the boosters' cooldown.
@@ -419,6 +448,42 @@ TEST_F(GridPlayTest, TheHiddenFullScreenButtonOfThePanelTakesNoTap) {
     EXPECT_FALSE(FullScreen::instance().active());
 }
 
+/// A player on the third map who has yet to collect a health pick-up during its lesson.
+class PickUpLessonTest : public GridPlaying {
+protected:
+    void SetUp() override {
+        launch();
+        enterStep(THIRD_MAP, 0, false);
+    }
+
+    static constexpr int THIRD_MAP = 2;
+};
+
+// The pick-up lesson, given once on a grid, comes back for a pick-up still on the board; it came when the last square
+// was dug, in over the grid's win, when nothing could be touched.
+TEST_F(PickUpLessonTest, NeverComesOnceTheGridIsSolved) {
+    TutorialController& lessons = TutorialController::instance();
+    dig(grid().traps().front());
+    const std::optional<std::size_t> healthCell = pickUpCell(true);
+    ASSERT_TRUE(healthCell);
+    dig(*healthCell);
+    ASSERT_TRUE(lessons.active() && lessons.context() == "doober");
+    while (grid().unsolved().size() > 1) {
+        dig(grid().unsolved().front());
+    }
+    // A message of the guide stands in the lesson's place, and a pick-up waits on the board.
+    lessons.close();
+    lessons.appendMessage(_(LessonTexts::SOLVED_LINE));
+    game().advance(500);
+    ASSERT_TRUE(healthPickUp());
+    dig(grid().unsolved().front());
+    ASSERT_FALSE(controller()->isPlaying());
+    for (int frame = 0; frame < 120; ++frame) {
+        game().advance(MainLoop::FRAME_MS);
+        ASSERT_FALSE(lessons.active() && lessons.context() == "doober") << "frame " << frame;
+    }
+}
+
 /// A size of grid that the campaign plays.
 struct GridKind {
     const char* name;
@@ -451,31 +516,6 @@ protected:
     void solveAndWin() {
         solveGrid(game());
         EXPECT_TRUE(game().advanceUntil([] { return shows("ClassicStepWinMessageBox"); }));
-    }
-
-    /// The first cell, to be filled, whose pick-up is of that kind.
-    std::optional<std::size_t> pickUpCell(bool health) {
-        const DataSession& data = *session()->current();
-        const GridLook look = grid();
-        for (const std::size_t cell : look.unsolved()) {
-            const auto column = static_cast<int>(cell) % look.width;
-            const auto row = static_cast<int>(cell) / look.width;
-            const int dp = data.getBonusDpValue(column, row);
-            if (health ? dp != 0 : dp == 0 && data.getBonusTimeValue(column, row) != 0) {
-                return cell;
-            }
-        }
-        return std::nullopt;
-    }
-
-    static Ref<DooberDp> healthPickUp() {
-        for (const Ref<DisplayObject>& child :
-             ScreenController::current()->getScreenOfType<GridScreen>()->board()->children()) {
-            if (auto pickUp = child.as<DooberDp>()) {
-                return pickUp;
-            }
-        }
-        return nullptr;
     }
 };
 

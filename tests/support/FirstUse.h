@@ -24,14 +24,15 @@ public:
     void tutoLayerToForeground() override {}
 };
 
-/// Makes the player one who has the lives, gems, trap and pick-up lessons behind them. Needs the data store.
-inline void finishFirstUse() {
+/// Makes the player one who has the lives, gems, trap and pick-up lessons behind them, or all but the pick-up's, which
+/// comes on every grid until the player collects a pick-up during it. Needs the data store.
+inline void finishFirstUse(bool pickUpLessonToo = true) {
     if (!TutorialState::facts().engine) {
         FakeFirstUseEngine::install();
     }
     TamselDataStore::instance().setTutoHeavy(true);
     TamselDataStore::instance().setTutoTrap(true);
-    TamselDataStore::instance().setTutoDoober(true);
+    TamselDataStore::instance().setTutoDoober(pickUpLessonToo);
     TutorialState::updatePpTutoStateTo(TutorialState::PP_TUTO_DONE);
 }
 

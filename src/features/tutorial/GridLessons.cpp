@@ -163,11 +163,18 @@ bool TutorialController::lessonShown(const std::string& name) const {
     return name == "poison" && store.tutoPoison();
 }
 
+// The tablet's grid screen never says that its grid is complete, and the square that completes it is dug before the
+// lesson hears of it: the session's grid tells.
+bool TutorialController::gridFinished(const BaseGridScreen& screen) const {
+    const Ref<DataSession>& session = _sessionModel->current();
+    return screen.isGridComplete() || (session && session->hasSolution() && session->isFinished());
+}
+
 void TutorialController::blocTuto(int x, int y, const std::string& name, bool interactive) {
     const Ref<BaseGridScreen> screen = gridScreen();
     const Ref<TutorialStep> current = currentStep();
     const bool dooberLesson = name == DOOBER_CONTEXT;
-    if (!screen || screen->isGridComplete() || _sessionModel->dps() == 0 || lessonShown(name) ||
+    if (!screen || gridFinished(*screen) || _sessionModel->dps() == 0 || lessonShown(name) ||
         (dooberLesson && _errorLock) || (current && current->label() == DOOBER_HINT)) {
         return;
     }

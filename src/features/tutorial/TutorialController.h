@@ -261,6 +261,8 @@ private:
     bool lessonShown(const std::string& name) const;
     /// The trap, pick-up or poison lesson on a cell.
     void blocTuto(int x, int y, const std::string& name, bool interactive);
+    /// Whether the grid in play is solved, when no lesson of its squares may begin.
+    bool gridFinished(const BaseGridScreen& screen) const;
     void restartGrid();
     void boosterPanelAdded(const Ref<GridBoostersScreen>& panel);
     void startBoosterTuto(const Ref<GridBoostersScreen>& panel);
