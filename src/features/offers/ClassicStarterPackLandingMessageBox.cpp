@@ -29,7 +29,7 @@ std::string StarterPackFormater::contentOf(const Ref<StarterPackPurchaseHelper>&
     if (boosters <= 0) {
         return gems;
     }
-    return Z_("%1 + %2 FREE Boosters (%3)", gems, boosters,
+    return Z_("%1 + %2\u00A0FREE Boosters (%3)", gems, boosters,
               StarterPackPurchaseHelper::packToBoosterString(helper->pack()));
 }
 

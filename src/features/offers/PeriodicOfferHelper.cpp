@@ -109,7 +109,7 @@ std::string PeriodicOfferHelper::confirmMBTitle() const {
     const Ref<BoPack> offerPack = pack();
     const std::string gems = StarterPackPurchaseHelper::packToGemString(offerPack);
     const int boosters = offerPack ? StarterPackPurchaseHelper::packToBoosterCount(offerPack) : 0;
-    const std::string content = boosters > 0 ? Z_("%1 + %2 Free Boosters", gems, boosters) : gems;
+    const std::string content = boosters > 0 ? Z_("%1 + %2\u00A0Free Boosters", gems, boosters) : gems;
     const Ref<MobileBuyableItemInfo> good = product();
     return Z_("Are you sure? Please note this is your very last chance to take advantage of this Classic Offer: %1 for "
               "only %2",
