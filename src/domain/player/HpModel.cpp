@@ -96,7 +96,7 @@ bool HpModel::creditGame() {
 }
 
 bool HpModel::startGame() {
-    if (hp() <= 0) {
+    if (!canStartGame()) {
         return false;
     }
     incHpMobile(-_rules.startGameHpDecGD);

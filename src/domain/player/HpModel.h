@@ -55,6 +55,7 @@ public:
 
     /// Takes the cost of a start. False, and takes nothing, when no life is left.
     bool startGame();
+    bool canStartGame() const { return hp() > 0; }
     void winHp(int lives);
 
     bool doReward(const MobileReward& reward) override;

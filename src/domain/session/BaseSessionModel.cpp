@@ -318,7 +318,9 @@ int BaseSessionModel::maxSagaGlobalStepIndex() const {
 bool BaseSessionModel::isMapAllowed() const {
     const Ref<BoSeason> firstSeason = SeasonState::seasonIndexToSeason(0);
     const auto& maps = StaticData::instance().maps().getMapsBy(BoSaga::MAIN_SAGA_ID, firstSeason->id());
-    return !maps.empty() && _progressController->map().lastStepIndex(maps.front()) > 0;
+    // Through the progress controller's levels, which on the phone are those of its own first page: a phone player
+    // has no record of the tablet's maps.
+    return !maps.empty() && _progressController->getMapLevel(maps.front()->id()) > 0;
 }
 
 int BaseSessionModel::numLockedBoosters() const {

@@ -94,7 +94,7 @@ public:
     const Ref<AccountAge>& accountAge() const { return _accountAge; }
     /// The furthest level reached in the first season of any quest.
     int maxSagaGlobalStepIndex() const;
-    /// The first step of the game has been won.
+    /// The first step of the game has been won: the first level of the phone.
     bool isMapAllowed() const;
     int numLockedBoosters() const;
     /// A sync point, named by states from SessionModelDefs.

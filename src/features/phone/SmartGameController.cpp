@@ -52,7 +52,8 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
     const int page = screen->params()->page;
     screen->handleSpotSelected = {
         this, [this, selector = Weak<SmartSelectorScreen>(screen)](const Ref<DataSession>& session) {
-            if (const Ref<SmartSelectorScreen> shown = selector) {
+            // A level that the lives refuse leaves the selector on show, under the lives popup.
+            if (const Ref<SmartSelectorScreen> shown = selector; shown && !refusesStart()) {
                 shown->playCloudzOutro({this, [this, session] { playLevel(session); }});
             } else {
                 playLevel(session);

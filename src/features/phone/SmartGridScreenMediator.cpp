@@ -189,9 +189,7 @@ void SmartGridScreenMediator::onGridTransition() {
     const std::size_t wording = std::size_t(_play->scope->gridScopeIdx()) % WELL_DONE.size();
     _screen->congrat(_(WELL_DONE.at(wording)), {this, [this] {
                                                     _gameModel->closeSession();
-                                                    if (!_flow->startGame()) {
-                                                        backToSelector();
-                                                    }
+                                                    _flow->startGame({.laterGrid = true});
                                                 }});
 }
 

@@ -64,10 +64,17 @@ bool GameController::inSlowMode() const {
     return FORCE_SLOW_MODE || _fpsCounter->averageFps() < SLOWMODE_FLOOR;
 }
 
+bool GameController::refusesWithoutLives(GridStart start) const {
+    return !start.fromTuto && !start.laterGrid && _sessionModel->isMapAllowed() && TutorialState::EoFUE();
+}
+
+bool GameController::refusesStart(GridStart start) const {
+    return !start.fromTutoButton && !_gameModel->hpCache()->canStartGame() && refusesWithoutLives(start);
+}
+
 bool GameController::startGame(GridStart start) {
     HpModel& lives = *_gameModel->hpCache();
-    if (!start.fromTutoButton && !lives.startGame() && !start.fromTuto && _sessionModel->isMapAllowed() &&
-        TutorialState::EoFUE()) {
+    if (!start.fromTutoButton && !lives.startGame() && refusesWithoutLives(start)) {
         lives.cancelGame();
         ClassicMoreHpMessageBox::createandDisplay(nullptr, start.isRetry, lives.hp(), lives.hpMaxGD());
         return false;

@@ -40,6 +40,8 @@ struct GridStart {
     bool fromStartStep = false;
     /// Costs no life.
     bool fromTutoButton = false;
+    /// A later grid of a level that the phone has started: it takes its cost, but lives never refuse it.
+    bool laterGrid = false;
 };
 
 /// The game's flow (bean "gameController"): the routes between the sets of screens, and the life of a grid. A route
@@ -94,6 +96,8 @@ public:
 
     /// Starts the grid of the play scope. False when the out-of-lives popup has opened instead.
     bool startGame(GridStart start = {});
+    /// Such a start would open the out-of-lives popup instead, as no life is left.
+    bool refusesStart(GridStart start = {}) const;
     /// The grid's intro is over.
     void gameReady();
     GameState gameState() const { return _gameState; }
@@ -125,6 +129,8 @@ private:
     void onPostConstruct();
     void onNewMapFinished();
     void drawSharingTests(bool isRetry) const;
+    /// A start that finds no life left is refused once the player is past the first step and the first use.
+    bool refusesWithoutLives(GridStart start) const;
 
     void completeStep();
     void logNewProgress();
