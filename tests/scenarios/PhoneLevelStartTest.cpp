@@ -2,6 +2,8 @@
 #include "domain/progress/bonus/BonusBoxModel.h"
 #include "domain/progress/bonus/BonusPageModel.h"
 #include "domain/session/SessionModel.h"
+#include "domain/tuning/TuningController.h"
+#include "drive/GridLook.h"
 #include "features/play/GameController.h"
 #include "support/FirstUse.h"
 #include "support/PhoneScenario.h"
@@ -13,6 +15,7 @@ constexpr double AFTER_TAP_MS = 2500;
 constexpr double AFTER_GRID_MS = 4000;
 /// The first use of the phone is over from level 21 on.
 constexpr int LEVELS_PAST_FIRST_USE = 22;
+constexpr double LEFT_ALONE_MS = 100'000;
 
 bool onSelector() {
     return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"};
@@ -101,6 +104,33 @@ TEST_F(PhoneLevelStartTest, NoLifeRefusesALevelAndOneLifePlaysItsEveryGrid) {
     ASSERT_TRUE(game().advanceUntil(onSelector));
     EXPECT_EQ(progress()->smartProgressCache()->getLevel(1), level - LEVELS_A_PAGE);
     EXPECT_EQ(lives().hp(), 1) << "the level's one life, given back when it is won";
+}
+
+// The phone shows no clock, but a timed grid was lost at its limit under a full heart: "TRY AGAIN!", and back to the
+// selector. The second grid of level 12, "Against the Clock", and level 17, on the first bonus page, are timed.
+TEST_F(PhoneLevelStartTest, NoGridIsLostToAClockThatThePhoneDoesNotShow) {
+    const struct {
+        int level;
+        int grid;
+    } cases[]{{12, 1}, {17, 0}};
+    for (const auto& [level, grid] : cases) {
+        SCOPED_TRACE(level);
+        useOptions(phoneOptions());
+        launchBefore(level);
+        ASSERT_FALSE(HasFatalFailure());
+        startLevel(level);
+        for (int solved = 0; solved < grid; ++solved) {
+            solveAndGoOn();
+        }
+        const int limit = bean<SessionModel>("sessionModel")->tuningController()->timeLimit();
+        ASSERT_GT(limit, 0);
+        ASSERT_LT(limit, LEFT_ALONE_MS / 1000);
+        const std::vector<int> cells = GridLook::take().value().cells;
+        game().advance(LEFT_ALONE_MS);
+        EXPECT_TRUE(playing());
+        EXPECT_TRUE(shown<SmartGridScreen>());
+        EXPECT_EQ(GridLook::take().value().cells, cells);
+    }
 }
 
 }

@@ -71,7 +71,6 @@ void SmartGridScreenMediator::viewAdded(const Ref<SmartGridScreen>& screen) {
     _screen = screen;
     _play->gridView = screen;
     AnimationClock::main().add(screen);
-    AnimationClock::main().add(Ref<SmartGridScreenMediator>(this));
     _play->gameModel->hpCache()->confirmGame();
     const DataSession& session = _play->session();
     _page = dynamic_cast<const MapDataSession*>(&session) ? 0 : session.globalScopeIdx();
@@ -110,19 +109,11 @@ void SmartGridScreenMediator::viewRemoved(const Ref<SmartGridScreen>& screen) {
     _paused = false;
     _boosters->detach();
     AnimationClock::main().remove(screen);
-    AnimationClock::main().remove(Weak<Animatable>(Ref<SmartGridScreenMediator>(this)));
     _play->gridView = nullptr;
     if (_play->touchMode) {
         std::exchange(_play->touchMode, nullptr)->dispose();
     }
     _screen = nullptr;
-}
-
-void SmartGridScreenMediator::advanceTime(double /*seconds*/) {
-    // No clock shows on the phone, but a time limit still ends the grid.
-    if (_screen && _play->gameController->isPlaying()) {
-        _play->gameController->checkTimeout();
-    }
 }
 
 void SmartGridScreenMediator::onTouch(Event& event) {

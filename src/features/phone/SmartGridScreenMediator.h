@@ -4,7 +4,6 @@
 #include "features/play/GridDigging.h"
 #include "features/settings/MenuSettingsMediatorHelper.h"
 #include "platform/events/EventMap.h"
-#include "platform/tween/Animatable.h"
 
 namespace quarrow::inline platform {
 class BeanList;
@@ -18,15 +17,15 @@ class SmartGridScreen;
 class SmartProgressController;
 
 /// Plays the phone's grid screen: routes its touches to the tablet's rules of a dig, counts the mistakes that take the
-/// stars, and carries a level from grid to grid, to its result and back to the episode selector.
-class SmartGridScreenMediator final : public Object, public Animatable {
+/// stars, and carries a level from grid to grid, to its result and back to the episode selector. The phone shows no
+/// clock, so no grid of it ends on its time limit, which the tablet's rules still read for the player's speed.
+class SmartGridScreenMediator final : public Object {
 public:
     SmartGridScreenMediator();
 
     /// Adds the mediator with the rules it shares with the tablet.
     void addTo(BeanList& beans);
     void wire(Wiring& wiring) override;
-    void advanceTime(double seconds) override;
 
 private:
     void viewAdded(const Ref<SmartGridScreen>& screen);
