@@ -3,6 +3,7 @@
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
+#include "drive/Offers.h"
 #include "features/progression/ClassicBonusPageBuyMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "support/FirstUse.h"
@@ -99,6 +100,26 @@ INSTANTIATE_TEST_SUITE_P(Spends, PhoneSpendKillTest,
                                                     },
                                                     [] { return bean<HpModel>("hpModel")->hp() > 0; }}),
                          [](const testing::TestParamInfo<PhoneSpend>& info) { return info.param.name; });
+
+using PhonePageOfferTest = PhoneScenario;
+
+// The driver looked for a locked page among the box's first forty alone, which a phone player who plays on opens:
+// the kill proof's spending rounds on pages then had nothing to sell.
+TEST_F(PhonePageOfferTest, TheDriverSellsTheFirstLockedPageFarIntoTheBox) {
+    constexpr int OPEN_PAGES = 45;
+    launchToSelector();
+    finishFirstUse();
+    box()->updateMaxPageGenerated(OPEN_PAGES);
+    bean<BonusContentFactory>("bonusContentFactory")->generateContent();
+    const auto progress = bean<ProgressController>("progressController");
+    progress->unlockBonusPage(box()->pageAt(OPEN_PAGES - 1));
+
+    showOffer(game(), "page");
+    game().advance(SETTLE_MS);
+    EXPECT_TRUE(shownPopup<ClassicBonusPageBuyMessageBox>());
+    EXPECT_FALSE(progress->bonusbox().isPageLocked(box()->pageAt(OPEN_PAGES - 1)));
+    EXPECT_TRUE(progress->bonusbox().isPageLocked(box()->pageAt(OPEN_PAGES)));
+}
 
 }
 }

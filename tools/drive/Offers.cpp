@@ -25,8 +25,6 @@ namespace {
 
 /// The booster that the popup sells.
 constexpr int BOOSTER = 16;
-/// The pages of the first box that a locked one is looked for among.
-constexpr int MOST_PAGES = 40;
 
 template <class T>
 Ref<T> bean(std::string_view id) {
@@ -36,14 +34,21 @@ Ref<T> bean(std::string_view id) {
 Ref<IMessageBox> lockedPage() {
     const auto factory = bean<BonusContentFactory>("bonusContentFactory");
     const Ref<BonusBoxModel> box = factory->allBonusBoxes().front();
-    for (int page = 1; page < MOST_PAGES; ++page) {
-        box->updateMaxPageGenerated(page + 1);
-        factory->generateContent();
+    // A player who plays on opens pages far into the box: they are generated as far as they are looked at, up to all
+    // that the box holds.
+    for (int page = 1;; ++page) {
+        if (page >= box->maxPages()) {
+            box->updateMaxPageGenerated(page + 1);
+            factory->generateContent();
+            if (page >= box->maxPages()) {
+                break;
+            }
+        }
         if (bean<ProgressController>("progressController")->bonusbox().isPageLocked(box->pageAt(page))) {
             return make<ClassicBonusPageBuyMessageBox>(box->pageAt(page));
         }
     }
-    throw DriveError("no locked bonus page");
+    throw DriveError("every page of the box is open");
 }
 
 Ref<IMessageBox> popupOf(std::string_view offer) {
