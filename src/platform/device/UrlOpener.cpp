@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -32,8 +33,19 @@ bool UrlOpener::open(const std::string& url) {
 bool DesktopUrlOpener::launch(const std::string& url) {
     std::string address = url;
     const std::array<char*, 3> arguments{_program.data(), address.data(), nullptr};
+    // The signals that the game ignores for itself are the opener's own again.
+    posix_spawnattr_t attributes{};
+    posix_spawnattr_init(&attributes);
+    sigset_t usual{};
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGPIPE);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, _program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    const int error = posix_spawnp(&child, _program.c_str(), nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
         Log::warning(fmt::format("Cannot open {}: {}: {}", url, _program, std::strerror(error)));
         return false;
     }
