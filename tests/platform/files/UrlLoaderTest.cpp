@@ -5,6 +5,7 @@
 #include "platform/files/ImageCodec.h"
 #include "platform/files/PictureLoader.h"
 #include "support/FakeTransport.h"
+#include "support/Fifo.h"
 #include "support/RuntimeTest.h"
 
 #include <fmt/format.h>
@@ -123,6 +124,14 @@ TEST_F(UrlLoaderTest, AnErrorNamesTheAddressAndNotTheInstallPath) {
         EXPECT_THAT(outcome(), ElementsAre("ioError"));
         EXPECT_THAT(error, AllOf(HasSubstr(url), Not(HasSubstr(package.string()))));
     }
+}
+
+// A FIFO in the package (or a device) is no file of it: it is refused at once, never waited on for a writer.
+TEST_F(UrlLoaderTest, WhatIsNoFileInThePackageIsRefusedAtOnce) {
+    const Fifo fifo(package / "data/fifo.txt");
+    load({"app:/data/fifo.txt"});
+    EXPECT_LT(timeOf([&] { EXPECT_THAT(outcome(), ElementsAre("ioError")); }), Fifo::PATIENCE);
+    EXPECT_THAT(error, HasSubstr("app:/data/fifo.txt: the file is missing or unreadable"));
 }
 
 TEST_F(UrlLoaderTest, APackageWithoutItsListOfDigestsLoadsUncheckedAndSaysSo) {
