@@ -2,10 +2,12 @@
 #include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/device/Lifecycle.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/SqliteStoreBackend.h"
+#include "support/DiskFaults.h"
 #include "support/HeldReader.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
@@ -25,6 +27,8 @@
 namespace quarrow::inline tests {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -167,6 +171,35 @@ TEST_F(StorageFailureTest, AFullDiskGivesTheStoragePopupAndKeepsTheSave) {
     game().advance(2000);
     EXPECT_EQ(game().stored("current").at("user").at("pp"), 11) << "Once there is room, the game saves again";
     EXPECT_FALSE(MessageBoxManager::instance().hasMessageBoxOfType<WMemoryMessageBox>());
+    EXPECT_THAT(game().takeJournal().warnings, Each(HasSubstr("A save failed: the store \"current\" was not written")));
+}
+
+// The popup names the space only where the disk had none; another fault of the disk is told as one.
+TEST_F(StorageFailureTest, TheStoragePopupNamesTheSpaceOnlyWhereTheDiskWasFull) {
+    launchToStartScreen();
+    int gems = 7;
+    for (const auto& [error, says] :
+         {std::pair{EIO, "Your progress was not saved: the device could not write it."},
+          std::pair{ENOSPC, "Your progress was not saved due to lack of available space."}}) {
+        SCOPED_TRACE(std::strerror(error));
+        {
+            DiskFaults faults;
+            faults.failNext(1, error);
+            setGems(++gems);
+            game().advance(2000);
+        }
+        MessageBoxManager& popups = MessageBoxManager::instance();
+        popups.sequencer()->setLocked(false);
+        ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+        std::string said;
+        for (const Look::Element& text : Look::take().texts) {
+            said += text.text + " ";
+        }
+        std::ranges::replace(said, '\n', ' ');
+        EXPECT_THAT(said, HasSubstr(says));
+        tapButton("closeButton");
+        EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("A save failed")));
+    }
 }
 
 TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSave) {
@@ -242,6 +275,22 @@ private:
     void (*_handler)(int);
 };
 
+// The last save, at the window's close, that the disk refuses is told, and the game ends with a status that says so.
+TEST_F(StorageFailureTest, ALastSaveThatFailsAtTheCloseIsToldAndEndsTheGameSayingSo) {
+    launchToStartScreen();
+    setGems(7);
+    game().advance(2000);
+    {
+        const FullDisk full;
+        setGems(9);
+        game().quit();
+    }
+    EXPECT_EQ(game().exitStatus(), Lifecycle::SAVES_LOST);
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, Contains(HasSubstr("A save failed: the store \"current\" was not written")));
+    EXPECT_THAT(journal.errors, ElementsAre(HasSubstr("The game ends with its last saves lost: \"current\"")));
+}
+
 /// The files of the store as a kill leaves them, taken while the game runs.
 std::map<std::string, Bytes> filesAtAKill() {
     const std::string file = LaunchOptions::current().dataDir / SqliteStoreBackend::FILE_NAME;
@@ -279,6 +328,9 @@ TEST_F(StorageFailureTest, AFullDiskAfterAKillHarmsNothingThatWasSaved) {
         EXPECT_FALSE(Look::take().screens.empty()) << "play goes on";
         game().quit();
     }
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, Each(HasSubstr("A save failed")));
+    EXPECT_THAT(journal.errors, ElementsAre(HasSubstr("The game ends with its last saves lost")));
     useOptions(options);
     launchToStartScreen();
     EXPECT_EQ(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 7);

@@ -115,6 +115,10 @@ bool Driver::hasEnded() const {
     return MainLoop::instance().exitStatus().has_value();
 }
 
+int Driver::exitStatus() const {
+    return MainLoop::instance().exitStatus().value_or(0);
+}
+
 void Driver::advance(double ms) {
     if (!_film || !Lifecycle::instance().active()) {
         runFrames(ms);

@@ -84,6 +84,8 @@ public:
     /// Drops the running game as a kill would, and prepares another launch on the same data folder.
     void reboot(std::int64_t secondsLater = 0);
     bool hasEnded() const;
+    /// The status that the game ended with, as the windowed game would exit with it; 0 while it runs.
+    int exitStatus() const;
 
     /// Runs frames; in the background it only lets the time pass.
     void advance(double ms);

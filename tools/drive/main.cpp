@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             std::cout << answer(driver, "quit") << std::endl;
         }
         driver.quit();
-        return 0;
+        return driver.exitStatus();
     } catch (const std::exception& obstacle) {
         std::cerr << "quarrow-drive: " << obstacle.what() << '\n';
         return 1;

@@ -64,7 +64,12 @@ Ref<Sprite> MobileMain::createGame() const {
 void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
-    config.setMemoryErrorHandler({this, [] { WMemoryMessageBox::request(); }});
+    // The popup names the space only where the disk was full.
+    config.setMemoryErrorHandler({this, [] {
+                                      WMemoryMessageBox::request(Storage::instance().lastFailure().noSpace
+                                                                     ? WMemoryMessageBox::Cause::NoSpace
+                                                                     : WMemoryMessageBox::Cause::NotSaved);
+                                  }});
     // Saves that stop becoming durable are told of by the same popup, which says that they were written.
     Storage::instance().savesStalled.connect(
         {this, [] { WMemoryMessageBox::request(WMemoryMessageBox::Cause::Stalled); }});

@@ -29,13 +29,15 @@ void Lifecycle::close() {
     MainLoop& loop = MainLoop::instance();
     loop.guard([this] { setActive(false); });
     loop.guard([this] { dispatch(EXITING); });
-    // What may be told only of durable saves is told before the end, whose last checkpoint then syncs it too.
-    loop.guard([] {
+    // What may be told only of durable saves is told before the end, whose last checkpoint then syncs it too. A game
+    // whose last saves failed ends with a status that says so.
+    bool saved = true;
+    loop.guard([&saved] {
         if (Storage* storage = Runtime::find<Storage>()) {
-            storage->settle();
+            saved = storage->settle();
         }
     });
-    exit();
+    exit(saved ? 0 : SAVES_LOST);
 }
 
 void Lifecycle::listenersChanged(const EventName& type) {

@@ -14,6 +14,8 @@ public:
     /// An invocation waits until somebody listens, so the one of the launch is never missed.
     static constexpr EventType<Arguments> INVOKE{"invoke"};
     static constexpr EventType<> EXITING{"exiting"};
+    /// The status of a game that ended with its last saves lost.
+    static constexpr int SAVES_LOST = 1;
 
     static Lifecycle& instance();
 
@@ -27,7 +29,8 @@ public:
 
     /// Ends the application at once, without an event.
     void exit(int status = 0);
-    /// Ends it as the window's close button does: goes to the background, announces the end and exits.
+    /// Ends it as the window's close button does: goes to the background, announces the end and exits, with
+    /// SAVES_LOST when the last saves failed.
     void close();
 
     /// Asks the system to keep the application running in the background, as a desktop does anyway.

@@ -34,8 +34,13 @@ StoreKey keepDamaged(StoreBackend& backend, const StoreKey& key, const std::stri
     } while (taken && taken != text);
 
     if (!backend.write(aside, text)) {
-        throw StorageError(fmt::format("the store \"{}\" is damaged and cannot be set aside", key.name));
+        throw DiskFault(fmt::format("the store \"{}\" is damaged and cannot be set aside", key.name));
     }
+    return aside;
+}
+
+StoreKey keepDamagedRecord(StoreBackend& backend, const StoreKey& key, const std::string& text) {
+    StoreKey aside = keepDamaged(backend, key, text);
     Log::warning(fmt::format("The store \"{}\" was damaged; it has been kept as \"{}\".", key.name, aside.name));
     return aside;
 }
@@ -46,7 +51,7 @@ Json readRecord(const StoreKey& key) {
         if (auto record = recordOf(*text)) {
             return std::move(*record);
         }
-        keepDamaged(backend, key, *text);
+        keepDamagedRecord(backend, key, *text);
     }
     return Json::object();
 }
@@ -62,14 +67,18 @@ bool LocalStore::isSetAside(const StoreKey& key) {
     return !number.empty() && std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
+StoreKey LocalStore::keepAside(const StoreKey& key, const std::string& text) {
+    return keepDamaged(Storage::instance().backend(), key, text);
+}
+
 std::optional<StoreKey> LocalStore::setAsideIfDamaged(StoreBackend& backend, const StoreKey& key) {
     const auto text = backend.read(key);
     if (!text || json::isObjectText(*text)) {
         return std::nullopt;
     }
-    const StoreKey aside = keepDamaged(backend, key, *text);
+    const StoreKey aside = keepDamagedRecord(backend, key, *text);
     if (!backend.write(key, json::write(Json::object()))) {
-        throw StorageError(fmt::format("the store \"{}\" is damaged and cannot be emptied", key.name));
+        throw DiskFault(fmt::format("the store \"{}\" is damaged and cannot be emptied", key.name));
     }
     return aside;
 }

@@ -19,6 +19,9 @@ public:
     static std::optional<StoreKey> setAsideIfDamaged(StoreBackend& backend, const StoreKey& key);
     /// Whether the store holds a damaged text that was set aside.
     static bool isSetAside(const StoreKey& key);
+    /// Keeps a damaged text that was read from the store, such as one value of its record, under a free name beside
+    /// it, which the next flush cannot overwrite: where it was kept. Throws StorageError when it cannot be written.
+    static StoreKey keepAside(const StoreKey& key, const std::string& text);
 
     ~LocalStore() override;
 

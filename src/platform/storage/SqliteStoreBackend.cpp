@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ constexpr int BUSY_WAIT_MS = 250;
 /// After a checkpoint has copied all of the log into the file, the next commit starts the log again and cuts it down
 /// to this, however long readers of the file had let it grow meanwhile.
 constexpr int LOG_SIZE_LIMIT = 512 * 1024;
+/// What one write adds to a file at most, besides what it holds: a page and its frame's header in the log.
+constexpr std::uintmax_t LARGEST_PAGE = 65536 + 24;
 /// So many failed checkpoints in a row (about four seconds of them) are told of.
 constexpr int FAILURES_TO_TELL = 5;
 
@@ -158,11 +162,25 @@ std::string uriOf(const std::filesystem::path& file, std::string_view query) {
     return uri + "?" + std::string(query);
 }
 
-/// The first bytes of a file, as many as it has of them.
+/// Whether something that is not a plain file, such as a FIFO or a folder, stands where a file goes.
+bool isNoFile(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::stat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode);
+}
+
+/// The first bytes of a file, as many as it has of them; none of what is no plain file, which is never waited on.
 std::string headOf(const std::filesystem::path& file, std::size_t size) {
     std::string head(size, '\0');
-    const Handle<std::FILE, std::fclose> opened(std::fopen(file.c_str(), "rbe"));
-    head.resize(opened ? std::fread(head.data(), 1, size, opened.get()) : 0);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat facts {};
+    ssize_t got = 0;
+    if (descriptor >= 0 && ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        got = ::read(descriptor, head.data(), size);
+    }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    head.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     return head;
 }
 
@@ -214,6 +232,42 @@ bool meansDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
+/// What the disk answered, and may answer otherwise on another try.
+bool isDiskFault(int status) {
+    const int primary = status & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+/// Whether a write to the files of the saved game fails for room: the disk holds no more, or the files would pass the
+/// process's file size limit. SQLite tells a full disk apart only at times, and no longer knows the system's error.
+std::optional<std::string> lackOfRoom(const std::filesystem::path& file) {
+    struct statvfs disk {};
+    if (::statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) {
+        return "the disk is full";
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
+    }
+    std::error_code absent;
+    for (const char* suffix : {"", "-wal"}) {
+        const std::uintmax_t size = std::filesystem::file_size(file.string() + suffix, absent);
+        if (!absent && size + LARGEST_PAGE >= limit.rlim_cur) {
+            return "the file size limit is reached";
+        }
+    }
+    return std::nullopt;
+}
+
+WriteFailure failureOf(int status, const std::filesystem::path& file) {
+    std::optional<std::string> room = (status & 0xff) == SQLITE_FULL ? "the disk is full" : lackOfRoom(file);
+    std::string reason = sqlite3_errstr(status);
+    if (room) {
+        reason += fmt::format(" ({})", *room);
+    }
+    return {room.has_value(), reason};
+}
+
 }
 
 void SqliteStoreBackend::Close::operator()(std::FILE* file) const {
@@ -224,9 +278,10 @@ void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
+SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
+    : _file(std::filesystem::absolute(folder / FILE_NAME)) {
     lock(folder);
-    const auto file = std::filesystem::absolute(folder / FILE_NAME);
+    const std::filesystem::path& file = _file;
     setAsideJournal(file);
     int status = open(file);
     if (meansDamage(status)) {
@@ -234,13 +289,18 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder) {
         status = open(file);
     }
     if (status != SQLITE_OK) {
-        throw StorageError(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
+        const std::string why = fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status));
+        if (isDiskFault(status)) {
+            throw DiskFault(why);
+        }
+        throw StorageError(why);
     }
     syncApart(file);
 }
 
-SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly) {
-    const auto file = std::filesystem::absolute(folder / FILE_NAME);
+SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly)
+    : _file(std::filesystem::absolute(folder / FILE_NAME)) {
+    const std::filesystem::path& file = _file;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         throw StorageError(fmt::format("no saved game in {}", folder.string()));
@@ -283,7 +343,11 @@ std::vector<StoreKey> SqliteStoreBackend::keys() {
 }
 
 bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
-    const bool written = Query(_database.get(), REPLACE, {key.name, key.path, text}).status() == SQLITE_DONE;
+    const int status = Query(_database.get(), REPLACE, {key.name, key.path, text}).status();
+    const bool written = status == SQLITE_DONE;
+    if (!written) {
+        _lastFailure = failureOf(status, _file);
+    }
     if (written && _checkpointer) {
         _checkpointer->committed();
     }
@@ -344,18 +408,31 @@ void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::
 
 void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
     createPrivately(folder);
-    // Close-on-exec keeps the lock from passing to a browser that the game opens.
+    const std::filesystem::path path = folder / LOCK_NAME;
+    // Close-on-exec keeps the lock from passing to a browser that the game opens. Opening does not wait, so that a
+    // FIFO in the lock's place is refused at once rather than waited on for a reader.
     const int lockFile =
-        ::open((folder / LOCK_NAME).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    _lock.reset(lockFile < 0 ? nullptr : fdopen(lockFile, "a"));
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, S_IRUSR | S_IWUSR);
+    const int openError = errno;
+    struct stat facts {};
+    const bool isFile = lockFile >= 0 && ::fstat(lockFile, &facts) == 0 && S_ISREG(facts.st_mode);
+    _lock.reset(isFile ? fdopen(lockFile, "a") : nullptr);
     if (!_lock) {
         if (lockFile >= 0) {
             ::close(lockFile);
         }
-        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
+        if (lockFile >= 0 || isNoFile(path)) {
+            throw StorageError(fmt::format("the lock {} is not a file", path.string()));
+        }
+        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(openError)));
     }
-    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", folder.string()));
+    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            throw DataFolderInUse(
+                fmt::format("another game is already running on the data folder {}", folder.string()));
+        }
+        // A folder where no lock can be had (some network folders) could be shared with another game unseen.
+        throw StorageError(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno)));
     }
 }
 
@@ -440,11 +517,13 @@ void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {
 // write-ahead mode can be the journal's own, which may hold half of the journal's change: it goes with it, as found.
 void SqliteStoreBackend::setAsideJournal(const std::filesystem::path& file) {
     const std::filesystem::path journal = file.string() + JOURNAL_SUFFIX;
-    if (!isHot(journal)) {
+    // What is no plain file (a FIFO, a folder) holds nothing of the file's, and SQLite would wait on it or fail.
+    const bool noFile = isNoFile(journal);
+    if (!noFile && !isHot(journal)) {
         return;
     }
     std::error_code error;
-    if (std::filesystem::exists(file, error) && !inWriteAheadMode(file)) {
+    if (!noFile && std::filesystem::exists(file, error) && !inWriteAheadMode(file)) {
         moveAside(file);
         return;
     }

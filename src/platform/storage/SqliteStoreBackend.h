@@ -21,7 +21,8 @@ class SqliteStoreBackend : public StoreBackend {
 public:
     static constexpr const char* FILE_NAME = "stores.sqlite";
 
-    /// Makes the folder and the file as needed. Throws DataFolderInUse, or StorageError for any other obstacle.
+    /// Makes the folder and the file as needed. Throws DataFolderInUse, DiskFault when the disk refused what it may
+    /// take on another try, or StorageError for any other obstacle.
     explicit SqliteStoreBackend(const std::filesystem::path& folder);
 
     struct ReadOnly {};
@@ -34,6 +35,7 @@ public:
     std::uint64_t askDurable() override;
     bool isDurable(std::uint64_t mark) override;
     bool syncsFailing() override;
+    WriteFailure lastFailure() const override { return _lastFailure; }
 
     /// Every store that was written. Throws StorageError when it cannot tell.
     std::vector<StoreKey> keys();
@@ -66,6 +68,7 @@ private:
     /// Warns once of a run of checkpoints that fail.
     void watchCheckpoints();
 
+    std::filesystem::path _file;
     std::unique_ptr<std::FILE, Close> _lock;
     /// Outlives the database read from it.
     std::optional<TemporaryFolder> _copy;
@@ -76,6 +79,7 @@ private:
     std::vector<std::filesystem::path> _keptAside;
     std::vector<std::filesystem::path> _journalsAside;
     bool _toldOfFailingSyncs = false;
+    WriteFailure _lastFailure;
 };
 
 }

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -24,6 +25,17 @@ constexpr double STALL_MS = 4000;
 /// How long the end of the game waits for that at most: the disk of a busy machine, not one that has failed.
 constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
 constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
+/// A disk that refuses a write while the saved game is opened is tried so many times, so far apart, before the game
+/// gives up on its folder.
+constexpr int OPENING_TRIES = 3;
+constexpr auto OPENING_PAUSE = std::chrono::milliseconds(100);
+
+template <typename T>
+void addOnce(std::vector<T>& list, T value) {
+    if (std::ranges::find(list, value) == list.end()) {
+        list.push_back(std::move(value));
+    }
+}
 
 }
 
@@ -39,13 +51,15 @@ Storage::Storage() {
         if (folder.empty()) {
             throw StorageError("no data folder was given");
         }
-        openFolder(folder);
+        openFolderTrying(folder);
     } catch (const DataFolderInUse&) {
         throw;
     } catch (const StorageError& error) {
         // The stores are kept in memory, and every flush fails, which the storage popup tells the player of.
         Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
-        memory->setFull(true);
+        _backend = memory;
+        _savesNothing = true;
+        memory->refuseWrites(fmt::format("nothing is saved in this run ({})", error.what()));
         if (!folder.empty()) {
             openSavedGame(folder);
         }
@@ -59,6 +73,16 @@ Storage::~Storage() {
 
 bool Storage::write(const StoreKey& key, const std::string& text) {
     const bool written = _backend->write(key, text);
+    if (written) {
+        std::erase(_unwritten, key);
+    } else {
+        addOnce(_unwritten, key);
+    }
+    // A run that saves nothing said so once, at its start.
+    if (!written && !_savesNothing) {
+        Log::warning(
+            fmt::format("A save failed: the store \"{}\" was not written: {}", key.name, lastFailure().reason));
+    }
     watchForStall();
     return written;
 }
@@ -101,7 +125,7 @@ void Storage::watchForStall() {
     _stalled = stalled;
 }
 
-void Storage::settle() {
+bool Storage::settle() {
     const auto deadline = std::chrono::steady_clock::now() + LONGEST_SETTLING;
     for (runDurable(); !_waiting.empty() && std::chrono::steady_clock::now() < deadline; runDurable()) {
         std::this_thread::sleep_for(SETTLING_STEP);
@@ -109,6 +133,20 @@ void Storage::settle() {
     if (!_waiting.empty()) {
         Log::warning("The game ends before its last saves could be made durable");
     }
+    if (_unwritten.empty()) {
+        return true;
+    }
+    std::string names;
+    for (const StoreKey& key : _unwritten) {
+        names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", key.name);
+    }
+    Log::error(fmt::format("The game ends with its last saves lost: {} could not be written ({})", names,
+                           lastFailure().reason));
+    return false;
+}
+
+WriteFailure Storage::lastFailure() const {
+    return _disk->lastFailure();
 }
 
 // The player still sees what an earlier game saved in a folder that can no longer be written to.
@@ -120,18 +158,35 @@ void Storage::openSavedGame(const std::filesystem::path& folder) {
     }
 }
 
+// What a try set aside stays aside, and is told of whichever try succeeds.
+void Storage::openFolderTrying(const std::filesystem::path& folder) {
+    for (int tries = 1;; ++tries) {
+        try {
+            openFolder(folder);
+            return;
+        } catch (const DiskFault& fault) {
+            _backend.reset();
+            if (tries == OPENING_TRIES) {
+                throw;
+            }
+            Log::debug(fmt::format("The saved game is opened again: {}", fault.what()));
+            std::this_thread::sleep_for(OPENING_PAUSE);
+        }
+    }
+}
+
 void Storage::openFolder(const std::filesystem::path& folder) {
     const auto database = std::make_shared<SqliteStoreBackend>(folder);
     _backend = database;
-    _damagedFile = database->damagedFile();
-    if (_damagedFile) {
-        Log::warning(fmt::format("The saved game was damaged; it has been kept as {}", _damagedFile->string()));
+    if (const auto& damaged = database->damagedFile()) {
+        _damagedFile = damaged;
+        Log::warning(fmt::format("The saved game was damaged; it has been kept as {}", damaged->string()));
     }
     for (const std::filesystem::path& aside : database->keptAside()) {
-        _keptAside.push_back(aside.string());
+        addOnce(_keptAside, aside.string());
     }
     for (const std::filesystem::path& aside : database->journalsAside()) {
-        _journalsAside.push_back(aside.string());
+        addOnce(_journalsAside, aside.string());
     }
     checkRecords(*database, std::filesystem::absolute(folder / SqliteStoreBackend::FILE_NAME));
 }
@@ -143,7 +198,7 @@ void Storage::checkRecords(SqliteStoreBackend& database, const std::filesystem::
             continue;
         }
         if (const auto aside = LocalStore::setAsideIfDamaged(database, key)) {
-            _keptAside.push_back(fmt::format("{} ({})", file.string(), aside->name));
+            addOnce(_keptAside, fmt::format("{} ({})", file.string(), aside->name));
         }
     }
 }

@@ -45,8 +45,11 @@ public:
     void afterDurable(const Callback<>& done);
     /// Has the disk start making every write so far durable at once, without waiting for it.
     void hurry();
-    /// At the end of the game: waits for what afterDurable holds, and runs it.
-    void settle();
+    /// At the end of the game: waits for what afterDurable holds, and runs it. False, said in an error, when the last
+    /// write of a store failed, so that what it held is lost.
+    bool settle();
+    /// Why the last write that failed failed.
+    WriteFailure lastFailure() const;
 
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
@@ -62,6 +65,8 @@ public:
     Signal<> savesStalled;
 
 private:
+    /// Opens the folder, trying again where the disk refused a write.
+    void openFolderTrying(const std::filesystem::path& folder);
     void openFolder(const std::filesystem::path& folder);
     void openSavedGame(const std::filesystem::path& folder);
     /// Sets aside the records of the file that are damaged.
@@ -85,7 +90,11 @@ private:
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::string> _keptAside;
     std::vector<std::string> _journalsAside;
+    /// The stores whose last write failed.
+    std::vector<StoreKey> _unwritten;
     bool _stalled = false;
+    /// No folder could be used, which was told at the start.
+    bool _savesNothing = false;
 };
 
 }

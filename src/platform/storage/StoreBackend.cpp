@@ -8,7 +8,7 @@ std::optional<std::string> MemoryStoreBackend::read(const StoreKey& key) {
 }
 
 bool MemoryStoreBackend::write(const StoreKey& key, const std::string& text) {
-    if (_full) {
+    if (_refusal) {
         return false;
     }
     _texts[key] = text;

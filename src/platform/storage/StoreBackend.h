@@ -21,6 +21,19 @@ public:
     using StorageError::StorageError;
 };
 
+/// The disk refused a read or a write, which it may take on another try.
+class DiskFault : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// Why a write failed.
+struct WriteFailure {
+    /// The disk, or the share of it that the process may take, is full.
+    bool noSpace = false;
+    std::string reason = "the store cannot be written";
+};
+
 /// Names one local store. The empty path is the application's default location.
 struct StoreKey {
     std::string name;
@@ -47,6 +60,8 @@ public:
     virtual bool isDurable(std::uint64_t /*mark*/) { return true; }
     /// Whether making the writes durable has failed a few times in a row, so that nothing written since is durable.
     virtual bool syncsFailing() { return false; }
+    /// Why the last write that failed failed.
+    virtual WriteFailure lastFailure() const { return {}; }
 };
 
 /// Keeps the stores for as long as it lives itself.
@@ -55,14 +70,17 @@ public:
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
 
-    /// While full, every write fails.
-    void setFull(bool full) { _full = full; }
+    /// While full, every write fails as on a full disk.
+    void setFull(bool full) { _refusal = full ? std::optional(WriteFailure{true, "the disk is full"}) : std::nullopt; }
+    /// From now on every write fails, for that reason.
+    void refuseWrites(std::string reason) { _refusal = WriteFailure{false, std::move(reason)}; }
     /// The number of writes that succeeded.
     int writeCount() const { return _writeCount; }
+    WriteFailure lastFailure() const override { return _refusal.value_or(WriteFailure{}); }
 
 private:
     std::map<StoreKey, std::string> _texts;
-    bool _full = false;
+    std::optional<WriteFailure> _refusal;
     int _writeCount = 0;
 };
 

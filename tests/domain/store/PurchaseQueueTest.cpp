@@ -22,7 +22,10 @@
 namespace quarrow {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PurchaseQueueTest : public StoreTest {
@@ -334,6 +337,7 @@ TEST_F(PurchaseQueueTest, APurchaseWhoseCreditTheDiskDidNotTakeIsConfirmedOnlyOn
         EXPECT_THAT(ledger.unconfirmed, IsEmpty()) << "a later write took the first credit too";
         EXPECT_EQ(saved(*disk)["user"]["pp"], 30);
         settle();
+        EXPECT_THAT(takeProblems(), Each(AnyOf(HasSubstr("A save failed"), HasSubstr("last saves lost"))));
     });
 }
 

@@ -67,6 +67,8 @@ TEST_F(LocalStoreTest, AFlushOnAFullDiskFailsAndHarmsNothing) {
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(flushed);
+    EXPECT_TRUE(Storage::instance().lastFailure().noSpace) << "a write past the limit is refused for room";
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("(the file size limit is reached)")));
     EXPECT_EQ(Storage::instance().backend().read(store->key()), R"({"gems":5})");
     EXPECT_TRUE(store->flush());
 }

@@ -5,6 +5,22 @@
 #include "ui/popups/TamselMessageBoxManager.h"
 
 namespace quarrow::inline ui {
+namespace {
+
+std::string descriptionOf(WMemoryMessageBox::Cause cause) {
+    switch (cause) {
+    case WMemoryMessageBox::Cause::Stalled:
+        return _("Your progress was saved, but the device is slow to keep it safe. If another program is using the "
+                 "game's files, please close it.");
+    case WMemoryMessageBox::Cause::NotSaved:
+        return _("Your progress was not saved: the device could not write it. Please check your storage settings.");
+    case WMemoryMessageBox::Cause::NoSpace:
+        break;
+    }
+    return _("Your progress was not saved due to lack of available space. Please check your storage settings.");
+}
+
+}
 
 void WMemoryMessageBox::request(Cause cause) {
     TamselMessageBoxManager& manager = TamselMessageBoxManager::instance();
@@ -19,11 +35,7 @@ void WMemoryMessageBox::request(Cause cause) {
 WMemoryMessageBox::WMemoryMessageBox(Cause cause)
     : ClassicInfoMessageBox(make<BaseContentFormater>(PopupContent{
           .title = _("Oops... something went wrong"),
-          .description = cause == Cause::Stalled
-                             ? _("Your progress was saved, but the device is slow to keep it safe. If another program "
-                                 "is using the game's files, please close it.")
-                             : _("Your progress was not saved due to lack of available space. Please check your "
-                                 "storage settings."),
+          .description = descriptionOf(cause),
           .picture = Classes::getInstance("ErrorIcon").as<DisplayObject>(),
       })) {}
 

@@ -1,0 +1,129 @@
+#include "platform/core/LaunchOptions.h"
+#include "platform/files/FileIo.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/SqliteStoreBackend.h"
+#include "platform/storage/Storage.h"
+#include "support/DiskFaults.h"
+#include "support/Fifo.h"
+#include "support/RuntimeTest.h"
+
+#include <dlfcn.h>
+#include <sys/file.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
+namespace {
+
+/// Set by a test: every flock then fails with it, as on a network folder that keeps no locks.
+std::atomic<int> refusedLocks = 0;
+
+}
+
+// Stands in for the system's flock in this test program, and hands every call to it unless a test refuses locks.
+extern "C" int flock(int descriptor, int operation) {
+    using Flock = int (*)(int, int);
+    static const auto usual = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+    if (const int error = refusedLocks.load()) {
+        errno = error;
+        return -1;
+    }
+    return usual(descriptor, operation);
+}
+
+namespace quarrow {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HostileFolderTest : public RuntimeTest {
+protected:
+    /// Opens the stores in the folder, as a launch does.
+    static void openStorage(const std::filesystem::path& folder) {
+        LaunchOptions::current().dataDir = folder;
+        Runtime::emplace<Storage>();
+    }
+
+    static bool saves() {
+        const auto store = LocalStore::open("current", "/");
+        store->set("gems", 5);
+        return store->flush();
+    }
+
+    TemporaryFolder folder;
+};
+
+// A FIFO or a folder where the saved game keeps its journal or its lock is no file of the game's: it is set aside, or
+// the folder is refused, at once and with one line, and never waited on for another program to open its other end.
+TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) {
+    struct Case {
+        const char* name;
+        const char* said;
+        bool saves;
+    };
+    for (const auto& [name, said, saved] : {
+             Case{"stores.sqlite-journal", "A journal left beside the saved game has been kept as", true},
+             Case{"lock", "Nothing will be saved: the lock", false},
+         }) {
+        SCOPED_TRACE(name);
+        const auto data = folder.path() / name / "data";
+        std::filesystem::create_directories(data);
+        const Fifo fifo(data / name);
+        EXPECT_LT(timeOf([&] { openStorage(data); }), Fifo::PATIENCE) << "the launch waited on the FIFO";
+        EXPECT_EQ(saves(), saved);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(said)));
+    }
+    // A folder where the journal goes is set aside as well, and told of as a journal that something else left.
+    const auto data = folder.path() / "folder";
+    std::filesystem::create_directories(data / "stores.sqlite-journal");
+    openStorage(data);
+    EXPECT_TRUE(saves());
+    EXPECT_THAT(Storage::instance().journalsAside(), SizeIs(1));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A journal left beside the saved game has been kept as")));
+}
+
+// A folder where no lock can be had, as on some network folders, could be shared in silence with another game, whose
+// saves one would overwrite with its own.
+TEST_F(HostileFolderTest, AFolderWhereNoLockCanBeHadSavesNothingAndSaysSo) {
+    refusedLocks = ENOLCK;
+    openStorage(folder.path());
+    refusedLocks = 0;
+    EXPECT_FALSE(saves());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing will be saved: cannot lock the data folder")));
+}
+
+// One write that the disk refuses while the saved game is opened is tried again before the game gives up on saving.
+TEST_F(HostileFolderTest, AWriteThatTheDiskRefusesWhileTheSaveOpensIsTriedAgain) {
+    DiskFaults faults;
+    faults.failNext(1, EIO);
+    openStorage(folder.path());
+    EXPECT_TRUE(saves());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+// Each save that fails is one line, which names the space only where there was none; a last save that failed ends the
+// game with an error, unless a later one of the same store succeeded.
+TEST_F(HostileFolderTest, EveryFailedSaveIsToldAndALastOneThatFailedEndsTheGameSayingSo) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves());
+    DiskFaults faults;
+    for (const auto& [error, noSpace] : {std::pair{ENOSPC, true}, std::pair{EIO, false}}) {
+        faults.failNext(1, error);
+        EXPECT_FALSE(saves());
+        EXPECT_EQ(Storage::instance().lastFailure().noSpace, noSpace) << std::strerror(error);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed: the store \"current\" was not written")));
+    }
+    EXPECT_FALSE(Storage::instance().settle());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("The game ends with its last saves lost: \"current\"")));
+    EXPECT_TRUE(saves());
+    EXPECT_TRUE(Storage::instance().settle());
+}
+
+}
+}
