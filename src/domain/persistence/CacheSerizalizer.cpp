@@ -142,11 +142,23 @@ bool CacheSerizalizer::loadStored(const Ref<MobileCachable>& model) {
     try {
         model->fromObject(stored);
     } catch (const std::exception& error) {
-        // One unreadable value must not cost the player the rest of the save.
-        warning(fmt::format("Unreadable saved value \"{}\": {}", model->key(), error.what()));
+        // One unreadable value must not cost the player the rest of the save, and is kept, as a damaged record is,
+        // since the next save writes the model over it.
+        warning(fmt::format("Unreadable saved value \"{}\": {}; {}", model->key(), error.what(),
+                            keptAside(model->key(), stored)));
         model->init();
     }
     return true;
+}
+
+std::string CacheSerizalizer::keptAside(const std::string& key, const Json& value) const {
+    try {
+        const StoreKey aside =
+            LocalStore::keepAside({fmt::format("{}.{}", _so->key().name, key), _so->key().path}, json::write(value));
+        return fmt::format("it has been kept as \"{}\"", aside.name);
+    } catch (const StorageError& error) {
+        return fmt::format("it cannot be kept: {}", error.what());
+    }
 }
 
 void CacheSerizalizer::store(const std::vector<Ref<MobileCachable>>& models) {

@@ -81,6 +81,8 @@ protected:
 
     /// False when nothing is stored for the model; a stored 0, false or empty text counts as nothing.
     bool loadStored(const Ref<MobileCachable>& model);
+    /// Keeps a value that could not be read beside the record, and says where.
+    std::string keptAside(const std::string& key, const Json& value) const;
     /// Writes the models and flushes the store.
     void store(const std::vector<Ref<MobileCachable>>& models);
 

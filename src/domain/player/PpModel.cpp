@@ -3,6 +3,9 @@
 #include "domain/economy/MobileReward.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
+#include "platform/files/Bytes.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -43,8 +46,13 @@ bool PpModel::rollback(const MobileReward& reward) {
     return true;
 }
 
+// A balance that is there and no number is damaged, not none: the serializer keeps it and tells of it.
 void PpModel::fromObject(const Json& record) {
-    if (const auto stored = json::number(json::field(record, FIELD_PP))) {
+    const auto stored = json::number(json::field(record, FIELD_PP));
+    if (!record.is_object() || (record.contains(FIELD_PP) && !stored)) {
+        throw FormatError(fmt::format("the gem balance is no number: {}", json::write(record)));
+    }
+    if (stored) {
         _pp.set(toInt32(std::clamp<double>(*stored, 0, _ppMaxGD)));
     }
     _pp.markChanged();

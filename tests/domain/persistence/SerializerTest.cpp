@@ -4,6 +4,7 @@
 #include "lumo/context/events/AppEvents.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
 #include "support/FrameworkTest.h"
 
 #include <nlohmann/json.hpp>
@@ -130,7 +131,9 @@ TEST_F(SerializerTest, AFalsyOrUnreadableValueCostsOnlyThatValue) {
     EXPECT_EQ(make<StrictCounter>(global, "broken", -1)->value, -1);
     EXPECT_EQ(make<Counter>(global, "fine", -1)->value, 8);
     settle();
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("broken")));
+    // Kept as a damaged record is, since the next save writes the model's value over it.
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("it has been kept as \"current.broken.damaged-1\"")));
+    EXPECT_EQ(Storage::instance().backend().read({"current.broken.damaged-1", "/"}), "[1,2]");
 }
 
 }

@@ -13,15 +13,19 @@
 #include "platform/device/Reachability.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
 #include "support/FirstUse.h"
 #include "support/FrameworkTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quarrow {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr HpModel::Rules LIVES{.moreInGD = 1800, .moreInIncGD = 1, .hpInitGD = 1, .hpMaxGD = 5, .startGameHpDecGD = 1};
 
@@ -135,6 +139,22 @@ TEST_F(GameModelTest, StoredValuesAreBroughtWithinBounds) {
     EXPECT_EQ(model->ppCache()->pp(), 9999);
     EXPECT_EQ(lives->hp(), 0);
     EXPECT_EQ(model->boostersInventory()->toObject(), Json({{"13", 0}, {"15", 99}}));
+}
+
+// A balance that is there and no number is damaged: told, and kept beside the save, which the next write of the
+// balance would otherwise overwrite.
+TEST_F(GameModelTest, AGemBalanceThatIsNoNumberIsToldAndKept) {
+    int number = 0;
+    for (const char* damaged : {"[500]", R"({"v":500})", "null"}) {
+        SCOPED_TRACE(damaged);
+        const Json user = Json::parse(fmt::format(R"({{"pp": {}}})", damaged));
+        start({{"user", user}});
+        EXPECT_EQ(model->ppCache()->pp(), 0);
+        const std::string aside = fmt::format("current.user.damaged-{}", ++number);
+        EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr("the gem balance is no number"),
+                                                      HasSubstr("it has been kept as \"" + aside + "\""))));
+        EXPECT_EQ(Storage::instance().backend().read({aside, "/"}), json::write(user));
+    }
 }
 
 TEST_F(GameModelTest, ARewardGoesToTheFirstModelThatTakesIt) {
