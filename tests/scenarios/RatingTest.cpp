@@ -176,18 +176,35 @@ TEST_F(RatingTest, TheQuestionComesAfterAFirstStepOfAMapOnceTheClockAllows) {
     }
 }
 
+// A wait that ends further off than it lasts was set before the date was set back, and begins again now. A save from
+// before the waits kept their length may hold any of them, up to the 60 hours of "No thanks".
 TEST_F(RatingTest, AWaitSetBeforeTheDateWasSetBackEndsNoFurtherOffThanItLasts) {
-    const DriverOptions options = Driver::defaults();
-    useOptions(options);
-    const double epochMs = static_cast<double>(options.epochSeconds) * 1000;
-    game().put("ratingClock", "nextTimeStamp", epochMs + 72 * HOUR);
-    game().put("ratingClock", "waitHours", 60);
-    game().put("rating", "nextTimeStamp", epochMs + 72 * HOUR);
-    game().launch();
-    game().advance(4000);
-    EXPECT_NEAR(storedClock()["nextTimeStamp"].get<double>(), epochMs + 60 * HOUR, 5000);
-    EXPECT_NEAR(game().stored("rating")["nextTimeStamp"].get<double>(), epochMs + RatingManager::HOURS_INTERVAL * HOUR,
-                5000);
+    struct Case {
+        const char* what;
+        double dueInHours;
+        std::optional<double> waitHours;
+        double expectedInHours;
+    };
+    for (const auto& [what, dueIn, wait, expected] : {
+             Case{"a wait of 60 hours due in 72", 72, 60, 60},
+             Case{"an old save's wait due in 50 hours", 50, std::nullopt, 50},
+             Case{"an old save's wait due in 72 hours", 72, std::nullopt, 60},
+         }) {
+        SCOPED_TRACE(what);
+        const DriverOptions options = Driver::defaults();
+        useOptions(options);
+        const double epochMs = static_cast<double>(options.epochSeconds) * 1000;
+        game().put("ratingClock", "nextTimeStamp", epochMs + dueIn * HOUR);
+        if (wait) {
+            game().put("ratingClock", "waitHours", *wait);
+        }
+        game().put("rating", "nextTimeStamp", epochMs + 72 * HOUR);
+        game().launch();
+        game().advance(4000);
+        EXPECT_NEAR(storedClock()["nextTimeStamp"].get<double>(), epochMs + expected * HOUR, 5000);
+        EXPECT_NEAR(game().stored("rating")["nextTimeStamp"].get<double>(),
+                    epochMs + RatingManager::HOURS_INTERVAL * HOUR, 5000);
+    }
 }
 
 TEST_F(RatingTest, ABoosterLessonBeyondTheFirstMapBringsTheQuestion) {

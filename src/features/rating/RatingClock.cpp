@@ -26,7 +26,8 @@ RatingClock::RatingClock() : _record(STORE, "") {
         return;
     }
     const double due = json::number(json::field(record(), NEXT)).value_or(0);
-    const double wait = json::number(json::field(record(), WAIT)).value_or(HOURS_INTERVAL);
+    // A save older than the wait's length may hold any wait that the prompts set, as long as the longest.
+    const double wait = json::number(json::field(record(), WAIT)).value_or(LONGEST_WAIT_HOURS);
     // A wait that ends further off than it lasts began after now, by a date since set back: it begins again now.
     if (due == 0 || due > now() + wait * HOURS_MILLI) {
         reset(due == 0 ? HOURS_INTERVAL : wait);

@@ -11,6 +11,9 @@ public:
 
     static constexpr double HOURS_INTERVAL = 24;
     static constexpr double HOURS_MILLI = 3'600'000;
+    /// The wait after "No thanks", the longest that the prompts set.
+    static constexpr double NO_THANKS_HOURS = 60;
+    static constexpr double LONGEST_WAIT_HOURS = NO_THANKS_HOURS;
 
     /// A new record is due a day from now.
     RatingClock();

@@ -79,12 +79,12 @@ void RatingPopupFormater::accept() {
 
 void RatingPopupFormater::refuse() {
     action = NO_THANKS;
-    _clock->reset(60);
+    _clock->reset(RatingClock::NO_THANKS_HOURS);
 }
 
 void RatingPopupFormater::later() {
     action = LATER;
-    _clock->reset(24);
+    _clock->reset(RatingClock::HOURS_INTERVAL);
 }
 
 FeedbackContentFormater::FeedbackContentFormater(const Ref<RatingClock>& clock)
