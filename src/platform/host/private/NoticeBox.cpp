@@ -67,6 +67,24 @@ void closeTheGamesFiles(int kept) {
     _exit(COULD_NOT_SHOW);
 }
 
+/// While it lives, the ends of child processes are told, as by default, and handled as they were before once it is
+/// gone.
+class ChildEnds {
+public:
+    ChildEnds() {
+        struct sigaction told {};
+        told.sa_handler = SIG_DFL;
+        sigemptyset(&told.sa_mask);
+        sigaction(SIGCHLD, &told, &_usual);
+    }
+    ~ChildEnds() { sigaction(SIGCHLD, &_usual, nullptr); }
+    ChildEnds(const ChildEnds&) = delete;
+    ChildEnds& operator=(const ChildEnds&) = delete;
+
+private:
+    struct sigaction _usual {};
+};
+
 std::string readAll(int descriptor) {
     std::string text;
     std::array<char, 256> chunk{};
@@ -83,6 +101,9 @@ std::string readAll(int descriptor) {
 }
 
 std::optional<std::string> showNoticeBox(const std::string& title, const std::string& text) {
+    // Whoever started the game may have had it ignore its children's ends, which would leave the box's end untold:
+    // the game, and the box for what the windowing library starts, hear of them while the notice shows.
+    const ChildEnds told;
     std::array<int, 2> reasons{};
     if (pipe2(reasons.data(), O_CLOEXEC) != 0) {
         return std::string("no pipe to the notice: ") + std::strerror(errno);
@@ -101,7 +122,11 @@ std::optional<std::string> showNoticeBox(const std::string& title, const std::st
     const std::string reason = readAll(reasons[0]);
     close(reasons[0]);
     int status = 0;
-    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    pid_t ended = 0;
+    while ((ended = waitpid(box, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (ended != box) {
+        return std::string("the notice's process cannot be followed: ") + std::strerror(errno);
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
         return std::nullopt;

@@ -1,0 +1,68 @@
+#include "platform/files/FileIo.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/host/Host.h"
+#include "platform/host/private/NoticeBox.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace quarrow {
+namespace {
+
+using testing::AllOf;
+using testing::ExitedWithCode;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Optional;
+
+// From the first moment of its launch, an ending signal closes the game as its window's close button does, with the
+// status 0, whether it comes while the saved game opens or while the game starts in its window. Each case runs in a
+// process of its own, which the signal would end at once if it were not handled.
+TEST(LaunchSignalsTest, AnEndingSignalAtAnyPointOfTheLaunchClosesTheGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    LaunchOptions options;
+    options.packageDir = folder.path();
+    options.dataDir = folder.path() / "data";
+    options.mute = true;
+    std::filesystem::create_directories(options.dataDir);
+    // A damaged save, whose notice is prepared while the saved game opens.
+    writeFile(options.dataDir / "stores.sqlite", asBytes(std::string(4096, 'x')));
+    const auto hangUp = [] { std::raise(SIGHUP); };
+    const Application whileTheSaveOpens{.launch = [] {},
+                                        .damagedSaveNotice =
+                                            [&](const std::string&) {
+                                                hangUp();
+                                                return std::string("The saved game was damaged");
+                                            }};
+    const Application whileTheGameStarts{.launch = hangUp};
+    EXPECT_EXIT(std::exit(runInWindow(options, whileTheSaveOpens)), ExitedWithCode(EXIT_SUCCESS), "");
+    std::filesystem::remove_all(options.dataDir);
+    EXPECT_EXIT(std::exit(runInWindow(options, whileTheGameStarts)), ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Where no box can show (no display here), the notice says why, also to a game whose starter has it ignore the ends of
+// its children, which would leave the end of the box's process untold.
+TEST(NoticeBoxTest, ANoticeThatCannotShowSaysSoWhateverBecomesOfTheEndsOfChildren) {
+    const char* const display = std::getenv("DISPLAY");
+    const std::string shownOn = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const auto handling : {SIG_DFL, SIG_IGN}) {
+        const auto usual = std::signal(SIGCHLD, handling);
+        // The box's own reason, not only that its end could not be followed.
+        EXPECT_THAT(showNoticeBox("Quarrow", "A notice"),
+                    Optional(AllOf(Not(IsEmpty()), Not(HasSubstr("cannot be followed")))))
+            << (handling == SIG_IGN ? "with the ends of children ignored" : "");
+        std::signal(SIGCHLD, usual);
+    }
+    if (display) {
+        setenv("DISPLAY", shownOn.c_str(), 1);
+    }
+}
+
+}
+}
