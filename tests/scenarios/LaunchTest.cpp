@@ -16,6 +16,7 @@ namespace quarrow {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class LaunchTest : public Scenario {
@@ -80,6 +81,21 @@ TEST_F(LaunchTest, TheGuardRebuildsTheScreensAfterErrorsButNotAfterWarnings) {
     const Journal journal = game().takeJournal();
     EXPECT_THAT(journal.warnings, Contains(HasSubstr("harmless")));
     EXPECT_THAT(journal.errors, Contains(HasSubstr("2_preloader_attached - preloader first catch")));
+}
+
+// Before the first screen, a picture that no memory could be had for leaves the game nothing to show and nothing to
+// retry: it says so, calling it memory, and ends at once.
+TEST_F(LaunchTest, ALaunchThatLacksTheMemoryForItsFirstPicturesSaysSoAndEnds) {
+    game().launch();
+    int rebuilds = 0;
+    LowLevelContext::instance().refreshScreen = {Runtime::owner(), [&] { ++rebuilds; }};
+    MainLoop::instance().guard([] { throw std::bad_alloc(); });
+    EXPECT_TRUE(game().hasEnded());
+    EXPECT_EQ(game().exitStatus(), 1);
+    game().advance(3000);
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_THAT(game().takeJournal().errors,
+                ElementsAre(HasSubstr("the game cannot start: there is not enough memory for its first pictures")));
 }
 
 TEST_F(LaunchTest, AndroidHidesItsBarsFromVersionFourFour) {

@@ -23,6 +23,11 @@ constexpr const char* STRAY_JOURNAL_NOTICE =
 constexpr const char* IN_USE_NOTICE =
     N_("Quarrow is already running with the saved game in\n%1\nPlease go on in the game that is open.");
 
+// Translators: shown in a message box when the game ends at its start, before any of its pictures could show.
+constexpr const char* LACK_OF_MEMORY_NOTICE =
+    N_("Quarrow cannot start: there is not enough memory for its pictures. "
+       "Please close other programs, or free some memory, and start it again.");
+
 /// The game's own catalogue loads in the background once the game runs; the notice comes before that.
 Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
     const auto file = AppDirectory::resolve(
@@ -47,6 +52,14 @@ std::string strayJournalNotice(const std::string& keptAs) {
 
 std::string folderInUseNotice(const std::filesystem::path& folder) {
     return zprintf(catalogueOf().translate(IN_USE_NOTICE), folder.string());
+}
+
+std::string lackOfMemoryNotice() {
+    try {
+        return std::string(catalogueOf().translate(LACK_OF_MEMORY_NOTICE));
+    } catch (const std::bad_alloc&) {
+        return LACK_OF_MEMORY_NOTICE;
+    }
 }
 
 }

@@ -16,4 +16,7 @@ std::string strayJournalNotice(const std::string& keptAs);
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);
 
+/// The same, of a launch that ends for want of the memory that its first pictures need.
+std::string lackOfMemoryNotice();
+
 }

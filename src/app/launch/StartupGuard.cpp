@@ -1,20 +1,26 @@
 #include "app/launch/StartupGuard.h"
 
+#include "app/launch/DamagedSaveNotice.h"
 #include "lumo/context/LowLevelContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/ErrorClient.h"
 #include "lumo/errors/ErrorsManager.h"
 #include "lumo/errors/Warning.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/Lifecycle.h"
+#include "platform/host/Host.h"
 #include "platform/text/TextField.h"
 
 #include <fmt/format.h>
+
+#include <new>
 
 namespace quarrow::inline app {
 namespace {
 
 constexpr int MOST_RETRIES = 35;
+constexpr int CANNOT_START = 1;
 constexpr int LOG_EVERY = 10;
 constexpr double RETRY_STEP_MS = 1000;
 constexpr double HELD_RETRY_MS = 500;
@@ -39,6 +45,16 @@ Diagnosis diagnose(const UncaughtError& uncaught) {
     }
 }
 
+bool isLackOfMemory(const UncaughtError& uncaught) {
+    try {
+        std::rethrow_exception(uncaught.exception);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }
 
 void StartupGuard::construct() {
@@ -51,6 +67,11 @@ void StartupGuard::end() {
 }
 
 void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
+    if (isLackOfMemory(uncaught)) {
+        uncaught.handled = true;
+        endForLackOfMemory();
+        return;
+    }
     const auto [trace, isWarning] = diagnose(uncaught);
     if (isWarning) {
         // A warning is no failure. It only needs logging, which the error manager does once there is one.
@@ -71,6 +92,18 @@ void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
     }
     show(trace);
     retry(trace, false);
+}
+
+// Before its first screen, the game has no picture to show anything with, and nothing to retry that could do better:
+// it says so, in a notice that needs none of its own pictures, and ends.
+void StartupGuard::endForLackOfMemory() {
+    if (std::exchange(_endingForLackOfMemory, true)) {
+        return;
+    }
+    Log::error(
+        fmt::format("quarrow: the game cannot start: there is not enough memory for its first pictures ({})", status));
+    showNoticeInWindow("the lack of memory", lackOfMemoryNotice());
+    Lifecycle::instance().exit(CANNOT_START);
 }
 
 void StartupGuard::onActivate() {

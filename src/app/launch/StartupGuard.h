@@ -27,6 +27,7 @@ public:
 private:
     void construct() override;
     void onUncaughtError(UncaughtError& uncaught);
+    void endForLackOfMemory();
     void onActivate();
     void show(const std::string& trace);
     void retry(const std::string& trace, bool wasHeld);
@@ -34,6 +35,7 @@ private:
     Weak<Sprite> _launcher;
     Ref<TextField> _errorText;
     int _retryCount = 0;
+    bool _endingForLackOfMemory = false;
     /// The trace of the last error that came while in the background.
     std::optional<std::string> _heldError;
 };

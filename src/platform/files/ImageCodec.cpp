@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <new>
+#include <string_view>
 
 namespace quarrow::inline platform {
 namespace {
@@ -18,6 +20,8 @@ constexpr std::string_view ATF_MAGIC = "QATF";
 constexpr std::uint32_t ATF_VERSION = 1;
 /// More than a PNG adds to the bytes of its pixels and rows, even when they do not compress at all.
 constexpr std::size_t PNG_OVERHEAD = 4096;
+/// What the library says when it could not have the memory that it asked for.
+constexpr std::string_view OUT_OF_MEMORY = "Out of memory";
 
 Pixels decodeAtf(ByteView file) {
     ByteReader reader(file, std::endian::little);
@@ -41,6 +45,10 @@ Pixels decodeWithSdl(ByteView file) {
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (!decoded) {
+        // A picture that no memory can be had for is not damaged.
+        if (std::string_view(SDL_GetError()) == OUT_OF_MEMORY) {
+            throw std::bad_alloc();
+        }
         throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
     }
     Pixels pixels = claimedPixels(decoded->w, decoded->h);

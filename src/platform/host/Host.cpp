@@ -36,6 +36,9 @@ constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 /// Set by a signal that asks the game to end.
 volatile std::sig_atomic_t endAsked = 0;
 
+/// Kept in the Runtime of a game that runs in a window.
+struct InWindow {};
+
 /// Feeds the window's events to the game and paces its frames.
 class EventPump {
 public:
@@ -235,6 +238,7 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     // From the first moment: a signal during the launch ends the game as one after it does, once the loop runs.
     const EndingSignals whileTheGameRuns(askToEnd);
     const Runtime runtime;
+    Runtime::get<InWindow>();
     LaunchOptions::current() = options;
     try {
         openDevices(options, application);
@@ -245,6 +249,12 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
 
     MainLoop::instance().guard(application.launch);
     return EventPump().run();
+}
+
+void showNoticeInWindow(std::string_view what, const std::string& text) {
+    if (Runtime::find<InWindow>()) {
+        showNotice(what, text);
+    }
 }
 
 }

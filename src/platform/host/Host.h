@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quarrow::inline platform {
 
@@ -26,5 +27,10 @@ struct Application {
 /// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started;
 /// while a notice waits for an answer before the window opens, they end it at once, and the notice with it.
 int runInWindow(const LaunchOptions& options, const Application& application);
+
+/// For what ends the game before it can show anything of its own: shows the text in a box of the system and waits for
+/// the answer, when the game runs in a window, and says where it could not show. Without a window (the driver, the
+/// tests) nothing shows. `what` names the notice in a warning.
+void showNoticeInWindow(std::string_view what, const std::string& text);
 
 }
