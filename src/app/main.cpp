@@ -1,9 +1,11 @@
 #include "app/launch/DamagedSaveNotice.h"
 #include "app/launch/Launch.h"
+#include "platform/core/ProcessGuards.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
+    quarrow::guardTheProcess();
     quarrow::CommandLine commandLine("quarrow", quarrow::CommandLine::playerDefaults(), /*needsDataDir=*/true);
     if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
         return exit->print();

@@ -1,4 +1,5 @@
 #include "drive/Protocol.h"
+#include "platform/core/ProcessGuards.h"
 #include "platform/core/Strings.h"
 #include "platform/host/CommandLine.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace quarrow;
+    guardTheProcess();
 
     setenv("TZ", "UTC", 1);
     DriverOptions options = Driver::defaults();

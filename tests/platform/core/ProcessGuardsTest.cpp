@@ -1,7 +1,9 @@
+#include "platform/core/ProcessGuards.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/host/CommandLine.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,14 @@ protected:
     std::_Exit(opened >= 0 && opened != STDERR_FILENO ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+[[noreturn]] void refuseAnOptionWithoutAnErrorStream() {
+    close(STDERR_FILENO);
+    guardTheProcess();
+    CommandLine commandLine("quarrow", CommandLine::playerDefaults(), /*needsDataDir=*/false);
+    const auto exit = commandLine.parse({"--what"});
+    std::_Exit(exit ? exit->print() : EXIT_SUCCESS);
+}
+
 // A write past the process's file size limit fails as one on a full disk does, where the signal would end the game.
 TEST_F(ProcessGuardsTest, AWritePastTheFileSizeLimitFailsAndEndsNothing) {
     EXPECT_EXIT(writePastTheFileSizeLimit(folder.path() / "big"), ExitedWithCode(EXIT_SUCCESS), "");
@@ -73,6 +83,12 @@ TEST_F(ProcessGuardsTest, AnErrorStreamThatNobodyReadsEndsNothing) {
 // A game started with its error stream closed opens no file of its own as that stream, whose lines would go into it.
 TEST_F(ProcessGuardsTest, AClosedStandardStreamTakesNoFileOfTheGame) {
     EXPECT_EXIT(openAFileWithoutAnErrorStream(folder.path() / "lock"), ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// A bad option is refused with its status, even to a game started with its error stream closed: each program guards
+// itself first thing, before it reads its options.
+TEST_F(ProcessGuardsTest, ABadOptionWithoutAnErrorStreamEndsWithItsStatus) {
+    EXPECT_EXIT(refuseAnOptionWithoutAnErrorStream(), ExitedWithCode(2), "");
 }
 
 }

@@ -1,4 +1,5 @@
 #include "drive/Tour.h"
+#include "platform/core/ProcessGuards.h"
 #include "platform/core/Strings.h"
 #include "platform/host/CommandLine.h"
 
@@ -41,6 +42,7 @@ int report(const std::vector<TourReport>& reports) {
 }
 
 int main(int argc, char** argv) {
+    guardTheProcess();
     setenv("TZ", "UTC", 1);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     TourOptions tour;
