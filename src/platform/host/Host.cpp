@@ -104,7 +104,8 @@ private:
         }
     }
 
-    /// In the background nothing moves, but the picture is kept up to date; an unchanged one costs next to nothing.
+    /// In the background nothing moves, but the picture is kept up to date; an unchanged one costs next to nothing. A
+    /// game that is ending shows nothing more: what ended it (no memory left, say) may be what a frame needs.
     void showFrame() {
         const double now = Clock::instance().elapsedMs();
         if (now < _nextFrameMs) {
@@ -115,7 +116,9 @@ private:
         if (_lifecycle.active()) {
             _loop.runFrame();
         }
-        _loop.guard([] { Display::instance().showFrame(); });
+        if (!_loop.exitStatus()) {
+            _loop.guard([] { Display::instance().showFrame(); });
+        }
     }
 
     MainLoop& _loop = MainLoop::instance();
