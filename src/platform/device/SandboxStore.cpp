@@ -170,7 +170,9 @@ void SandboxStore::answer(const std::function<void()>& send) {
     }
 }
 
+// What the ledger cannot keep would be gone at the next run, unconfirmed as it may be: such a sale is not made.
 void SandboxStore::sell(const std::string& productId, bool consumable) {
+    const Json before = ledger()->data();
     const std::int64_t sold = toInt64(json::number(ledger()->get(ORDER_COUNT)).value_or(0));
     const std::int64_t order = std::clamp<std::int64_t>(sold, 0, MOST_ORDERS - 1) + 1;
     const Json purchase{{"productId", productId}, {"receipt", {{"orderId", fmt::format("sandbox-{}", order)}}}};
@@ -180,7 +182,11 @@ void SandboxStore::sell(const std::string& productId, bool consumable) {
     if (Json& owned = list(OWNED); !consumable && std::find(owned.begin(), owned.end(), productId) == owned.end()) {
         owned.push_back(productId);
     }
-    ledger()->flush();
+    if (!ledger()->flush()) {
+        ledger()->data() = before;
+        dispatch(StoreEvent::PURCHASE_ERROR, "the sale cannot be recorded");
+        return;
+    }
     dispatch(StoreEvent::PURCHASE_SUCCESSFUL, json::write(purchase));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/Storage.h"
 #include "support/RuntimeTest.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@ namespace {
 
 using testing::_;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using Policy = SandboxStore::Policy;
@@ -65,6 +67,20 @@ TEST_F(SandboxStoreTest, ListsEachPurchaseAcrossRunsUntilItIsConfirmed) {
     confirm(first);
     restart();
     EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), ElementsAre("pp_10"));
+}
+
+// A sale that the ledger cannot keep, as in a run that saves nothing, would be lost to the next run: it is not made.
+TEST_F(SandboxStoreTest, ASaleThatTheLedgerCannotKeepIsNotMade) {
+    const auto disk = std::make_shared<MemoryStoreBackend>();
+    Runtime::emplace<Storage>(disk);
+    disk->setFull(true);
+    store().makePurchase("pp_10");
+    EXPECT_THAT(answers(), ElementsAre(Pair("PURCHASE_ERROR", "the sale cannot be recorded")));
+    EXPECT_THAT(SandboxStore::instance().soldProducts(), IsEmpty());
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), IsEmpty());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed")));
+    disk->setFull(false);
+    EXPECT_EQ(buy("pp_10").at("receipt").at("orderId"), "sandbox-1");
 }
 
 TEST_F(SandboxStoreTest, RestoresOnlyWhatIsOwnedForEverAndKeepsWhatEachOrderSold) {
