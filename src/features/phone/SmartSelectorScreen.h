@@ -157,6 +157,7 @@ private:
     /// Tells that the page shows its padlock, once no wipe covers it any longer.
     void announcePadlock();
     void playWipe(const Ref<ShapeTransition>& wipe, bool backwards, const Callback<>& done);
+    void onScreenWipeComplete();
     void setLevelsTouchable(bool touchable);
     bool isOpen(const Ref<BonusPageModel>& page) const;
 

@@ -59,6 +59,20 @@ void SmartSelectorScreen::playCloudzOutro(const Callback<>& done) {
                            }});
 }
 
+void SmartSelectorScreen::onScreenWipeComplete() {
+    _screenWipe->off(ShapeTransition::COMPLETE, this);
+    setTouchable(true);
+    // An outro's wipe stays over the stage until the next screen lies over it, and the panel stays hidden until that
+    // screen shows it, so that nothing but the wipe shows while that screen loads.
+    if (!_outro) {
+        _screenWipe->removeFromParent();
+        setSettingsShown(true);
+    }
+    if (const Callback<> finished = std::exchange(_screenWipeDone, {})) {
+        finished();
+    }
+}
+
 void SmartSelectorScreen::playWipe(const Ref<ShapeTransition>& wipe, bool backwards, const Callback<>& done) {
     _screenWipe = wipe;
     _screenWipeDone = done;
@@ -68,15 +82,7 @@ void SmartSelectorScreen::playWipe(const Ref<ShapeTransition>& wipe, bool backwa
     if (parent()) {
         parent()->addChild(wipe);
     }
-    wipe->on(ShapeTransition::COMPLETE, this, [this] {
-        _screenWipe->off(ShapeTransition::COMPLETE, this);
-        _screenWipe->removeFromParent();
-        setSettingsShown(true);
-        setTouchable(true);
-        if (const Callback<> finished = std::exchange(_screenWipeDone, {})) {
-            finished();
-        }
-    });
+    wipe->on(ShapeTransition::COMPLETE, this, &SmartSelectorScreen::onScreenWipeComplete);
     backwards ? wipe->playReverse(true) : wipe->play(true);
 }
 

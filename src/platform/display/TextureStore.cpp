@@ -41,6 +41,11 @@ void TextureStore::removeAtlas(const std::string& name) {
     }
 }
 
+Ref<TextureAtlas> TextureStore::takeAtlas(const std::string& name) {
+    const auto entry = _atlases.extract(name);
+    return entry ? entry.mapped() : nullptr;
+}
+
 Ref<TextureAtlas> TextureStore::atlas(const std::string& name) const {
     const auto found = _atlases.find(name);
     return found == _atlases.end() ? nullptr : found->second;

@@ -20,6 +20,8 @@ public:
     void addAtlas(const std::string& name, const Ref<TextureAtlas>& atlas) { _atlases[name] = atlas; }
     /// Disposes of the atlas and its texture.
     void removeAtlas(const std::string& name);
+    /// Drops an atlas from the store without disposing of it.
+    Ref<TextureAtlas> takeAtlas(const std::string& name);
     Ref<TextureAtlas> atlas(const std::string& name) const;
     std::vector<std::string> atlasNames() const;
 

@@ -106,9 +106,14 @@ void ResX::resumeLoadings() {
 }
 
 void ResX::makeCurrent(const LoadRequest& request) {
+    // A request that replaces one still loading leaves on display what the first one was to replace.
+    if (_onComplete) {
+        _currentPackIds.clear();
+    } else {
+        _shownPackIds = std::exchange(_currentPackIds, {});
+    }
     _onComplete.reset();
     _sequencer->globalOnProgress = nullptr;
-    _currentPackIds.clear();
     const auto join = [this](const std::string& id) {
         if (!isCurrent(id)) {
             _currentPackIds.push_back(id);
@@ -270,13 +275,28 @@ void ResX::makeRoom() {
 }
 
 std::optional<std::string> ResX::getOldestPack() const {
-    std::optional<std::string> oldest;
-    for (const auto& [id, stamp] : _lastUseByPack) {
-        if (has(_packIds, id) && (!oldest || stamp < _lastUseByPack.at(*oldest))) {
-            oldest = id;
+    const auto oldestOf = [this](const auto& mayGo) {
+        std::optional<std::string> oldest;
+        for (const auto& [id, stamp] : _lastUseByPack) {
+            if (has(_packIds, id) && mayGo(id) && (!oldest || stamp < _lastUseByPack.at(*oldest))) {
+                oldest = id;
+            }
         }
+        return oldest;
+    };
+    const auto notCurrent = [this](const std::string& id) { return !isCurrent(id); };
+    if (std::optional<std::string> unseen =
+            oldestOf([&](const std::string& id) { return notCurrent(id) && !has(_shownPackIds, id); })) {
+        return unseen;
     }
-    return oldest;
+    return oldestOf(notCurrent);
+}
+
+void ResX::releaseShownPacks() {
+    _shownPackIds.clear();
+    for (const Ref<TextureAtlas>& atlas : std::exchange(_evictedShownAtlases, {})) {
+        atlas->dispose();
+    }
 }
 
 void ResX::removePack(const std::string& packId) {
@@ -286,7 +306,13 @@ void ResX::removePack(const std::string& packId) {
     _fontsByAtlasID.erase(packId);
     _lastUseByPack.erase(packId);
     std::erase(_packIds, packId);
-    manager().removeAtlas(packId);
+    if (has(_shownPackIds, packId)) {
+        if (const Ref<TextureAtlas> atlas = manager().takeAtlas(packId)) {
+            _evictedShownAtlases.push_back(atlas);
+        }
+    } else {
+        manager().removeAtlas(packId);
+    }
 }
 
 Ref<Texture> ResX::getTexture(std::string_view name, TextureLookup lookup) {

@@ -8,6 +8,7 @@
 
 namespace quarrow::inline platform {
 class BitmapFont;
+class TextureAtlas;
 class TextureStore;
 }
 
@@ -66,6 +67,10 @@ public:
     /// Adds a built-in atlas to the current packs, at once. Does nothing for any other pack.
     void lazyLoadEmbeddedPackSync(const std::string& packId);
 
+    /// Releases the packs that the screens replaced by the latest request showed and that it evicted: once they have
+    /// left the display.
+    void releaseShownPacks();
+
     bool needLoading(const PackIds& packIds) const;
     const PackIds& currentPackIds() const { return _currentPackIds; }
     /// Whether a current pack brought that font. A face name can stand for another look in another pack, and the faces
@@ -103,6 +108,8 @@ private:
     std::vector<Ref<BitmapFont>> buildFonts(const std::string& packId);
 
     void makeRoom();
+    /// The least recently used pack that may go: one that is not current, and one that the screens on display use
+    /// only when no other can go.
     std::optional<std::string> getOldestPack() const;
     void removePack(const std::string& packId);
 
@@ -117,6 +124,10 @@ private:
 
     PackIds _packIds;
     PackIds _currentPackIds;
+    /// The packs that were current when the latest request came. The screens that it replaces stay on display while it
+    /// loads: their packs are evicted last, and kept whole until releaseShownPacks.
+    PackIds _shownPackIds;
+    std::vector<Ref<TextureAtlas>> _evictedShownAtlases;
     std::map<std::string, std::uint32_t> _lastUseByPack;
     std::uint32_t _useCounter = 0;
     std::map<std::string, std::vector<Ref<BitmapFont>>> _fontsByAtlasID;

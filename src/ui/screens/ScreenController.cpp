@@ -166,6 +166,7 @@ void ScreenController::enter() {
     _isPlacing = false;
     // The view manager has disposed of them, but for any that an error kept from being displayed.
     old.disposeScreens();
+    ResX::instance().releaseShownPacks();
 
     const bool anotherChangeWaits = _next.has_value();
     _isFadingIn = true;

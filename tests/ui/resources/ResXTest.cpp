@@ -129,6 +129,21 @@ TEST_F(ResXTest, EvictsTheLeastRecentlyUsedPackWithItsFonts) {
     EXPECT_FALSE(font("tms_disabled_17"));
 }
 
+TEST_F(ResXTest, ThePicturesOfTheScreensThatARequestReplacesStayWholeUntilTheyHaveLeft) {
+    usePacks(EIGHT_PACKS);
+    const Ref<Texture> shown = resources().manager().atlas("egypt_grid_smart")->texture();
+    usePacks({"gallery"});
+    EXPECT_TRUE(resources().needLoading({"egypt_grid_smart"}));
+    EXPECT_FALSE(shown->disposed());
+    resources().releaseShownPacks();
+    EXPECT_TRUE(shown->disposed());
+
+    // A pack that no screen on display shows goes first, the oldest of them.
+    usePacks({"egypt_grid_smart"});
+    EXPECT_FALSE(resources().needLoading({"gallery"}));
+    EXPECT_TRUE(resources().needLoading({"greece_grid_smart"}));
+}
+
 TEST_F(ResXTest, RefusesWhatItCannotLoad) {
     EXPECT_THAT([&] { request({"nowhere"}, ""); }, ThrowsMessage<Error>(HasSubstr("invalid pack id")));
     request(EIGHT_PACKS, "all pending");
