@@ -130,6 +130,9 @@ void TamselMessageBoxManager::refreshScreenShot() {
 }
 
 void TamselMessageBoxManager::showScreenShot() {
+    if (_assignedScreenBlurredBgTex) {
+        fitScreenShotToStage();
+    }
     const Ref<Image> image = GpuStage::instance().addChild(_screenshot->image);
     if (image->alpha() < 1) {
         AnimationClock::main().tween(image).to(prop::alpha, 1).over(CAPTURE_FADE_TIME);
@@ -150,9 +153,14 @@ void TamselMessageBoxManager::checkScreenBlurredTextureAvailable() {
     _assignedScreenBlurredBgTex = shared && settings.isSmartLayout;
     if (_assignedScreenBlurredBgTex) {
         _screenshot->image->setTexture(shared);
-        _screenshot->image->setSize(SettingsContext::BASE_SMART_WIDTH * settings.DEVICE_SCALE,
-                                    settings.VARIABLE_SMART_HEIGHT * settings.DEVICE_SCALE);
+        fitScreenShotToStage();
     }
+}
+
+void TamselMessageBoxManager::fitScreenShotToStage() {
+    // It lies on the scene's stage, whose units are the window's pixels however the screens are scaled.
+    const GpuStage& stage = GpuStage::instance();
+    _screenshot->image->setSize(stage.stageWidth(), stage.stageHeight());
 }
 
 void TamselMessageBoxManager::onBlurReset() {

@@ -40,6 +40,8 @@ private:
     void showScreenShot();
     void hideScreenShot();
     void checkScreenBlurredTextureAvailable();
+    /// The shared blurred background, as the capture, covers the whole stage.
+    void fitScreenShotToStage();
     void onBlurReset();
 
     void removeSidePanel();
