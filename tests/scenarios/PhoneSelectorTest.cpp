@@ -1,7 +1,9 @@
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/progress/BonusProgressCache.h"
+#include "domain/progress/MapProgressSession.h"
 #include "domain/tutorial/TutorialState.h"
+#include "drive/GridLook.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/OffersCondition.h"
@@ -122,6 +124,63 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
         tapButton("CONTINUE");
         EXPECT_FALSE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
     }
+}
+
+// The next page's padlock opened under the wipe that brought the selector back, before the completion popup of the
+// page, which had been asked for but was not up yet, and nothing of it was left to see once the popup was closed.
+TEST_F(PhoneSelectorTest, TheNextPagesPadlockOpensOnceThePagesCompletionPopupIsClosed) {
+    constexpr int MOST_GRIDS_A_LEVEL = 10;
+    launchToSelector(LEVELS_A_PAGE - 1);
+    // The first page's levels are the steps of the phone's map, whose record holds them too.
+    const Ref<MapProgressSession> steps = progress()->mapProgressFromId(SmartGameModel::PHONE_MAP_ID);
+    ASSERT_TRUE(steps);
+    for (int level = 0; level < LEVELS_A_PAGE - 1; ++level) {
+        steps->addScore(level, 1);
+        steps->updateStars(level, 3);
+    }
+    ASSERT_TRUE(tapLevel(LEVELS_A_PAGE - 1));
+    for (int grid = 0; grid < MOST_GRIDS_A_LEVEL && shown<SmartGridScreen>(); ++grid) {
+        game().advance(SETTLE_MS);
+        if (const auto grid = GridLook::take(); grid && !grid->unsolved().empty()) {
+            solveGrid(game());
+        }
+    }
+    bool openedEarly = false;
+    ASSERT_TRUE(game().advanceUntil([&] {
+        openedEarly = openedEarly || (shown<SmartSelectorScreen>() && selector().lockButton()->isOpening());
+        return !Look::take().popups.empty();
+    }));
+    EXPECT_FALSE(openedEarly);
+    game().advance(SETTLE_MS);
+    ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+    EXPECT_FALSE(selector().lockButton()->isOpening());
+    ASSERT_TRUE(selector().lockButton()->parent());
+
+    game().key({Key::Back});
+    ASSERT_TRUE(game().advanceUntil([&] { return selector().lockButton()->isOpening(); }));
+    EXPECT_THAT(Look::take().popups, testing::IsEmpty());
+    EXPECT_TRUE(selector().lockButton()->visible());
+}
+
+// The padlock's slide-out took its last step after the jump to the far side, so that a locked page's padlock came in
+// from the left, the side that the page before it left by.
+TEST_F(PhoneSelectorTest, ALockedPagesPadlockSlidesInFromTheSideItsPageComesFrom) {
+    launchToSelector();
+    std::vector<double> lefts;
+    game().press(FRAME_MIDDLE);
+    game().move(FRAME_MIDDLE + Point{-100, 0});
+    game().move(FRAME_MIDDLE + Point{-200, 0});
+    game().release(FRAME_MIDDLE + Point{-200, 0});
+    ASSERT_TRUE(game().advanceUntil([&] {
+        const SmartPadlockView& lock = *selector().lockButton();
+        if (lock.parent() && lock.visible()) {
+            lefts.push_back(lock.x());
+        }
+        return selector().currentPageIndex() == 1 && !lefts.empty() && lefts.back() == 0;
+    }));
+    ASSERT_THAT(lefts, testing::Not(testing::IsEmpty()));
+    EXPECT_GT(lefts.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(lefts, std::greater<>())) << testing::PrintToString(lefts);
 }
 
 // The popup's title is wider than its widest frame: centred in the frame, it stood 40 px left of the middle, and the

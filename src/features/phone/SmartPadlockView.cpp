@@ -85,16 +85,22 @@ void SmartPadlockView::updatePage(const Ref<BonusPageModel>& page, bool unlockab
 
 void SmartPadlockView::trigger() {
     _isPageUnlockable = true;
-    MessageBoxManager& popups = MessageBoxManager::instance();
-    if (popups.messageBoxCount() == 0) {
+    if (!popupShowsOrWaits()) {
         startUnlock();
         return;
     }
-    popups.on(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this, [this] {
-        if (MessageBoxManager::instance().messageBoxCount() == 0) {
+    MessageBoxManager::instance().on(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this, [this] {
+        if (!popupShowsOrWaits()) {
             startUnlock();
         }
     });
+}
+
+bool SmartPadlockView::popupShowsOrWaits() {
+    // A popup asked for with the page's arrival, as its predecessor's completion is, waits in the sequencer for its
+    // turn; the padlock opens once it has come and gone, in view.
+    const MessageBoxManager& popups = MessageBoxManager::instance();
+    return popups.messageBoxCount() > 0 || (popups.sequencer() && !popups.sequencer()->heldMessageBoxes().empty());
 }
 
 void SmartPadlockView::startUnlock() {

@@ -20,7 +20,7 @@ public:
     /// Rewinds the opening: the padlock whole, the dots hidden.
     void resetLayout();
     void updatePage(const Ref<BonusPageModel>& page, bool unlockable);
-    /// Opens the padlock once no popup shows.
+    /// Opens the padlock once no popup shows or waits for its turn.
     void trigger();
     bool isPageUnlockable() const { return _isPageUnlockable; }
     /// Also while it is opening.
@@ -33,6 +33,7 @@ private:
     void construct() override;
     void build();
     void startUnlock();
+    static bool popupShowsOrWaits();
     void onComplete();
 
     Ref<PictoButton> _padLock;

@@ -250,6 +250,11 @@ void SmartSelectorScreen::onSlideOut(int page, int slide) {
         return;
     }
     setLevelsTouchable(true);
+    // The buttons' slide ends first: the others' would otherwise take their last step after the jump, to the side that
+    // the page left by.
+    for (const Ref<Tween>& running : std::exchange(_slides, {})) {
+        running->kill();
+    }
     for (const Ref<DisplayObject>& object :
          {Ref<DisplayObject>(_lock), Ref<DisplayObject>(_frame), Ref<DisplayObject>(_buttons)}) {
         object->setX(-object->x());
