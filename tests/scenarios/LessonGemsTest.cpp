@@ -12,6 +12,7 @@
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/rows/BaseRow.h"
 #include "features/shop/rows/ClassicRow.h"
+#include "features/tutorial/IHintCursor.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/condition/ButtonCondition.h"
@@ -109,6 +110,13 @@ protected:
         ASSERT_TRUE(game().advanceUntil([] { return lesson() == "freepp"; }));
         game().advance(2000);
         shoot("freepp");
+        // The hand points at the bank's icon and leaves the balance that the lesson speaks of in view.
+        const std::string balance = std::to_string(bean<PpModel>("ppModel")->pp());
+        const Look look = Look::take();
+        const auto count = std::ranges::find(look.texts, balance, &Look::Element::text);
+        ASSERT_NE(count, look.texts.end());
+        ASSERT_TRUE(engine().tutoLayer()->handCursor());
+        EXPECT_FALSE(engine().tutoLayer()->handCursor()->box().intersects(count->bounds));
         const Ref<TutorialStep> hint = engine().currentStep();
         const auto* counter = hint ? dynamic_cast<const GpuButtonCondition*>(hint->condition().get()) : nullptr;
         ASSERT_TRUE(counter && counter->hitObject());

@@ -247,6 +247,11 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     EXPECT_EQ(selector().ppCounter->value(), -1);
     // The hand points at the bar itself: the phone's stage is taller than the tablet's.
     EXPECT_TRUE(handBox().intersects(selector().ppCounter->globalBounds()));
+    // It points at the bank's icon and leaves the balance that the lesson speaks of in view.
+    const Look look = Look::take();
+    const auto balance = std::ranges::find(look.texts, selector().ppCounter->infoText(), &Look::Element::text);
+    ASSERT_NE(balance, look.texts.end());
+    EXPECT_FALSE(handBox().intersects(balance->bounds));
     const auto* bar = dynamic_cast<const GpuButtonCondition*>(engine.currentStep()->condition().get());
     ASSERT_TRUE(bar && bar->hitObject());
     EXPECT_EQ(bar->hitObject(), selector().ppCounter->icon());

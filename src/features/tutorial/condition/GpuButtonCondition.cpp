@@ -9,6 +9,8 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/DisplayObject.h"
 
+#include <numbers>
+
 namespace quarrow::inline features {
 
 using namespace ConditionGeometry;
@@ -100,6 +102,8 @@ DooberCondition::DooberCondition(const Ref<Bloc>& bloc)
 GemsCondition::GemsCondition()
     : GpuButtonCondition(
           {.buttonPath = "_menuPpCounter", .hitPath = "_menuPpCounter.tutoButton", .containerClass = "MapMenuScreen"},
-          {.oval = false, .phase = TouchPhase::Ended}) {}
+          // The hand comes from above and to the left of the bank's icon, so that the balance beside it, which the
+          // lesson speaks of, stays in view.
+          {.oval = false, .phase = TouchPhase::Ended, .hintRotation = Angle::fromRadians(std::numbers::pi)}) {}
 
 }
