@@ -128,6 +128,11 @@ void SmartSelectorScreen::showPage(const Ref<BonusPageModel>& page, int level, b
 
 void SmartSelectorScreen::announcePadlock() {
     if (_lock->visible() && _lock->parent()) {
+        // Its entrance is over once it is told of: a lesson that holds it where it stands stops its tweens, which
+        // would otherwise leave it faded out, as it is when no wipe delays the announcement.
+        killTweensOf(_lock);
+        _lock->setAlpha(1);
+        _lock->setX(0);
         _lock->bubble(SmartPadlockView::PADLOCK);
     }
 }
