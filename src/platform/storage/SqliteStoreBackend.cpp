@@ -282,6 +282,7 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
     : _file(std::filesystem::absolute(folder / FILE_NAME)) {
     lock(folder);
     const std::filesystem::path& file = _file;
+    setAsideWhatIsNoFile(file);
     setAsideJournal(file);
     int status = open(file);
     if (meansDamage(status)) {
@@ -510,6 +511,26 @@ void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {
     }
     _damagedFile = target;
     _keptAside.emplace_back(target);
+}
+
+// A FIFO or a folder where the log or its index goes holds nothing of the file's, and SQLite fails on it at every
+// commit: it goes aside as a journal that something else left does.
+void SqliteStoreBackend::setAsideWhatIsNoFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path found = file.string() + suffix;
+        if (!isNoFile(found)) {
+            continue;
+        }
+        const std::filesystem::path target = freeNameBeside(file) + suffix;
+        std::error_code error;
+        std::filesystem::rename(found, target, error);
+        if (error) {
+            throw StorageError(fmt::format("cannot move {} aside: {}", found.string(), error.message()));
+        }
+        Log::warning(fmt::format("What stood beside the saved game as {} is no file; it has been kept as {}",
+                                 found.string(), target.string()));
+        _journalsAside.push_back(target);
+    }
 }
 
 // The game writes only in write-ahead mode, so that a rollback journal beside the file was left there by something

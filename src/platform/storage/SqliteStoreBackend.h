@@ -61,6 +61,8 @@ private:
     void moveAside(const std::filesystem::path& file);
     /// Before anything opens the file, moves a journal that SQLite would play into it out of the way.
     void setAsideJournal(const std::filesystem::path& file);
+    /// Before anything opens the file, moves what is no file where its log and the log's index go out of the way.
+    void setAsideWhatIsNoFile(const std::filesystem::path& file);
     /// Leaves the syncs to a checkpointer, when the file is in write-ahead mode.
     void syncApart(const std::filesystem::path& file);
     /// Syncs each commit where it is made.

@@ -59,8 +59,9 @@ protected:
     TemporaryFolder folder;
 };
 
-// A FIFO or a folder where the saved game keeps its journal or its lock is no file of the game's: it is set aside, or
-// the folder is refused, at once and with one line, and never waited on for another program to open its other end.
+// A FIFO or a folder where the saved game keeps its journal, its log, the log's index or its lock is no file of the
+// game's: it is set aside, or the folder is refused, at once and with one line, and never waited on for another program
+// to open its other end.
 TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) {
     struct Case {
         const char* name;
@@ -69,6 +70,8 @@ TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) 
     };
     for (const auto& [name, said, saved] : {
              Case{"stores.sqlite-journal", "A journal left beside the saved game has been kept as", true},
+             Case{"stores.sqlite-wal", "is no file; it has been kept as", true},
+             Case{"stores.sqlite-shm", "is no file; it has been kept as", true},
              Case{"lock", "Nothing will be saved: the lock", false},
          }) {
         SCOPED_TRACE(name);
