@@ -1,5 +1,6 @@
 #include "domain/store/OnceChanceOfferDataModel.h"
 
+#include "lumo/context/SettingsContext.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/utils/System.h"
 #include "platform/core/Clock.h"
@@ -53,8 +54,14 @@ CalendarDate offerMonthOf(double date) {
     return month;
 }
 
+// The offer names what the product of the layout delivers.
 MobilePeriodicOfferData offerOfPeriod(int id) {
-    return OnceChanceOfferDataModel::MOBILE_OFFERS().at(static_cast<std::size_t>(id % OFFER_COUNT));
+    MobilePeriodicOfferData offer =
+        OnceChanceOfferDataModel::MOBILE_OFFERS().at(static_cast<std::size_t>(id % OFFER_COUNT));
+    if (settingsContext().isSmartLayout && !offer.phoneDescription.empty()) {
+        offer.description = offer.phoneDescription;
+    }
+    return offer;
 }
 
 }
@@ -74,7 +81,10 @@ const std::vector<MobilePeriodicOfferData>& OnceChanceOfferDataModel::MOBILE_OFF
          N_("54 Gems at 25% off. This special offer is yours to take or leave!")},
         {4, NAME, 15, "mb_64_one_chance_pack_v7.jxr", TITLE,
          N_("250 Gems and 7 FREE Boosters: a Health Kit, a Scatter Solver, a Column Solver, a Row Solver, an Area "
-            "Solver, a Shield and a Time Freezer. This special offer is yours to take or leave!")},
+            "Solver, a Shield and a Time Freezer. This special offer is yours to take or leave!"),
+         // The phone has no time freezer: its product gives a second health kit.
+         N_("250 Gems and 7 FREE Boosters: 2 Health Kits, a Scatter Solver, a Column Solver, a Row Solver, an Area "
+            "Solver and a Shield. This special offer is yours to take or leave!")},
         {5, NAME, 11, "mb_64_one_chance_pack_v5.jxr", TITLE,
          N_("1001 Gems at 40% off. This special offer is yours to take or leave!")},
     };

@@ -10,13 +10,14 @@ namespace quarrow::inline domain {
 /// One of the built-in once-chance offers, or one period of the calendar in the list of those to come.
 struct MobilePeriodicOfferData {
     MobilePeriodicOfferData(int id, std::string name, int pack, std::string picture, std::string titleText,
-                            std::string descriptionText)
+                            std::string descriptionText, std::string phoneDescriptionText = "")
         : poId(id),
           poName(std::move(name)),
           packId(pack),
           image(std::move(picture)),
           title(std::move(titleText)),
-          description(std::move(descriptionText)) {}
+          description(std::move(descriptionText)),
+          phoneDescription(std::move(phoneDescriptionText)) {}
 
     int poId;
     std::string poName;
@@ -26,6 +27,8 @@ struct MobilePeriodicOfferData {
     std::string image;
     std::string title;
     std::string description;
+    /// The words of an offer whose phone product gives other goods than the tablet's; empty when the two agree.
+    std::string phoneDescription;
 };
 
 /// The once-chance offer of the current period, and the calendar of periods: three days each from 19:00 local time

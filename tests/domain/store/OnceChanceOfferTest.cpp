@@ -1,4 +1,5 @@
 #include "domain/store/OnceChanceOfferDataModel.h"
+#include "lumo/context/SettingsContext.h"
 #include "platform/locale/Calendar.h"
 #include "support/RuntimeTest.h"
 
@@ -72,6 +73,20 @@ TEST_F(OnceChanceOfferTest, TheOffersTakeTurnsAndKeepTheirFirstTextsWithinAPerio
     EXPECT_EQ(model->poId(), 8);
     EXPECT_EQ(model->packId(), 15);
     EXPECT_EQ(model->title(), title);
+}
+
+// The phone has no time freezer: its product of the offer gives a second health kit, and the offer says so.
+TEST_F(OnceChanceOfferTest, TheOfferNamesWhatTheProductOfTheLayoutGives) {
+    for (const bool phone : {false, true}) {
+        settingsContext().isSmartLayout = phone;
+        setNow(OnceChanceOfferDataModel::periodicOfferIdtoDate(8, false) + 1000);
+        const auto model = make<OnceChanceOfferDataModel>();
+        model->initMobileOffer();
+        ASSERT_EQ(model->packId(), 15);
+        EXPECT_EQ(model->description().find("Time Freezer") != std::string::npos, !phone) << model->description();
+        EXPECT_EQ(model->description().find("2 Health Kits") != std::string::npos, phone) << model->description();
+        EXPECT_EQ(model->generateNotifs().at(4).description, model->description()) << "the notification says the same";
+    }
 }
 
 TEST_F(OnceChanceOfferTest, ListsTheTenPeriodsAfterTheCurrentOne) {
