@@ -405,7 +405,7 @@ TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
     std::optional<std::string> bought;
     simulator->on(StoreEvent::PURCHASE_SUCCESSFUL, Runtime::owner(),
                   [&](const StoreEvent::Text& text) { bought = text; });
-    simulator->makePurchase("pp_10", true, {});
+    simulator->makePurchase("pp_10", true, {}, "");
     game().advance(100);
     EXPECT_TRUE(Look::take().shows("buy pId : pp_10"));
     game().tap(Look::take().button("success")->bounds.center());

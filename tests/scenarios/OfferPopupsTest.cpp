@@ -51,8 +51,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::array ALL_BOOSTERS{15, 16, 78, 74, 13, 77, 76};
+/// The starter pack for the player's progress, which the gems bought count too: they are those that the sale delivered.
 constexpr int STARTER_PACK_GEMS = 60;
-constexpr int STARTER_PACK_BOUGHT = 50;
 /// The side icon's caption, as its bitmap text reads.
 constexpr std::string_view STARTER_PACK_ICON = "get your starter pack!";
 constexpr std::string_view NO_ADS_ICON = "get rid of ads";
@@ -214,7 +214,7 @@ TEST_F(OfferTest, TheStarterPackIconComesBackWhenRefusedAndSellsThePackOnce) {
     tapButtonStarting("BUY FOR");
     ASSERT_TRUE(game().advanceUntil([] { return popup<ClassicStarterPackLandingMessageBox>() == nullptr; }));
     EXPECT_EQ(gems(), STARTER_PACK_GEMS);
-    EXPECT_EQ(ipadPpBought(), STARTER_PACK_BOUGHT);
+    EXPECT_EQ(ipadPpBought(), STARTER_PACK_GEMS);
 
     hideAllPopups();
     game().advance(3000);

@@ -192,10 +192,15 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
     ASSERT_EQ(holdings(), before);
     SandboxStore::instance().setPolicy(SandboxStore::Policy::Ignore);
     const std::string productId = GetParam().buy();
+    // The store hands the order back with the tag that the sale was asked with, as the save keeps it with its terms.
+    const Json save = game().stored(CacheSerizalizer::dataFileName());
+    const Json sales = json::field(json::field(save, "owed_sales"), "sales");
+    ASSERT_FALSE(sales.empty());
+    const Json tag = json::field(sales.back(), "tag");
     // Killed at once: the store has taken the order, the game has credited nothing.
     game().reboot();
     game().put("sandboxStore", "unconfirmed",
-               Json::array({{{"productId", productId}, {"receipt", {{"orderId", "sandbox-1"}}}}}));
+               Json::array({{{"productId", productId}, {"receipt", {{"orderId", "sandbox-1"}}}, {"tag", tag}}}));
     game().put("sandboxStore", "orders", 1);
     game().put("sandboxStore", "sold", Json::array({productId}));
     launchToFirstScreen();

@@ -147,6 +147,27 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
     EXPECT_TRUE(isShowing<ClassicMorePpMessageBox>()) << "the bank stays open";
 }
 
+// The store answers a pack of 1000 after the game has given up on it, when other gems have filled the balance: what
+// it holds is credited, the rest is held until there is room for it, and the popup says what was credited.
+TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited) {
+    enter(8990);
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+    buyGemPack("1000");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
+    game().advance(WAIT_MS);
+    closeResult();
+    PpModel& balance = *bean<PpModel>("ppModel");
+    balance.updatePpTo(9990);
+    balance.save();
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_TRUE(showsWords("9 Gems added to your inventory!"));
+    EXPECT_EQ(gems(), 9999);
+    EXPECT_EQ(balance.heldGems(), 991);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ShopRefusalsTest, testing::Values(LayoutKind::Tablet, LayoutKind::Phone),
                          [](const testing::TestParamInfo<LayoutKind>& info) {
                              return info.param == LayoutKind::Phone ? "phone" : "tablet";

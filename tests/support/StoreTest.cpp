@@ -22,13 +22,29 @@ namespace quarrow::inline tests {
 namespace {
 
 Json toRecord(const StorePurchase& purchase) {
-    return {{"productId", purchase.productId}, {"receipt", Json::parse(purchase.receipt)}};
+    Json record{{"productId", purchase.productId}, {"receipt", Json::parse(purchase.receipt)}};
+    if (!purchase.tag.empty()) {
+        record["tag"] = purchase.tag;
+    }
+    return record;
 }
 
 }
 
-StorePurchase ScriptedStore::charge(const std::string& productId) {
-    return _ledger.unconfirmed.emplace_back(productId, Json{{"order", ++_ledger.orders}}.dump());
+StorePurchase ScriptedStore::charge(const std::string& productId, const std::string& tag) {
+    return _ledger.unconfirmed.emplace_back(productId, Json{{"order", ++_ledger.orders}}.dump(), tag);
+}
+
+void ScriptedStore::refuse(const std::string& productId, const std::string& tag) {
+    dispatch(StoreEvent::PURCHASE_ERROR, Json{{"productId", productId}, {"tag", tag}, {"reason", "cancelled"}}.dump());
+}
+
+void ScriptedStore::makePurchase(const std::string& productId, const std::string& tag) {
+    purchasesAsked.push_back(productId);
+    tagsAsked.push_back(tag);
+    if (onAsk) {
+        onAsk(productId);
+    }
 }
 
 void ScriptedStore::report(const StorePurchase& purchase) {
@@ -56,7 +72,8 @@ void ScriptedStore::removePurchaseFromQueue(const std::string& productId, const 
     if (onConfirm) {
         onConfirm({productId, receipt});
     }
-    EXPECT_EQ(std::erase(_ledger.unconfirmed, StorePurchase{productId, receipt}), 1) << "confirming " << receipt;
+    EXPECT_EQ(std::erase(_ledger.unconfirmed, StorePurchase{.productId = productId, .receipt = receipt}), 1)
+        << "confirming " << receipt;
 }
 
 StoreTest::StoreTest() {

@@ -25,17 +25,20 @@ public:
 
     explicit ScriptedStore(Ledger& ledger) : _ledger(ledger) {}
 
-    /// Takes the money, and tells nobody yet.
-    StorePurchase charge(const std::string& productId);
+    /// Takes the money, and tells nobody yet. The order carries the tag of the purchase that it answers, if any.
+    StorePurchase charge(const std::string& productId, const std::string& tag = "");
     void report(const StorePurchase& purchase);
+    /// A refusal that names no purchase.
     void reportError() { dispatch(StoreEvent::PURCHASE_ERROR, std::nullopt); }
+    /// A refusal of the purchase asked for with that tag.
+    void refuse(const std::string& productId, const std::string& tag);
     void reportUnconfirmed();
     /// Answers the request for details, if there is one, with the reference prices in dollars.
     void reportDetails();
 
     void init(const std::string&, bool) override {}
     void getProductsInfo(const std::vector<std::string>& productIds) override { detailsAsked = productIds; }
-    void makePurchase(const std::string& productId) override { purchasesAsked.push_back(productId); }
+    void makePurchase(const std::string& productId, const std::string& tag) override;
     void removePurchaseFromQueue(const std::string& productId, const std::string& receipt) override;
     void restoreTransactions() override { ++restoresAsked; }
     void restoreWithStalledCheck() override { ++restoresAsked; }
@@ -43,6 +46,10 @@ public:
 
     std::vector<std::string> detailsAsked;
     std::vector<std::string> purchasesAsked;
+    /// The tags of those purchases.
+    std::vector<std::string> tagsAsked;
+    /// Called as each purchase is asked for.
+    std::function<void(const std::string& productId)> onAsk;
     int restoresAsked = 0;
     /// Called as each purchase is confirmed, before the ledger forgets it.
     std::function<void(const StorePurchase&)> onConfirm;

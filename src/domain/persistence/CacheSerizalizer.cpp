@@ -20,20 +20,23 @@ struct HeldWrites {
     /// Every serializer, whose models and batch it writes.
     std::vector<Weak<CacheSerizalizer>> serializers;
     std::vector<Callback<>> afterwards;
+    /// What is told whether the write succeeded.
+    std::vector<Callback<bool>> outcomes;
     /// What followed a write that failed, such as a disk that was full: it waits for the next write that succeeds.
     std::vector<Callback<>> afterAWrite;
 };
 
-/// Writes the store, and runs what waited for a write once one succeeds.
-void write(const Ref<LocalStore>& store, std::vector<Callback<>> afterwards = {}) {
+/// Writes the store, runs what waited for a write once one succeeds, and says whether this one did.
+bool write(const Ref<LocalStore>& store, std::vector<Callback<>> afterwards = {}) {
     HeldWrites& held = Runtime::get<HeldWrites>();
     std::ranges::move(afterwards, std::back_inserter(held.afterAWrite));
     if (!SOManager::flush(store)) {
-        return;
+        return false;
     }
     for (const Callback<>& then : std::exchange(held.afterAWrite, {})) {
         then();
     }
+    return true;
 }
 
 std::vector<Ref<MobileCachable>> alive(const std::vector<Weak<MobileCachable>>& models) {
@@ -68,16 +71,23 @@ CacheSerizalizer::WrittenTogether::~WrittenTogether() {
         return;
     }
     std::vector<Callback<>> afterwards = std::exchange(held.afterwards, {});
+    const std::vector<Callback<bool>> outcomes = std::exchange(held.outcomes, {});
     if (!held.due) {
         for (const Callback<>& then : afterwards) {
             then();
         }
+        for (const Callback<bool>& then : outcomes) {
+            then(true);
+        }
         return;
     }
-    write(std::exchange(held.due, nullptr), std::move(afterwards));
+    const bool written = write(std::exchange(held.due, nullptr), std::move(afterwards));
     // What is handed out once, such as a gift with the mark that it was given, has its checkpoint started at once,
     // rather than within the second.
     Storage::instance().hurry();
+    for (const Callback<bool>& then : outcomes) {
+        then(written);
+    }
 }
 
 void CacheSerizalizer::WrittenTogether::afterwards(const Callback<>& then) {
@@ -85,6 +95,14 @@ void CacheSerizalizer::WrittenTogether::afterwards(const Callback<>& then) {
         held.afterwards.push_back(then.retained());
     } else {
         then();
+    }
+}
+
+void CacheSerizalizer::WrittenTogether::whenWritten(const Callback<bool>& then) {
+    if (HeldWrites& held = Runtime::get<HeldWrites>(); held.holders > 0) {
+        held.outcomes.push_back(then.retained());
+    } else {
+        then(true);
     }
 }
 

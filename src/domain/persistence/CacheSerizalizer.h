@@ -46,6 +46,10 @@ public:
         /// that write, such as asking whether it is durable. When the write fails, `then` waits for the next write
         /// of the store that succeeds, which holds all that the failed one held; the game may end before that.
         static void afterwards(const Callback<>& then);
+        /// Runs `then` once what the live ones hold has been written or has failed to be, telling which: for what may
+        /// only follow a write that succeeded, and must not wait for another, such as asking a store to sell on the
+        /// strength of what the write keeps. At once, with true, when none lives.
+        static void whenWritten(const Callback<bool>& then);
     };
 
     /// A model does these two itself, when it is made.

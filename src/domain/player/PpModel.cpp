@@ -13,6 +13,7 @@ namespace quarrow::inline domain {
 namespace {
 
 constexpr const char* FIELD_PP = "pp";
+constexpr const char* FIELD_HELD = "held";
 
 }
 
@@ -28,11 +29,21 @@ void PpModel::updatePpTo(int gems) {
     _pp.markChanged();
 }
 
+void PpModel::spend(int gems) {
+    holdBeyondTheMost(std::int64_t{pp()} - gems + _held);
+}
+
+void PpModel::holdBeyondTheMost(std::int64_t gems) {
+    const std::int64_t kept = std::min<std::int64_t>(gems, _ppMaxGD);
+    _held = static_cast<int>(std::clamp<std::int64_t>(gems - kept, 0, std::numeric_limits<int>::max()));
+    updatePpTo(static_cast<int>(kept));
+}
+
 bool PpModel::doReward(const MobileReward& reward) {
     if (reward.type() != MobileReward::TYPE_PP) {
         return false;
     }
-    updatePpTo(toInt32(std::min<double>(_ppMaxGD, double(pp()) + reward.value())));
+    holdBeyondTheMost(std::int64_t{pp()} + _held + reward.value());
     save();
     return true;
 }
@@ -55,11 +66,17 @@ void PpModel::fromObject(const Json& record) {
     if (stored) {
         _pp.set(toInt32(std::clamp<double>(*stored, 0, _ppMaxGD)));
     }
+    _held = toInt32(std::clamp<double>(json::number(json::field(record, FIELD_HELD)).value_or(0), 0,
+                                       std::numeric_limits<int>::max()));
     _pp.markChanged();
 }
 
 Json PpModel::toObject() const {
-    return {{FIELD_PP, pp()}};
+    Json record{{FIELD_PP, pp()}};
+    if (_held > 0) {
+        record[FIELD_HELD] = _held;
+    }
+    return record;
 }
 
 }

@@ -154,22 +154,60 @@ void BuyController::buy(const Ref<BuyableProduct>& product, std::optional<SaleTe
         settleWithoutTheStore(*product);
         return;
     }
-    _queue.push_back({product, std::move(terms)});
+    const int gems = terms ? terms->gems() : 0;
+    _queue.push_back({.product = product, .terms = std::move(terms), .gems = gems, .serial = ++_lastSerial});
     if (_queue.size() == 1) {
-        start(product);
+        start();
     }
+}
+
+int BuyController::gemsOnTheWay() const {
+    int gems = 0;
+    for (const Sale& sale : _queue) {
+        gems += sale.gems;
+    }
+    for (const Sale& sale : _open) {
+        gems += isCurrent(sale) ? 0 : sale.gems;
+    }
+    return gems;
 }
 
 // Once the store has sold, its order may arrive at any later launch, when nothing in memory says any more which pack
 // was shown or which good waited for the gems: the terms of the sale are written first, with whatever waits to be
-// saved, such as the offer's answer.
-void BuyController::start(const Ref<BuyableProduct>& product) {
-    if (auto& terms = _queue.front().terms; terms && _owedSales) {
-        const CacheSerizalizer::WrittenTogether termsBeforeTheSale;
-        _owedSales->add(std::move(*std::exchange(terms, std::nullopt)));
+// saved, such as the offer's answer, and the store is asked only once that write has succeeded. Within a delivery,
+// which holds its own write, that is when the delivery is written.
+void BuyController::start() {
+    Sale& sale = _queue.front();
+    if (!sale.terms || !_owedSales) {
+        ask(sale.serial);
+        return;
     }
+    const CacheSerizalizer::WrittenTogether termsBeforeTheSale;
+    sale.tag = _owedSales->add(std::move(*std::exchange(sale.terms, std::nullopt)));
+    CacheSerizalizer::WrittenTogether::whenWritten(
+        {this, [this, serial = sale.serial](bool written) { written ? ask(serial) : notAsked(serial); }});
+}
+
+void BuyController::ask(std::uint64_t serial) {
+    if (_queue.empty() || _queue.front().serial != serial) {
+        return;
+    }
+    const Sale& sale = _queue.front();
+    _open.push_back(sale);
     _answerWait = OneShotTimer::after(ANSWER_WAIT_MS, {this, &BuyController::giveUpWaiting});
-    _backend->makePurchase(product->productId(), product->consumable(), product->context);
+    _backend->makePurchase(sale.product->productId(), sale.product->consumable(), sale.product->context, sale.tag);
+}
+
+// The terms are still in memory, where the next write that succeeds would save them for an order that never comes.
+void BuyController::notAsked(std::uint64_t serial) {
+    if (_queue.empty() || _queue.front().serial != serial) {
+        return;
+    }
+    const Ref<BuyableProduct> product = _queue.front().product;
+    Log::debug("[Store] " + product->productId() + " is not asked for: what it owes could not be written");
+    _owedSales->drop(product->productId(), _queue.front().tag);
+    answer(true, [&] { product->buyUnsaved(); });
+    next();
 }
 
 void BuyController::next() {
@@ -177,24 +215,53 @@ void BuyController::next() {
         waiting->stop();
     }
     _queue.pop_front();
-    if (const auto product = currentProduct()) {
-        start(product);
+    if (!_queue.empty()) {
+        start();
     }
 }
 
-// The queue moves on without the answer. Its terms stay written, so that an order that the store still sends is
-// delivered, beside the queue, once.
+// The queue moves on without the answer. Its terms stay written, and the sale open, so that an order that the store
+// still sends is delivered, beside the queue, once, and a refusal forgets the terms.
 void BuyController::giveUpWaiting() {
     _answerWait.reset();
     if (const auto current = currentProduct()) {
         Log::debug("[Store] no answer about " + current->productId());
-        current->buyUnanswered();
+        answer(true, [&] { current->buyUnanswered(); });
         next();
     }
 }
 
+std::optional<BuyController::Sale> BuyController::takeOpenSale(const std::optional<std::string>& productId,
+                                                               const std::string& tag) {
+    const auto found = std::ranges::find_if(_open, [&](const Sale& sale) {
+        if (!tag.empty()) {
+            return sale.tag == tag;
+        }
+        return !productId || sale.product->productId() == *productId;
+    });
+    if (found == _open.end()) {
+        return std::nullopt;
+    }
+    Sale sale = *found;
+    _open.erase(found);
+    return sale;
+}
+
+void BuyController::forgetTerms(const Sale& sale) {
+    if (_owedSales && !sale.tag.empty()) {
+        const CacheSerizalizer::WrittenTogether forgotten;
+        _owedSales->drop(sale.product->productId(), sale.tag);
+    }
+}
+
+void BuyController::answer(bool current, const std::function<void()>& tell) {
+    const bool was = std::exchange(_answeringCurrent, current);
+    tell();
+    _answeringCurrent = was;
+}
+
 std::optional<SaleTerms> BuyController::takeSaleTerms(const std::string& productId) {
-    return _owedSales ? _owedSales->take(productId) : std::nullopt;
+    return _owedSales ? _owedSales->take(productId, _deliveringTag) : std::nullopt;
 }
 
 void BuyController::confirmBuy(const BuyableProduct& product) {
@@ -219,12 +286,15 @@ void BuyController::confirm(const StorePurchase& credited) {
          }});
 }
 
+// The mark is written after the store is told: a kill between the two leaves an order that is kept as unconfirmed,
+// which costs nothing, where a mark written first could let an order go that the store still delivers.
 void BuyController::tellStore(const StorePurchase& credited) {
     // A copy that the store sent meanwhile, and that waits for the details, is of the past now.
     std::erase(_awaitingRestore, credited);
     std::erase(_confirming, credited);
     _backend->removePurchaseFromQueue(credited.productId, credited.receipt);
     if (_creditedOrders) {
+        const CacheSerizalizer::WrittenTogether markOfTheConfirmation;
         _creditedOrders->confirmed(credited);
     }
 }
@@ -234,38 +304,51 @@ void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {
     if (const auto purchase = StorePurchase::fromObject(readAnswer(text))) {
         deliver(*purchase, current ? GameEvent::RESTORE_EVENT : GameEvent::REGISTER_CURRENT_PURCHASE);
     } else if (current && !text && TamselConfig::instance().isCanvas()) {
-        current->buySuccessful(std::nullopt);
+        answer(true, [&] { current->buySuccessful(std::nullopt); });
         next();
     } else {
         onPurchaseError();
     }
 }
 
-// The store has not sold, so the terms written for the sale are of no order. A success that cannot be read is another
+// The store has not sold, so the terms written for the sale are of no order, and the save forgets them. A refusal of a
+// sale that the queue gave up waiting for leaves the current one alone. A success that cannot be read is another
 // matter: its order may come again, and deliver them.
-void BuyController::onPurchaseRefused() {
-    if (const auto current = currentProduct(); current && _owedSales) {
-        _owedSales->drop(current->productId());
+void BuyController::onPurchaseRefused(const StoreEvent::Text& text) {
+    const Json refusal = readAnswer(text);
+    const auto refused = takeOpenSale(json::text(json::field(refusal, "productId")),
+                                      json::text(json::field(refusal, "tag")).value_or(""));
+    if (!refused) {
+        Log::debug("[Store] a refusal of no purchase asked for: " + text.value_or(""));
+        return;
     }
-    onPurchaseError();
+    forgetTerms(*refused);
+    if (isCurrent(*refused)) {
+        answer(true, [&] { refused->product->buyFailed(); });
+        next();
+    } else {
+        Log::debug("[Store] refused, late: " + refused->product->productId());
+    }
 }
 
 void BuyController::onPurchaseError() {
     if (const auto current = currentProduct()) {
-        current->buyFailed();
+        std::erase_if(_open, [this](const Sale& sale) { return isCurrent(sale); });
+        answer(true, [&] { current->buyFailed(); });
         next();
     }
 }
 
 void BuyController::onPurchaseInitiated() {
     if (const auto current = currentProduct()) {
-        current->buyInitiated();
+        answer(true, [&] { current->buyInitiated(); });
         next();
     }
 }
 
-// A purchase of the product being bought is its answer, by whichever road it comes. Any other is announced first, and
-// leaves the queue alone.
+// A purchase of the sale being bought is its answer, by whichever road it comes. Any other, such as the late order of
+// a sale that the queue gave up waiting for, is announced first, and leaves the queue alone. Each takes the terms of
+// its own sale.
 void BuyController::deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement) {
     std::erase(_awaitingRestore, purchase);
     if (std::ranges::count(_confirming, purchase) > 0) {
@@ -277,19 +360,23 @@ void BuyController::deliver(const StorePurchase& purchase, const EventType<Ref<B
         confirm(purchase);
         return;
     }
+    const auto sale = takeOpenSale(purchase.productId, purchase.tag);
+    const std::string was = std::exchange(_deliveringTag, purchase.tag.empty() && sale ? sale->tag : purchase.tag);
     // What the goods change reaches the disk in one write with the order, before the store may be told of it.
     const CacheSerizalizer::WrittenTogether goodsWithTheirOrder;
-    if (const auto current = currentProduct(); current && current->productId() == purchase.productId) {
-        current->buySuccessful(purchase);
+    if (sale && isCurrent(*sale)) {
+        answer(true, [&] { sale->product->buySuccessful(purchase); });
+        _deliveringTag = was;
         next();
         return;
     }
     for (const auto& product : ProductList(_products)) {
         if (product->productId() == purchase.productId) {
             announce(announcement, product);
-            product->buySuccessful(purchase);
+            answer(false, [&] { product->buySuccessful(purchase); });
         }
     }
+    _deliveringTag = was;
 }
 
 void BuyController::getPurchases(const ProductList& products) {

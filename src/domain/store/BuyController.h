@@ -57,9 +57,15 @@ public:
     void keepCreditedOrdersIn(const Ref<CreditedOrders>& orders) { _creditedOrders = orders; }
     /// Where the terms of the sales that the store has been asked for are saved until their orders arrive.
     void keepOwedSalesIn(const Ref<OwedSales>& sales) { _owedSales = sales; }
-    /// The terms of the sale of the product that is being delivered, which its credit hands out in their place of the
+    /// The terms of the sale of the order that is being delivered, which its credit hands out in the place of the
     /// catalogue's rewards; none for an order sold without them.
     std::optional<SaleTerms> takeSaleTerms(const std::string& productId);
+    /// Whether the answer being handed out is that of the purchase at the head of the queue, rather than of one that
+    /// the queue gave up waiting for, or of an order that the store sends by itself.
+    bool answersTheCurrentSale() const { return _answeringCurrent; }
+    /// The gems that the purchases in the queue, and those that the store has been asked for and has not answered,
+    /// would add to the balance.
+    int gemsOnTheWay() const;
 
     void registerProduct(const Ref<BuyableProduct>& product);
     /// Fetches the details, unless a request is pending. The first calls of a run are put off for a while.
@@ -67,8 +73,9 @@ public:
     /// Ends the pending request for details as failed.
     void triggerTimeout() { _backend->triggerTimeout(); }
 
-    /// The product's events tell the outcome. The terms of a store sale are written before the store is asked. A good
-    /// that the store does not sell is settled before this returns, without waiting for the queue.
+    /// The product's events tell the outcome. The terms of a store sale are written before the store is asked, and a
+    /// sale whose terms could not be written is not asked for (BUY_UNSAVED). A good that the store does not sell is
+    /// settled before this returns, without waiting for the queue.
     void buy(const Ref<BuyableProduct>& product, std::optional<SaleTerms> terms = std::nullopt);
     /// False for a good paid without the store, such as with gems.
     virtual bool soldByTheStore(const BuyableProduct& /*product*/) const { return true; }
@@ -106,8 +113,24 @@ private:
     /// How long the head of the queue waits for the store's answer while the game is in front.
     static constexpr double ANSWER_WAIT_MS = 15'000;
 
-    /// Asks the store for the head of the queue, once the terms of its sale are written.
-    void start(const Ref<BuyableProduct>& product);
+    /// A purchase in the queue, with what its sale is to deliver.
+    struct Sale {
+        Ref<BuyableProduct> product;
+        /// Until they are written.
+        std::optional<SaleTerms> terms;
+        /// With which the store is asked; empty for a sale without terms.
+        std::string tag;
+        /// That the terms give, for the gem cap.
+        int gems = 0;
+        /// Tells the sales of a run apart, tagged or not.
+        std::uint64_t serial = 0;
+    };
+
+    /// Writes the terms of the head of the queue, and then asks the store for it.
+    void start();
+    void ask(std::uint64_t serial);
+    /// Ends the head of the queue, whose terms could not be written, without asking the store.
+    void notAsked(std::uint64_t serial);
     /// Takes the current product off the queue and starts the one behind it.
     void next();
     void giveUpWaiting();
@@ -115,20 +138,23 @@ private:
     void onProductInfo(const StoreEvent::Text& text);
     void onProductInfoError();
     void onPurchaseSuccessful(const StoreEvent::Text& text);
-    void onPurchaseRefused();
+    void onPurchaseRefused(const StoreEvent::Text& text);
     void onPurchaseError();
     void onPurchaseInitiated();
     void onRestoreInfo(const StoreEvent::Text& text);
 
-    /// A purchase in the queue, with what its sale is to deliver.
-    struct Sale {
-        Ref<BuyableProduct> product;
-        std::optional<SaleTerms> terms;
-    };
-
     Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front().product; }
+    /// Whether the sale is the head of the queue.
+    bool isCurrent(const Sale& sale) const { return !_queue.empty() && _queue.front().serial == sale.serial; }
+    /// The open sale that an answer is about: the one of its tag, else the oldest of its product, else, when it names
+    /// none, the oldest. It is no longer open.
+    std::optional<Sale> takeOpenSale(const std::optional<std::string>& productId, const std::string& tag);
+    /// Writes that the sale's terms are of no order.
+    void forgetTerms(const Sale& sale);
     void restoreOnceDetailed(const std::vector<StorePurchase>& purchases);
     void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
+    /// Runs the product's delivery or failure, saying meanwhile whether it answers the head of the queue.
+    void answer(bool current, const std::function<void()>& tell);
     /// Tells the store of a credited purchase once what holds the credit is written and durable.
     void confirm(const StorePurchase& credited);
     void tellStore(const StorePurchase& credited);
@@ -139,6 +165,13 @@ private:
     Ref<OwedSales> _owedSales;
     /// The head is being bought.
     std::deque<Sale> _queue;
+    /// The sales that the store has been asked for and has not answered, the oldest first: the head's, and those that
+    /// the queue gave up waiting for.
+    std::vector<Sale> _open;
+    std::uint64_t _lastSerial = 0;
+    /// The tag of the order being delivered.
+    std::string _deliveringTag;
+    bool _answeringCurrent = false;
     ProductList _products;
     /// While a request is pending, the products whose details are still missing.
     std::optional<ProductList> _awaitingInfo;

@@ -70,9 +70,11 @@ void reportDelivery(const BuyMediatorItem& request) {
         ShopFront::instance().showPurchaseSuccess(request.mInfo);
         product.buyProcessed();
     }
+    // The gems that the sale delivered, as its terms had them, whenever its order arrives.
     if (isOneOf(type, {PP_OFFER, P_PACK}) && credited) {
         TamselDataStore& store = TamselDataStore::instance();
-        store.setIpadPpBought(store.ipadPpBought() + std::max(0, product.displayAmountInt()));
+        const int bought = request.mInfo->deliveredGems().value_or(product.displayAmountInt());
+        store.setIpadPpBought(store.ipadPpBought() + std::max(0, bought));
         AppEventManager::instance().logPurchasedCredits(product);
     }
     // The delivery writes the flag in one write with the order, which the store hears of only after that write.
@@ -155,12 +157,18 @@ void BuyMediator::settleAtOnce(const Ref<BuyMediatorItem>& item) {
     product.offAll(this);
 }
 
+// The sales that are open count as sold: the store may sell each of them yet, and their gems would find no room.
 bool BuyMediator::passesTheGemCap(const BuyMediatorItem& item) const {
-    int gems = 0;
-    for (const MobileReward& reward : termsOf(item).rewards) {
-        gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
+    const int gems = termsOf(item).gems();
+    if (gems <= 0) {
+        return false;
     }
-    return gems > 0 && std::int64_t{_ppModel->pp()} + gems > _ppModel->ppMaxGD();
+    std::int64_t owned = std::int64_t{_ppModel->pp()} + _ppModel->heldGems() + gems;
+    owned += BuyController::instance().gemsOnTheWay();
+    for (const auto& queued : _requests | std::views::drop(1)) {
+        owned += termsOf(*queued).gems();
+    }
+    return owned > _ppModel->ppMaxGD();
 }
 
 void BuyMediator::launchHead() {
@@ -178,6 +186,7 @@ void BuyMediator::launchHead() {
 void BuyMediator::watch(BuyableProduct& product) {
     product.on(BuyableProduct::BUY_FAILED, this, &BuyMediator::onFailed);
     product.on(BuyableProduct::BUY_UNANSWERED, this, &BuyMediator::onUnanswered);
+    product.on(BuyableProduct::BUY_UNSAVED, this, &BuyMediator::onUnsaved);
     product.on(BuyableProduct::BUY_SUCCESSFUL, this, &BuyMediator::onDelivered);
     product.on(BuyableProduct::BUY_INITIATED, this, &BuyMediator::onInitiated);
 }
@@ -193,7 +202,13 @@ Ref<BuyMediatorItem> BuyMediator::finishHead(const Callback<>& callback) {
     return head;
 }
 
+// The product being bought may be delivered for another sale of it, such as one that the queue gave up waiting for;
+// the announcement that comes first has that delivery reported.
 void BuyMediator::onDelivered() {
+    if (_requests.front() != _adopted && !BuyController::instance().answersTheCurrentSale()) {
+        return;
+    }
+    _adopted.reset();
     if (itemOffer().item == _requests.front()->mInfo) {
         itemOffer().item.reset();
     }
@@ -216,6 +231,12 @@ void BuyMediator::onUnanswered() {
     ShopFront::instance().showPurchaseFailed(good, NoSale::Unanswered);
 }
 
+// The storage popup that the failed write raised says why.
+void BuyMediator::onUnsaved() {
+    finishHead(_requests.front()->errorCallback);
+    ShopFront::instance().hideAllThrobbers();
+}
+
 void BuyMediator::onInitiated() {
     const auto good = finishHead({})->mInfo;
     if (showsSuccess(good->type())) {
@@ -225,6 +246,8 @@ void BuyMediator::onInitiated() {
 }
 
 void BuyMediator::watchRestored(const Ref<BuyableProduct>& product) {
+    // Its credit keeps what the balance cannot hold.
+    BuyController::instance().setCurrentPpBalance(_ppModel);
     product->once(BuyableProduct::BUY_SUCCESSFUL, this, &BuyMediator::onRestored);
 }
 
@@ -235,10 +258,12 @@ void BuyMediator::onRestored(Event& event) {
 }
 
 void BuyMediator::adoptPurchase(const Ref<BuyableProduct>& product) {
+    BuyController::instance().setCurrentPpBalance(_ppModel);
     const auto good = goodOf(*product);
     if (good && std::ranges::none_of(_requests, [&](const auto& queued) { return queued->mInfo == good; })) {
         watch(*product);
-        _requests.push_front(make<BuyMediatorItem>(good));
+        _adopted = make<BuyMediatorItem>(good);
+        _requests.push_front(_adopted);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void onDelivered();
     void onFailed();
     void onUnanswered();
+    void onUnsaved();
     void onInitiated();
     void watchRestored(const Ref<BuyableProduct>& product);
     void onRestored(Event& event);
@@ -50,6 +51,8 @@ private:
     Injected<PpModel> _ppModel;
     /// The head is being bought.
     std::deque<Ref<BuyMediatorItem>> _requests;
+    /// The request made for an order that the store sends by itself, while it is delivered.
+    Ref<BuyMediatorItem> _adopted;
 };
 
 }

@@ -18,6 +18,8 @@ public:
     static constexpr EventType<> BUY_FAILED{"buy_failed"};
     /// The store has not answered in time; it may still sell.
     static constexpr EventType<> BUY_UNANSWERED{"buy_unanswered"};
+    /// What the sale owes could not be written, so the store was not asked.
+    static constexpr EventType<> BUY_UNSAVED{"buy_unsaved"};
     static constexpr EventType<> INFO_RECEIVED{"info_received"};
 
     explicit BuyableProduct(std::string productId, bool consumable = false)
@@ -46,6 +48,7 @@ public:
     void buySuccessful(const std::optional<StorePurchase>& purchase);
     void buyFailed();
     void buyUnanswered() { dispatch(BUY_UNANSWERED); }
+    void buyUnsaved() { dispatch(BUY_UNSAVED); }
     /// Takes this product's entry from the store's details; false when there is none.
     bool productInfoReceived(const Json& answer);
 

@@ -21,7 +21,9 @@ public:
     static constexpr EventType<StoreEvent::Text> EVENT_PURCHASE_INITIATED{"evPurchaseInitiated"};
 
     virtual void init(const std::string& key) = 0;
-    virtual void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context) = 0;
+    /// The store hands the tag back with the purchase's order, or with its refusal.
+    virtual void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context,
+                              const std::string& tag) = 0;
     virtual void getProductsInfo(const ProductIds& productIds) = 0;
     /// Asks for the purchases that the store still holds.
     virtual void getPurchases(const ProductIds& productIds, const ProductIds& furtherIds) = 0;

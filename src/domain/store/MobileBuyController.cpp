@@ -63,7 +63,7 @@ void MobileBuyController::payWithGems(BuyableProduct& product, const MobileBuyab
     {
         // The gems are spent in the one write that keeps what they bought, whoever saves that.
         const CacheSerizalizer::WrittenTogether spendWithWhatItBuys;
-        balance.updatePpTo(static_cast<int>(balance.pp() - cost));
+        balance.spend(static_cast<int>(cost));
         balance.save();
         product.buyVerified();
     }

@@ -4,6 +4,7 @@
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/Cache.h"
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/player/PpModel.h"
 #include "domain/store/BuyController.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/errors/Warning.h"
@@ -76,6 +77,8 @@ std::optional<MobileReward> MobileBuyableItemInfo::reward() const {
 // A store order delivers the terms that were written for its sale, whenever it arrives; one sold without them, such
 // as on another device, the catalogue's rewards.
 void MobileBuyableItemInfo::credit() {
+    _deliveredGems.reset();
+    _creditedGems.reset();
     if (!BuyController::statics().ProcessPayments) {
         logSale();
         return;
@@ -88,9 +91,15 @@ void MobileBuyableItemInfo::credit() {
         TamselDataStore::instance().setPeriodicOfferId(*terms->answersPeriod);
     }
     if (!rewards.empty() || terms) {
+        const Ref<PpModel>& balance = BuyController::instance().currentPpBalance();
+        const int before = balance ? balance->pp() : 0;
+        int gems = 0;
         for (const MobileReward& reward : rewards) {
             Cache::instance().reward(reward);
+            gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
         }
+        _deliveredGems = gems;
+        _creditedGems = balance ? balance->pp() - before : gems;
         _product->buyProcessed();
     }
     logSale();

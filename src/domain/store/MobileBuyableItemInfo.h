@@ -52,6 +52,10 @@ public:
     /// What the last delivery handed out, when the terms written for its sale stood in for the rewards: for the
     /// words of its success.
     const std::optional<std::vector<MobileReward>>& deliveredTerms() const { return _deliveredTerms; }
+    /// The gems that the last delivery handed out, and of those the gems that the balance took, the others being held
+    /// until it has room for them; none before a delivery.
+    const std::optional<int>& deliveredGems() const { return _deliveredGems; }
+    const std::optional<int>& creditedGems() const { return _creditedGems; }
 
     const Ref<ItemPrice>& pricing() const { return _pricing; }
     void setPricing(const Ref<ItemPrice>& pricing) { _pricing = pricing; }
@@ -83,6 +87,8 @@ private:
     Ref<BuyableProduct> _product;
     std::vector<MobileReward> _rewards;
     std::optional<std::vector<MobileReward>> _deliveredTerms;
+    std::optional<int> _deliveredGems;
+    std::optional<int> _creditedGems;
     int _type;
     Ref<ItemPrice> _pricing;
     std::string _pricingLabel;

@@ -25,8 +25,9 @@ void MobileInAppPurchase::init(const std::string& key) {
     _store->init(key, true);
 }
 
-void MobileInAppPurchase::makePurchase(const std::string& productId, bool, const PurchaseContext&) {
-    _store->makePurchase(productId);
+void MobileInAppPurchase::makePurchase(const std::string& productId, bool, const PurchaseContext&,
+                                       const std::string& tag) {
+    _store->makePurchase(productId, tag);
 }
 
 void MobileInAppPurchase::getProductsInfo(const ProductIds& productIds) {

@@ -8,7 +8,8 @@ namespace quarrow::inline domain {
 class MobileInAppPurchase final : public IInAppPurchase {
 public:
     void init(const std::string& key) override;
-    void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context) override;
+    void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context,
+                      const std::string& tag) override;
     void getProductsInfo(const ProductIds& productIds) override;
     void getPurchases(const ProductIds& productIds, const ProductIds& furtherIds) override;
     void restorePurchases() override;

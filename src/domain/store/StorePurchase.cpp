@@ -7,7 +7,9 @@ std::optional<StorePurchase> StorePurchase::fromObject(const Json& record) {
     if (productId.empty()) {
         return std::nullopt;
     }
-    return StorePurchase{productId, json::write(json::field(record, "receipt"))};
+    return StorePurchase{.productId = productId,
+                         .receipt = json::write(json::field(record, "receipt")),
+                         .tag = json::text(json::field(record, "tag")).value_or("")};
 }
 
 }

@@ -15,8 +15,13 @@ struct StorePurchase {
     std::string productId;
     /// JSON text.
     std::string receipt;
+    /// The tag that the game asked for the purchase with, as the store hands it back; empty for none.
+    std::string tag;
 
-    bool operator==(const StorePurchase&) const = default;
+    /// An order is its product and its receipt.
+    bool operator==(const StorePurchase& other) const {
+        return productId == other.productId && receipt == other.receipt;
+    }
 };
 
 }

@@ -39,7 +39,7 @@ std::string FakeInAppPurchase::priceText(double price) {
 }
 
 void FakeInAppPurchase::makePurchase(const std::string& productId, bool /*consumable*/,
-                                     const PurchaseContext& /*context*/) {
+                                     const PurchaseContext& /*context*/, const std::string& /*tag*/) {
     _productId = productId;
     createConfirmPanel("buy pId : " + productId,
                        {this,

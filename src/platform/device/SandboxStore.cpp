@@ -77,6 +77,11 @@ Json detailsOf(const Product& product) {
             {"description", "Sandbox purchase: no money is taken."}};
 }
 
+/// A refusal names the purchase that it answers.
+std::string refusalOf(const std::string& productId, const std::string& tag, std::string_view reason) {
+    return json::write({{"productId", productId}, {"tag", tag}, {"reason", reason}});
+}
+
 }
 
 StoreService& StoreService::instance() {
@@ -120,21 +125,49 @@ void SandboxStore::getProductsInfo(const std::vector<std::string>& productIds) {
     answer([this, text = json::write({{"details", details}})] { dispatch(StoreEvent::PRODUCT_INFO_RECEIVED, text); });
 }
 
-void SandboxStore::makePurchase(const std::string& productId) {
+void SandboxStore::makePurchase(const std::string& productId, const std::string& tag) {
     if (_policy == Policy::Ignore) {
         return;
     }
-    const Product* product = findProduct(productId);
-    if (product && _policy == Policy::Approve) {
-        answer([=, this] { sell(productId, product->consumable); });
-    } else {
-        answer([=, this] { dispatch(StoreEvent::PURCHASE_ERROR, product ? "cancelled" : "unknown product"); });
+    if (_policy == Policy::Hold) {
+        _held.push_back({productId, tag});
+        return;
     }
+    answerPurchase({productId, tag}, _policy == Policy::Approve);
+}
+
+bool SandboxStore::answerHeld(bool approve) {
+    if (_held.empty()) {
+        return false;
+    }
+    answerPurchase(_held.front(), approve);
+    _held.erase(_held.begin());
+    return true;
+}
+
+std::vector<std::string> SandboxStore::heldProducts() const {
+    std::vector<std::string> ids;
+    std::ranges::transform(_held, std::back_inserter(ids), &Asked::productId);
+    return ids;
+}
+
+void SandboxStore::answerPurchase(const Asked& asked, bool approve) {
+    const Product* product = findProduct(asked.productId);
+    if (product && approve) {
+        answer([=, this] { sell(asked, product->consumable); });
+        return;
+    }
+    answer([this, text = refusalOf(asked.productId, asked.tag, product ? "cancelled" : "unknown product")] {
+        dispatch(StoreEvent::PURCHASE_ERROR, text);
+    });
 }
 
 void SandboxStore::removePurchaseFromQueue(const std::string& productId, const std::string& receipt) {
-    const Json confirmed{{"productId", productId}, {"receipt", json::parse(receipt).value_or(Json())}};
-    if (std::erase(list(UNCONFIRMED).get_ref<Json::array_t&>(), confirmed) > 0) {
+    const Json confirmedReceipt = json::parse(receipt).value_or(Json());
+    const auto isConfirmed = [&](const Json& purchase) {
+        return json::field(purchase, "productId") == productId && json::field(purchase, "receipt") == confirmedReceipt;
+    };
+    if (std::erase_if(list(UNCONFIRMED).get_ref<Json::array_t&>(), isConfirmed) > 0) {
         ledger()->flush();
         // Lost to a power cut, the confirmation would deliver the purchase again.
         Storage::instance().hurry();
@@ -171,11 +204,15 @@ void SandboxStore::answer(const std::function<void()>& send) {
 }
 
 // What the ledger cannot keep would be gone at the next run, unconfirmed as it may be: such a sale is not made.
-void SandboxStore::sell(const std::string& productId, bool consumable) {
+void SandboxStore::sell(const Asked& asked, bool consumable) {
+    const std::string& productId = asked.productId;
     const Json before = ledger()->data();
     const std::int64_t sold = toInt64(json::number(ledger()->get(ORDER_COUNT)).value_or(0));
     const std::int64_t order = std::clamp<std::int64_t>(sold, 0, MOST_ORDERS - 1) + 1;
-    const Json purchase{{"productId", productId}, {"receipt", {{"orderId", fmt::format("sandbox-{}", order)}}}};
+    Json purchase{{"productId", productId}, {"receipt", {{"orderId", fmt::format("sandbox-{}", order)}}}};
+    if (!asked.tag.empty()) {
+        purchase["tag"] = asked.tag;
+    }
     ledger()->set(ORDER_COUNT, order);
     list(SOLD).push_back(productId);
     list(UNCONFIRMED).push_back(purchase);
@@ -184,7 +221,7 @@ void SandboxStore::sell(const std::string& productId, bool consumable) {
     }
     if (!ledger()->flush()) {
         ledger()->data() = before;
-        dispatch(StoreEvent::PURCHASE_ERROR, "the sale cannot be recorded");
+        dispatch(StoreEvent::PURCHASE_ERROR, refusalOf(asked.productId, asked.tag, "the sale cannot be recorded"));
         return;
     }
     dispatch(StoreEvent::PURCHASE_SUCCESSFUL, json::write(purchase));

@@ -15,10 +15,11 @@ inline constexpr EventType<Text> PURCHASE_DISABLED{"PURCHASE_DISABLED"};
 /// {"details": {ID: {"price", "value", "price_amount_micros", "price_currency_code", "title", "description"}}}
 inline constexpr EventType<Text> PRODUCT_INFO_RECEIVED{"PRODUCT_INFO_RECEIVED"};
 inline constexpr EventType<Text> PRODUCT_INFO_ERROR{"PRODUCT_INFO_ERROR"};
-/// {"productId", "receipt"}
+/// {"productId", "receipt", "tag"}: the tag that the purchase was asked with, when it had one.
 inline constexpr EventType<Text> PURCHASE_SUCCESSFUL{"PURCHASE_SUCCESSFUL"};
+/// {"productId", "tag", "reason"}, or a plain text from a store that does not say which purchase it refuses.
 inline constexpr EventType<Text> PURCHASE_ERROR{"PURCHASE_ERROR"};
-/// {"purchases": [{"productId", "receipt"}]}
+/// {"purchases": [{"productId", "receipt", "tag"}]}
 inline constexpr EventType<Text> RESTORE_INFO_RECEIVED{"RESTORE_INFO_RECEIVED"};
 /// The id of a product that the player owns for ever.
 inline constexpr EventType<Text> TRANSACTION_RESTORED{"TRANSACTION_RESTORED"};
@@ -32,7 +33,8 @@ public:
 
     virtual void init(const std::string& key, bool debug) = 0;
     virtual void getProductsInfo(const std::vector<std::string>& productIds) = 0;
-    virtual void makePurchase(const std::string& productId) = 0;
+    /// The tag is the game's own: the store hands it back with the order, or the refusal, of this purchase.
+    virtual void makePurchase(const std::string& productId, const std::string& tag) = 0;
     /// Confirms a delivered purchase, named by the JSON text of its receipt. Until then every restore lists it.
     virtual void removePurchaseFromQueue(const std::string& productId, const std::string& receipt) = 0;
 

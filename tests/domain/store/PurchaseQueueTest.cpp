@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/player/PpModel.h"
 #include "domain/store/BuyController.h"
@@ -267,7 +268,7 @@ TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsS
     inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
         dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
         ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_starter_1"));
-        store().charge("pp_starter_1");
+        store().charge("pp_starter_1", store().tagsAsked.at(0));
 
         kill(disk);
         fetchDetails();
@@ -286,17 +287,178 @@ TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsS
     });
 }
 
-TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgotten) {
-    fetchDetails();
-    dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
-    store().reportError();
-    relaunch();
-    fetchDetails();
-    // Sold elsewhere, as on another device: the catalogue's pack.
-    store().charge("pp_starter_1");
-    store().reportUnconfirmed();
-    EXPECT_EQ(gems().pp(), 50);
-    EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), -1);
+/// The terms that the save keeps for the sales of a product.
+std::vector<Json> savedTermsOf(StoreBackend& disk, const std::string& productId) {
+    std::vector<Json> terms;
+    const Json save = saved(disk);
+    for (const Json& sale : json::field(json::field(save, "owed_sales"), "sales")) {
+        if (json::field(sale, "product") == productId) {
+            terms.push_back(sale);
+        }
+    }
+    return terms;
+}
+
+TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgottenOnDisk) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        ASSERT_THAT(savedTermsOf(*disk, "pp_starter_1"), testing::SizeIs(1));
+        store().reportError();
+        EXPECT_THAT(savedTermsOf(*disk, "pp_starter_1"), IsEmpty()) << "forgotten in memory only";
+
+        kill(disk);
+        fetchDetails();
+        // Sold elsewhere, as on another device: the catalogue's pack.
+        store().charge("pp_starter_1");
+        store().reportUnconfirmed();
+        EXPECT_EQ(gems().pp(), 50);
+        EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), -1);
+        ledger = {};
+    });
+}
+
+// A store may answer a purchase after the queue has given up waiting for it, while another is being bought: each
+// answer reaches its own sale, whether the refusal names it or is the oldest one open.
+TEST_F(PurchaseQueueTest, ALateAnswerReachesItsOwnSaleAndLeavesTheCurrentOneAlone) {
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a refusal that names its sale" : "a refusal that names none");
+        const auto disk = std::make_shared<HeldDisk>();
+        kill(disk);
+        fetchDetails();
+        buy("pp_10");
+        advance(15'500);
+        ASSERT_THAT(shop().shown, ElementsAre("unanswered pp_10"));
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_starter_1"));
+
+        named ? store().refuse("pp_10", store().tagsAsked[0]) : store().reportError();
+        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10")) << "the current sale is taken for refused";
+        EXPECT_TRUE(shop().throbbing);
+        store().report(store().charge("pp_starter_1", store().tagsAsked[1]));
+        EXPECT_EQ(gems().pp(), 65);
+        EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
+        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10", "success pp_starter_1"));
+        disk->sync();
+        settle();
+        ledger = {};
+    }
+}
+
+// Two sales of one product may be open at once, as when the first was given up on: whichever order comes first, each
+// credits the terms of its own sale, in this run or at the next launch.
+TEST_F(PurchaseQueueTest, TwoOpenSalesOfOneProductEachCreditTheirOwnTerms) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        advance(15'500);
+        const auto plainPack = make<BuyMediatorItem>(good("pp_starter_1"));
+        good("pp_starter_1")->setRewards({{MobileReward::TYPE_PP, 50}});
+        dispatcher().bubble(GameEvent::BUY_EVENT, plainPack);
+        ASSERT_THAT(store().tagsAsked, testing::SizeIs(2));
+        const std::vector<std::string> tags = store().tagsAsked;
+
+        store().report(store().charge("pp_starter_1", tags[0]));
+        EXPECT_EQ(gems().pp(), 65) << "the newest terms went to the other order";
+        EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
+        EXPECT_TRUE(shop().throbbing) << "the second sale is taken for delivered";
+        store().charge("pp_starter_1", tags[1]);
+        kill(disk);
+        fetchDetails();
+        store().reportUnconfirmed();
+        EXPECT_EQ(gems().pp(), 115);
+        EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
+    });
+}
+
+// Open sales count as sold: two at once cannot pass the cap. An order that comes when its gems would pass it, sold
+// at an earlier launch, keeps what the balance cannot hold, which comes in as gems are spent.
+TEST_F(PurchaseQueueTest, OpenSalesCountAgainstTheCapAndALateOrderLosesNoGem) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        gems().updatePpTo(9900);
+        buy("pp_50");
+        advance(15'500);
+        buy("pp_50");
+        EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_50")) << "both open sales would be sold";
+        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_50", "beyond the cap pp_50"));
+        store().report(store().charge("pp_50", store().tagsAsked[0]));
+        EXPECT_EQ(gems().pp(), 9950);
+
+        {
+            const CacheSerizalizer::WrittenTogether balanceOnDisk;
+            gems().updatePpTo(9990);
+            gems().save();
+        }
+        store().charge("pp_1000");
+        kill(disk);
+        fetchDetails();
+        store().reportUnconfirmed();
+        EXPECT_EQ(gems().pp(), 9999);
+        EXPECT_EQ(gems().heldGems(), 991);
+        EXPECT_EQ(good("pp_1000")->creditedGems(), 9) << "the popup would say what was credited";
+        EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 1050) << "the gems bought are those paid for";
+
+        kill(disk);
+        EXPECT_EQ(gems().heldGems(), 991) << "the held gems were not written with the credit";
+        buy("7_15");
+        EXPECT_EQ(gems().pp(), 9999);
+        EXPECT_EQ(gems().heldGems(), 987);
+    });
+}
+
+// With the disk full, what a sale owes cannot be written: the store is not asked, and the player sees no word of a
+// sale, only the storage popup. A sale queued behind another is asked for only once its terms are on disk.
+TEST_F(PurchaseQueueTest, TheStoreIsAskedOnlyOnceTheTermsOfTheSaleAreWritten) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        std::vector<std::size_t> termsAtTheAsk;
+        store().onAsk = [&](const std::string& productId) {
+            termsAtTheAsk.push_back(savedTermsOf(*disk, productId).size());
+        };
+        disk->setFull(true);
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        EXPECT_THAT(store().purchasesAsked, IsEmpty()) << "sold though what it owes was not written";
+        EXPECT_THAT(shop().shown, IsEmpty());
+        EXPECT_FALSE(shop().throbbing);
+        EXPECT_THAT(takeProblems(), Each(HasSubstr("A save failed")));
+        disk->setFull(false);
+
+        buy("pp_10");
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        store().report(store().charge("pp_10", store().tagsAsked.at(0)));
+        EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_starter_1"));
+        EXPECT_THAT(termsAtTheAsk, ElementsAre(1, 1)) << "asked before its terms were on disk";
+        store().onAsk = nullptr;
+        store().reportError();
+        disk->sync();
+        settle();
+    });
+}
+
+// The confirmation's mark is written with it: an order confirmed before the game ends is not kept as one that the
+// store may still deliver.
+TEST_F(PurchaseQueueTest, AConfirmedOrderIsMarkedOnDisk) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        buy("pp_10");
+        store().report(store().charge("pp_10", store().tagsAsked.at(0)));
+        disk->sync();
+        advance(100);
+        ASSERT_THAT(ledger.unconfirmed, IsEmpty());
+        kill(disk);
+        EXPECT_TRUE(saved(*disk)["credited_orders"].at(0).contains("confirmed")) << saved(*disk)["credited_orders"];
+    });
+}
+
+// A sale's gems counted as bought are those that it delivered, as a calendar sale raised them, even when its order
+// arrives at a later launch, which knows nothing of the sale.
+TEST_F(PurchaseQueueTest, TheGemsBoughtAreThoseThatTheSaleDelivered) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        good("pp_10")->setRewards({{MobileReward::TYPE_PP, 11}});
+        buy("pp_10");
+        store().charge("pp_10", store().tagsAsked.at(0));
+        kill(disk);
+        fetchDetails();
+        store().reportUnconfirmed();
+        EXPECT_EQ(gems().pp(), 11);
+        EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 11);
+    });
 }
 
 // A credit that a full disk did not take is not confirmed. Within the run, the next write that succeeds takes it, and

@@ -37,7 +37,7 @@ protected:
     }
 
     Json buy(const std::string& id) {
-        store().makePurchase(id);
+        store().makePurchase(id, "");
         return Json::parse(answers().at(0).second);
     }
 
@@ -74,8 +74,11 @@ TEST_F(SandboxStoreTest, ASaleThatTheLedgerCannotKeepIsNotMade) {
     const auto disk = std::make_shared<MemoryStoreBackend>();
     Runtime::emplace<Storage>(disk);
     disk->setFull(true);
-    store().makePurchase("pp_10");
-    EXPECT_THAT(answers(), ElementsAre(Pair("PURCHASE_ERROR", "the sale cannot be recorded")));
+    store().makePurchase("pp_10", "1-a");
+    const auto refusal = answers();
+    ASSERT_THAT(refusal, ElementsAre(Pair("PURCHASE_ERROR", _)));
+    EXPECT_EQ(Json::parse(refusal[0].second),
+              Json({{"productId", "pp_10"}, {"tag", "1-a"}, {"reason", "the sale cannot be recorded"}}));
     EXPECT_THAT(SandboxStore::instance().soldProducts(), IsEmpty());
     EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), IsEmpty());
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed")));
@@ -109,10 +112,32 @@ TEST_F(SandboxStoreTest, NumbersEachOrderAfterTheCountThatWasSaved) {
     }
 }
 
+// Each answer names the purchase that it is about, so that one that comes late reaches its own sale.
+TEST_F(SandboxStoreTest, HoldsPurchasesUntilToldAndAnswersEachWithItsTag) {
+    useDataFolder();
+    SandboxStore::instance().setPolicy(Policy::Hold);
+    store().makePurchase("pp_10", "1-a");
+    store().makePurchase("pp_50", "2-b");
+    EXPECT_THAT(answers(), IsEmpty());
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(false));
+    const auto refusal = answers();
+    ASSERT_THAT(refusal, ElementsAre(Pair("PURCHASE_ERROR", _)));
+    EXPECT_EQ(Json::parse(refusal[0].second).at("tag"), "1-a");
+    EXPECT_EQ(Json::parse(refusal[0].second).at("productId"), "pp_10");
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    const Json sold = Json::parse(answers().at(0).second);
+    EXPECT_EQ(sold.at("tag"), "2-b");
+    EXPECT_FALSE(SandboxStore::instance().answerHeld(true));
+    confirm(sold);
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), IsEmpty()) << "a tagged order is confirmed too";
+}
+
 TEST_F(SandboxStoreTest, AnswersAsItsPolicySays) {
     const auto ask = [&](Policy policy, const char* id) {
         SandboxStore::instance().setPolicy(policy);
-        store().makePurchase(id);
+        store().makePurchase(id, "");
         store().getProductsInfo({id});
         return answers();
     };

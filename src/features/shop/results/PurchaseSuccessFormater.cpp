@@ -50,6 +50,19 @@ std::string livesWord(const BuyableProduct& product) {
     return severalLives(product) ? _("Lives") : _("Life");
 }
 
+/// The rewards, with only as many gems as the balance took.
+std::vector<MobileReward> withGemsCredited(const std::vector<MobileReward>& rewards, int credited) {
+    std::vector<MobileReward> taken;
+    for (const MobileReward& reward : rewards) {
+        if (reward.type() != MobileReward::TYPE_PP) {
+            taken.push_back(reward);
+        } else if (credited > 0) {
+            taken.emplace_back(MobileReward::TYPE_PP, std::exchange(credited, 0));
+        }
+    }
+    return taken;
+}
+
 int livesAmong(const std::vector<MobileReward>& rewards) {
     int lives = 0;
     for (const MobileReward& reward : rewards) {
@@ -141,7 +154,8 @@ void PurchaseSuccessFormater::describeGood() {
     const BuyableProduct& product = *_info->buyableProduct();
     if (isGemType(type)) {
         _title = _("Gem purchase successful!");
-        _description = addedGems(getPpAmountFrom(_info));
+        // The gems that the balance could not hold come in later, as gems are spent.
+        _description = addedGems(_info->creditedGems().value_or(getPpAmountFrom(_info)));
     } else if (type == INVENTORY_ITEM) {
         _title = _("Booster purchase successful!");
         const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
@@ -166,6 +180,13 @@ void PurchaseSuccessFormater::describePack() {
         StarterPackPurchaseHelper::currentStarterPack() ? StarterPackPurchaseHelper::currentStarterPack() : bought;
     if (!pack) {
         _title = packTitle(boosters, false);
+        return;
+    }
+    // A pack delivered when the balance could not hold all its gems says how many it took.
+    if (const auto credited = _info->creditedGems(); credited && *credited < _info->deliveredGems().value_or(0)) {
+        const auto rewards = withGemsCredited(_info->deliveredTerms().value_or(_info->rewards()), *credited);
+        _title = packTitle(boosters, livesAmong(rewards) > 0);
+        _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), deliveredContents(rewards));
         return;
     }
     // An order that arrives at a later launch, when nothing in memory says which pack was sold, is described by what
