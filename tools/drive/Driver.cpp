@@ -2,6 +2,7 @@
 
 #include "app/launch/Launch.h"
 #include "domain/gamedata/BaseItemInfo.h"
+#include "drive/FullDisk.h"
 #include "drive/WriteLog.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/audio/SoundMixer.h"
@@ -265,6 +266,17 @@ void Driver::killAfterWrites(int writes) {
         throw DriveError("the writes are not logged");
     }
     log->killAfter(writes);
+}
+
+void Driver::setDiskFull(bool full) {
+    if (!_fullDisk.lock()) {
+        Storage::instance().interpose([&](std::shared_ptr<StoreBackend> inner) {
+            auto disk = std::make_shared<FullDisk>(std::move(inner));
+            _fullDisk = disk;
+            return disk;
+        });
+    }
+    _fullDisk.lock()->setFull(full);
 }
 
 Json Driver::stored(const std::string& store) const {

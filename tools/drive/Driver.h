@@ -14,6 +14,7 @@
 
 namespace quarrow::inline drive {
 
+class FullDisk;
 class WriteLog;
 
 /// A command that cannot be carried out.
@@ -116,6 +117,8 @@ public:
     void logWrites(const std::filesystem::path& file);
     /// Kills the process as soon as that many more writes have ended, as noted by the last logWrites.
     void killAfterWrites(int writes);
+    /// From now on the game's writes fail as on a full disk, or succeed again, until the next reboot.
+    void setDiskFull(bool full);
     /// The store as it is on disk.
     Json stored(const std::string& store) const;
     Journal takeJournal() { return std::exchange(_journal, {}); }
@@ -150,6 +153,8 @@ private:
     std::optional<Film> _film;
     /// The write log of this boot, if one was asked for.
     std::weak_ptr<WriteLog> _writeLog;
+    /// The disk of this boot that may be full, once one has been.
+    std::weak_ptr<FullDisk> _fullDisk;
     std::function<void(const FrameTime&)> _frameWatcher;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;

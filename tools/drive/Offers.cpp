@@ -2,8 +2,10 @@
 
 #include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusBoxModel.h"
 #include "domain/progress/bonus/BonusContentFactory.h"
@@ -81,6 +83,13 @@ Ref<IMessageBox> popupOf(std::string_view offer) {
     throw DriveError("no such offer: " + std::string(offer));
 }
 
+}
+
+void setGems(int gems) {
+    const CacheSerizalizer::WrittenTogether written;
+    PpModel& balance = *bean<PpModel>("ppModel");
+    balance.updatePpTo(gems);
+    balance.save();
 }
 
 void showOffer(Driver& driver, std::string_view offer) {

@@ -12,4 +12,7 @@ class Driver;
 /// the starter gems in place of their price to a player who is short of gems. Throws DriveError for another name.
 void showOffer(Driver& driver, std::string_view offer);
 
+/// Sets the gem balance, as gems won meanwhile would, and writes it.
+void setGems(int gems);
+
 }

@@ -106,10 +106,23 @@ void resize(Driver& driver, Request& request) {
     driver.resize(width, toInt32(request.number(1, LARGEST_WINDOW_SIDE)));
 }
 
+// "purchases answer approve|cancel" answers the oldest purchase that "purchases hold" keeps waiting, and "purchases
+// held" lists them.
 void purchases(Driver&, Request& request) {
     using enum SandboxStore::Policy;
-    SandboxStore::instance().setPolicy(
-        request.choice<SandboxStore::Policy>({{"approve", Approve}, {"cancel", Cancel}, {"ignore", Ignore}}));
+    if (Request(request).word() == "held") {
+        request.word();
+        request.reply["held"] = SandboxStore::instance().heldProducts();
+        return;
+    }
+    if (Request(request).word() == "answer") {
+        request.word();
+        const bool approve = request.choice<bool>({{"approve", true}, {"cancel", false}});
+        request.reply["answered"] = SandboxStore::instance().answerHeld(approve);
+        return;
+    }
+    SandboxStore::instance().setPolicy(request.choice<SandboxStore::Policy>(
+        {{"approve", Approve}, {"cancel", Cancel}, {"ignore", Ignore}, {"hold", Hold}}));
 }
 
 void ads(Driver&, Request& request) {
@@ -236,6 +249,11 @@ const std::map<std::string, Handler> COMMANDS{
     {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},
     {"offer", [](Driver& driver, Request& request) { showOffer(driver, request.word()); }},
     {"kill-after-writes", [](Driver& driver, Request& request) { driver.killAfterWrites(request.count()); }},
+    {"gems", [](Driver&, Request& request) { setGems(request.count()); }},
+    {"disk",
+     [](Driver& driver, Request& request) {
+         driver.setDiskFull(request.choice<bool>({{"full", true}, {"free", false}}));
+     }},
     {"stats", stats},
     {"quit", plain<&Driver::quit>},
 };
