@@ -119,6 +119,32 @@ TEST_P(PhoneSettingsPanelTest, OnTheSelectorItsPagesStandOnItsBody) {
     EXPECT_GE(body().y, GetParam());
 }
 
+// The panel took the window's new scale only once the window had settled, half a second after the screens: after a
+// window made small and wide again, the closed panel stood in the middle of the screen meanwhile, and a tap on its
+// LANGUAGE opened a language page that nothing closed any more.
+TEST_P(PhoneSettingsPanelTest, ItKeepsItsPlaceAndItsPagesThroughAResize) {
+    constexpr double SOONER_THAN_SETTLED_MS = 50;
+    launchToSelector();
+    const Rect closed = body();
+    game().resize(484, 499);
+    game().advance(SETTLE_MS);
+    game().resize(640, GetParam());
+    game().advance(SOONER_THAN_SETTLED_MS);
+    EXPECT_EQ(body(), closed);
+    EXPECT_FALSE(Look::take().button("language"));
+
+    tapButton("button_settings_panel");
+    ASSERT_TRUE(panel()->isExpended());
+    expectEverythingOnTheBody();
+    tapButton("language");
+    ASSERT_TRUE(panel()->getCurrent().is<LocaleDockContent>());
+    tapButton("ok");
+    EXPECT_FALSE(panel()->getCurrent().is<LocaleDockContent>());
+    tapButton("button_settings_panel_back");
+    EXPECT_TRUE(panel()->isRetracted());
+    EXPECT_EQ(body(), closed);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneSettingsPanelTest, testing::Values(960, 1136));
 
 class PhonePausedInPortugueseTest : public PhoneScenario {

@@ -110,6 +110,9 @@ void MobileSettingsView::createRoot() {
     _root->setVisible(false);
     _root->setScale(gpuRoot()->scale());
     gpuRoot()->on(GameContext::REDIM, this, &MobileSettingsView::onRedim);
+    // The screens take the window's new scale at once, and the panel with them: waiting for the window to settle
+    // left the closed panel in the middle of the screen meanwhile, its page in reach of a tap.
+    GpuStage::instance().on(DisplayEvent::RESIZE, this, &MobileSettingsView::onRedim);
     TamselViewsStateHelper::sidePanelRoot() = _root;
 
     _dimLayer = _root->addChild(make<Quad>(settingsContext().WIDTH, settingsContext().HEIGHT, 0x000000));
