@@ -4,6 +4,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace quarrow::inline platform {
@@ -31,8 +32,19 @@ void CatalogueReader::installBytes(Bytes file) {
     MainLoop::instance().post({this, [this, file = std::move(file)] { read(file); }});
 }
 
+namespace {
+
+/// A text without a letter, such as a blank or a number, reads the same in every language.
+bool hasLetters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+}
+
 std::string CatalogueReader::translate(std::string_view text) {
-    if (!text.empty() && !_catalogue.empty() && !_catalogue.holds(text) && _toldUntranslated.emplace(text).second) {
+    if (hasLetters(text) && !_catalogue.empty() && !_catalogue.holds(text) && _toldUntranslated.emplace(text).second) {
         Log::warning(fmt::format("A text that the catalogues do not hold is shown untranslated: \"{}\"", text));
     }
     return _catalogue.translate(text);

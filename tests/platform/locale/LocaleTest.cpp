@@ -70,6 +70,9 @@ TEST_F(CatalogueReaderTest, TellsOnceOfATextThatATranslationsCatalogueDoesNotHol
         // A text that is already in the language, as the game data's are.
         EXPECT_EQ(reader.translate("Vie"), "Vie");
         EXPECT_EQ(reader.translate("Life"), "Vie");
+        // Nothing in a blank or a number could be in another language.
+        EXPECT_EQ(reader.translate(" "), " ");
+        EXPECT_EQ(reader.translate("12 : 30"), "12 : 30");
     }
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("do not hold is shown untranslated: \"Well done!\"")));
 }
