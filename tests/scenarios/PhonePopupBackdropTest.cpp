@@ -3,27 +3,12 @@
 #include "support/PhoneScenario.h"
 #include "ui/popups/TamselViewsStateHelper.h"
 
-#include <fmt/format.h>
-
 // A flat popup of the phone floats over the blurred background, which covers the whole stage in every window.
 
 namespace quarrow::inline tests {
 namespace {
 
-struct Window {
-    int width;
-    int height;
-};
-
-class PhonePopupBackdropTest : public PhoneScenario, public testing::WithParamInterface<Window> {
-protected:
-    PhonePopupBackdropTest() {
-        DriverOptions options = phoneOptions();
-        options.game.windowWidth = GetParam().width;
-        options.game.windowHeight = GetParam().height;
-        useOptions(options);
-    }
-};
+using PhonePopupBackdropTest = PhoneWindowScenario;
 
 TEST_P(PhonePopupBackdropTest, TheBackdropOfTheEpisodesCompletionCoversTheStage) {
     game().launch();
@@ -44,8 +29,9 @@ TEST_P(PhonePopupBackdropTest, TheBackdropOfTheEpisodesCompletionCoversTheStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PhonePopupBackdropTest,
-                         testing::Values(Window{640, 960}, Window{960, 1704}, Window{1280, 2272}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         testing::Values(PhoneWindowSize{640, 960}, PhoneWindowSize{960, 1704},
+                                         PhoneWindowSize{1280, 2272}),
+                         &PhoneWindowScenario::nameOf);
 
 }
 }

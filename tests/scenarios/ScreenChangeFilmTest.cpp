@@ -4,8 +4,6 @@
 #include "support/PhoneScenario.h"
 #include "support/Screenshot.h"
 
-#include <fmt/format.h>
-
 // Films of the changes between screens, a picture a frame: one screen gives way to the next with no black frame
 // between, whatever loads meanwhile.
 
@@ -23,13 +21,8 @@ constexpr double AFTER_GRID_MS = 4000;
 constexpr int STEPS_BEFORE = 8;
 constexpr double POPUP_IN_MS = 1000;
 
-struct Window {
-    int width;
-    int height;
-};
-
 /// The frames, from now on, in which the window is nearly all black.
-std::vector<int> blackFrames(Driver& game, Window window) {
+std::vector<int> blackFrames(Driver& game, PhoneWindowSize window) {
     std::vector<int> black;
     const Rect all{0, 0, double(window.width), double(window.height)};
     for (int frame = 0; frame < FILMED_FRAMES; ++frame) {
@@ -42,15 +35,7 @@ std::vector<int> blackFrames(Driver& game, Window window) {
     return black;
 }
 
-class PhoneScreenChangeFilmTest : public PhoneScenario, public testing::WithParamInterface<Window> {
-protected:
-    PhoneScreenChangeFilmTest() {
-        DriverOptions options = phoneOptions();
-        options.game.windowWidth = GetParam().width;
-        options.game.windowHeight = GetParam().height;
-        useOptions(options);
-    }
-};
+using PhoneScreenChangeFilmTest = PhoneWindowScenario;
 
 TEST_P(PhoneScreenChangeFilmTest, TheFirstLevelStartWipesFromTheSelectorToTheGridWithNoBlackFrame) {
     launchToSelector();
@@ -60,8 +45,9 @@ TEST_P(PhoneScreenChangeFilmTest, TheFirstLevelStartWipesFromTheSelectorToTheGri
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PhoneScreenChangeFilmTest,
-                         testing::Values(Window{640, 960}, Window{640, 1136}, Window{1280, 2272}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         testing::Values(PhoneWindowSize{640, 960}, PhoneWindowSize{640, 1136},
+                                         PhoneWindowSize{1280, 2272}),
+                         &PhoneWindowScenario::nameOf);
 
 class ScreenChangeFilmTest : public Scenario {};
 

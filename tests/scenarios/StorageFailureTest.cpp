@@ -34,6 +34,16 @@ using testing::HasSubstr;
 
 constexpr std::string_view STORAGE_POPUP_TITLE = "OOPS... SOMETHING WENT WRONG";
 
+/// The texts on show, as one line.
+std::string shownText() {
+    std::string said;
+    for (const Look::Element& text : Look::take().texts) {
+        said += text.text + " ";
+    }
+    std::ranges::replace(said, '\n', ' ');
+    return said;
+}
+
 /// This thread's capabilities. Root passes over permissions through two of them; without those it is held to the
 /// owner's bits like anyone, and still reads its own files wherever the tree lies (even under a private home).
 class Capabilities {
@@ -134,12 +144,7 @@ TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaiting
     EXPECT_EQ(game().stored("current").at("user").at("pp"), gems - 1) << "the progress was not written";
     popups.sequencer()->setLocked(false);
     ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
-    // The popup's lines, as one text.
-    std::string said;
-    for (const Look::Element& text : Look::take().texts) {
-        said += text.text + " ";
-    }
-    std::ranges::replace(said, '\n', ' ');
+    const std::string said = shownText();
     EXPECT_THAT(said, HasSubstr("Your progress was saved, but the device is slow to keep it safe. If another program "
                                 "is using the game's files, please close it."));
     EXPECT_THAT(said, testing::Not(HasSubstr("lack of available space")));
@@ -191,11 +196,7 @@ TEST_F(StorageFailureTest, TheStoragePopupNamesTheSpaceOnlyWhereTheDiskWasFull) 
         MessageBoxManager& popups = MessageBoxManager::instance();
         popups.sequencer()->setLocked(false);
         ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
-        std::string said;
-        for (const Look::Element& text : Look::take().texts) {
-            said += text.text + " ";
-        }
-        std::ranges::replace(said, '\n', ' ');
+        const std::string said = shownText();
         EXPECT_THAT(said, HasSubstr(says));
         tapButton("closeButton");
         EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("A save failed")));

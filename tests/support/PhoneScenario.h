@@ -87,4 +87,27 @@ protected:
     }
 };
 
+/// A window of the phone game, for the tests that run in several.
+struct PhoneWindowSize {
+    int width;
+    int height;
+};
+
+/// A phone scenario in the window of its parameter.
+class PhoneWindowScenario : public PhoneScenario, public testing::WithParamInterface<PhoneWindowSize> {
+protected:
+    PhoneWindowScenario() {
+        DriverOptions options = phoneOptions();
+        options.game.windowWidth = GetParam().width;
+        options.game.windowHeight = GetParam().height;
+        useOptions(options);
+    }
+
+public:
+    /// Names a case by its window, as "640x960".
+    static std::string nameOf(const testing::TestParamInfo<PhoneWindowSize>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    }
+};
+
 }

@@ -45,6 +45,13 @@ protected:
             ledger = {};
         }
     }
+
+    /// Kills the game and starts it again on the same disk, where the store hands over what it still owes.
+    void relaunchAndDeliver(const std::shared_ptr<HeldDisk>& disk) {
+        kill(disk);
+        fetchDetails();
+        store().reportUnconfirmed();
+    }
 };
 
 TEST_F(PurchaseQueueTest, ServesStorePurchasesOneAtATimeAndGemSpendsAtOnce) {
@@ -270,9 +277,7 @@ TEST_F(PurchaseQueueTest, AnOrderThatArrivesAtALaterLaunchDeliversTheTermsOfItsS
         ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_starter_1"));
         store().charge("pp_starter_1", store().tagsAsked.at(0));
 
-        kill(disk);
-        fetchDetails();
-        store().reportUnconfirmed();
+        relaunchAndDeliver(disk);
         EXPECT_EQ(gems().pp(), 65);
         EXPECT_EQ(saved(*disk)["user"]["pp"], 65);
         EXPECT_EQ(saved(*disk)["cache"]["l"]["m.poi"], 7) << "the period is answered in the write of the credit";
@@ -361,9 +366,7 @@ TEST_F(PurchaseQueueTest, TwoOpenSalesOfOneProductEachCreditTheirOwnTerms) {
         EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
         EXPECT_TRUE(shop().throbbing) << "the second sale is taken for delivered";
         store().charge("pp_starter_1", tags[1]);
-        kill(disk);
-        fetchDetails();
-        store().reportUnconfirmed();
+        relaunchAndDeliver(disk);
         EXPECT_EQ(gems().pp(), 115);
         EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
     });
@@ -388,9 +391,7 @@ TEST_F(PurchaseQueueTest, OpenSalesCountAgainstTheCapAndALateOrderLosesNoGem) {
             gems().save();
         }
         store().charge("pp_1000");
-        kill(disk);
-        fetchDetails();
-        store().reportUnconfirmed();
+        relaunchAndDeliver(disk);
         EXPECT_EQ(gems().pp(), 9999);
         EXPECT_EQ(gems().heldGems(), 991);
         EXPECT_EQ(good("pp_1000")->creditedGems(), 9) << "the popup would say what was credited";
@@ -453,9 +454,7 @@ TEST_F(PurchaseQueueTest, TheGemsBoughtAreThoseThatTheSaleDelivered) {
         good("pp_10")->setRewards({{MobileReward::TYPE_PP, 11}});
         buy("pp_10");
         store().charge("pp_10", store().tagsAsked.at(0));
-        kill(disk);
-        fetchDetails();
-        store().reportUnconfirmed();
+        relaunchAndDeliver(disk);
         EXPECT_EQ(gems().pp(), 11);
         EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 11);
     });
