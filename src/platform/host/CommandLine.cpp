@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <memory>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quarrow::inline platform {
@@ -28,7 +30,7 @@ constexpr int PHONE_HEIGHT = 960;
 /// Enough for an account's entry where the system suggests no size.
 constexpr std::size_t ACCOUNT_BUFFER = 16384;
 /// Far more than the keys and addresses of a configuration take.
-constexpr std::streamsize LARGEST_CONFIGURATION = 1 << 20;
+constexpr std::size_t LARGEST_CONFIGURATION = 1 << 20;
 
 const std::map<std::string, DeviceKind> DEVICES{{"android", DeviceKind::Android},
                                                 {"ipad", DeviceKind::Ipad},
@@ -98,23 +100,40 @@ void readSize(const std::string& text, LaunchOptions& options) {
     options.windowHeight = side(1);
 }
 
-/// No more of the file than a configuration can hold, so that a device or a huge file ends in a clear line.
+/// No more of the file than a configuration can hold, so that a huge file ends in a clear line. What is no plain file
+/// (a FIFO, a device, a folder) is refused at once: opening does not wait for a FIFO's writer.
 std::string readConfigurationText(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
         throw CLI::ValidationError("--config", fmt::format("{} cannot be opened: {}", file, std::strerror(errno)));
     }
-    std::string text(LARGEST_CONFIGURATION + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    if (stream.bad() || (stream.fail() && !stream.eof())) {
-        throw CLI::ValidationError("--config", fmt::format("{} cannot be read", file));
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&descriptor,
+                                                                   [](const int* open) { ::close(*open); });
+    struct stat facts {};
+    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        throw CLI::ValidationError("--config", fmt::format("{} is not a file", file));
     }
-    if (stream.gcount() > LARGEST_CONFIGURATION) {
+    std::string text(LARGEST_CONFIGURATION + 1, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = ::read(descriptor, text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw CLI::ValidationError("--config", fmt::format("{} cannot be read: {}", file, std::strerror(errno)));
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    if (done > LARGEST_CONFIGURATION) {
         throw CLI::ValidationError("--config",
                                    fmt::format("{} is larger than a configuration can be ({} bytes at the most)", file,
                                                LARGEST_CONFIGURATION));
     }
-    text.resize(static_cast<std::size_t>(stream.gcount()));
+    text.resize(done);
     return text;
 }
 

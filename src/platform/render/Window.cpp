@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace quarrow::inline platform {
@@ -43,6 +45,15 @@ void keepDriverLoaded() {
     }
 }
 
+/// SDL falls back on a video driver that shows nothing when no display can be reached (none named, one that is not
+/// there, or no descriptor left for the connection): a game in such a window would run where nobody sees it. Only
+/// whoever names that driver themselves asks for it.
+bool showsNothing(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    const char* const asked = std::getenv("SDL_VIDEODRIVER");
+    return (name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked);
+}
+
 Uint32 flagsFor(const WindowOptions& options) {
     if (options.offscreen) {
         return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -72,6 +83,9 @@ void Window::open(const WindowOptions& options) {
     _videoStarted = _videoStarted || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_videoStarted) {
         fail("No display is available");
+    }
+    if (!_offscreen && showsNothing(SDL_GetCurrentVideoDriver())) {
+        throw GraphicsError("No display is available: no window can show without one");
     }
 
     askForOpenGlEs3();

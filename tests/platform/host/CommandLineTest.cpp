@@ -1,6 +1,8 @@
 #include "platform/host/CommandLine.h"
 #include "support/RuntimeTest.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace quarrow {
@@ -33,6 +35,9 @@ TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
     const std::string huge = folder.path() / "huge.json";
     std::ofstream(huge) << "{\"forum_url\": \"" << std::string(2'000'000, 'x') << "\"}";
     const std::string folderName = folder.path().string();
+    // A FIFO that nobody writes to, which a plain open would wait on for ever.
+    const std::string fifo = folder.path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), S_IRUSR | S_IWUSR), 0);
     const std::string hostile = folder.path() / "hostile.json";
     std::ofstream(hostile) << R"({"store_key\nforged line\u001b]0;title\u0007\u001b[31m": "x"})";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
@@ -43,9 +48,10 @@ TEST(CommandLine, ABadOptionGivesOneLineAndStatusTwo) {
         {{"--language", "../x"}, "--language"},
         {{"--data-dir", ""}, "--data-dir: the name of the folder is empty"},
         {{"--config", "missing.json"}, "missing.json cannot be opened: No such file or directory"},
-        {{"--config", "/dev/zero"}, "/dev/zero is larger than a configuration can be"},
+        {{"--config", "/dev/zero"}, "/dev/zero is not a file"},
+        {{"--config", fifo}, fifo + " is not a file"},
         {{"--config", huge}, "huge.json is larger than a configuration can be"},
-        {{"--config", folderName}, folderName + " cannot be read"},
+        {{"--config", folderName}, folderName + " is not a file"},
         {{"--config", hostile}, R"("store_key\nforged line\x1b]0;title\x07\x1b[31m" is not a setting)"},
         {{"--config", "odd\nname\x1b[2J.json"}, R"(odd\nname\x1b[2J.json cannot be opened)"},
         {{"--config", "c1\u009b31m.json"}, R"(c1\u009b31m.json cannot be opened)"},

@@ -44,6 +44,26 @@ TEST(LaunchSignalsTest, AnEndingSignalAtAnyPointOfTheLaunchClosesTheGame) {
     EXPECT_EXIT(std::exit(runInWindow(options, whileTheGameStarts)), ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+// Without a display the game does not run on a surface that nobody sees, holding the data folder: it ends at once,
+// with its line and the status 1, before its launch. Whoever names the off-screen driver still has it (the tests do).
+TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    LaunchOptions options;
+    options.packageDir = folder.path();
+    options.dataDir = folder.path() / "data";
+    options.mute = true;
+    const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); }};
+    const auto withoutADisplay = [&](const char* display) {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        display ? setenv("DISPLAY", display, 1) : unsetenv("DISPLAY");
+        std::exit(runInWindow(options, launched));
+    };
+    EXPECT_EXIT(withoutADisplay(nullptr), ExitedWithCode(1), "No display is available");
+    EXPECT_EXIT(withoutADisplay(":999"), ExitedWithCode(1), "No display is available");
+}
+
 // Where no box can show (no display here), the notice says why, also to a game whose starter has it ignore the ends of
 // its children, which would leave the end of the box's process untold.
 TEST(NoticeBoxTest, ANoticeThatCannotShowSaysSoWhateverBecomesOfTheEndsOfChildren) {
