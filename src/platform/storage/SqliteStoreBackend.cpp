@@ -3,6 +3,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -162,10 +163,35 @@ std::string uriOf(const std::filesystem::path& file, std::string_view query) {
     return uri + "?" + std::string(query);
 }
 
-/// Whether something that is not a plain file, such as a FIFO or a folder, stands where a file goes.
+/// Whether something that is not a plain file, such as a FIFO, a folder or a link to a device or to nothing, stands
+/// where a file goes. A link to a plain file is the user's, and stays.
 bool isNoFile(const std::filesystem::path& file) {
     struct stat facts {};
-    return ::stat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode);
+    if (::lstat(file.c_str(), &facts) != 0) {
+        return false;
+    }
+    return ::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode);
+}
+
+/// The lock is never a link: opening one would create or lock a file elsewhere, perhaps a user's.
+bool isNoLock(const std::filesystem::path& file) {
+    struct stat facts {};
+    return ::lstat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode);
+}
+
+/// Opens the lock without following a link, and without waiting, so that a FIFO in its place is refused at once rather
+/// than waited on for a reader. Close-on-exec keeps it from passing to a browser that the game opens.
+std::FILE* openLock(const std::filesystem::path& path) {
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW,
+               S_IRUSR | S_IWUSR);
+    struct stat facts {};
+    if (descriptor >= 0 && (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode))) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return descriptor >= 0 ? fdopen(descriptor, "a") : nullptr;
 }
 
 /// The first bytes of a file, as many as it has of them; none of what is no plain file, which is never waited on.
@@ -272,6 +298,10 @@ WriteFailure failureOf(int status, const std::filesystem::path& file) {
 
 void SqliteStoreBackend::Close::operator()(std::FILE* file) const {
     std::fclose(file);
+}
+
+void SqliteStoreBackend::Close::operator()(DIR* folder) const {
+    closedir(folder);
 }
 
 void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
@@ -410,22 +440,13 @@ void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::
 void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
     createPrivately(folder);
     const std::filesystem::path path = folder / LOCK_NAME;
-    // Close-on-exec keeps the lock from passing to a browser that the game opens. Opening does not wait, so that a
-    // FIFO in the lock's place is refused at once rather than waited on for a reader.
-    const int lockFile =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, S_IRUSR | S_IWUSR);
-    const int openError = errno;
-    struct stat facts {};
-    const bool isFile = lockFile >= 0 && ::fstat(lockFile, &facts) == 0 && S_ISREG(facts.st_mode);
-    _lock.reset(isFile ? fdopen(lockFile, "a") : nullptr);
+    _lock.reset(openLock(path));
+    if (!_lock && isNoLock(path)) {
+        setAside(path, freeNameBeside(path));
+        _lock.reset(openLock(path));
+    }
     if (!_lock) {
-        if (lockFile >= 0) {
-            ::close(lockFile);
-        }
-        if (lockFile >= 0 || isNoFile(path)) {
-            throw StorageError(fmt::format("the lock {} is not a file", path.string()));
-        }
-        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(openError)));
+        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
     }
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
@@ -435,6 +456,26 @@ void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
         // A folder where no lock can be had (some network folders) could be shared with another game unseen.
         throw StorageError(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno)));
     }
+    holdFolder(folder);
+}
+
+// The lock file can be deleted under a running game, and a second one would then lock a new one: the folder itself,
+// which cannot go while it holds the saved game, is locked as well. Where folders take no locks, the file's lock is
+// all there is.
+void SqliteStoreBackend::holdFolder(const std::filesystem::path& folder) {
+    _folderLock.reset(opendir(folder.c_str()));
+    if (!_folderLock) {
+        Log::debug(fmt::format("The data folder {} cannot be held: {}", folder.string(), std::strerror(errno)));
+        return;
+    }
+    if (flock(dirfd(_folderLock.get()), LOCK_EX | LOCK_NB) == 0) {
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", folder.string()));
+    }
+    Log::debug(fmt::format("The data folder {} cannot be held: {}", folder.string(), std::strerror(errno)));
+    _folderLock.reset();
 }
 
 int SqliteStoreBackend::open(const std::filesystem::path& file) {
@@ -513,24 +554,26 @@ void SqliteStoreBackend::moveAside(const std::filesystem::path& file) {
     _keptAside.emplace_back(target);
 }
 
-// A FIFO or a folder where the log or its index goes holds nothing of the file's, and SQLite fails on it at every
-// commit: it goes aside as a journal that something else left does.
+// A FIFO, a folder or a link to a device where the file, its log or the log's index goes holds nothing of the file's,
+// and SQLite fails on it at every launch or commit, or writes beside what it links to: it goes aside as a journal that
+// something else left does.
 void SqliteStoreBackend::setAsideWhatIsNoFile(const std::filesystem::path& file) {
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path found = file.string() + suffix;
-        if (!isNoFile(found)) {
-            continue;
+        if (isNoFile(found)) {
+            setAside(found, freeNameBeside(file) + suffix);
         }
-        const std::filesystem::path target = freeNameBeside(file) + suffix;
-        std::error_code error;
-        std::filesystem::rename(found, target, error);
-        if (error) {
-            throw StorageError(fmt::format("cannot move {} aside: {}", found.string(), error.message()));
-        }
-        Log::warning(fmt::format("What stood beside the saved game as {} is no file; it has been kept as {}",
-                                 found.string(), target.string()));
-        _journalsAside.push_back(target);
     }
+}
+
+void SqliteStoreBackend::setAside(const std::filesystem::path& found, const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::rename(found, target, error);
+    if (error) {
+        throw StorageError(fmt::format("cannot move {} aside: {}", found.string(), error.message()));
+    }
+    Log::warning(fmt::format("What stood as {} is no file; it has been kept as {}", found.string(), target.string()));
+    _journalsAside.push_back(target);
 }
 
 // The game writes only in write-ahead mode, so that a rollback journal beside the file was left there by something

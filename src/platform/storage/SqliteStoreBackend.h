@@ -4,6 +4,8 @@
 #include "platform/storage/Checkpointer.h"
 #include "platform/storage/StoreBackend.h"
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -51,9 +53,11 @@ private:
     struct Close {
         void operator()(std::FILE* file) const;
         void operator()(sqlite3* database) const;
+        void operator()(DIR* folder) const;
     };
 
     void lock(const std::filesystem::path& folder);
+    void holdFolder(const std::filesystem::path& folder);
     int open(const std::filesystem::path& file);
     int openForReading(const std::string& uri);
     /// Reads a copy of the file and its write-ahead log, made in a temporary folder.
@@ -61,8 +65,10 @@ private:
     void moveAside(const std::filesystem::path& file);
     /// Before anything opens the file, moves a journal that SQLite would play into it out of the way.
     void setAsideJournal(const std::filesystem::path& file);
-    /// Before anything opens the file, moves what is no file where its log and the log's index go out of the way.
+    /// Before anything opens the file, moves what is no file where it, its log and the log's index go out of the way.
     void setAsideWhatIsNoFile(const std::filesystem::path& file);
+    /// Moves what is no file out of the way, and tells of it as of a journal that something else left.
+    void setAside(const std::filesystem::path& found, const std::filesystem::path& target);
     /// Leaves the syncs to a checkpointer, when the file is in write-ahead mode.
     void syncApart(const std::filesystem::path& file);
     /// Syncs each commit where it is made.
@@ -72,6 +78,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<std::FILE, Close> _lock;
+    std::unique_ptr<DIR, Close> _folderLock;
     /// Outlives the database read from it.
     std::optional<TemporaryFolder> _copy;
     /// Closes after the database, so that its last checkpoint follows the last commit.

@@ -11,6 +11,8 @@
 #include <dlfcn.h>
 #include <sys/file.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cerrno>
 #include <thread>
@@ -72,7 +74,8 @@ TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) 
              Case{"stores.sqlite-journal", "A journal left beside the saved game has been kept as", true},
              Case{"stores.sqlite-wal", "is no file; it has been kept as", true},
              Case{"stores.sqlite-shm", "is no file; it has been kept as", true},
-             Case{"lock", "Nothing will be saved: the lock", false},
+             Case{"stores.sqlite", "is no file; it has been kept as", true},
+             Case{"lock", "is no file; it has been kept as", true},
          }) {
         SCOPED_TRACE(name);
         const auto data = folder.path() / name / "data";
@@ -89,6 +92,43 @@ TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) 
     EXPECT_TRUE(saves());
     EXPECT_THAT(Storage::instance().journalsAside(), SizeIs(1));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A journal left beside the saved game has been kept as")));
+}
+
+// A link where the lock or the saved game goes would have the game create, lock or write to a file elsewhere (a user's
+// file, one in a folder of the system, or the target of a link to nothing): the link goes aside as it stands, and what
+// it links to stays as it was.
+TEST_F(HostileFolderTest, ALinkWhereTheLockOrTheSaveGoesIsSetAsideUntouched) {
+    const auto usersFile = folder.path() / "letter.txt";
+    writeFile(usersFile, asBytes("Dear"));
+    const auto nowhere = folder.path() / "nowhere";
+    for (const auto& [name, target] :
+         {std::pair{"lock", usersFile}, std::pair{"lock", nowhere},
+          std::pair{"stores.sqlite", std::filesystem::path("/dev/null")}, std::pair{"stores.sqlite", nowhere}}) {
+        SCOPED_TRACE(fmt::format("{} -> {}", name, target.string()));
+        const auto data = folder.path() / fmt::format("{}-{}", name, target.filename().string());
+        std::filesystem::create_directories(data);
+        std::filesystem::create_symlink(target, data / name);
+        openStorage(data);
+        EXPECT_TRUE(saves());
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is no file; it has been kept as")));
+        EXPECT_TRUE(std::filesystem::is_symlink(data / fmt::format("{}.damaged-1", name)));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name)));
+        Runtime::emplace<Storage>(std::make_shared<MemoryStoreBackend>());
+    }
+    EXPECT_EQ(asText(readFile(usersFile)), "Dear");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+}
+
+// The lock deleted under a running game, a second one would lock a new lock of its own and share the folder in silence,
+// each overwriting the other's saves.
+TEST_F(HostileFolderTest, ALockDeletedUnderARunningGameStillKeepsASecondOneOut) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves());
+    std::filesystem::remove(folder.path() / "lock");
+    std::optional<SqliteStoreBackend> second;
+    EXPECT_THROW(second.emplace(folder.path()), DataFolderInUse);
+    EXPECT_TRUE(saves());
 }
 
 // A folder where no lock can be had, as on some network folders, could be shared in silence with another game, whose
