@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,7 @@ struct Syncs {
     std::mutex mutex;
     std::map<std::thread::id, int> byThread;
     int inAll = 0;
+    int failure = 0;
 };
 
 Syncs& syncs() {
@@ -29,6 +31,10 @@ int counted(long call, int descriptor) {
         const std::lock_guard lock(all.mutex);
         ++all.byThread[std::this_thread::get_id()];
         ++all.inAll;
+        if (all.failure != 0) {
+            errno = all.failure;
+            return -1;
+        }
     }
     return static_cast<int>(syscall(call, descriptor));
 }
@@ -40,6 +46,12 @@ int SyncCount::onThisThread() {
     const std::lock_guard lock(all.mutex);
     const auto found = all.byThread.find(std::this_thread::get_id());
     return found == all.byThread.end() ? 0 : found->second;
+}
+
+void SyncCount::failWith(int error) {
+    Syncs& all = syncs();
+    const std::lock_guard lock(all.mutex);
+    all.failure = error;
 }
 
 int SyncCount::inAll() {

@@ -8,6 +8,8 @@ namespace SyncCount {
 
 int onThisThread();
 int inAll();
+/// From now on every sync fails with that error of the system, as on a failing disk; 0 lets them succeed again.
+void failWith(int error);
 
 }
 

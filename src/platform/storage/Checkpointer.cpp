@@ -104,6 +104,8 @@ bool Checkpointer::checkpoint() {
     int logged = -1;
     int copied = -1;
     const int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    const int primary = status & 0xff;
+    _refusal.store(primary == SQLITE_IOERR || primary == SQLITE_FULL ? status : 0, std::memory_order_release);
     return status == SQLITE_OK && logged >= 0 && copied == logged;
 }
 

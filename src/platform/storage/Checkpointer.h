@@ -40,6 +40,9 @@ public:
     bool reached(std::uint64_t mark) const { return _durable.load(std::memory_order_acquire) >= mark; }
     /// The checkpoints that failed since the last one that succeeded.
     int failuresInARow() const { return _failures.load(std::memory_order_acquire); }
+    /// What the disk answered to the last checkpoint, when it refused it (an error of SQLite), rather than a reader of
+    /// the file cutting it short; none once one succeeds.
+    int refusal() const { return _refusal.load(std::memory_order_acquire); }
 
 private:
     struct Close {
@@ -57,6 +60,7 @@ private:
     std::atomic<std::uint64_t> _committed = 1;
     std::atomic<std::uint64_t> _durable = 0;
     std::atomic<int> _failures = 0;
+    std::atomic<int> _refusal = 0;
     /// Guards only the waking; never held while the disk works.
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -399,6 +399,11 @@ void SqliteStoreBackend::watchCheckpoints() {
     _toldOfFailingSyncs = failing;
 }
 
+std::optional<std::string> SqliteStoreBackend::syncRefusal() const {
+    const int refusal = _checkpointer ? _checkpointer->refusal() : 0;
+    return refusal != 0 ? std::optional(failureOf(refusal, _file).reason) : std::nullopt;
+}
+
 std::uint64_t SqliteStoreBackend::askDurable() {
     return _checkpointer ? _checkpointer->ask() : 0;
 }

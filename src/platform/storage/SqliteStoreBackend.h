@@ -38,6 +38,7 @@ public:
     bool isDurable(std::uint64_t mark) override;
     bool syncsFailing() override;
     WriteFailure lastFailure() const override { return _lastFailure; }
+    std::optional<std::string> syncRefusal() const override;
 
     /// Every store that was written. Throws StorageError when it cannot tell.
     std::vector<StoreKey> keys();

@@ -25,6 +25,8 @@ constexpr double STALL_MS = 4000;
 /// How long the end of the game waits for that at most: the disk of a busy machine, not one that has failed.
 constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
 constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
+/// A disk that refuses to make the saves durable is given one more try at the end, for so long at most.
+constexpr auto LAST_SYNC = std::chrono::milliseconds(1500);
 /// A disk that refuses a write while the saved game is opened is tried so many times, so far apart, before the game
 /// gives up on its folder.
 constexpr int OPENING_TRIES = 3;
@@ -133,8 +135,9 @@ bool Storage::settle() {
     if (!_waiting.empty()) {
         Log::warning("The game ends before its last saves could be made durable");
     }
+    const bool durable = madeDurable();
     if (_unwritten.empty()) {
-        return true;
+        return durable;
     }
     std::string names;
     for (const StoreKey& key : _unwritten) {
@@ -142,6 +145,26 @@ bool Storage::settle() {
     }
     Log::error(fmt::format("The game ends with its last saves lost: {} could not be written ({})", names,
                            lastFailure().reason));
+    return false;
+}
+
+// What the system holds and the disk refused to keep outlives the game, but not a power cut: that is told as a loss
+// is, rather than left to the last checkpoints, whose failure nobody would hear of.
+bool Storage::madeDurable() {
+    if (!_disk->syncRefusal()) {
+        return true;
+    }
+    const std::uint64_t mark = _disk->askDurable();
+    const auto deadline = std::chrono::steady_clock::now() + LAST_SYNC;
+    while (!_disk->isDurable(mark) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(SETTLING_STEP);
+    }
+    const std::optional<std::string> refusal = _disk->syncRefusal();
+    if (_disk->isDurable(mark) || !refusal) {
+        return true;
+    }
+    Log::error(fmt::format("The game ends with its last saves not kept: the disk refused to make them durable ({})",
+                           *refusal));
     return false;
 }
 

@@ -46,7 +46,7 @@ public:
     /// Has the disk start making every write so far durable at once, without waiting for it.
     void hurry();
     /// At the end of the game: waits for what afterDurable holds, and runs it. False, said in an error, when the last
-    /// write of a store failed, so that what it held is lost.
+    /// write of a store failed, so that what it held is lost, or when the disk refuses to make the saves durable.
     bool settle();
     /// Why the last write that failed failed.
     WriteFailure lastFailure() const;
@@ -71,6 +71,8 @@ private:
     void openSavedGame(const std::filesystem::path& folder);
     /// Sets aside the records of the file that are damaged.
     void checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file);
+    /// At the end, gives a disk that refused to make the saves durable one more try, and says when it refuses again.
+    bool madeDurable();
     /// Runs what has become durable, in order.
     void runDurable();
     void watchForStall();

@@ -62,6 +62,8 @@ public:
     virtual bool syncsFailing() { return false; }
     /// Why the last write that failed failed.
     virtual WriteFailure lastFailure() const { return {}; }
+    /// Why the disk refused the last try to make the writes durable, while it did.
+    virtual std::optional<std::string> syncRefusal() const { return std::nullopt; }
 };
 
 /// Keeps the stores for as long as it lives itself.

@@ -1,3 +1,4 @@
+#include "platform/core/LaunchOptions.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/storage/SqliteStoreBackend.h"
@@ -192,6 +193,23 @@ TEST_F(DurableWritesTest, TheEndOfTheGameWaitsForWhatWaitsForTheDisk) {
         EXPECT_TRUE(ran) << name;
         restart();
     }
+}
+
+// A disk that refuses every sync keeps nothing of the run through a power cut: the end says so, as it says that saves
+// were lost, and the game ends with the status 1 rather than as if all was kept.
+TEST_F(DurableWritesTest, ARunWhoseSavesAreNeverMadeDurableEndsSayingSo) {
+    const TemporaryFolder folder;
+    LaunchOptions::current().dataDir = folder.path();
+    Storage& storage = Runtime::emplace<Storage>();
+    SyncCount::failWith(EIO);
+    ASSERT_TRUE(storage.write(KEY, "credit"));
+    ASSERT_TRUE(comesTrue([&] { return storage.backend().syncRefusal().has_value(); }));
+    EXPECT_FALSE(storage.settle());
+    SyncCount::failWith(0);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error)")));
+    // Once the disk takes them again, the end is as usual.
+    ASSERT_TRUE(storage.write(KEY, "credit again"));
+    EXPECT_TRUE(storage.settle());
 }
 
 // The player is told, through the storage popup, when saves wait too long for the disk: once for each time.
