@@ -47,6 +47,10 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
         {"Score : N/A", {}},
         {"Test A/B", {}},
         {"www.example.org/aide/faq", {}},
+        {"Invite le/la joueur", {"le/la"}},
+        {"il/la giocatore e el/la jugador", {"il/la", "el/la"}},
+        {"Chame o/a jogador", {"o/a"}},
+        {"3\u00A0m/s", {}},
     };
     for (const auto& [translation, words] : cases) {
         EXPECT_EQ(pack::alternativeForms(translation), words) << translation;
@@ -71,6 +75,9 @@ TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
         {"Prêt ?\nPartez!",
          {"\"!\" (U+0021) has no no-break space before it", "\"?\" (U+003F) has no no-break space before it"}},
         {"%1 : %2", {"\":\" (U+003A) has no no-break space before it"}},
+        {"+ 4 atouts GRATUITS!%{hl_end}", {"\"!\" (U+0021) has no no-break space before it"}},
+        {"Bravo!%1", {"\"!\" (U+0021) has no no-break space before it"}},
+        {"%{hl}GRATUITS\u00A0!%{hl_end}", {}},
         {"Bien joué\u202F; à 19:00 sur https://forum.example/aide :)", {}},
     };
     for (const auto& [translation, faults] : cases) {

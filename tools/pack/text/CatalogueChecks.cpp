@@ -126,6 +126,22 @@ bool inAddress(std::string_view text, const char* at) {
     return word.find("://") != std::string_view::npos || word.starts_with("www.");
 }
 
+/// Whether two short words around a slash, from `from` to `to`, are an abbreviation: a unit after a number, as in
+/// "120 km/h", or one written with a capital, as in "N/A" or "A/B". Two short words in lower case are alternative
+/// forms, as in "le/la" or "o/a".
+bool isAbbreviation(std::string_view text, const char* from, const char* to) {
+    for (const char* at = from; at < to; at = g_utf8_next_char(at)) {
+        if (g_unichar_isupper(g_utf8_get_char(at))) {
+            return true;
+        }
+    }
+    const char* before = from;
+    while (before > text.data() && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(before)))) {
+        before = g_utf8_prev_char(before);
+    }
+    return before > text.data() && isDigit(before[-1]);
+}
+
 }
 
 std::vector<std::string> alternativeForms(std::string_view translation) {
@@ -154,6 +170,19 @@ std::vector<std::string> alternativeForms(std::string_view translation) {
         }
         return letters;
     };
+    // Where the letters next to `from` end, going back or forth.
+    const auto wordEdge = [translation, &letterAt](const char* from, int direction) {
+        if (direction < 0) {
+            while (from > translation.data() && letterAt(g_utf8_prev_char(from))) {
+                from = g_utf8_prev_char(from);
+            }
+        } else {
+            while (letterAt(from)) {
+                from = g_utf8_next_char(from);
+            }
+        }
+        return from;
+    };
     std::vector<std::string> found;
     const char* end = translation.data() + translation.size();
     for (const char* at = translation.data(); at < end; at = g_utf8_next_char(at)) {
@@ -165,8 +194,9 @@ std::vector<std::string> alternativeForms(std::string_view translation) {
             const char* before = spaced ? at - 1 : at;
             const char* after = spaced ? at + 2 : at + 1;
             const std::size_t lettersBefore = lettersFrom(before, -1), lettersAfter = lettersFrom(after, 1);
+            const bool longWord = std::max(lettersBefore, lettersAfter) >= LEAST_ALTERNATIVE_LETTERS;
             if (lettersBefore > 0 && lettersAfter > 0 &&
-                std::max(lettersBefore, lettersAfter) >= LEAST_ALTERNATIVE_LETTERS) {
+                (longWord || !isAbbreviation(translation, wordEdge(before, -1), wordEdge(after, 1)))) {
                 found.push_back(wordAround(before, after));
             }
         } else if (*at == '(' && afterLetter) {
@@ -185,9 +215,10 @@ std::vector<std::string> alternativeForms(std::string_view translation) {
 
 std::vector<std::string> frenchSpacingFaults(std::string_view translation) {
     const auto isNoBreak = [](char32_t c) { return c == 0x00A0 || c == 0x202F; };
-    // A mark that ends a word, rather than one inside "https://", "19:00" or a smiley.
+    // A mark that ends a word, rather than one inside "https://", "19:00" or a smiley: markup or a placeholder may
+    // follow it, as in "GRATUITS!%{hl_end}".
     const auto endsWord = [&](char32_t next) {
-        return next == 0 || next == ' ' || next == '\n' || next == '"' || next == '<' || next == U'»' ||
+        return next == 0 || next == ' ' || next == '\n' || next == '"' || next == '<' || next == '%' || next == U'»' ||
                isNoBreak(next);
     };
     std::vector<char32_t> characters;
