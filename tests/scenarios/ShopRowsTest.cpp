@@ -55,7 +55,8 @@ TEST_F(ShopRowsTest, AStarterPackWithoutBoostersOffersItsGemsAlone) {
     const auto texts = show(make<StarterPackRow>(pack(17)), 20);
     EXPECT_THAT(texts, testing::Contains("Buy 54 Gems"));
     EXPECT_THAT(show(make<StarterPackRow>(pack(1)), 140), testing::Contains(testing::HasSubstr("Free Boosters!")));
-    EXPECT_THAT(show(make<SpecialRow>(20, 2, SpecialRow::T_FREE_GIFT), 260), testing::Contains("2.00 "));
+    // The free gift is struck at its price in the currency of the other rows.
+    EXPECT_THAT(show(make<SpecialRow>(20, 2, SpecialRow::T_FREE_GIFT), 260), testing::Contains("$2.00"));
 }
 
 }

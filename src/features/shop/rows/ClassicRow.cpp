@@ -1,5 +1,6 @@
 #include "features/shop/rows/ClassicRow.h"
 
+#include "domain/economy/CurrencyHelper.h"
 #include "lumo/context/LumoasConfig.h"
 #include "lumo/i18n/TextFieldManager.h"
 #include "lumo/i18n/Translate.h"
@@ -90,13 +91,20 @@ void SpecialRow::construct() {
     const LumoasConfig& config = LumoasConfig::instance();
     const double value = config.exchangeInverse() * _originalPriceValue;
     _amountTf->setText(std::to_string(_amountValue));
-    std::string price = fmt::format("{:.{}f} {}", value, std::max(config.currencyOffset(), 0), config.currencySymbol());
-    if (config.isoCode() == "eur") {
-        if (const auto dot = price.find('.'); dot != std::string::npos) {
-            price[dot] = ',';
+    if (config.userCurrencyAvailable()) {
+        std::string price =
+            fmt::format("{:.{}f} {}", value, std::max(config.currencyOffset(), 0), config.currencySymbol());
+        if (config.isoCode() == "eur") {
+            if (const auto dot = price.find('.'); dot != std::string::npos) {
+                price[dot] = ',';
+            }
         }
+        _priceTf->setText(price);
+    } else {
+        // Without a currency of the player's, the value is in the US dollars of the store's prices, and is written
+        // as the other rows write theirs.
+        _priceTf->setHtmlText(CurrencyHelper::formatCurrency(value, "USD", true).value_or(""));
     }
-    _priceTf->setText(price);
     fit(_amountTf);
     fit(_priceTf);
     if (!_strike) {
