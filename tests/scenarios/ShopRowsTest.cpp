@@ -47,6 +47,10 @@ TEST_F(ShopRowsTest, TheStarterGemsTagTheirDiscountByThePriceOfTheGoodThatWaits)
         EXPECT_THAT(show(make<StarterOfferRow>(pack(25), good(id)), y), testing::Contains(percent)) << id;
         y += 110;
     }
+    // A booster is sold by the handful, which its sentence counts.
+    EXPECT_THAT(show(make<StarterOfferRow>(pack(25), good("7_16")), y),
+                testing::Contains("Buy 3\u00A0Scatter Solvers and get 14 Free Gems!"));
+    y += 110;
     const auto texts = show(make<StarterOfferRow>(pack(25), good("3_57")), y);
     EXPECT_THAT(texts, testing::IsSupersetOf({"Starter pack!", "14", "Continue 100% health"}));
 }

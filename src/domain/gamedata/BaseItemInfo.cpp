@@ -48,7 +48,7 @@ BaseItemInfo::BaseItemInfo(std::string_view type, const Json& record)
 
 BaseItemInfo::BaseItemInfo(std::string_view type, const Json& record, int virtualGoodType, int amount)
     : BaseItemInfo(type, record) {
-    _labelPlural.clear();
+    // A good keeps its plural, if its record has one: a booster's names the handful that the bank sells.
     _path.clear();
     _amount = amount;
     _productId = createProductId(virtualGoodType, _id);

@@ -266,7 +266,7 @@ Json writeGameData(const Campaign& campaign, const Illustrations& illustrations)
 void forEachText(Json& file, const std::function<void(std::string&)>& visit) {
     const auto visitRecords = [&](Json& records) {
         for (Json& record : records) {
-            for (const char* key : {"label", "description"}) {
+            for (const char* key : {"label", "label_plural", "description"}) {
                 if (record.contains(key)) {
                     visit(record[key].get_ref<std::string&>());
                 }

@@ -120,8 +120,7 @@ void StarterOfferRow::construct() {
     fill(*_bar, "_tfRewardLeft", gems);
     const auto starter = StarterPackPurchaseHelper::StarterPackRegular25();
     fill(*_bar, "_tfRewardRight", starter ? starter->pricingLabel() : "", true);
-    fill(*_bar, "_tfTop",
-         starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}"), record ? record->label() : "", gems),
+    fill(*_bar, "_tfTop", starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}"), boughtText(), gems),
          true);
     _btn->setPosition(_btn->x() - BUTTON_SHIFT, _btn->y() + BUTTON_SHIFT);
 }
@@ -149,6 +148,22 @@ void StarterOfferRow::showItemPicture() {
         slot->removeChildAt(0);
         slot->addChildAt(picture, 0);
     }
+}
+
+std::string StarterOfferRow::boughtText() const {
+    const auto record = StaticData::instance().itemInfos().getItemById(_itemInfo->buyableProduct()->baseItemId());
+    if (!record) {
+        return "";
+    }
+    // A booster is sold by the handful, so its sentence names the count with the plural; the lives' label carries
+    // its count already.
+    if (_itemInfo->type() == VirtualGoodTypes::INVENTORY_ITEM && record->amount() > 1 &&
+        !record->labelPlural().empty()) {
+        // Translators: a count of boosters, as in "3 Scatter Solvers"; %1 is the count, %2 the booster's name in the
+        // plural.
+        return Z_("%1\u00A0%2", record->amount(), record->labelPlural());
+    }
+    return record->label();
 }
 
 std::string StarterOfferRow::secondLine() const {

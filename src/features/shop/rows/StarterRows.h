@@ -31,6 +31,7 @@ private:
     Ref<DisplayObject> createBgClass() override;
     Ref<DisplayObject> createPromoTag() override;
     void showItemPicture();
+    std::string boughtText() const;
     std::string secondLine() const;
 
     Ref<BoPack> _pack;
