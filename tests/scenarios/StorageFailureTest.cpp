@@ -27,6 +27,7 @@
 namespace quarrow::inline tests {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -108,14 +109,20 @@ protected:
         model.save();
     }
 
-    /// The storage popup shows, once the sequencer lets it, and is closed.
-    void expectStoragePopup() {
+    static bool storagePopupComes() {
         MessageBoxManager& popups = MessageBoxManager::instance();
-        ASSERT_TRUE(popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
-                    popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>());
-        popups.sequencer()->setLocked(false);
-        ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+        return popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
+               popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>();
+    }
+
+    /// The storage popup shows, once the sequencer lets it, and is closed; what it said.
+    std::string expectStoragePopup() {
+        EXPECT_TRUE(storagePopupComes());
+        MessageBoxManager::instance().sequencer()->setLocked(false);
+        EXPECT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+        const std::string said = shownText();
         tapButton("closeButton");
+        return said;
     }
 };
 
@@ -219,19 +226,36 @@ TEST_F(StorageFailureTest, AReadOnlyDataFolderGivesTheStoragePopupAndKeepsTheSav
 
     EXPECT_EQ(folder->files(), before);
     folder.reset();
-    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    // Only the store that changed lost anything, for the cause that the start found.
+    EXPECT_THAT(journal.errors, ElementsAre(AllOf(HasSubstr("lost: \"current\" could not be written (cannot write to"),
+                                                  HasSubstr("Permission denied)"))));
 }
 
-// The stores are then kept in memory, and the player learns at once that the game cannot save.
-TEST_F(StorageFailureTest, AnUnusableDataFolderGivesTheStoragePopup) {
+// The stores are then kept in memory, and the player learns at once, and once, that nothing will be saved, where and
+// why; the end names the stores that lost a change, for the cause found at the start.
+TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolderAndTheCause) {
     const TemporaryFolder folder;
     writeFile(folder.path() / "file", asBytes("in the way"));
     DriverOptions options = Driver::defaults();
     options.game.dataDir = folder.path() / "file/data";
     useOptions(options);
     launchToStartScreen();
-    expectStoragePopup();
-    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    const std::string said = expectStoragePopup();
+    EXPECT_THAT(said, HasSubstr("Nothing you do now will be saved"));
+    EXPECT_THAT(said, HasSubstr(options.game.dataDir.string()));
+    EXPECT_THAT(said, HasSubstr("Not a directory"));
+    setGems(9);
+    game().advance(2000);
+    EXPECT_FALSE(storagePopupComes()) << "told again";
+    game().quit();
+    EXPECT_EQ(game().exitStatus(), Lifecycle::SAVES_LOST);
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    EXPECT_THAT(journal.errors,
+                ElementsAre(AllOf(HasSubstr("\"current\""), HasSubstr("could not be written (cannot write to"),
+                                  HasSubstr("Not a directory)"))));
 }
 
 // A folder that turns read-only while the game runs still takes what the game writes to the files that it holds open;

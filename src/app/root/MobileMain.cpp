@@ -64,12 +64,22 @@ Ref<Sprite> MobileMain::createGame() const {
 void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
-    // The popup names the space only where the disk was full.
+    // The popup names the space only where the disk was full. A run that saves nothing is told so once, at its start,
+    // rather than at every save that it cannot make.
     config.setMemoryErrorHandler({this, [] {
-                                      WMemoryMessageBox::request(Storage::instance().lastFailure().noSpace
+                                      const Storage& storage = Storage::instance();
+                                      if (storage.cannotSave()) {
+                                          return;
+                                      }
+                                      WMemoryMessageBox::request(storage.lastFailure().noSpace
                                                                      ? WMemoryMessageBox::Cause::NoSpace
                                                                      : WMemoryMessageBox::Cause::NotSaved);
                                   }});
+    if (const auto& obstacle = Storage::instance().cannotSave()) {
+        WMemoryMessageBox::request(obstacle->noSpace ? WMemoryMessageBox::Cause::NoRoomYet
+                                                     : WMemoryMessageBox::Cause::SavesNothing,
+                                   obstacle->folder.string(), obstacle->reason);
+    }
     // Saves that stop becoming durable are told of by the same popup, which says that they were written.
     Storage::instance().savesStalled.connect(
         {this, [] { WMemoryMessageBox::request(WMemoryMessageBox::Cause::Stalled); }});

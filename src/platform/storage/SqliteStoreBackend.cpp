@@ -33,6 +33,9 @@ constexpr int BUSY_WAIT_MS = 250;
 constexpr int LOG_SIZE_LIMIT = 512 * 1024;
 /// What one write adds to a file at most, besides what it holds: a page and its frame's header in the log.
 constexpr std::uintmax_t LARGEST_PAGE = 65536 + 24;
+/// Opening the saved game sets up its log and the log's index, which a disk with less room than this cannot take,
+/// whatever SQLite says of it.
+constexpr std::uintmax_t ROOM_TO_OPEN = 256 * 1024;
 /// So many failed checkpoints in a row (about four seconds of them) are told of.
 constexpr int FAILURES_TO_TELL = 5;
 
@@ -285,6 +288,13 @@ std::optional<std::string> lackOfRoom(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+bool lacksRoomToOpen(const std::filesystem::path& file) {
+    struct statvfs disk {};
+    return (::statvfs(file.parent_path().c_str(), &disk) == 0 &&
+            std::uintmax_t(disk.f_bavail) * disk.f_frsize < ROOM_TO_OPEN) ||
+           lackOfRoom(file).has_value();
+}
+
 WriteFailure failureOf(int status, const std::filesystem::path& file) {
     std::optional<std::string> room = (status & 0xff) == SQLITE_FULL ? "the disk is full" : lackOfRoom(file);
     std::string reason = sqlite3_errstr(status);
@@ -321,6 +331,9 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
     }
     if (status != SQLITE_OK) {
         const std::string why = fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status));
+        if ((status & 0xff) == SQLITE_FULL || (isDiskFault(status) && lacksRoomToOpen(file))) {
+            throw NoRoom(why + " (the disk is full)");
+        }
         if (isDiskFault(status)) {
             throw DiskFault(why);
         }

@@ -41,32 +41,54 @@ void addOnce(std::vector<T>& list, T value) {
 
 }
 
+/// Hands everything to the backend of the moment, which the saved game replaces once it can be opened, behind whatever
+/// was interposed in front of it.
+class Storage::Place final : public StoreBackend {
+public:
+    explicit Place(std::shared_ptr<StoreBackend> inner) : inner(std::move(inner)) {}
+
+    std::optional<std::string> read(const StoreKey& key) override { return inner->read(key); }
+    bool write(const StoreKey& key, const std::string& text) override { return inner->write(key, text); }
+    std::uint64_t askDurable() override { return inner->askDurable(); }
+    bool isDurable(std::uint64_t mark) override { return inner->isDurable(mark); }
+    bool syncsFailing() override { return inner->syncsFailing(); }
+    WriteFailure lastFailure() const override { return inner->lastFailure(); }
+    std::optional<std::string> syncRefusal() const override { return inner->syncRefusal(); }
+
+    std::shared_ptr<StoreBackend> inner;
+};
+
 Storage& Storage::instance() {
     return Runtime::get<Storage>();
 }
 
-Storage::Storage() {
+Storage::Storage(std::shared_ptr<StoreBackend> backend)
+    : _backend(std::make_shared<Place>(std::move(backend))), _disk(std::static_pointer_cast<Place>(_backend)) {}
+
+Storage::Storage() : Storage(std::make_shared<MemoryStoreBackend>()) {
     const std::filesystem::path& folder = LaunchOptions::current().dataDir;
-    const auto memory = std::make_shared<MemoryStoreBackend>();
-    _backend = memory;
     try {
         if (folder.empty()) {
             throw StorageError("no data folder was given");
         }
-        openFolderTrying(folder);
+        _disk->inner = openFolderTrying(folder);
     } catch (const DataFolderInUse&) {
         throw;
     } catch (const StorageError& error) {
-        // The stores are kept in memory, and every flush fails, which the storage popup tells the player of.
-        Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
-        _backend = memory;
-        _savesNothing = true;
+        // The stores are kept in memory, or read from what the folder holds, and every flush fails. The player is
+        // told once, at the start.
+        const bool noSpace = dynamic_cast<const NoRoom*>(&error) != nullptr;
+        Log::warning(fmt::format("{}: {}",
+                                 noSpace ? "Nothing can be saved until the disk has room" : "Nothing will be saved",
+                                 error.what()));
+        _cannotSave = SavingObstacle{folder, error.what(), noSpace};
+        const auto memory = std::make_shared<MemoryStoreBackend>();
         memory->refuseWrites(fmt::format("nothing is saved in this run ({})", error.what()));
+        _disk->inner = memory;
         if (!folder.empty()) {
             openSavedGame(folder);
         }
     }
-    _disk = _backend;
 }
 
 Storage::~Storage() {
@@ -74,19 +96,59 @@ Storage::~Storage() {
 }
 
 bool Storage::write(const StoreKey& key, const std::string& text) {
+    openOnceThereIsRoom();
     const bool written = _backend->write(key, text);
     if (written) {
-        std::erase(_unwritten, key);
+        _unwritten.erase(key);
+        writeAgain();
+    } else if (holds(key, text)) {
+        _unwritten.erase(key);
     } else {
-        addOnce(_unwritten, key);
+        _unwritten.insert_or_assign(key, text);
     }
     // A run that saves nothing said so once, at its start.
-    if (!written && !_savesNothing) {
+    if (!written && !_cannotSave) {
         Log::warning(
             fmt::format("A save failed: the store \"{}\" was not written: {}", key.name, lastFailure().reason));
     }
     watchForStall();
     return written;
+}
+
+bool Storage::holds(const StoreKey& key, const std::string& text) {
+    try {
+        return _disk->read(key) == text;
+    } catch (const StorageError&) {
+        return false;
+    }
+}
+
+void Storage::writeAgain() {
+    for (auto pending = _unwritten.begin(); pending != _unwritten.end();) {
+        if (_backend->write(pending->first, pending->second)) {
+            Log::debug(fmt::format("The store \"{}\", whose last write had failed, is written", pending->first.name));
+            pending = _unwritten.erase(pending);
+        } else {
+            ++pending;
+        }
+    }
+}
+
+// The first try that finds room opens the saved game as the start would have, in place of what stood in for it.
+void Storage::openOnceThereIsRoom() {
+    if (!_cannotSave || !_cannotSave->noSpace) {
+        return;
+    }
+    try {
+        _disk->inner = openFolder(_cannotSave->folder);
+        Log::debug("The disk has room again: the game saves from now on");
+        _cannotSave.reset();
+    } catch (const DataFolderInUse& error) {
+        Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
+        _cannotSave = SavingObstacle{_cannotSave->folder, error.what(), false};
+    } catch (const StorageError& error) {
+        Log::debug(fmt::format("The saved game still cannot be opened: {}", error.what()));
+    }
 }
 
 void Storage::afterDurable(const Callback<>& done) {
@@ -136,11 +198,12 @@ bool Storage::settle() {
         Log::warning("The game ends before its last saves could be made durable");
     }
     const bool durable = madeDurable();
+    writeAgain();
     if (_unwritten.empty()) {
         return durable;
     }
     std::string names;
-    for (const StoreKey& key : _unwritten) {
+    for (const auto& [key, text] : _unwritten) {
         names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", key.name);
     }
     Log::error(fmt::format("The game ends with its last saves lost: {} could not be written ({})", names,
@@ -168,28 +231,27 @@ bool Storage::madeDurable() {
     return false;
 }
 
+// A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.
 WriteFailure Storage::lastFailure() const {
-    return _disk->lastFailure();
+    return _cannotSave ? WriteFailure{_cannotSave->noSpace, _cannotSave->reason} : _disk->lastFailure();
 }
 
 // The player still sees what an earlier game saved in a folder that can no longer be written to.
 void Storage::openSavedGame(const std::filesystem::path& folder) {
     try {
-        _backend = std::make_shared<SqliteStoreBackend>(folder, SqliteStoreBackend::ReadOnly{});
+        _disk->inner = std::make_shared<SqliteStoreBackend>(folder, SqliteStoreBackend::ReadOnly{});
     } catch (const StorageError& error) {
         Log::debug(fmt::format("No saved game to show: {}", error.what()));
     }
 }
 
 // What a try set aside stays aside, and is told of whichever try succeeds.
-void Storage::openFolderTrying(const std::filesystem::path& folder) {
+std::shared_ptr<StoreBackend> Storage::openFolderTrying(const std::filesystem::path& folder) {
     for (int tries = 1;; ++tries) {
         try {
-            openFolder(folder);
-            return;
+            return openFolder(folder);
         } catch (const DiskFault& fault) {
-            _backend.reset();
-            if (tries == OPENING_TRIES) {
+            if (tries == OPENING_TRIES || dynamic_cast<const NoRoom*>(&fault)) {
                 throw;
             }
             Log::debug(fmt::format("The saved game is opened again: {}", fault.what()));
@@ -198,9 +260,8 @@ void Storage::openFolderTrying(const std::filesystem::path& folder) {
     }
 }
 
-void Storage::openFolder(const std::filesystem::path& folder) {
+std::shared_ptr<StoreBackend> Storage::openFolder(const std::filesystem::path& folder) {
     const auto database = std::make_shared<SqliteStoreBackend>(folder);
-    _backend = database;
     if (const auto& damaged = database->damagedFile()) {
         _damagedFile = damaged;
         Log::warning(fmt::format("The saved game was damaged; it has been kept as {}", damaged->string()));
@@ -212,6 +273,7 @@ void Storage::openFolder(const std::filesystem::path& folder) {
         addOnce(_journalsAside, aside.string());
     }
     checkRecords(*database, std::filesystem::absolute(folder / SqliteStoreBackend::FILE_NAME));
+    return database;
 }
 
 // Before the window opens, so that the player hears of a damaged record as of a damaged file.

@@ -7,11 +7,21 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace quarrow::inline platform {
 
 class SqliteStoreBackend;
+
+/// Why this run cannot save, told once at its start.
+struct SavingObstacle {
+    std::filesystem::path folder;
+    /// The system's or the saved game's reason.
+    std::string reason;
+    /// The disk is full: the game saves again once there is room.
+    bool noSpace = false;
+};
 
 /// Decides where the local stores are kept: in the data folder of the launch options, or in memory, where nothing can
 /// be saved, when there is none.
@@ -24,7 +34,7 @@ public:
 
     Storage();
     /// For tests, such as stores in memory that keep what is flushed: `Runtime::emplace<Storage>(backend)`.
-    explicit Storage(std::shared_ptr<StoreBackend> backend) : _backend(std::move(backend)), _disk(_backend) {}
+    explicit Storage(std::shared_ptr<StoreBackend> backend);
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
     /// All that was written is durable once it is gone, unless the disk or a reader of the file kept the last
@@ -32,7 +42,9 @@ public:
     ~Storage();
 
     StoreBackend& backend() { return *_backend; }
-    /// Writes a store's text, as the backend does, and watches whether the saves still become durable.
+    /// Writes a store's text, as the backend does, and watches whether the saves still become durable. Each store whose
+    /// last write failed is written again with its text as soon as a write succeeds, and at the end. A run that could
+    /// not open its saved game for want of room opens it at the first write that finds room.
     bool write(const StoreKey& key, const std::string& text);
     /// Puts a backend in front of the current one, such as one that watches every write.
     void interpose(const std::function<std::shared_ptr<StoreBackend>(std::shared_ptr<StoreBackend>)>& wrap) {
@@ -50,6 +62,8 @@ public:
     bool settle();
     /// Why the last write that failed failed.
     WriteFailure lastFailure() const;
+    /// Why nothing that is done now will be saved, while that holds.
+    const std::optional<SavingObstacle>& cannotSave() const { return _cannotSave; }
 
     /// Where the saved game went, if it was found damaged at this launch.
     const std::optional<std::filesystem::path>& damagedFile() const { return _damagedFile; }
@@ -66,8 +80,14 @@ public:
 
 private:
     /// Opens the folder, trying again where the disk refused a write.
-    void openFolderTrying(const std::filesystem::path& folder);
-    void openFolder(const std::filesystem::path& folder);
+    std::shared_ptr<StoreBackend> openFolderTrying(const std::filesystem::path& folder);
+    std::shared_ptr<StoreBackend> openFolder(const std::filesystem::path& folder);
+    /// Once there is room, opens the saved game that the start could not.
+    void openOnceThereIsRoom();
+    /// Writes again the stores whose last write failed.
+    void writeAgain();
+    /// Whether the store already holds the text, so that a failed write of it loses nothing.
+    bool holds(const StoreKey& key, const std::string& text);
     void openSavedGame(const std::filesystem::path& folder);
     /// Sets aside the records of the file that are damaged.
     void checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file);
@@ -84,19 +104,22 @@ private:
         double sinceMs = 0;
     };
 
+    class Place;
+
     std::shared_ptr<StoreBackend> _backend;
-    /// The backend that keeps the texts, without those interposed in front of it.
-    std::shared_ptr<StoreBackend> _disk;
+    /// The backend that keeps the texts, without those interposed in front of it: the saved game, or what stands in for
+    /// it until it can be opened.
+    std::shared_ptr<Place> _disk;
     std::vector<Waiting> _waiting;
     Ref<Timer> _watch;
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::string> _keptAside;
     std::vector<std::string> _journalsAside;
-    /// The stores whose last write failed.
-    std::vector<StoreKey> _unwritten;
+    /// The stores whose last write failed, with the text that was lost.
+    std::map<StoreKey, std::string> _unwritten;
     bool _stalled = false;
     /// No folder could be used, which was told at the start.
-    bool _savesNothing = false;
+    std::optional<SavingObstacle> _cannotSave;
 };
 
 }

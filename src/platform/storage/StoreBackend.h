@@ -27,6 +27,12 @@ public:
     using StorageError::StorageError;
 };
 
+/// The disk had no room for what the opening of the saved game writes: another try may succeed once there is.
+class NoRoom : public DiskFault {
+public:
+    using DiskFault::DiskFault;
+};
+
 /// Why a write failed.
 struct WriteFailure {
     /// The disk, or the share of it that the process may take, is full.

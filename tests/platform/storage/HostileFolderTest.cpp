@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +43,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 
 class HostileFolderTest : public RuntimeTest {
@@ -52,10 +54,14 @@ protected:
         Runtime::emplace<Storage>();
     }
 
-    static bool saves() {
-        const auto store = LocalStore::open("current", "/");
-        store->set("gems", 5);
+    static bool saves(int gems = 5, const std::string& name = "current") {
+        const auto store = LocalStore::open(name, "/");
+        store->set("gems", gems);
         return store->flush();
+    }
+
+    static std::optional<std::string> held(const std::string& name = "current") {
+        return Storage::instance().backend().read({name, "/"});
     }
 
     TemporaryFolder folder;
@@ -150,22 +156,63 @@ TEST_F(HostileFolderTest, AWriteThatTheDiskRefusesWhileTheSaveOpensIsTriedAgain)
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
-// Each save that fails is one line, which names the space only where there was none; a last save that failed ends the
-// game with an error, unless a later one of the same store succeeded.
+// A disk full at the start leaves a run that saves nothing until there is room, and says so, naming the full disk; the
+// first save that finds room opens the saved game and keeps what it writes.
+TEST_F(HostileFolderTest, ASaveThatCouldNotOpenForWantOfRoomOpensOnceThereIsRoom) {
+    DiskFaults faults;
+    faults.failNext(1000, ENOSPC);
+    openStorage(folder.path());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing can be saved until the disk has room: cannot open")));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_TRUE(Storage::instance().cannotSave()->noSpace);
+    EXPECT_FALSE(saves(777));
+    EXPECT_TRUE(Storage::instance().lastFailure().noSpace);
+    faults.failNext(0, 0);
+    EXPECT_TRUE(saves(778, "other"));
+    EXPECT_FALSE(Storage::instance().cannotSave());
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":777")));
+    EXPECT_TRUE(Storage::instance().settle());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+// Each save that fails is one line, which names the space only where there was none; a last save that failed is
+// written again at the end, which says which stores lost a change when that fails too.
 TEST_F(HostileFolderTest, EveryFailedSaveIsToldAndALastOneThatFailedEndsTheGameSayingSo) {
     openStorage(folder.path());
     ASSERT_TRUE(saves());
     DiskFaults faults;
-    for (const auto& [error, noSpace] : {std::pair{ENOSPC, true}, std::pair{EIO, false}}) {
+    for (const auto& [error, noSpace, gems] : {std::tuple{ENOSPC, true, 6}, std::tuple{EIO, false, 7}}) {
         faults.failNext(1, error);
-        EXPECT_FALSE(saves());
+        EXPECT_FALSE(saves(gems));
         EXPECT_EQ(Storage::instance().lastFailure().noSpace, noSpace) << std::strerror(error);
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed: the store \"current\" was not written")));
     }
+    faults.failNext(1000, EIO);
     EXPECT_FALSE(Storage::instance().settle());
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("The game ends with its last saves lost: \"current\"")));
-    EXPECT_TRUE(saves());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("The game ends with its last saves lost: \"current\" could")));
+    faults.failNext(0, 0);
     EXPECT_TRUE(Storage::instance().settle());
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":7")));
+}
+
+// A write that the disk refused (a full disk, the file size limit) is written again as soon as the disk takes one, and
+// a failed write of what the store already holds loses nothing.
+TEST_F(HostileFolderTest, AStoreWhoseLastWriteFailedIsWrittenAgainOnceTheDiskTakesOne) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves(1, "other"));
+    DiskFaults faults;
+    faults.failNext(1, ENOSPC);
+    EXPECT_FALSE(saves(777));
+    faults.failNext(1, ENOSPC);
+    EXPECT_FALSE(saves(1, "other"));
+    takeProblems();
+    ASSERT_TRUE(saves(2, "third"));
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":777")));
+    faults.failNext(1000, EIO);
+    EXPECT_FALSE(saves(3, "third"));
+    takeProblems();
+    EXPECT_FALSE(Storage::instance().settle());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("lost: \"third\" could not be written")));
 }
 
 }

@@ -7,8 +7,17 @@
 namespace quarrow::inline ui {
 namespace {
 
-std::string descriptionOf(WMemoryMessageBox::Cause cause) {
+std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::string& folder, const std::string& reason) {
     switch (cause) {
+    case WMemoryMessageBox::Cause::SavesNothing:
+        // Translators: %1 is the folder of the saved game; %2 is the system's reason, which stays in English.
+        return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n(%2)\nPlease make sure that this "
+                  "folder can be written to, then start the game again.",
+                  folder, reason);
+    case WMemoryMessageBox::Cause::NoRoomYet:
+        return _(
+            "The disk is full, so nothing can be saved for now. Please free some space: your progress will be saved "
+            "again as soon as there is room.");
     case WMemoryMessageBox::Cause::Stalled:
         return _("Your progress was saved, but the device is slow to keep it safe. If another program is using the "
                  "game's files, please close it.");
@@ -22,20 +31,20 @@ std::string descriptionOf(WMemoryMessageBox::Cause cause) {
 
 }
 
-void WMemoryMessageBox::request(Cause cause) {
+void WMemoryMessageBox::request(Cause cause, const std::string& folder, const std::string& reason) {
     TamselMessageBoxManager& manager = TamselMessageBoxManager::instance();
     if (!manager.sequencer()) {
-        manager.startupPendingMbClass = [cause] { return make<WMemoryMessageBox>(cause); };
+        manager.startupPendingMbClass = [=] { return make<WMemoryMessageBox>(cause, folder, reason); };
     } else if (!manager.hasMessageBoxOfType<WMemoryMessageBox>() &&
                !manager.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>()) {
-        make<WMemoryMessageBox>(cause)->sequence();
+        make<WMemoryMessageBox>(cause, folder, reason)->sequence();
     }
 }
 
-WMemoryMessageBox::WMemoryMessageBox(Cause cause)
+WMemoryMessageBox::WMemoryMessageBox(Cause cause, const std::string& folder, const std::string& reason)
     : ClassicInfoMessageBox(make<BaseContentFormater>(PopupContent{
           .title = _("Oops... something went wrong"),
-          .description = descriptionOf(cause),
+          .description = descriptionOf(cause, folder, reason),
           .picture = Classes::getInstance("ErrorIcon").as<DisplayObject>(),
       })) {}
 

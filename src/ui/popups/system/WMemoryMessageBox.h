@@ -15,12 +15,18 @@ public:
         NotSaved,
         /// The writes succeed, and do not become durable: another program holds the file, or the disk is slow.
         Stalled,
+        /// At the start: nothing can be saved in this run, in the folder given, for the reason given.
+        SavesNothing,
+        /// At the start: nothing can be saved until the disk has room.
+        NoRoomYet,
     };
 
-    /// Has one shown as soon as that can be done, unless one is already up or on its way.
-    static void request(Cause cause = Cause::NoSpace);
+    /// Has one shown as soon as that can be done, unless one is already up or on its way. The folder and the reason
+    /// are those of a run that saves nothing.
+    static void request(Cause cause = Cause::NoSpace, const std::string& folder = {}, const std::string& reason = {});
 
-    explicit WMemoryMessageBox(Cause cause = Cause::NoSpace);
+    explicit WMemoryMessageBox(Cause cause = Cause::NoSpace, const std::string& folder = {},
+                               const std::string& reason = {});
 };
 
 }
