@@ -93,7 +93,7 @@ TEST(DamagedSaveTest, TheNoticeOfADamagedSaveSpeaksTheLanguageThatTheGameTakes) 
              {"fr", std::nullopt, "Ta partie sauvegardée était endommagée."},
              {"nl", std::nullopt, "Je opgeslagen spel was beschadigd."},
              {"ja", std::nullopt, "Your saved game was damaged."},
-             {"fr", "de", "Dein gespeichertes Spiel war beschädigt."},
+             {"fr", "de", "Dein Spielstand war beschädigt."},
          }) {
         const TemporaryFolder folder;
         if (!chosen) {
@@ -123,7 +123,7 @@ TEST(DamagedSaveTest, TheNoticeOfAJournalSetAsideSaysThatTheSaveIsIntact) {
     }
     for (const auto& [language, opening] : std::vector<std::pair<std::string, std::string_view>>{
              {"en", "Your saved game is intact."},
-             {"de", "Dein gespeichertes Spiel ist unversehrt."},
+             {"de", "Dein Spielstand ist unversehrt."},
              {"pt", "Seu jogo salvo está intacto."},
          }) {
         writeFile(folder.path() / "stores.sqlite-journal", toBytes(std::string(512, 'j')));
