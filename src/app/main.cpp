@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     return quarrow::runInWindow(commandLine.options(), {.launch = quarrow::launchApplication,
                                                         .damagedSaveNotice = quarrow::damagedSaveNotice,
                                                         .strayJournalNotice = quarrow::strayJournalNotice,
-                                                        .folderInUseNotice = quarrow::folderInUseNotice});
+                                                        .folderInUseNotice = quarrow::folderInUseNotice,
+                                                        .lackOfMemoryNotice = quarrow::lackOfMemoryNotice});
 }

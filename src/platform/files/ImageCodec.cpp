@@ -40,16 +40,24 @@ Surface surfaceOver(Pixels& pixels) {
                                                       static_cast<int>(pixels.offsetOf(0, 1)), SDL_PIXELFORMAT_RGBA32));
 }
 
+/// A picture that no memory can be had for, not even for the library's reader of its bytes, is not damaged.
+[[noreturn]] void failed(const char* what) {
+    if (std::string_view(SDL_GetError()) == OUT_OF_MEMORY) {
+        throw std::bad_alloc();
+    }
+    throw FormatError(what + std::string(SDL_GetError()));
+}
+
 Pixels decodeWithSdl(ByteView file) {
     // Done once, because the library's own set-up on first use is not safe on several workers at a time.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    SDL_RWops* const source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!source) {
+        failed("the picture cannot be read: ");
+    }
+    const Surface decoded(IMG_Load_RW(source, SDL_TRUE));
     if (!decoded) {
-        // A picture that no memory can be had for is not damaged.
-        if (std::string_view(SDL_GetError()) == OUT_OF_MEMORY) {
-            throw std::bad_alloc();
-        }
-        throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
+        failed("the picture is damaged: ");
     }
     Pixels pixels = claimedPixels(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);

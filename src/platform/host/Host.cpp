@@ -21,6 +21,9 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <array>
 #include <csignal>
 
@@ -32,6 +35,14 @@ constexpr int CANNOT_START = 1;
 /// Bounds a sleep in the background, so that a signal is noticed.
 constexpr double LONGEST_SLEEP_MS = 250;
 constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
+
+/// The C library gives each thread that allocates an arena of its own, and reserves 64 MiB of address space for each:
+/// with the threads of a software renderer that is gigabytes reserved and never used, which a limit of the address
+/// space counts as used. Under such a limit two arenas are plenty.
+constexpr int ARENAS_UNDER_A_LIMIT = 2;
+/// Less address space than this does not hold the game, its pictures and the threads of its renderer.
+constexpr rlim_t SMALLEST_ADDRESS_SPACE = rlim_t(1) << 30;
+constexpr rlim_t MIB = rlim_t(1) << 20;
 
 /// Set by a signal that asks the game to end.
 volatile std::sig_atomic_t endAsked = 0;
@@ -177,6 +188,22 @@ void showNotice(std::string_view what, const std::string& text) {
     }
 }
 
+/// Whether the address space that the process may use can hold the game, whose allocations are shaped for it. A
+/// library that runs out of it (the graphics driver, the font libraries) would end the game by a crash, or leave it
+/// with a black window: that is learnt before anything starts.
+std::optional<std::string> lackOfAddressSpace() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
+    }
+    mallopt(M_ARENA_MAX, ARENAS_UNDER_A_LIMIT);
+    if (limit.rlim_cur >= SMALLEST_ADDRESS_SPACE) {
+        return std::nullopt;
+    }
+    return fmt::format("its address space is limited to {} MiB, less than the {} MiB that it needs",
+                       limit.rlim_cur / MIB, SMALLEST_ADDRESS_SPACE / MIB);
+}
+
 std::string linesOf(const std::vector<std::string>& places) {
     std::string lines;
     for (const std::string& place : places) {
@@ -243,6 +270,13 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     const Runtime runtime;
     Runtime::get<InWindow>();
     LaunchOptions::current() = options;
+    if (const std::optional<std::string> lack = lackOfAddressSpace()) {
+        Log::error(fmt::format("quarrow: the game cannot start: {}", *lack));
+        if (application.lackOfMemoryNotice) {
+            showNotice("the lack of memory", application.lackOfMemoryNotice());
+        }
+        return CANNOT_START;
+    }
     try {
         openDevices(options, application);
     } catch (const std::exception& obstacle) {

@@ -20,6 +20,8 @@ struct Application {
     std::function<std::string(const std::string& keptAs)> strayJournalNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
+    /// What to tell the player when the game cannot start for want of memory.
+    std::function<std::string()> lackOfMemoryNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start

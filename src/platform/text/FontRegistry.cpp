@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <new>
 #include <type_traits>
 
 namespace quarrow::inline platform {
@@ -62,6 +63,18 @@ FcPattern* queryMemory(ByteView font) {
     }
     const Handle<std::remove_pointer_t<FT_Face>, FT_Done_Face> ownedFace(face);
     return FcFreeTypeQueryFace(face, fontconfigText(""), 0, nullptr);
+}
+
+/// Fontconfig and FreeType read a font by mapping its file, and take a mapping that fails for a font that is not one.
+/// Where the process cannot map as many bytes now, or the bytes read as a font where they lie, it was the memory.
+bool couldNotMap(ByteView font) {
+    void* const probe =
+        mmap(nullptr, std::max<std::size_t>(font.size(), 1), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED) {
+        return true;
+    }
+    munmap(probe, std::max<std::size_t>(font.size(), 1));
+    return Handle<FcPattern, FcPatternDestroy>(queryMemory(font)) != nullptr;
 }
 
 /// Unhinted metrics are the same at every window scale, so a text that fits once always fits.
@@ -111,6 +124,9 @@ FontFace FontRegistry::add(ByteView file) {
     if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &name) != FcResultMatch ||
         FcPatternGetCharSet(font.get(), FC_CHARSET, 0, &characters) != FcResultMatch ||
         (path && !FcConfigAppFontAddFile(_engine->config.get(), fontconfigText(*path)))) {
+        if (path && couldNotMap(file)) {
+            throw std::bad_alloc();
+        }
         throw FormatError("not a font file");
     }
     int weight = FC_WEIGHT_REGULAR;

@@ -3,7 +3,11 @@
 #include "platform/files/Compression.h"
 #include "platform/files/Digest.h"
 
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <new>
 
 namespace quarrow {
 namespace {
@@ -101,6 +105,49 @@ TEST(ImageCodecTest, RefusesTexturesWhoseHeaderLies) {
         ++file[field];
         EXPECT_THROW(decodeImage(file), FormatError) << field;
     }
+}
+
+/// While it lives, every allocation of the picture library from a size on fails, as in a process whose memory is used
+/// up: the smallest, for the reader of the file's bytes, or only those for the pixels.
+class PictureMemoryRunsOut {
+public:
+    explicit PictureMemoryRunsOut(std::size_t from) {
+        SDL_GetMemoryFunctions(&usual.malloc, &usual.calloc, &usual.realloc, &usual.free);
+        smallestRefused = from;
+        SDL_SetMemoryFunctions(
+            [](size_t size) { return size >= smallestRefused ? nullptr : usual.malloc(size); },
+            [](size_t count, size_t size) {
+                return count * size >= smallestRefused ? nullptr : usual.calloc(count, size);
+            },
+            [](void* block, size_t size) { return size >= smallestRefused ? nullptr : usual.realloc(block, size); },
+            usual.free);
+    }
+    ~PictureMemoryRunsOut() { SDL_SetMemoryFunctions(usual.malloc, usual.calloc, usual.realloc, usual.free); }
+    PictureMemoryRunsOut(const PictureMemoryRunsOut&) = delete;
+    PictureMemoryRunsOut& operator=(const PictureMemoryRunsOut&) = delete;
+
+private:
+    static inline struct {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+    } usual{};
+    static inline std::size_t smallestRefused = 0;
+};
+
+// A picture that the library cannot have the memory for, for its pixels or for the reader of its bytes, is no damaged
+// picture: the launch takes it for the lack of memory that it is.
+TEST(ImageCodecTest, APictureThatNoMemoryCanBeHadForIsALackOfMemory) {
+    const Pixels large{256, 256, Bytes(std::size_t{256} * 256 * 4, 0x40)};
+    const Bytes png = encodePng(large);
+    // The library keeps its error messages in memory that it asks for on the first one: that is had beforehand.
+    SDL_SetError("%s", std::string(256, '.').c_str());
+    for (const std::size_t from : {std::size_t{1}, large.rgba.size() / 2}) {
+        const PictureMemoryRunsOut runsOut(from);
+        EXPECT_THROW(decodeImage(png), std::bad_alloc) << "from " << from;
+    }
+    EXPECT_EQ(decodeImage(png), large);
 }
 
 TEST(CompressionTest, UnpacksZlibOfAnyLengthAndRefusesAPart) {

@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quarrow {
@@ -62,6 +65,27 @@ TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
     };
     EXPECT_EXIT(withoutADisplay(nullptr), ExitedWithCode(1), "No display is available");
     EXPECT_EXIT(withoutADisplay(":999"), ExitedWithCode(1), "No display is available");
+}
+
+// An address space too small for the game would have a library crash in it or leave the window black: the launch learns
+// it before anything starts, and ends with its line, the notice of the lack of memory and the status 1.
+TEST(LaunchSignalsTest, AnAddressSpaceTooSmallForTheGameEndsItAtOnceWithItsNotice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LaunchOptions options;
+    options.mute = true;
+    const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); },
+                               .lackOfMemoryNotice =
+                                   [] {
+                                       std::fputs("the notice of the lack of memory\n", stderr);
+                                       return std::string("Not enough memory");
+                                   }};
+    const auto limited = [&] {
+        const rlimit small{384 << 20, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &small);
+        std::exit(runInWindow(options, launched));
+    };
+    EXPECT_EXIT(limited(), ExitedWithCode(1),
+                "address space is limited to 384 MiB, less than the 1024 MiB(.|\n)*the notice of the lack of memory");
 }
 
 // Where no box can show (no display here), the notice says why, also to a game whose starter has it ignore the ends of
