@@ -26,10 +26,12 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 
 namespace quarrow::inline drive {
 namespace {
@@ -140,6 +142,14 @@ void Driver::advance(double ms) {
 void Driver::runFrames(double ms) {
     if (!_time) {
         return;
+    }
+    if (_killInMs) {
+        const double before = std::exchange(*_killInMs, *_killInMs - ms);
+        if (*_killInMs <= 0) {
+            _killInMs.reset();
+            runFrames(before);
+            ::kill(::getpid(), SIGKILL);
+        }
     }
     if (!Lifecycle::instance().active()) {
         _time->idle(ms);

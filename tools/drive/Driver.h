@@ -117,6 +117,8 @@ public:
     void logWrites(const std::filesystem::path& file);
     /// Kills the process as soon as that many more writes have ended, as noted by the last logWrites.
     void killAfterWrites(int writes);
+    /// Kills the process with SIGKILL once the game's clock has run that much longer, in whatever command runs then.
+    void killAfterMs(double ms) { _killInMs = ms; }
     /// From now on the game's writes fail as on a full disk, or succeed again, until the next reboot.
     void setDiskFull(bool full);
     /// The store as it is on disk.
@@ -156,6 +158,8 @@ private:
     /// The disk of this boot that may be full, once one has been.
     std::weak_ptr<FullDisk> _fullDisk;
     std::function<void(const FrameTime&)> _frameWatcher;
+    /// The game's time left before the kill, while one is aimed.
+    std::optional<double> _killInMs;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;
     std::optional<Runtime> _runtime;

@@ -249,6 +249,7 @@ const std::map<std::string, Handler> COMMANDS{
     {"log-writes", [](Driver& driver, Request& request) { driver.logWrites(request.rest()); }},
     {"offer", [](Driver& driver, Request& request) { showOffer(driver, request.word()); }},
     {"kill-after-writes", [](Driver& driver, Request& request) { driver.killAfterWrites(request.count()); }},
+    {"kill-after-ms", [](Driver& driver, Request& request) { driver.killAfterMs(request.number(0)); }},
     {"gems", [](Driver&, Request& request) { setGems(request.count()); }},
     {"disk",
      [](Driver& driver, Request& request) {

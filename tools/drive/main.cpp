@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
             std::cout << answer(driver, "quit") << std::endl;
         }
         driver.quit();
+        // What went wrong since the last "log", the close included, is told where a caller that reads no more
+        // answers still sees it.
+        for (const std::string& problem : driver.takeJournal().problems()) {
+            std::cerr << "quarrow-drive: " << problem << '\n';
+        }
         return driver.exitStatus();
     } catch (const std::exception& obstacle) {
         std::cerr << "quarrow-drive: " << obstacle.what() << '\n';
