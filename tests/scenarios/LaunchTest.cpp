@@ -3,6 +3,8 @@
 #include "lumo/context/LowLevelContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/Warning.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/audio/SoundMixer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -109,11 +111,31 @@ TEST_F(LaunchTest, TheProtocolAnswersEveryLineWithOneRecord) {
 
     EXPECT_EQ(ask(R"(put current user {"pp": 12})"), Json({{"ok", true}}));
     EXPECT_EQ(ask("store current")["data"]["user"]["pp"], 12);
+    // What needs the running game is refused before the launch.
+    for (const char* early : {"gems 5", "offer starter"}) {
+        EXPECT_EQ(ask(early), Json({{"ok", false}, {"error", "the game is not running"}})) << early;
+    }
     ask("launch");
     for (const char* wrong : {"", "dance", "tap 1", "advance soon", "launch", "put current user 1", "key ctrl"}) {
         EXPECT_EQ(ask(wrong)["ok"], false) << wrong;
     }
     EXPECT_EQ(ask("frames 3")["totalMs"].size(), 3);
+}
+
+// The driver's full disk is told as a full disk is, with the space, in the storage popup and in the line.
+TEST_F(LaunchTest, TheDriversFullDiskTellsOfTheSpace) {
+    launchToStartScreen();
+    const auto ask = [&](std::string_view line) { return Json::parse(answer(game(), line)); };
+    ASSERT_EQ(ask("disk full")["ok"], true);
+    ASSERT_EQ(ask("gems 9")["ok"], true);
+    MessageBoxManager::instance().sequencer()->setLocked(false);
+    const auto toldOfTheSpace = [] {
+        return std::ranges::any_of(Look::take().texts, [](const Look::Element& shown) {
+            return shown.text.starts_with("Your progress was not saved due to lack of available");
+        });
+    };
+    EXPECT_TRUE(game().advanceUntil(toldOfTheSpace, 5000));
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("(the disk is full)")));
 }
 
 TEST_F(LaunchTest, TheMusicComesBackAtOnceOnAReturnButLateOnAndroid) {

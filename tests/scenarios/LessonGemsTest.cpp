@@ -179,6 +179,7 @@ public:
         }
         return _inner->write(key, text);
     }
+    WriteFailure lastFailure() const override { return _inner->lastFailure(); }
 
     std::vector<Json> texts;
 

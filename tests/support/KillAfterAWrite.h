@@ -29,6 +29,7 @@ public:
         _killed = key.name == _store;
         return _inner->write(key, text);
     }
+    WriteFailure lastFailure() const override { return _inner->lastFailure(); }
 
 private:
     std::shared_ptr<StoreBackend> _inner;

@@ -20,10 +20,14 @@ public:
     std::uint64_t askDurable() override { return _inner->askDurable(); }
     bool isDurable(std::uint64_t mark) override { return _inner->isDurable(mark); }
     bool syncsFailing() override { return _inner->syncsFailing(); }
+    /// The lack of space, when the last write that failed was refused for it, as a full disk tells it.
+    WriteFailure lastFailure() const override;
 
 private:
     std::shared_ptr<StoreBackend> _inner;
     bool _full = false;
+    /// The last write that failed was refused here.
+    bool _refusedLast = false;
 };
 
 }

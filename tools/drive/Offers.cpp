@@ -13,6 +13,7 @@
 #include "domain/store/BuyableProduct.h"
 #include "domain/store/IBuyableModule.h"
 #include "drive/Driver.h"
+#include "drive/PlayerScene.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/PeriodicOfferHelper.h"
@@ -30,7 +31,7 @@ constexpr int BOOSTER = 16;
 
 template <class T>
 Ref<T> bean(std::string_view id) {
-    return Runtime::find<Context>()->bean<T>(id);
+    return scene::context()->bean<T>(id);
 }
 
 Ref<IMessageBox> lockedPage() {
@@ -54,7 +55,7 @@ Ref<IMessageBox> lockedPage() {
 }
 
 Ref<IMessageBox> popupOf(std::string_view offer) {
-    const auto dispatcher = Runtime::find<Context>()->dispatcher();
+    const auto dispatcher = scene::context()->dispatcher();
     const auto session = bean<SessionModel>("sessionModel");
     if (offer == "starter") {
         return make<ClassicStarterPackLandingMessageBox>(
@@ -93,6 +94,7 @@ void setGems(int gems) {
 }
 
 void showOffer(Driver& driver, std::string_view offer) {
+    scene::context();
     StaticData::instance().buyableModule()->getProductsFromStore();
     driver.advanceUntil(
         [] { return StarterPackPurchaseHelper::StarterPackRegular()->buyableProduct()->infoReceived(); });

@@ -22,6 +22,7 @@ public:
 
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
+    WriteFailure lastFailure() const override { return _inner->lastFailure(); }
 
     /// Kills the process with SIGKILL as soon as that many more writes have ended, and their ends are noted.
     void killAfter(int writes) { _writesBeforeTheKill = writes; }

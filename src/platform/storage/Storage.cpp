@@ -232,8 +232,9 @@ bool Storage::madeDurable() {
 }
 
 // A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.
+// Else the front is asked, as a backend put in front may refuse a write that the disk never saw.
 WriteFailure Storage::lastFailure() const {
-    return _cannotSave ? WriteFailure{_cannotSave->noSpace, _cannotSave->reason} : _disk->lastFailure();
+    return _cannotSave ? WriteFailure{_cannotSave->noSpace, _cannotSave->reason} : _backend->lastFailure();
 }
 
 // The player still sees what an earlier game saved in a folder that can no longer be written to.

@@ -66,7 +66,8 @@ public:
     virtual bool isDurable(std::uint64_t /*mark*/) { return true; }
     /// Whether making the writes durable has failed a few times in a row, so that nothing written since is durable.
     virtual bool syncsFailing() { return false; }
-    /// Why the last write that failed failed.
+    /// Why the last write that failed failed. A backend put in front of another asks the one behind it of what it
+    /// did not refuse itself.
     virtual WriteFailure lastFailure() const { return {}; }
     /// Why the disk refused the last try to make the writes durable, while it did.
     virtual std::optional<std::string> syncRefusal() const { return std::nullopt; }
