@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
                                                         .damagedSaveNotice = quarrow::damagedSaveNotice,
                                                         .strayJournalNotice = quarrow::strayJournalNotice,
                                                         .folderInUseNotice = quarrow::folderInUseNotice,
-                                                        .lackOfMemoryNotice = quarrow::lackOfMemoryNotice});
+                                                        .cannotStartNotice = quarrow::cannotStartNotice});
 }

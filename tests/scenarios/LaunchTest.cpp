@@ -14,6 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <system_error>
+
 namespace quarrow {
 namespace {
 
@@ -85,19 +88,27 @@ TEST_F(LaunchTest, TheGuardRebuildsTheScreensAfterErrorsButNotAfterWarnings) {
     EXPECT_THAT(journal.errors, Contains(HasSubstr("2_preloader_attached - preloader first catch")));
 }
 
-// Before the first screen, a picture that no memory could be had for leaves the game nothing to show and nothing to
-// retry: it says so, calling it memory, and ends at once.
-TEST_F(LaunchTest, ALaunchThatLacksTheMemoryForItsFirstPicturesSaysSoAndEnds) {
-    game().launch();
-    int rebuilds = 0;
-    LowLevelContext::instance().refreshScreen = {Runtime::owner(), [&] { ++rebuilds; }};
-    MainLoop::instance().guard([] { throw std::bad_alloc(); });
-    EXPECT_TRUE(game().hasEnded());
-    EXPECT_EQ(game().exitStatus(), 1);
-    game().advance(3000);
-    EXPECT_EQ(rebuilds, 0);
-    EXPECT_THAT(game().takeJournal().errors,
-                ElementsAre(HasSubstr("the game cannot start: there is not enough memory for its first pictures")));
+// Before the first screen, a picture that no memory could be had for, or a thread that the system would not start,
+// leaves the game nothing to show and nothing to retry: it says so, naming what it lacks, and ends at once.
+TEST_F(LaunchTest, ALaunchThatLacksMemoryOrAThreadSaysSoAndEnds) {
+    const std::vector<std::pair<std::function<void()>, std::string>> lacks{
+        {[] { throw std::bad_alloc(); }, "there is not enough memory for its first pictures"},
+        {[] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+         "the system lets it have too few threads"},
+    };
+    for (const auto& [lack, said] : lacks) {
+        SCOPED_TRACE(said);
+        game().launch();
+        int rebuilds = 0;
+        LowLevelContext::instance().refreshScreen = {Runtime::owner(), [&] { ++rebuilds; }};
+        MainLoop::instance().guard(lack);
+        EXPECT_TRUE(game().hasEnded());
+        EXPECT_EQ(game().exitStatus(), 1);
+        game().advance(3000);
+        EXPECT_EQ(rebuilds, 0);
+        EXPECT_THAT(game().takeJournal().errors, ElementsAre(HasSubstr("the game cannot start: " + said)));
+        game().reboot();
+    }
 }
 
 TEST_F(LaunchTest, AndroidHidesItsBarsFromVersionFourFour) {

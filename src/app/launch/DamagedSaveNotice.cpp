@@ -27,6 +27,14 @@ constexpr const char* IN_USE_NOTICE =
 constexpr const char* LACK_OF_MEMORY_NOTICE =
     N_("Quarrow cannot start: there is not enough memory for its pictures. "
        "Please close other programs, or free some memory, and start it again.");
+// Translators: shown in a message box when the game ends at its start, before its window opens.
+constexpr const char* LACK_OF_THREADS_NOTICE =
+    N_("Quarrow cannot start: the system lets it run too few tasks at once. Please close other programs, and start it "
+       "again.");
+// Translators: shown in a message box when the game ends at its start; OpenGL ES 3 is the name of a graphics standard.
+constexpr const char* NO_GRAPHICS_NOTICE =
+    N_("Quarrow cannot start: this display cannot draw its pictures, as it offers no OpenGL ES 3. Please update the "
+       "graphics driver, or start the game on another display.");
 
 /// The game's own catalogue loads in the background once the game runs; the notice comes before that.
 Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
@@ -54,11 +62,14 @@ std::string folderInUseNotice(const std::filesystem::path& folder) {
     return zprintf(catalogueOf().translate(IN_USE_NOTICE), folder.string());
 }
 
-std::string lackOfMemoryNotice() {
+std::string cannotStartNotice(LaunchObstacle obstacle) {
+    const char* const text = obstacle == LaunchObstacle::LackOfMemory    ? LACK_OF_MEMORY_NOTICE
+                             : obstacle == LaunchObstacle::LackOfThreads ? LACK_OF_THREADS_NOTICE
+                                                                         : NO_GRAPHICS_NOTICE;
     try {
-        return std::string(catalogueOf().translate(LACK_OF_MEMORY_NOTICE));
+        return std::string(catalogueOf().translate(text));
     } catch (const std::bad_alloc&) {
-        return LACK_OF_MEMORY_NOTICE;
+        return text;
     }
 }
 

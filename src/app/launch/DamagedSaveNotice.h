@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/Host.h"
+
 #include <filesystem>
 #include <string>
 
@@ -16,7 +18,7 @@ std::string strayJournalNotice(const std::string& keptAs);
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);
 
-/// The same, of a launch that ends for want of the memory that its first pictures need.
-std::string lackOfMemoryNotice();
+/// The same, of a launch that ends for want of memory, of threads or of graphics.
+std::string cannotStartNotice(LaunchObstacle obstacle);
 
 }

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 
 #include <new>
+#include <optional>
+#include <system_error>
 
 namespace quarrow::inline app {
 namespace {
@@ -45,13 +47,19 @@ Diagnosis diagnose(const UncaughtError& uncaught) {
     }
 }
 
-bool isLackOfMemory(const UncaughtError& uncaught) {
+/// What the system could not give the launch, which no retry gets.
+std::optional<LaunchObstacle> lackOf(const UncaughtError& uncaught) {
     try {
         std::rethrow_exception(uncaught.exception);
     } catch (const std::bad_alloc&) {
-        return true;
+        return LaunchObstacle::LackOfMemory;
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::resource_unavailable_try_again) {
+            return LaunchObstacle::LackOfThreads;
+        }
+        return std::nullopt;
     } catch (...) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -67,9 +75,9 @@ void StartupGuard::end() {
 }
 
 void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
-    if (isLackOfMemory(uncaught)) {
+    if (const std::optional<LaunchObstacle> lack = lackOf(uncaught)) {
         uncaught.handled = true;
-        endForLackOfMemory();
+        endForLackOf(*lack);
         return;
     }
     const auto [trace, isWarning] = diagnose(uncaught);
@@ -96,13 +104,15 @@ void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
 
 // Before its first screen, the game has no picture to show anything with, and nothing to retry that could do better:
 // it says so, in a notice that needs none of its own pictures, and ends.
-void StartupGuard::endForLackOfMemory() {
-    if (std::exchange(_endingForLackOfMemory, true)) {
+void StartupGuard::endForLackOf(LaunchObstacle lack) {
+    if (std::exchange(_endingForLack, true)) {
         return;
     }
-    Log::error(
-        fmt::format("quarrow: the game cannot start: there is not enough memory for its first pictures ({})", status));
-    showNoticeInWindow("the lack of memory", lackOfMemoryNotice());
+    Log::error(fmt::format("quarrow: the game cannot start: {} ({})",
+                           lack == LaunchObstacle::LackOfMemory ? "there is not enough memory for its first pictures"
+                                                                : "the system lets it have too few threads",
+                           status));
+    showNoticeInWindow("the obstacle to the launch", cannotStartNotice(lack));
     Lifecycle::instance().exit(CANNOT_START);
 }
 

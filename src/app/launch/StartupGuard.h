@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "platform/host/Host.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
 private:
     void construct() override;
     void onUncaughtError(UncaughtError& uncaught);
-    void endForLackOfMemory();
+    void endForLackOf(LaunchObstacle lack);
     void onActivate();
     void show(const std::string& trace);
     void retry(const std::string& trace, bool wasHeld);
@@ -35,7 +36,7 @@ private:
     Weak<Sprite> _launcher;
     Ref<TextField> _errorText;
     int _retryCount = 0;
-    bool _endingForLackOfMemory = false;
+    bool _endingForLack = false;
     /// The trace of the last error that came while in the background.
     std::optional<std::string> _heldError;
 };

@@ -14,6 +14,7 @@
 #include "platform/host/private/SdlCursor.h"
 #include "platform/host/private/SdlInput.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/GraphicsError.h"
 #include "platform/render/Window.h"
 #include "platform/storage/Storage.h"
 
@@ -26,6 +27,9 @@
 
 #include <array>
 #include <csignal>
+#include <latch>
+#include <system_error>
+#include <thread>
 
 namespace quarrow::inline platform {
 namespace {
@@ -43,6 +47,9 @@ constexpr int ARENAS_UNDER_A_LIMIT = 2;
 /// Less address space than this does not hold the game, its pictures and the threads of its renderer.
 constexpr rlim_t SMALLEST_ADDRESS_SPACE = rlim_t(1) << 30;
 constexpr rlim_t MIB = rlim_t(1) << 20;
+/// The threads that a game has besides the software renderer's, one for each core: its workers, its disk, its sound,
+/// and those of the font and windowing libraries.
+constexpr unsigned THREADS_BESIDE_THE_RENDERERS = 22;
 
 /// Set by a signal that asks the game to end.
 volatile std::sig_atomic_t endAsked = 0;
@@ -204,6 +211,38 @@ std::optional<std::string> lackOfAddressSpace() {
                        limit.rlim_cur / MIB, SMALLEST_ADDRESS_SPACE / MIB);
 }
 
+/// Whether the system lets the game have as many threads as it runs. A library that cannot have one (the font
+/// library's set-up, the graphics driver) ends the game on its own: that is learnt before anything starts, by starting
+/// them all at once for a moment.
+std::optional<std::string> lackOfThreads() {
+    const unsigned needed = std::max(1U, std::thread::hardware_concurrency()) + THREADS_BESIDE_THE_RENDERERS;
+    std::latch together(1);
+    std::optional<std::string> lack;
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(needed);
+        try {
+            while (threads.size() < needed) {
+                threads.emplace_back([&together] { together.wait(); });
+            }
+        } catch (const std::system_error& error) {
+            lack = fmt::format("the system lets it have {} of the {} threads that it needs ({})", threads.size() + 1,
+                               needed + 1, error.code().message());
+        }
+        together.count_down();
+    }
+    return lack;
+}
+
+/// Ends a launch that cannot start, with its line, and its notice where one can show.
+int cannotStart(const Application& application, LaunchObstacle obstacle, std::string_view why) {
+    Log::error(fmt::format("quarrow: the game cannot start: {}", why));
+    if (application.cannotStartNotice) {
+        showNotice("the obstacle to the launch", application.cannotStartNotice(obstacle));
+    }
+    return CANNOT_START;
+}
+
 std::string linesOf(const std::vector<std::string>& places) {
     std::string lines;
     for (const std::string& place : places) {
@@ -271,14 +310,19 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     Runtime::get<InWindow>();
     LaunchOptions::current() = options;
     if (const std::optional<std::string> lack = lackOfAddressSpace()) {
-        Log::error(fmt::format("quarrow: the game cannot start: {}", *lack));
-        if (application.lackOfMemoryNotice) {
-            showNotice("the lack of memory", application.lackOfMemoryNotice());
-        }
-        return CANNOT_START;
+        return cannotStart(application, LaunchObstacle::LackOfMemory, *lack);
+    }
+    if (const std::optional<std::string> lack = lackOfThreads()) {
+        return cannotStart(application, LaunchObstacle::LackOfThreads, *lack);
     }
     try {
         openDevices(options, application);
+    } catch (const NoDisplay& obstacle) {
+        // Nothing could show a notice.
+        Log::error(std::string("quarrow: ") + obstacle.what());
+        return CANNOT_START;
+    } catch (const GraphicsError& obstacle) {
+        return cannotStart(application, LaunchObstacle::NoGraphics, obstacle.what());
     } catch (const std::exception& obstacle) {
         Log::error(std::string("quarrow: ") + obstacle.what());
         return CANNOT_START;

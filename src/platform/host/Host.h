@@ -9,6 +9,16 @@
 
 namespace quarrow::inline platform {
 
+/// What keeps a launch from starting, which the player is told of in a notice.
+enum class LaunchObstacle {
+    /// Too little memory, or address space, for the game.
+    LackOfMemory,
+    /// The system lets the game have too few threads.
+    LackOfThreads,
+    /// The display cannot give an OpenGL ES 3 context.
+    NoGraphics,
+};
+
 struct Application {
     /// Starts it, once the window is open.
     std::function<void()> launch;
@@ -20,12 +30,13 @@ struct Application {
     std::function<std::string(const std::string& keptAs)> strayJournalNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
-    /// What to tell the player when the game cannot start for want of memory.
-    std::function<std::string()> lackOfMemoryNotice;
+    /// What to tell the player when the game cannot start for want of memory, threads or graphics.
+    std::function<std::string(LaunchObstacle)> cannotStartNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
-/// (no package, no graphics context, the data folder in use) it says why in one line and returns 1. From its start,
+/// (no package, no display, no graphics context, too little address space or too few threads, the data folder in use)
+/// it says why in one line, and in a notice where one can show, and returns 1. From its start,
 /// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started;
 /// while a notice waits for an answer before the window opens, they end it at once, and the notice with it.
 int runInWindow(const LaunchOptions& options, const Application& application);

@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// No display can be reached at all.
+class NoDisplay : public GraphicsError {
+public:
+    using GraphicsError::GraphicsError;
+};
+
 }

@@ -82,10 +82,10 @@ void Window::open(const WindowOptions& options) {
     }
     _videoStarted = _videoStarted || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_videoStarted) {
-        fail("No display is available");
+        throw NoDisplay(std::string("No display is available: ") + SDL_GetError());
     }
     if (!_offscreen && showsNothing(SDL_GetCurrentVideoDriver())) {
-        throw GraphicsError("No display is available: no window can show without one");
+        throw NoDisplay("No display is available: no window can show without one");
     }
 
     askForOpenGlEs3();

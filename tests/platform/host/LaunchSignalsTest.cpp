@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -67,25 +68,41 @@ TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
     EXPECT_EXIT(withoutADisplay(":999"), ExitedWithCode(1), "No display is available");
 }
 
-// An address space too small for the game would have a library crash in it or leave the window black: the launch learns
-// it before anything starts, and ends with its line, the notice of the lack of memory and the status 1.
-TEST(LaunchSignalsTest, AnAddressSpaceTooSmallForTheGameEndsItAtOnceWithItsNotice) {
+// An address space too small for the game, or a limit of processes below the threads that it runs, would have a library
+// crash, abort or leave the window black: the launch learns it before anything starts, and ends with its line, the
+// notice of what it lacks and the status 1. Each case runs in a process of its own, which takes the limit.
+TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     LaunchOptions options;
     options.mute = true;
     const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); },
-                               .lackOfMemoryNotice =
-                                   [] {
-                                       std::fputs("the notice of the lack of memory\n", stderr);
-                                       return std::string("Not enough memory");
+                               .cannotStartNotice =
+                                   [](LaunchObstacle obstacle) {
+                                       std::fprintf(stderr, "the notice of obstacle %d\n", static_cast<int>(obstacle));
+                                       return std::string("Quarrow cannot start");
                                    }};
-    const auto limited = [&] {
-        const rlimit small{384 << 20, RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &small);
+    const auto limited = [&](int resource, rlim_t most) {
+        // Root is held to no limit of processes: the case runs as nobody.
+        if (resource == RLIMIT_NPROC && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            std::exit(EXIT_FAILURE);
+        }
+        const rlimit small{most, most};
+        setrlimit(resource, &small);
         std::exit(runInWindow(options, launched));
     };
-    EXPECT_EXIT(limited(), ExitedWithCode(1),
-                "address space is limited to 384 MiB, less than the 1024 MiB(.|\n)*the notice of the lack of memory");
+    EXPECT_EXIT(limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
+                "address space is limited to 384 MiB, less than the 1024 MiB(.|\n)*the notice of obstacle 0");
+    EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
+                "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
+}
+
+// The system's box would set a long line of a notice on one line, wider than the screen.
+TEST(NoticeBoxTest, LongLinesOfANoticeAreBrokenBetweenWords) {
+    const std::string path = "/home/" + std::string(80, 'p');
+    const std::string said = noticeLines(std::string(30, 'a') + " " + std::string(30, 'b') + " " +
+                                         std::string(30, 'c') + "\n" + path + "\nshort é");
+    EXPECT_EQ(said, std::string(30, 'a') + " " + std::string(30, 'b') + "\n" + std::string(30, 'c') + "\n" + path +
+                        "\nshort é");
 }
 
 // Where no box can show (no display here), the notice says why, also to a game whose starter has it ignore the ends of

@@ -1,5 +1,7 @@
 #include "platform/host/private/NoticeBox.h"
 
+#include "platform/core/Utf8.h"
+
 #include <SDL.h>
 
 #include <dirent.h>
@@ -19,6 +21,8 @@ namespace quarrow::inline platform {
 namespace {
 
 constexpr int COULD_NOT_SHOW = 3;
+/// The system's box sets each line of its text on one line, however long: longer ones are broken between words.
+constexpr std::size_t LONGEST_LINE = 72;
 constexpr std::array BOX_ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 
 /// The box's process and any that the windowing library starts for it form one group, which ends as a whole.
@@ -46,6 +50,27 @@ void closeTheGamesFiles(int kept) {
     }
 }
 
+std::string brokenLine(std::string_view line) {
+    std::string broken;
+    std::size_t length = 0;
+    while (!line.empty()) {
+        const std::size_t space = line.find(' ');
+        const std::string_view word = line.substr(0, space);
+        const std::size_t wordLength = utf8::length(word);
+        if (length > 0 && length + 1 + wordLength > LONGEST_LINE) {
+            broken += '\n';
+            length = 0;
+        } else if (length > 0) {
+            broken += ' ';
+            ++length;
+        }
+        broken += word;
+        length += wordLength;
+        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    }
+    return broken;
+}
+
 [[noreturn]] void runTheBox(pid_t game, int reasons, const std::string& title, const std::string& text) {
     setpgid(0, 0);
     struct sigaction ending {};
@@ -59,7 +84,7 @@ void closeTheGamesFiles(int kept) {
         endTheBox(0);
     }
     closeTheGamesFiles(reasons);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), noticeLines(text).c_str(), nullptr) == 0) {
         _exit(EXIT_SUCCESS);
     }
     const char* const reason = SDL_GetError();
@@ -98,6 +123,16 @@ std::string readAll(int descriptor) {
     }
 }
 
+}
+
+std::string noticeLines(std::string_view text) {
+    std::string broken;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        broken += (start > 0 ? "\n" : "") + brokenLine(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return broken;
 }
 
 std::optional<std::string> showNoticeBox(const std::string& title, const std::string& text) {
