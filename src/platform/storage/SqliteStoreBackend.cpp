@@ -233,6 +233,20 @@ void createPrivately(const std::filesystem::path& folder) {
     ::mkdir(folder.c_str(), S_IRWXU);
 }
 
+/// SQLite takes the paths of its files, the links in them followed, up to a length far below the system's: the saved
+/// game's journal has the longest. A longer one would only be "unable to open database file".
+void checkLength(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(folder, error);
+    const std::size_t length = (error ? std::filesystem::absolute(folder) : resolved).string().size() + 1 +
+                               std::strlen(SqliteStoreBackend::FILE_NAME) + std::strlen(JOURNAL_SUFFIX);
+    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (length > longest) {
+        throw StorageError(fmt::format("the path of the data folder {} is {} characters too long for the saved game",
+                                       folder.string(), length - longest));
+    }
+}
+
 /// What the header of a file says: a database whose every commit goes to its write-ahead log.
 bool inWriteAheadMode(const std::filesystem::path& file) {
     constexpr std::string_view MAGIC("SQLite format 3\0", 16);
@@ -322,6 +336,7 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
     : _file(std::filesystem::absolute(folder / FILE_NAME)) {
     lock(folder);
     const std::filesystem::path& file = _file;
+    checkLength(folder);
     setAsideWhatIsNoFile(file);
     setAsideJournal(file);
     int status = open(file);

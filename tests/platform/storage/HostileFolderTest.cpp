@@ -137,6 +137,25 @@ TEST_F(HostileFolderTest, ALockDeletedUnderARunningGameStillKeepsASecondOneOut) 
     EXPECT_TRUE(saves());
 }
 
+// SQLite takes paths far shorter than the system's: a data folder deeper than that says by how much, rather than
+// only that the file cannot be opened, and one just short enough saves.
+TEST_F(HostileFolderTest, ADataFolderWhosePathIsTooLongForTheSaveSaysByHowMuch) {
+    const std::string base = std::filesystem::canonical(folder.path()).string();
+    const auto deep = [&](std::size_t length) {
+        std::filesystem::path path = base;
+        for (std::size_t left = length - base.size(); left > 1; left = length - path.string().size()) {
+            path /= std::string(std::min<std::size_t>(left - 1, 200), 'd');
+        }
+        return path;
+    };
+    // The journal's name, the longest, is the folder's, "/stores.sqlite" and "-journal": 22 more.
+    openStorage(deep(490));
+    EXPECT_TRUE(saves());
+    openStorage(deep(495));
+    EXPECT_FALSE(saves());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is 5 characters too long for the saved game")));
+}
+
 // A folder where no lock can be had, as on some network folders, could be shared in silence with another game, whose
 // saves one would overwrite with its own.
 TEST_F(HostileFolderTest, AFolderWhereNoLockCanBeHadSavesNothingAndSaysSo) {
