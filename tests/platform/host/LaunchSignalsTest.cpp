@@ -1,3 +1,8 @@
+#include "platform/core/MainLoop.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/display/Quad.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/host/Host.h"
@@ -103,6 +108,33 @@ TEST(NoticeBoxTest, LongLinesOfANoticeAreBrokenBetweenWords) {
                                          std::string(30, 'c') + "\n" + path + "\nshort é");
     EXPECT_EQ(said, std::string(30, 'a') + " " + std::string(30, 'b') + "\n" + std::string(30, 'c') + "\n" + path +
                         "\nshort é");
+}
+
+/// Ends the test's process with its own status if it is drawn once the game is ending.
+class DrawnWhileEnding final : public Quad {
+public:
+    DrawnWhileEnding() : Quad(10, 10) {}
+    void paintContent(const Painter& painter) override {
+        if (MainLoop::instance().exitStatus()) {
+            std::_Exit(DRAWN);
+        }
+        Quad::paintContent(painter);
+    }
+    static constexpr int DRAWN = 3;
+};
+
+// What ends the game (no memory left, say) may be what one more frame needs: a game that is ending draws none.
+TEST(LaunchSignalsTest, AGameThatIsEndingShowsNoMoreFrames) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    LaunchOptions options;
+    options.packageDir = folder.path();
+    options.mute = true;
+    const Application endingAfterAFrame{.launch = [] {
+        ClassicStage::instance().addChild(make<DrawnWhileEnding>());
+        MainLoop::instance().after(100, {Runtime::owner(), [] { Lifecycle::instance().exit(1); }});
+    }};
+    EXPECT_EXIT(std::exit(runInWindow(options, endingAfterAFrame)), ExitedWithCode(1), "");
 }
 
 // Where no box can show (no display here), the notice says why, also to a game whose starter has it ignore the ends of
