@@ -11,6 +11,7 @@
 #include "domain/progress/bonus/BonusContentFactory.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
+#include "domain/store/StorePurchase.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "domain/tutorial/TutorialState.h"
 #include "features/bonus/PageScreen.h"
@@ -410,7 +411,26 @@ TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
     EXPECT_TRUE(Look::take().shows("buy pId : pp_10"));
     game().tap(Look::take().button("success")->bounds.center());
     game().advance(100);
-    EXPECT_EQ(bought, R"({"productId":"pp_10", "receipt":"fake"})");
+    ASSERT_TRUE(bought);
+    EXPECT_THAT(*bought, testing::MatchesRegex(R"(\{"productId":"pp_10", "receipt":"fake-[0-9]+-1"\})"));
+
+    // A second sale of the product is an order of its own, and each answer names the sale that it answers.
+    const std::string first = *bought;
+    simulator->makePurchase("pp_10", true, {}, "2-100");
+    game().advance(100);
+    game().tap(Look::take().button("success")->bounds.center());
+    game().advance(100);
+    const auto second = StorePurchase::fromObject(Json::parse(*bought));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->tag, "2-100");
+    EXPECT_NE(second->receipt, StorePurchase::fromObject(Json::parse(first))->receipt);
+    std::optional<std::string> refused;
+    simulator->on(StoreEvent::PURCHASE_ERROR, Runtime::owner(), [&](const StoreEvent::Text& text) { refused = text; });
+    simulator->makePurchase("pp_50", true, {}, "3-100");
+    game().advance(100);
+    game().tap(Look::take().button("failure")->bounds.center());
+    game().advance(100);
+    EXPECT_EQ(refused, R"({"productId":"pp_50", "tag":"3-100"})");
 
     bool failed = false;
     simulator->on(StoreEvent::PRODUCT_INFO_ERROR, Runtime::owner(), [&] { failed = true; });

@@ -1,6 +1,7 @@
 #include "features/devtools/FakeInAppPurchase.h"
 
 #include "lumo/time/OneShotTimer.h"
+#include "lumo/time/Time.h"
 #include "lumo/widgets/BuiltInGraphics.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/input/SimpleButton.h"
 #include "platform/text/TextField.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -38,22 +40,25 @@ std::string FakeInAppPurchase::priceText(double price) {
     return number + (number.find('.') == std::string::npos ? ".0€" : "€");
 }
 
+// Each answer names the sale that it answers, by its product and its tag, and each order has a receipt of its own, in
+// this run and any later one, so that every sale approved is credited once.
 void FakeInAppPurchase::makePurchase(const std::string& productId, bool /*consumable*/,
-                                     const PurchaseContext& /*context*/, const std::string& /*tag*/) {
+                                     const PurchaseContext& /*context*/, const std::string& tag) {
     _productId = productId;
-    createConfirmPanel("buy pId : " + productId,
-                       {this,
-                        [this] {
-                            hidePanel();
-                            if (_productId) {
-                                dispatch(StoreEvent::PURCHASE_SUCCESSFUL,
-                                         "{\"productId\":" + Json(*_productId).dump() + ", \"receipt\":\"fake\"}");
-                            }
-                        }},
-                       {this, [this] {
-                            hidePanel();
-                            dispatch(StoreEvent::PURCHASE_ERROR, std::nullopt);
-                        }});
+    const std::string sale = ", \"tag\":" + Json(tag).dump();
+    const std::string named = "{\"productId\":" + Json(productId).dump() + (tag.empty() ? "" : sale);
+    createConfirmPanel(
+        "buy pId : " + productId,
+        {this,
+         [this, named] {
+             hidePanel();
+             const std::string receipt = fmt::format("fake-{}-{}", toInt64(Time::universal()), ++_orders);
+             dispatch(StoreEvent::PURCHASE_SUCCESSFUL, named + ", \"receipt\":" + Json(receipt).dump() + "}");
+         }},
+        {this, [this, named] {
+             hidePanel();
+             dispatch(StoreEvent::PURCHASE_ERROR, named + "}");
+         }});
 }
 
 void FakeInAppPurchase::getProductsInfo(const ProductIds& productIds) {

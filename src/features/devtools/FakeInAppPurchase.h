@@ -6,7 +6,7 @@
 namespace quarrow::inline features {
 
 /// The store of a developer's desktop: every request shows a panel on which "success" or "failure" answers it, with
-/// made-up product details. Restores and owned purchases are not simulated.
+/// made-up product details and receipts. Restores and owned purchases are not simulated.
 class FakeInAppPurchase final : public IInAppPurchase {
 public:
     explicit FakeInAppPurchase(const Ref<Sprite>& stage) : _stage(stage) {}
@@ -34,6 +34,8 @@ private:
 
     Weak<Sprite> _stage;
     std::optional<std::string> _productId;
+    /// The orders approved in this run.
+    int _orders = 0;
     std::optional<ProductIds> _productIds;
     Ref<Sprite> _layer;
 };
