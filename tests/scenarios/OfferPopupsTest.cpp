@@ -394,7 +394,7 @@ TEST_F(OfferTest, TheStarterGemsDeliverTheGoodThatThePlayerCouldNotPayOnce) {
     const int delivered = owned + StaticData::instance().itemInfos().getItemById(16)->amount();
     EXPECT_EQ(inventory->getBoostersCount(16), delivered);
     EXPECT_EQ(gems(), StarterPackPurchaseHelper::packToGemCount(helper->pack()));
-    helper->packInfo()->buyableProduct()->dispatch(BuyableProduct::BUY_SUCCESSFUL);
+    helper->packInfo()->buyableProduct()->dispatch(BuyableProduct::BUY_SUCCESSFUL, {});
     EXPECT_EQ(inventory->getBoostersCount(16), delivered) << "The good comes once";
     EXPECT_EQ(ipadPpBought(), helper->packInfo()->buyableProduct()->displayAmountInt());
     EXPECT_FALSE(BuyMediator::itemOffer().item);

@@ -4,6 +4,7 @@
 #include "domain/progress/ProgressController.h"
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
+#include "drive/Offers.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
@@ -93,6 +94,22 @@ protected:
                                    [&](const auto& text) { return flat(text.text) == flat(std::string(words)); });
     }
 
+    static bool showsButton(std::string_view text) {
+        return std::ranges::count(Look::take().buttons, text, &Look::Element::text) > 0;
+    }
+
+    /// Taps the button of the popup in front that pays, as a player would.
+    void tapThePrice() {
+        std::vector<Look::Element> pays;
+        std::ranges::copy_if(Look::take().buttons, std::back_inserter(pays), [](const auto& button) {
+            return button.name != "closeButton" && !button.text.empty() &&
+                   !std::ranges::all_of(button.text, [](unsigned char c) { return std::isdigit(c); });
+        });
+        ASSERT_FALSE(pays.empty());
+        game().tap(pays.back().bounds.center());
+        game().advance(WAIT_MS);
+    }
+
     /// Closes the result popup, as the back key does.
     void closeResult() {
         ASSERT_TRUE(isShowing<ClassicPurchaseFailMessageBox>());
@@ -148,24 +165,158 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
 }
 
 // The store answers a pack of 1000 after the game has given up on it, when other gems have filled the balance: what
-// it holds is credited, the rest is held until there is room for it, and the popup says what was credited.
-TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited) {
+// it holds is credited, the rest is kept until there is room for it, and the popup says both. Once the sale is
+// answered, the word that the store had not answered it is gone.
+TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCreditedAndKept) {
+    const struct {
+        int balance;
+        const char* words;
+    } cases[] = {
+        {9990, "9 Gems added to your inventory! 991 Gems are kept for you and come in as you spend Gems."},
+        {9999, "1000 Gems are kept for you and come in as you spend Gems."},
+    };
     enter(8990);
+    PpModel& balance = *bean<PpModel>("ppModel");
+    for (const auto& round : cases) {
+        SCOPED_TRACE(round.balance);
+        SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+        buyGemPack("1000");
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
+        game().advance(WAIT_MS);
+        balance.updatePpTo(round.balance);
+        balance.save();
+
+        ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+        game().advance(WAIT_MS);
+        EXPECT_TRUE(showsWords(round.words));
+        EXPECT_EQ(gems(), 9999);
+        EXPECT_EQ(balance.heldGems(), 1000 - (9999 - round.balance));
+        game().key({.key = Key::Back});
+        game().advance(WAIT_MS);
+        EXPECT_FALSE(isShowing<ClassicPurchaseFailMessageBox>()) << "the store was said not to have answered";
+        EXPECT_FALSE(isShowing<ClassicPurchaseSuccessMessageBox>());
+        balance.spend(balance.heldGems());
+        balance.updatePpTo(8990);
+        balance.save();
+    }
+}
+
+// With the disk full, the sale's terms cannot be written: nothing is sold, and the player is told so at the tap, over
+// the bank.
+TEST_P(ShopRefusalsTest, ATapOnBuyWithTheDiskFullSaysAtOnceThatNothingWasSold) {
+    enter(30);
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    game().advance(WAIT_MS);
+    const auto buttons = Look::take().buttons;
+    const auto row = std::ranges::find(buttons, "BUY", &Look::Element::text);
+    ASSERT_NE(row, buttons.end());
+    game().setDiskFull(true);
+    game().tap(row->bounds.center());
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, WAIT_MS));
+    game().advance(WAIT_MS);
+    EXPECT_TRUE(showsWords("Nothing bought"));
+    EXPECT_TRUE(
+        showsWords("Your game cannot be saved right now, so nothing was bought and you have not been charged."));
+    EXPECT_TRUE(isShowing<ClassicMorePpMessageBox>()) << "the bank stays under the word";
+    EXPECT_THAT(SandboxStore::instance().soldProducts(), testing::IsEmpty());
+    game().setDiskFull(false);
+    game().takeJournal();
+}
+
+// A sale given up on does not count against the cap: it may never come, and should it come, what the balance cannot
+// hold is kept.
+TEST_P(ShopRefusalsTest, ASaleGivenUpOnLeavesThePlayerFreeToBuyUpToTheCap) {
+    enter(9400);
     SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
-    buyGemPack("1000");
+    buyGemPack("500");
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
     game().advance(WAIT_MS);
     closeResult();
-    PpModel& balance = *bean<PpModel>("ppModel");
-    balance.updatePpTo(9990);
-    balance.save();
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Approve);
+    game().advance(120'000);
+    buyGemPack("100");
+    ASSERT_TRUE(game().advanceUntil([] { return gems() == 9500; }));
+    EXPECT_FALSE(isShowing<ClassicPurchaseFailMessageBox>());
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil([] { return gems() == 9999; }));
+    EXPECT_EQ(bean<PpModel>("ppModel")->heldGems(), 1);
+}
+
+// A late order of the once-chance offer that comes while the starter pack is being bought names its own pack and
+// goods, and the starter pack's own answer then names the starter pack, once.
+TEST_P(ShopRefusalsTest, EachSuccessNamesWhatItsOwnOrderHandedOut) {
+    enter(0);
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+    buyGemPack("one_chance_15");
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
+    game().advance(WAIT_MS);
+    closeResult();
+    showOffer(game(), "starter");
+    game().advance(WAIT_MS);
+    tapThePrice();
+    ASSERT_THAT(SandboxStore::instance().heldProducts(),
+                testing::ElementsAre(productId("one_chance_15"), productId("starter_1")));
 
     ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(WAIT_MS);
-    EXPECT_TRUE(showsWords("9 Gems added to your inventory!"));
-    EXPECT_EQ(gems(), 9999);
-    EXPECT_EQ(balance.heldGems(), 991);
+    EXPECT_EQ(gems(), 250);
+    EXPECT_TRUE(showsWords("Gems and Boosters successfully added!"));
+    EXPECT_TRUE(std::ranges::any_of(Look::take().texts, [](const auto& text) {
+        return text.text.starts_with("Grand Expedition: 250 Gems + ");
+    })) << "the late order is named as the one being bought";
+    game().key({.key = Key::Back});
+    game().advance(WAIT_MS);
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    const auto starter = std::ranges::count_if(
+        Look::take().texts, [](const auto& text) { return text.text.find("Starter Pack:") != std::string::npos; });
+    EXPECT_EQ(starter, 1);
+    EXPECT_GT(gems(), 250);
+}
+
+// The lives popup follows the balance with its button as with its credit line: once the gems are there, it shows the
+// price that a tap spends.
+TEST_P(ShopRefusalsTest, TheLivesPopupShowsThePriceOnceTheGemsAreThere) {
+    enter(5);
+    HpModel& hp = *bean<HpModel>("hpModel");
+    while (hp.hp() > 0) {
+        hp.startGame();
+    }
+    showOffer(game(), "lives");
+    game().advance(WAIT_MS);
+    ASSERT_TRUE(showsButton("SPECIAL OFFER"));
+    setGems(15);
+    game().advance(WAIT_MS);
+    EXPECT_FALSE(showsButton("SPECIAL OFFER")) << "a tap would spend gems with no price shown";
+    tapThePrice();
+    EXPECT_EQ(gems(), 3);
+    EXPECT_EQ(lives(), hp.hpMaxGD());
+}
+
+// The starter gems bought for a booster that the player could not pay bring the booster too, and the title says so.
+TEST_P(ShopRefusalsTest, TheStarterGemsForABoosterAreGemsAndBoosters) {
+    if (phone()) {
+        GTEST_SKIP() << "the phone sells no booster from a popup";
+    }
+    enter(0);
+    showOffer(game(), "booster");
+    game().advance(WAIT_MS);
+    tapThePrice();
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    game().advance(WAIT_MS);
+    const auto buttons = Look::take().buttons;
+    const auto starterRow = std::ranges::find(buttons, "BUY", &Look::Element::text);
+    ASSERT_NE(starterRow, buttons.end());
+    game().tap(starterRow->bounds.center());
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_EQ(gems(), 14);
+    EXPECT_TRUE(showsWords("Gems and Boosters successfully added!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShopRefusalsTest, testing::Values(LayoutKind::Tablet, LayoutKind::Phone),

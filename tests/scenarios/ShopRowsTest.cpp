@@ -52,7 +52,7 @@ TEST_F(ShopRowsTest, TheStarterGemsTagTheirDiscountByThePriceOfTheGoodThatWaits)
                 testing::Contains("Buy 3\u00A0Scatter Solvers and get 14 Free Gems!"));
     y += 110;
     const auto texts = show(make<StarterOfferRow>(pack(25), good("3_57")), y);
-    EXPECT_THAT(texts, testing::IsSupersetOf({"Starter pack!", "14", "Continue 100% health"}));
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Starter pack!", "14", "Fills up your lives"}));
 }
 
 TEST_F(ShopRowsTest, AStarterPackWithoutBoostersOffersItsGemsAlone) {

@@ -64,16 +64,27 @@ public:
     void showThrobber(double) override { throbbing = true; }
     void hideAllThrobbers() override { throbbing = false; }
     void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override { note("success ", *good); }
-    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) override {
+    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale) override {
         note(why == NoSale::Unanswered        ? "unanswered "
              : why == NoSale::BeyondTheGemCap ? "beyond the cap "
+             : why == NoSale::Unsaved         ? "unsaved "
                                               : "failed ",
              *good);
+        if (why == NoSale::Unanswered) {
+            awaited.push_back(sale);
+        }
+    }
+    void saleAnswered(std::uint64_t sale) override {
+        if (std::erase(awaited, sale) > 0) {
+            shown.push_back("answered " + std::to_string(sale));
+        }
     }
     int screenContext() const override { return screen; }
     bool isStartGemsAvailable() const override { return true; }
 
     std::vector<std::string> shown;
+    /// The sales whose word that the store has not answered them is up.
+    std::vector<std::uint64_t> awaited;
     bool throbbing = false;
     int screen = BuyMediatorItem::MAP_CONTEXT;
 

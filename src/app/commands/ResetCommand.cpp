@@ -31,6 +31,8 @@ void ResetCommand::wipeProgress() {
     _gameplaySessionController->reset();
     _progressController->init();
 
+    // The gems kept beyond the balance's cap go with it.
+    _gameModel->ppCache()->init();
     _gameModel->ppCache()->updatePpTo(0);
     _gameModel->ppCache()->save();
     _progressController->save();

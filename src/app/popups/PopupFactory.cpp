@@ -25,7 +25,7 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
                        : make<ClassicMorePpMessageBox>(request->adapter);
         });
     factory->registerType<PurchaseFailure>(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, [](const auto& failure) {
-        return make<ClassicPurchaseFailMessageBox>(failure->good, failure->why);
+        return make<ClassicPurchaseFailMessageBox>(failure->good, failure->why, failure->sale);
     });
     factory->registerType<SmartPurchaseSuccessMBAdapter>(
         TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, [](const Ref<SmartPurchaseSuccessMBAdapter>& request) {

@@ -3,6 +3,7 @@
 #include "domain/persistence/CacheSerizalizer.h"
 #include "domain/store/BuyableProduct.h"
 #include "domain/store/CreditedOrders.h"
+#include "domain/store/ShopFront.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/context/events/StoreEvents.h"
@@ -166,9 +167,6 @@ int BuyController::gemsOnTheWay() const {
     for (const Sale& sale : _queue) {
         gems += sale.gems;
     }
-    for (const Sale& sale : _open) {
-        gems += isCurrent(sale) ? 0 : sale.gems;
-    }
     return gems;
 }
 
@@ -203,10 +201,10 @@ void BuyController::notAsked(std::uint64_t serial) {
     if (_queue.empty() || _queue.front().serial != serial) {
         return;
     }
-    const Ref<BuyableProduct> product = _queue.front().product;
-    Log::debug("[Store] " + product->productId() + " is not asked for: what it owes could not be written");
-    _owedSales->drop(product->productId(), _queue.front().tag);
-    answer(true, [&] { product->buyUnsaved(); });
+    const Sale sale = _queue.front();
+    Log::debug("[Store] " + sale.product->productId() + " is not asked for: what it owes could not be written");
+    _owedSales->drop(sale.product->productId(), sale.tag);
+    sale.product->buyUnsaved(answerOf(sale, true));
     next();
 }
 
@@ -224,9 +222,10 @@ void BuyController::next() {
 // still sends is delivered, beside the queue, once, and a refusal forgets the terms.
 void BuyController::giveUpWaiting() {
     _answerWait.reset();
-    if (const auto current = currentProduct()) {
-        Log::debug("[Store] no answer about " + current->productId());
-        answer(true, [&] { current->buyUnanswered(); });
+    if (!_queue.empty()) {
+        const Sale sale = _queue.front();
+        Log::debug("[Store] no answer about " + sale.product->productId());
+        sale.product->buyUnanswered(answerOf(sale, true));
         next();
     }
 }
@@ -244,24 +243,19 @@ std::optional<BuyController::Sale> BuyController::takeOpenSale(const std::option
     }
     Sale sale = *found;
     _open.erase(found);
+    ShopFront::instance().saleAnswered(sale.serial);
     return sale;
 }
 
-void BuyController::forgetTerms(const Sale& sale) {
-    if (_owedSales && !sale.tag.empty()) {
+void BuyController::forgetTerms(const std::string& productId, const std::string& tag) {
+    if (_owedSales && !tag.empty()) {
         const CacheSerizalizer::WrittenTogether forgotten;
-        _owedSales->drop(sale.product->productId(), sale.tag);
+        _owedSales->drop(productId, tag);
     }
 }
 
-void BuyController::answer(bool current, const std::function<void()>& tell) {
-    const bool was = std::exchange(_answeringCurrent, current);
-    tell();
-    _answeringCurrent = was;
-}
-
-std::optional<SaleTerms> BuyController::takeSaleTerms(const std::string& productId) {
-    return _owedSales ? _owedSales->take(productId, _deliveringTag) : std::nullopt;
+std::optional<SaleTerms> BuyController::takeSaleTerms(const std::string& productId, const std::string& tag) {
+    return _owedSales ? _owedSales->take(productId, tag) : std::nullopt;
 }
 
 void BuyController::confirmBuy(const BuyableProduct& product) {
@@ -300,31 +294,35 @@ void BuyController::tellStore(const StorePurchase& credited) {
 }
 
 void BuyController::onPurchaseSuccessful(const StoreEvent::Text& text) {
-    const auto current = currentProduct();
     if (const auto purchase = StorePurchase::fromObject(readAnswer(text))) {
-        deliver(*purchase, current ? GameEvent::RESTORE_EVENT : GameEvent::REGISTER_CURRENT_PURCHASE);
-    } else if (current && !text && TamselConfig::instance().isCanvas()) {
-        answer(true, [&] { current->buySuccessful(std::nullopt); });
+        deliver(*purchase, _queue.empty() ? GameEvent::REGISTER_CURRENT_PURCHASE : GameEvent::RESTORE_EVENT);
+    } else if (!_queue.empty() && !text && TamselConfig::instance().isCanvas()) {
+        const Sale sale = _queue.front();
+        sale.product->buySuccessful(std::nullopt, answerOf(sale, true));
         next();
     } else {
         onPurchaseError();
     }
 }
 
-// The store has not sold, so the terms written for the sale are of no order, and the save forgets them. A refusal of a
-// sale that the queue gave up waiting for leaves the current one alone. A success that cannot be read is another
-// matter: its order may come again, and deliver them.
+// The store has not sold, so the terms written for the sale are of no order, and the save forgets them, even for a
+// sale of an earlier run. A refusal of a sale that the queue gave up waiting for leaves the current one alone. A
+// success that cannot be read is another matter: its order may come again, and deliver them.
 void BuyController::onPurchaseRefused(const StoreEvent::Text& text) {
     const Json refusal = readAnswer(text);
-    const auto refused = takeOpenSale(json::text(json::field(refusal, "productId")),
-                                      json::text(json::field(refusal, "tag")).value_or(""));
+    const auto productId = json::text(json::field(refusal, "productId"));
+    const std::string tag = json::text(json::field(refusal, "tag")).value_or("");
+    const auto refused = takeOpenSale(productId, tag);
     if (!refused) {
-        Log::debug("[Store] a refusal of no purchase asked for: " + text.value_or(""));
+        Log::debug("[Store] a refusal of no purchase asked for in this run: " + text.value_or(""));
+        if (productId) {
+            forgetTerms(*productId, tag);
+        }
         return;
     }
-    forgetTerms(*refused);
+    forgetTerms(refused->product->productId(), refused->tag);
     if (isCurrent(*refused)) {
-        answer(true, [&] { refused->product->buyFailed(); });
+        refused->product->buyFailed(answerOf(*refused, true));
         next();
     } else {
         Log::debug("[Store] refused, late: " + refused->product->productId());
@@ -332,16 +330,17 @@ void BuyController::onPurchaseRefused(const StoreEvent::Text& text) {
 }
 
 void BuyController::onPurchaseError() {
-    if (const auto current = currentProduct()) {
-        std::erase_if(_open, [this](const Sale& sale) { return isCurrent(sale); });
-        answer(true, [&] { current->buyFailed(); });
+    if (!_queue.empty()) {
+        const Sale sale = _queue.front();
+        std::erase_if(_open, [this](const Sale& open) { return isCurrent(open); });
+        sale.product->buyFailed(answerOf(sale, true));
         next();
     }
 }
 
 void BuyController::onPurchaseInitiated() {
     if (const auto current = currentProduct()) {
-        answer(true, [&] { current->buyInitiated(); });
+        current->buyInitiated();
         next();
     }
 }
@@ -361,22 +360,22 @@ void BuyController::deliver(const StorePurchase& purchase, const EventType<Ref<B
         return;
     }
     const auto sale = takeOpenSale(purchase.productId, purchase.tag);
-    const std::string was = std::exchange(_deliveringTag, purchase.tag.empty() && sale ? sale->tag : purchase.tag);
     // What the goods change reaches the disk in one write with the order, before the store may be told of it.
     const CacheSerizalizer::WrittenTogether goodsWithTheirOrder;
     if (sale && isCurrent(*sale)) {
-        answer(true, [&] { sale->product->buySuccessful(purchase); });
-        _deliveringTag = was;
+        sale->product->buySuccessful(purchase, answerOf(*sale, true));
         next();
         return;
     }
+    const SaleAnswer answer{.sale = sale ? sale->serial : 0,
+                            .tag = purchase.tag.empty() && sale ? sale->tag : purchase.tag,
+                            .current = false};
     for (const auto& product : ProductList(_products)) {
         if (product->productId() == purchase.productId) {
             announce(announcement, product);
-            answer(false, [&] { product->buySuccessful(purchase); });
+            product->buySuccessful(purchase, answer);
         }
     }
-    _deliveringTag = was;
 }
 
 void BuyController::getPurchases(const ProductList& products) {

@@ -57,14 +57,12 @@ public:
     void keepCreditedOrdersIn(const Ref<CreditedOrders>& orders) { _creditedOrders = orders; }
     /// Where the terms of the sales that the store has been asked for are saved until their orders arrive.
     void keepOwedSalesIn(const Ref<OwedSales>& sales) { _owedSales = sales; }
-    /// The terms of the sale of the order that is being delivered, which its credit hands out in the place of the
-    /// catalogue's rewards; none for an order sold without them.
-    std::optional<SaleTerms> takeSaleTerms(const std::string& productId);
-    /// Whether the answer being handed out is that of the purchase at the head of the queue, rather than of one that
-    /// the queue gave up waiting for, or of an order that the store sends by itself.
-    bool answersTheCurrentSale() const { return _answeringCurrent; }
-    /// The gems that the purchases in the queue, and those that the store has been asked for and has not answered,
-    /// would add to the balance.
+    /// The terms of the sale with that tag, which the credit of its order hands out in the place of the catalogue's
+    /// rewards; none for an order sold without them.
+    std::optional<SaleTerms> takeSaleTerms(const std::string& productId, const std::string& tag);
+    /// The gems that the purchases in the queue would add to the balance: the one being bought and those behind it.
+    /// A sale that the queue gave up waiting for does not count: should its order come, what the balance cannot hold
+    /// is kept for it.
     int gemsOnTheWay() const;
 
     void registerProduct(const Ref<BuyableProduct>& product);
@@ -146,15 +144,18 @@ private:
     Ref<BuyableProduct> currentProduct() const { return _queue.empty() ? nullptr : _queue.front().product; }
     /// Whether the sale is the head of the queue.
     bool isCurrent(const Sale& sale) const { return !_queue.empty() && _queue.front().serial == sale.serial; }
-    /// The open sale that an answer is about: the one of its tag, else the oldest of its product, else, when it names
-    /// none, the oldest. It is no longer open.
+    /// The open sale that an answer is about: the one of its tag; for an answer without a tag, the oldest of its
+    /// product, else, when it names none, the oldest. A tag names one sale, so an answer whose tag is of no open sale,
+    /// such as one sold in an earlier run, is about none. The sale is no longer open, and the word that the store has
+    /// not answered it goes.
     std::optional<Sale> takeOpenSale(const std::optional<std::string>& productId, const std::string& tag);
-    /// Writes that the sale's terms are of no order.
-    void forgetTerms(const Sale& sale);
+    static SaleAnswer answerOf(const Sale& sale, bool current) {
+        return {.sale = sale.serial, .tag = sale.tag, .current = current};
+    }
+    /// Writes that the terms of the sale with that tag are of no order.
+    void forgetTerms(const std::string& productId, const std::string& tag);
     void restoreOnceDetailed(const std::vector<StorePurchase>& purchases);
     void deliver(const StorePurchase& purchase, const EventType<Ref<BuyableProduct>>& announcement);
-    /// Runs the product's delivery or failure, saying meanwhile whether it answers the head of the queue.
-    void answer(bool current, const std::function<void()>& tell);
     /// Tells the store of a credited purchase once what holds the credit is written and durable.
     void confirm(const StorePurchase& credited);
     void tellStore(const StorePurchase& credited);
@@ -169,9 +170,6 @@ private:
     /// the queue gave up waiting for.
     std::vector<Sale> _open;
     std::uint64_t _lastSerial = 0;
-    /// The tag of the order being delivered.
-    std::string _deliveringTag;
-    bool _answeringCurrent = false;
     ProductList _products;
     /// While a request is pending, the products whose details are still missing.
     std::optional<ProductList> _awaitingInfo;

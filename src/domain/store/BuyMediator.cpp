@@ -73,7 +73,8 @@ void reportDelivery(const BuyMediatorItem& request) {
     // The gems that the sale delivered, as its terms had them, whenever its order arrives.
     if (isOneOf(type, {PP_OFFER, P_PACK}) && credited) {
         TamselDataStore& store = TamselDataStore::instance();
-        const int bought = request.mInfo->deliveredGems().value_or(product.displayAmountInt());
+        const auto& delivery = request.mInfo->lastDelivery();
+        const int bought = delivery ? delivery->gems : product.displayAmountInt();
         store.setIpadPpBought(store.ipadPpBought() + std::max(0, bought));
         AppEventManager::instance().logPurchasedCredits(product);
     }
@@ -157,7 +158,8 @@ void BuyMediator::settleAtOnce(const Ref<BuyMediatorItem>& item) {
     product.offAll(this);
 }
 
-// The sales that are open count as sold: the store may sell each of them yet, and their gems would find no room.
+// What counts is what the player can see, the balance and the gems kept for it, with what is being bought now. A sale
+// that the queue gave up waiting for may never come; should it come, what the balance cannot hold is kept.
 bool BuyMediator::passesTheGemCap(const BuyMediatorItem& item) const {
     const int gems = termsOf(item).gems();
     if (gems <= 0) {
@@ -204,8 +206,8 @@ Ref<BuyMediatorItem> BuyMediator::finishHead(const Callback<>& callback) {
 
 // The product being bought may be delivered for another sale of it, such as one that the queue gave up waiting for;
 // the announcement that comes first has that delivery reported.
-void BuyMediator::onDelivered() {
-    if (_requests.front() != _adopted && !BuyController::instance().answersTheCurrentSale()) {
+void BuyMediator::onDelivered(const SaleAnswer& answer) {
+    if (_requests.front() != _adopted && !answer.current) {
         return;
     }
     _adopted.reset();
@@ -225,16 +227,17 @@ void BuyMediator::onFailed() {
 }
 
 // The player may close the word and buy on; an order that the store sends later is delivered as any other.
-void BuyMediator::onUnanswered() {
+void BuyMediator::onUnanswered(const SaleAnswer& answer) {
     const auto good = finishHead(_requests.front()->errorCallback)->mInfo;
     ShopFront::instance().hideAllThrobbers();
-    ShopFront::instance().showPurchaseFailed(good, NoSale::Unanswered);
+    ShopFront::instance().showPurchaseFailed(good, NoSale::Unanswered, answer.sale);
 }
 
-// The storage popup that the failed write raised says why.
+// The player is told at once, over the popup that sold, that nothing was sold and why.
 void BuyMediator::onUnsaved() {
-    finishHead(_requests.front()->errorCallback);
+    const auto good = finishHead(_requests.front()->errorCallback)->mInfo;
     ShopFront::instance().hideAllThrobbers();
+    ShopFront::instance().showPurchaseFailed(good, NoSale::Unsaved);
 }
 
 void BuyMediator::onInitiated() {

@@ -37,9 +37,9 @@ private:
     /// Ends the head request with one of its callbacks, or none, and launches the next.
     Ref<BuyMediatorItem> finishHead(const Callback<>& callback);
 
-    void onDelivered();
+    void onDelivered(const SaleAnswer& answer);
     void onFailed();
-    void onUnanswered();
+    void onUnanswered(const SaleAnswer& answer);
     void onUnsaved();
     void onInitiated();
     void watchRestored(const Ref<BuyableProduct>& product);

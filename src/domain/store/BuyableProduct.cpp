@@ -58,8 +58,8 @@ void BuyableProduct::buy() {
     BuyController::instance().buy(this);
 }
 
-void BuyableProduct::buyVerified() {
-    dispatch(BUY_SUCCESSFUL);
+void BuyableProduct::buyVerified(const SaleAnswer& answer) {
+    dispatch(BUY_SUCCESSFUL, answer);
 }
 
 void BuyableProduct::buyProcessed() {
@@ -73,17 +73,13 @@ void BuyableProduct::buyInitiated() {
     dispatch(BUY_INITIATED);
 }
 
-void BuyableProduct::buySuccessful(const std::optional<StorePurchase>& purchase) {
+void BuyableProduct::buySuccessful(const std::optional<StorePurchase>& purchase, const SaleAnswer& answer) {
     if (purchase && purchase->productId == _productId) {
         _receipt = purchase->receipt;
     }
     if (purchase || TamselConfig::instance().isCanvas()) {
-        buyVerified();
+        buyVerified(answer);
     }
-}
-
-void BuyableProduct::buyFailed() {
-    dispatch(BUY_FAILED);
 }
 
 bool BuyableProduct::productInfoReceived(const Json& answer) {

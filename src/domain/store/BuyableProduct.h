@@ -9,17 +9,28 @@
 
 namespace quarrow::inline domain {
 
+/// Which sale an outcome of a purchase is about, carried by the product's events.
+struct SaleAnswer {
+    /// The sale's number in this run; 0 for an order that no sale of this run asked for.
+    std::uint64_t sale = 0;
+    /// The tag of the sale, whose written terms its order delivers; empty for a sale without them.
+    std::string tag;
+    /// Whether the sale is the one being bought, at the head of the queue, rather than one that the queue gave up
+    /// waiting for, or an order that the store sends by itself.
+    bool current = true;
+};
+
 /// One product as the store knows it. Its events tell how a purchase of it goes.
 class BuyableProduct : public EventDispatcher {
 public:
     static constexpr EventType<> PENDING_BUY{"pending_buy"};
     static constexpr EventType<> BUY_INITIATED{"buy_initiated"};
-    static constexpr EventType<> BUY_SUCCESSFUL{"buy_successful"};
-    static constexpr EventType<> BUY_FAILED{"buy_failed"};
+    static constexpr EventType<SaleAnswer> BUY_SUCCESSFUL{"buy_successful"};
+    static constexpr EventType<SaleAnswer> BUY_FAILED{"buy_failed"};
     /// The store has not answered in time; it may still sell.
-    static constexpr EventType<> BUY_UNANSWERED{"buy_unanswered"};
+    static constexpr EventType<SaleAnswer> BUY_UNANSWERED{"buy_unanswered"};
     /// What the sale owes could not be written, so the store was not asked.
-    static constexpr EventType<> BUY_UNSAVED{"buy_unsaved"};
+    static constexpr EventType<SaleAnswer> BUY_UNSAVED{"buy_unsaved"};
     static constexpr EventType<> INFO_RECEIVED{"info_received"};
 
     explicit BuyableProduct(std::string productId, bool consumable = false)
@@ -39,16 +50,16 @@ public:
     /// Goes straight to the purchase queue. The game sends "buy_event" instead, which also shows the outcome.
     void buy();
     /// Delivers the purchase.
-    void buyVerified();
+    void buyVerified(const SaleAnswer& answer = {});
     /// Confirms a delivered purchase with the store, once.
     void buyProcessed();
 
     // For the purchase controller.
     void buyInitiated();
-    void buySuccessful(const std::optional<StorePurchase>& purchase);
-    void buyFailed();
-    void buyUnanswered() { dispatch(BUY_UNANSWERED); }
-    void buyUnsaved() { dispatch(BUY_UNSAVED); }
+    void buySuccessful(const std::optional<StorePurchase>& purchase, const SaleAnswer& answer = {});
+    void buyFailed(const SaleAnswer& answer = {}) { dispatch(BUY_FAILED, answer); }
+    void buyUnanswered(const SaleAnswer& answer) { dispatch(BUY_UNANSWERED, answer); }
+    void buyUnsaved(const SaleAnswer& answer) { dispatch(BUY_UNSAVED, answer); }
     /// Takes this product's entry from the store's details; false when there is none.
     bool productInfoReceived(const Json& answer);
 

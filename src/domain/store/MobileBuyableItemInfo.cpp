@@ -76,30 +76,28 @@ std::optional<MobileReward> MobileBuyableItemInfo::reward() const {
 
 // A store order delivers the terms that were written for its sale, whenever it arrives; one sold without them, such
 // as on another device, the catalogue's rewards.
-void MobileBuyableItemInfo::credit() {
-    _deliveredGems.reset();
-    _creditedGems.reset();
+void MobileBuyableItemInfo::credit(const SaleAnswer& answer) {
+    _lastDelivery.reset();
     if (!BuyController::statics().ProcessPayments) {
         logSale();
         return;
     }
     const std::optional<SaleTerms> terms =
-        _product->receipt() ? BuyController::instance().takeSaleTerms(_product->productId()) : std::nullopt;
+        _product->receipt() ? BuyController::instance().takeSaleTerms(_product->productId(), answer.tag) : std::nullopt;
     const std::vector<MobileReward> rewards = terms ? terms->rewards : _rewards;
-    _deliveredTerms = terms ? std::optional(terms->rewards) : std::nullopt;
     if (terms && terms->answersPeriod) {
         TamselDataStore::instance().setPeriodicOfferId(*terms->answersPeriod);
     }
     if (!rewards.empty() || terms) {
         const Ref<PpModel>& balance = BuyController::instance().currentPpBalance();
         const int before = balance ? balance->pp() : 0;
-        int gems = 0;
+        Delivery delivery{.rewards = rewards};
         for (const MobileReward& reward : rewards) {
             Cache::instance().reward(reward);
-            gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
+            delivery.gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
         }
-        _deliveredGems = gems;
-        _creditedGems = balance ? balance->pp() - before : gems;
+        delivery.creditedGems = balance ? balance->pp() - before : delivery.gems;
+        _lastDelivery = std::move(delivery);
         _product->buyProcessed();
     }
     logSale();

@@ -7,6 +7,19 @@ namespace quarrow::inline domain {
 
 class ItemPrice;
 class PromoData;
+struct SaleAnswer;
+
+/// What one delivery of a store order handed out, for the words of its success.
+struct Delivery {
+    /// The terms written for its sale, else, for an order sold without them, the catalogue's rewards.
+    std::vector<MobileReward> rewards;
+    /// The gems among the rewards, and of those the gems that the balance took.
+    int gems = 0;
+    int creditedGems = 0;
+
+    /// The gems that the balance could not hold, which are kept and come in as gems are spent.
+    int heldGems() const { return gems - creditedGems; }
+};
 
 /// The catalogue's record of one good. It credits its rewards when its product is delivered, and gives more gems
 /// while a sale is attached.
@@ -49,13 +62,8 @@ public:
     std::optional<MobileReward> reward() const;
     const std::vector<MobileReward>& rewards() const { return _rewards; }
     void setRewards(std::vector<MobileReward> rewards) { _rewards = std::move(rewards); }
-    /// What the last delivery handed out, when the terms written for its sale stood in for the rewards: for the
-    /// words of its success.
-    const std::optional<std::vector<MobileReward>>& deliveredTerms() const { return _deliveredTerms; }
-    /// The gems that the last delivery handed out, and of those the gems that the balance took, the others being held
-    /// until it has room for them; none before a delivery.
-    const std::optional<int>& deliveredGems() const { return _deliveredGems; }
-    const std::optional<int>& creditedGems() const { return _creditedGems; }
+    /// What the last delivery of the product handed out; none before one, or when it handed out nothing.
+    const std::optional<Delivery>& lastDelivery() const { return _lastDelivery; }
 
     const Ref<ItemPrice>& pricing() const { return _pricing; }
     void setPricing(const Ref<ItemPrice>& pricing) { _pricing = pricing; }
@@ -80,15 +88,13 @@ public:
 
 private:
     void construct() override;
-    void credit();
+    void credit(const SaleAnswer& answer);
     void logSale() const;
     void setAmount(int amount);
 
     Ref<BuyableProduct> _product;
     std::vector<MobileReward> _rewards;
-    std::optional<std::vector<MobileReward>> _deliveredTerms;
-    std::optional<int> _deliveredGems;
-    std::optional<int> _creditedGems;
+    std::optional<Delivery> _lastDelivery;
     int _type;
     Ref<ItemPrice> _pricing;
     std::string _pricingLabel;

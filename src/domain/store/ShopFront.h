@@ -2,6 +2,8 @@
 
 #include "platform/core/Object.h"
 
+#include <cstdint>
+
 namespace quarrow::inline domain {
 
 class MobileBuyableItemInfo;
@@ -13,7 +15,9 @@ enum class NoSale {
     /// The store has not answered in time, and may still sell.
     Unanswered,
     /// The gems would pass the most that the balance holds.
-    BeyondTheGemCap
+    BeyondTheGemCap,
+    /// What the sale owes could not be saved, so the store was not asked.
+    Unsaved
 };
 
 /// What the purchase queue needs of the screens, popups and offers. This class shows nothing; the shop puts its own
@@ -29,7 +33,11 @@ public:
     /// which says why.
     virtual void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& /*good*/) {}
     virtual void showPurchaseInitiated(bool /*pending*/) {}
-    virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/, NoSale /*why*/) {}
+    /// `sale` is the number of the sale in this run, for the word that the store has not answered it.
+    virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/, NoSale /*why*/,
+                                    std::uint64_t /*sale*/ = 0) {}
+    /// The store has answered the sale at last: the word that it had not goes, shown or waiting.
+    virtual void saleAnswered(std::uint64_t /*sale*/) {}
 
     /// BuyMediatorItem's context code of what is in front. The first that applies counts: the map, the episode
     /// selector, the step intro, the grid under the lose popup, the grid, anything else.

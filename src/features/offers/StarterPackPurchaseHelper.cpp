@@ -221,7 +221,8 @@ std::string StarterPackPurchaseHelper::packToString(const Ref<BoPack>& pack) {
 
 std::string StarterPackPurchaseHelper::rewardsToString(const std::vector<MobileReward>& rewards) {
     const std::string boosters = rewardsToBoosterString(rewards);
-    return rewardsToGemString(rewards) + (boosters.empty() ? "" : " + " + boosters);
+    const std::string gems = rewardsToGemString(rewards);
+    return gems.empty() || boosters.empty() ? gems + boosters : gems + " + " + boosters;
 }
 
 Ref<BoPack>& StarterPackPurchaseHelper::currentStarterPack() {

@@ -55,7 +55,7 @@ void GemPurchaseMessageBox::wire(Wiring& wiring) {
 
 void GemPurchaseMessageBox::setViewPP(int gems) {
     if (_creditsCounter) {
-        _creditsCounter->setValue(gems);
+        _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
     }
 }
 

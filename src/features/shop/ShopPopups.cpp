@@ -12,6 +12,7 @@
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/shop/results/SmartPurchaseAdapters.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
 #include "ui/popups/TamselMessageBoxManager.h"
@@ -56,8 +57,21 @@ void ShopPopups::showPurchaseInitiated(bool pending) {
             make<SmartPurchaseSuccessMBAdapter>(nullptr, PurchaseSuccessFormater::NO_OVERRIDE, nullptr, pending));
 }
 
-void ShopPopups::showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) {
-    request(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, make<PurchaseFailure>(good, why));
+void ShopPopups::showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale) {
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_FAILED, make<PurchaseFailure>(good, why, sale));
+}
+
+void ShopPopups::saleAnswered(std::uint64_t sale) {
+    const MessageBoxManager& popups = MessageBoxManager::instance();
+    auto words = popups.getMessageBoxesOfType<ClassicPurchaseFailMessageBox>();
+    if (const auto& sequencer = popups.sequencer()) {
+        std::ranges::copy(sequencer->getMessageBoxesOfType<ClassicPurchaseFailMessageBox>(), std::back_inserter(words));
+    }
+    for (const auto& word : words) {
+        if (word->awaits(sale)) {
+            word->hide();
+        }
+    }
 }
 
 int ShopPopups::screenContext() const {

@@ -15,7 +15,8 @@ public:
     void hideAllThrobbers() override;
     void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override;
     void showPurchaseInitiated(bool pending) override;
-    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why) override;
+    void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale) override;
+    void saleAnswered(std::uint64_t sale) override;
     int screenContext() const override;
     bool isStartGemsAvailable() const override;
     void validateNoAdsVG() override;

@@ -95,7 +95,8 @@ TEST_F(PurchaseQueueTest, AnUnansweredPurchaseGivesWayAndIsCreditedOnceWhenItsAn
     const StorePurchase late = store().charge("pp_10");
     store().report(late);
     EXPECT_EQ(gems().pp(), 10);
-    EXPECT_THAT(shop().shown, ElementsAre("success 7_15", "unanswered pp_10", "success pp_10"));
+    EXPECT_THAT(shop().shown, ElementsAre("success 7_15", "unanswered pp_10", "answered 1", "success pp_10"))
+        << "the word that the store has not answered stays over the success";
     store().report(late);
     store().reportUnconfirmed();
     EXPECT_EQ(gems().pp(), 10) << "credited twice";
@@ -337,12 +338,13 @@ TEST_F(PurchaseQueueTest, ALateAnswerReachesItsOwnSaleAndLeavesTheCurrentOneAlon
         ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_10", "pp_starter_1"));
 
         named ? store().refuse("pp_10", store().tagsAsked[0]) : store().reportError();
-        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10")) << "the current sale is taken for refused";
+        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10", "answered 1"))
+            << "the current sale is taken for refused";
         EXPECT_TRUE(shop().throbbing);
         store().report(store().charge("pp_starter_1", store().tagsAsked[1]));
         EXPECT_EQ(gems().pp(), 65);
         EXPECT_EQ(TamselDataStore::instance().periodicOfferId(), 7);
-        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10", "success pp_starter_1"));
+        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_10", "answered 1", "success pp_starter_1"));
         disk->sync();
         settle();
         ledger = {};
@@ -372,18 +374,27 @@ TEST_F(PurchaseQueueTest, TwoOpenSalesOfOneProductEachCreditTheirOwnTerms) {
     });
 }
 
-// Open sales count as sold: two at once cannot pass the cap. An order that comes when its gems would pass it, sold
-// at an earlier launch, keeps what the balance cannot hold, which comes in as gems are spent.
-TEST_F(PurchaseQueueTest, OpenSalesCountAgainstTheCapAndALateOrderLosesNoGem) {
+// The cap counts the balance, the gems kept for it and what is being bought, not a sale given up on, which may never
+// come. An order that comes when its gems would pass the cap, late or sold at an earlier launch, keeps what the
+// balance cannot hold, which comes in as gems are spent.
+TEST_F(PurchaseQueueTest, TheCapCountsWhatIsBeingBoughtAndALateOrderLosesNoGem) {
     inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        outcomes.clear();
         gems().updatePpTo(9900);
         buy("pp_50");
+        buy("pp_50");
+        EXPECT_THAT(shop().shown, ElementsAre("beyond the cap pp_50")) << "the two would pass the cap";
         advance(15'500);
         buy("pp_50");
-        EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_50")) << "both open sales would be sold";
-        EXPECT_THAT(shop().shown, ElementsAre("unanswered pp_50", "beyond the cap pp_50"));
+        EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_50", "pp_50")) << "a given-up sale holds the next one up";
+        // The sale being bought is answered first, while the given-up sale of the same product is still open.
+        store().report(store().charge("pp_50", store().tagsAsked[1]));
+        EXPECT_THAT(outcomes, ElementsAre("failed pp_50", "failed pp_50", "bought pp_50"))
+            << "the current purchase waits though its order came";
+        EXPECT_FALSE(shop().throbbing);
         store().report(store().charge("pp_50", store().tagsAsked[0]));
-        EXPECT_EQ(gems().pp(), 9950);
+        EXPECT_EQ(gems().pp(), 9999);
+        EXPECT_EQ(gems().heldGems(), 1);
 
         {
             const CacheSerizalizer::WrittenTogether balanceOnDisk;
@@ -393,15 +404,15 @@ TEST_F(PurchaseQueueTest, OpenSalesCountAgainstTheCapAndALateOrderLosesNoGem) {
         store().charge("pp_1000");
         relaunchAndDeliver(disk);
         EXPECT_EQ(gems().pp(), 9999);
-        EXPECT_EQ(gems().heldGems(), 991);
-        EXPECT_EQ(good("pp_1000")->creditedGems(), 9) << "the popup would say what was credited";
-        EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 1050) << "the gems bought are those paid for";
+        EXPECT_EQ(gems().heldGems(), 992);
+        EXPECT_EQ(good("pp_1000")->lastDelivery()->creditedGems, 9) << "the popup would say what was credited";
+        EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 1100) << "the gems bought are those paid for";
 
         kill(disk);
-        EXPECT_EQ(gems().heldGems(), 991) << "the held gems were not written with the credit";
+        EXPECT_EQ(gems().heldGems(), 992) << "the held gems were not written with the credit";
         buy("7_15");
         EXPECT_EQ(gems().pp(), 9999);
-        EXPECT_EQ(gems().heldGems(), 987);
+        EXPECT_EQ(gems().heldGems(), 988);
     });
 }
 
@@ -416,7 +427,7 @@ TEST_F(PurchaseQueueTest, TheStoreIsAskedOnlyOnceTheTermsOfTheSaleAreWritten) {
         disk->setFull(true);
         dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
         EXPECT_THAT(store().purchasesAsked, IsEmpty()) << "sold though what it owes was not written";
-        EXPECT_THAT(shop().shown, IsEmpty());
+        EXPECT_THAT(shop().shown, ElementsAre("unsaved pp_starter_1")) << "the player is told at the tap";
         EXPECT_FALSE(shop().throbbing);
         EXPECT_THAT(takeProblems(), Each(HasSubstr("A save failed")));
         disk->setFull(false);

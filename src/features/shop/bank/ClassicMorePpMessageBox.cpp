@@ -189,7 +189,7 @@ bool ClassicMorePpMessageBox::hide() {
 
 void ClassicMorePpMessageBox::setViewPP(int gems) {
     if (_creditsCounter) {
-        _creditsCounter->setValue(gems);
+        _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
     }
 }
 

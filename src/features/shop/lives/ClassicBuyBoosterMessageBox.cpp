@@ -99,7 +99,11 @@ double ClassicBuyBoosterMessageBox::cTextFieldVMarginCheck(const Ref<DisplayObje
 
 void ClassicBuyBoosterMessageBox::setViewPP(int gems) {
     if (_creditsCounter) {
-        _creditsCounter->setValue(gems);
+        _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
+    }
+    if (_mBInfo && _buttonsHelper) {
+        PurchasePopupParts::followTheBalance(_buyButton, _("Buy for"), _mBInfo, *_sessionModel.get(), *_buttonsHelper,
+                                             {this, &ClassicBuyBoosterMessageBox::onBuy});
     }
 }
 

@@ -129,7 +129,11 @@ double ClassicMoreHpMessageBox::cTextFieldVMarginCheck(const Ref<DisplayObject>&
 
 void ClassicMoreHpMessageBox::setViewPP(int gems) {
     if (_creditsCounter) {
-        _creditsCounter->setValue(gems);
+        _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
+    }
+    if (_mbInfo && _buttonsHelper) {
+        PurchasePopupParts::followTheBalance(_buyButton, _("Buy for "), _mbInfo, *_sessionModel.get(), *_buttonsHelper,
+                                             {this, &ClassicMoreHpMessageBox::onBuy});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/library/Clip.h"
 #include "platform/locale/LetterCase.h"
 #include "platform/text/TextField.h"
+#include "ui/popups/buttons/ClassicButtonHelper.h"
 #include "ui/popups/buttons/ClassicCurrencyButton.h"
 #include "ui/widgets/counters/BankCreditsCounter.h"
 
@@ -22,6 +23,12 @@ namespace {
 int gemPrice(const MobileBuyableItemInfo& good) {
     const auto& pricing = good.pricing();
     return pricing && pricing->price() ? pricing->price()->value() : 0;
+}
+
+bool showsSpecialOffer(const MobileBuyableItemInfo& good, const SessionModel& session) {
+    const ProgressController& progress = *session.progressController();
+    return StarterPackPurchaseHelper::isCustomStarterVGDisplay(progress.season(), &progress.bonusbox(), gemPrice(good),
+                                                               *session.gameModel()->ppCache(), session.userInfo());
 }
 
 }
@@ -36,12 +43,25 @@ void insertSecond(std::vector<Ref<DisplayObject>>& elements, const Ref<DisplayOb
 }
 
 Ref<Sprite> buyButton(const std::string& label, const Ref<MobileBuyableItemInfo>& good, const SessionModel& session) {
-    const ProgressController& progress = *session.progressController();
-    if (StarterPackPurchaseHelper::isCustomStarterVGDisplay(progress.season(), &progress.bonusbox(), gemPrice(*good),
-                                                            *session.gameModel()->ppCache(), session.userInfo())) {
+    if (showsSpecialOffer(*good, session)) {
         return make<ClassicMbButton>(Mb::S_LARGE, Mb::T_BLUE, toUpperCase(_("Special offer")));
     }
     return make<ClassicCurrencyButton>(label, good, Mb::S_LARGE);
+}
+
+void followTheBalance(Ref<Sprite>& button, const std::string& label, const Ref<MobileBuyableItemInfo>& good,
+                      const SessionModel& session, ClassicButtonHelper& buttons, const Callback<>& onBuy) {
+    if (!button || !button->parent() || button.is<ClassicCurrencyButton>() != showsSpecialOffer(*good, session)) {
+        return;
+    }
+    const Ref<Sprite> shown = std::exchange(button, buyButton(label, good, session));
+    const Ref<Sprite> group = shown->parent();
+    button->setPosition(shown->x() + (shown->width() - button->width()) / 2, shown->y());
+    button->setVisible(shown->visible());
+    group->addChildAt(button, group->childIndex(shown));
+    buttons.unregisterButton(shown);
+    group->removeChild(shown);
+    buttons.registerButton(button, onBuy);
 }
 
 }

@@ -24,6 +24,10 @@ PopupContent wordsFor(const Ref<MobileBuyableItemInfo>& info, NoSale why) {
     case NoSale::BeyondTheGemCap:
         return {.title = _("Too many Gems!"),
                 .description = Z_("You can hold up to %1 Gems. Use some before you buy more!", GameModel::MOST_GEMS)};
+    case NoSale::Unsaved:
+        return {.title = _("Nothing bought"),
+                .description = _("Your game cannot be saved right now, so nothing was bought and you have not been "
+                                 "charged.")};
     case NoSale::Refused:
         break;
     }
@@ -67,8 +71,9 @@ ClassicPurchaseSuccessMessageBox::ClassicPurchaseSuccessMessageBox(const Ref<Mob
 PurchaseFailFormater::PurchaseFailFormater(const Ref<MobileBuyableItemInfo>& info, NoSale why)
     : PictoLoaderFormater(failurePicto(info), wordsFor(info, why)) {}
 
-ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why)
-    : PurchaseResultMessageBox(make<PurchaseFailFormater>(info, why)) {
+ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why,
+                                                             std::uint64_t sale)
+    : PurchaseResultMessageBox(make<PurchaseFailFormater>(info, why)), _why(why), _sale(sale) {
     addButton(continueButtonLabel());
 }
 

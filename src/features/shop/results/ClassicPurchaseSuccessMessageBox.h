@@ -29,10 +29,13 @@ public:
 /// A purchase that was not made, and why: what the popup factory is asked for with "tpfailed".
 class PurchaseFailure final : public Object {
 public:
-    PurchaseFailure(const Ref<MobileBuyableItemInfo>& good, NoSale why) : good(good), why(why) {}
+    PurchaseFailure(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale = 0)
+        : good(good), why(why), sale(sale) {}
 
     const Ref<MobileBuyableItemInfo> good;
     const NoSale why;
+    /// The sale's number in this run, when the store has not answered it.
+    const std::uint64_t sale;
 };
 
 /// The words and picture of a store purchase that was not made.
@@ -44,7 +47,15 @@ public:
 /// Says that a store purchase was not made, and why when it was not the store's refusal.
 class ClassicPurchaseFailMessageBox final : public PurchaseResultMessageBox {
 public:
-    explicit ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why = NoSale::Refused);
+    explicit ClassicPurchaseFailMessageBox(const Ref<MobileBuyableItemInfo>& info, NoSale why = NoSale::Refused,
+                                           std::uint64_t sale = 0);
+
+    /// Whether it says that the store has not answered that sale.
+    bool awaits(std::uint64_t sale) const { return _why == NoSale::Unanswered && sale != 0 && _sale == sale; }
+
+private:
+    NoSale _why;
+    std::uint64_t _sale;
 };
 
 }

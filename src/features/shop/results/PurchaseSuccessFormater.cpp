@@ -42,12 +42,21 @@ std::string addedGems(int amount) {
     return amount == 1 ? Z_("%1 Gem added to your inventory!", amount) : Z_("%1 Gems added to your inventory!", amount);
 }
 
-bool severalLives(const BuyableProduct& product) {
-    return product.displayAmountInt() > 1;
+/// The gems that the balance could not hold, and how they come in.
+std::string keptGems(int held) {
+    if (held <= 0) {
+        return "";
+    }
+    return held == 1 ? Z_("%1 Gem is kept for you and comes in as you spend Gems.", held)
+                     : Z_("%1 Gems are kept for you and come in as you spend Gems.", held);
 }
 
-std::string livesWord(const BuyableProduct& product) {
-    return severalLives(product) ? _("Lives") : _("Life");
+std::string sentences(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + " " + second;
+}
+
+bool severalLives(const BuyableProduct& product) {
+    return product.displayAmountInt() > 1;
 }
 
 /// The rewards, with only as many gems as the balance took.
@@ -63,19 +72,32 @@ std::vector<MobileReward> withGemsCredited(const std::vector<MobileReward>& rewa
     return taken;
 }
 
-int livesAmong(const std::vector<MobileReward>& rewards) {
-    int lives = 0;
+int countOf(const std::vector<MobileReward>& rewards, std::string_view type) {
+    int count = 0;
     for (const MobileReward& reward : rewards) {
-        lives += reward.type() == MobileReward::TYPE_HP ? reward.value() : 0;
+        count += reward.type() != type ? 0 : type == MobileReward::TYPE_ITEM ? 1 : reward.value();
     }
-    return lives;
+    return count;
 }
 
 /// The gems, boosters and lives among the rewards.
 std::string deliveredContents(const std::vector<MobileReward>& rewards) {
-    const int lives = livesAmong(rewards);
-    std::string contents = StarterPackPurchaseHelper::rewardsToString(rewards);
-    return lives > 0 ? contents + " + " + std::to_string(lives) + " " + (lives > 1 ? _("Lives") : _("Life")) : contents;
+    const int lives = countOf(rewards, MobileReward::TYPE_HP);
+    const std::string contents = StarterPackPurchaseHelper::rewardsToString(rewards);
+    if (lives <= 0) {
+        return contents;
+    }
+    const std::string livesText = std::to_string(lives) + " " + (lives > 1 ? _("Lives") : _("Life"));
+    return contents.empty() ? livesText : contents + " + " + livesText;
+}
+
+/// What a delivery handed out, else, for a good credited without one, its rewards.
+Delivery deliveryOf(const MobileBuyableItemInfo& info) {
+    if (const auto& delivery = info.lastDelivery()) {
+        return *delivery;
+    }
+    const int gems = countOf(info.rewards(), MobileReward::TYPE_PP);
+    return {.rewards = info.rewards(), .gems = gems, .creditedGems = gems};
 }
 
 /// A pack's title names the kinds of goods that it brought.
@@ -155,7 +177,9 @@ void PurchaseSuccessFormater::describeGood() {
     if (isGemType(type)) {
         _title = _("Gem purchase successful!");
         // The gems that the balance could not hold come in later, as gems are spent.
-        _description = addedGems(_info->creditedGems().value_or(getPpAmountFrom(_info)));
+        const auto& delivery = _info->lastDelivery();
+        _description = delivery ? sentences(addedGems(delivery->creditedGems), keptGems(delivery->heldGems()))
+                                : addedGems(getPpAmountFrom(_info));
     } else if (type == INVENTORY_ITEM) {
         _title = _("Booster purchase successful!");
         const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
@@ -173,43 +197,19 @@ void PurchaseSuccessFormater::describeGood() {
     }
 }
 
+// A pack says what its own order handed out: the terms written for its sale, whenever its order arrives and whatever
+// else is being sold meanwhile, or, for an order sold without them, the catalogue's row. Its gems are those that the
+// balance took, and those that it could not hold are said to be kept.
 void PurchaseSuccessFormater::describePack() {
-    const Ref<BoPack> bought = PackTexts::packOf(_info->buyableProduct()->baseItemId());
-    const bool boosters = bought && StarterPackPurchaseHelper::packToBoosterCount(bought) > 0;
-    const Ref<BoPack> pack =
-        StarterPackPurchaseHelper::currentStarterPack() ? StarterPackPurchaseHelper::currentStarterPack() : bought;
-    if (!pack) {
-        _title = packTitle(boosters, false);
-        return;
-    }
-    // A pack delivered when the balance could not hold all its gems says how many it took.
-    if (const auto credited = _info->creditedGems(); credited && *credited < _info->deliveredGems().value_or(0)) {
-        const auto rewards = withGemsCredited(_info->deliveredTerms().value_or(_info->rewards()), *credited);
-        _title = packTitle(boosters, livesAmong(rewards) > 0);
-        _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), deliveredContents(rewards));
-        return;
-    }
-    // An order that arrives at a later launch, when nothing in memory says which pack was sold, is described by what
-    // it delivered.
-    if (const auto& delivered = _info->deliveredTerms();
-        delivered && !StarterPackPurchaseHelper::currentStarterPack()) {
-        _title = packTitle(boosters, livesAmong(*delivered) > 0);
-        _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), deliveredContents(*delivered));
-        return;
-    }
-    const Ref<MobileBuyableItemInfo> extra = StarterPackPurchaseHelper::currentStarterItem();
-    _title = packTitle(boosters, extra && extra->type() == HK);
-    std::string contents = StarterPackPurchaseHelper::packToString(pack);
-    if (extra) {
-        const BuyableProduct& product = *extra->buyableProduct();
-        if (extra->type() == HK) {
-            contents += " + " + product.displayAmount.value_or("") + " " + livesWord(product);
-        } else if (const auto item = StaticData::instance().itemInfos().getItemById(product.baseItemId());
-                   item && extra->type() == INVENTORY_ITEM) {
-            contents += " + " + std::to_string(item->amount()) + " " + item->label();
-        }
-    }
-    _description = Z_("%1: %2 added to your inventory!", _(pack->packName()), contents);
+    const Ref<BoPack> pack = PackTexts::packOf(_info->buyableProduct()->baseItemId());
+    const Delivery delivery = deliveryOf(*_info);
+    const auto rewards = withGemsCredited(delivery.rewards, delivery.creditedGems);
+    _title = packTitle(countOf(delivery.rewards, MobileReward::TYPE_ITEM) > 0,
+                       countOf(delivery.rewards, MobileReward::TYPE_HP) > 0);
+    const std::string contents = deliveredContents(rewards);
+    const std::string added =
+        pack && !contents.empty() ? Z_("%1: %2 added to your inventory!", _(pack->packName()), contents) : "";
+    _description = sentences(added, keptGems(delivery.heldGems()));
 }
 
 int PurchaseSuccessFormater::getPpAmountFrom(const Ref<MobileBuyableItemInfo>& info,

@@ -169,7 +169,7 @@ std::string StarterOfferRow::boughtText() const {
 std::string StarterOfferRow::secondLine() const {
     switch (_itemInfo->type()) {
     case VirtualGoodTypes::HK:
-        return _("Continue 100% health");
+        return _("Fills up your lives");
     case VirtualGoodTypes::CONTINUE:
         return _("Go on with the grid at once");
     case VirtualGoodTypes::INVENTORY_ITEM:

@@ -25,8 +25,8 @@ BankCreditsCounter::BankCreditsCounter(const Ref<TextField>& tf, const Ref<Displ
     setValue(0);
 }
 
-void BankCreditsCounter::setValue(int value) {
-    _tf->setText(Z_("Current credit %1", value));
+void BankCreditsCounter::setValue(int value, int kept) {
+    _tf->setText(kept > 0 ? Z_("Current credit %1 (+%2 kept)", value, kept) : Z_("Current credit %1", value));
     _tf->setPosition(0, _icon->y() + (_icon->height() - _tf->textHeight()) / 2);
     _icon->setX(_tf->textWidth() + ICON_GAP);
 }

@@ -10,7 +10,8 @@ class BankCreditsCounter : public FixedSizeContainer {
 public:
     BankCreditsCounter(const Ref<TextField>& tf, const Ref<DisplayObject>& icon, bool applyGenericTextFormat = true);
 
-    void setValue(int value);
+    /// The balance, and the gems kept beyond its cap, which come in as gems are spent.
+    void setValue(int value, int kept = 0);
 
 private:
     Ref<TextField> _tf;
