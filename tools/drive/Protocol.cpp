@@ -106,8 +106,8 @@ void resize(Driver& driver, Request& request) {
     driver.resize(width, toInt32(request.number(1, LARGEST_WINDOW_SIDE)));
 }
 
-// "purchases answer approve|cancel" answers the oldest purchase that "purchases hold" keeps waiting, and "purchases
-// held" lists them.
+// "purchases answer approve|cancel [oldest|newest]" answers the oldest purchase that "purchases hold" keeps waiting, or
+// the newest, and "purchases held" lists them.
 void purchases(Driver&, Request& request) {
     using enum SandboxStore::Policy;
     if (Request(request).word() == "held") {
@@ -118,7 +118,8 @@ void purchases(Driver&, Request& request) {
     if (Request(request).word() == "answer") {
         request.word();
         const bool approve = request.choice<bool>({{"approve", true}, {"cancel", false}});
-        request.reply["answered"] = SandboxStore::instance().answerHeld(approve);
+        const bool newest = request.hasMore() && request.choice<bool>({{"newest", true}, {"oldest", false}});
+        request.reply["answered"] = SandboxStore::instance().answerHeld(approve, newest);
         return;
     }
     SandboxStore::instance().setPolicy(request.choice<SandboxStore::Policy>(

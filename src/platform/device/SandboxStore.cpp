@@ -136,12 +136,14 @@ void SandboxStore::makePurchase(const std::string& productId, const std::string&
     answerPurchase({productId, tag}, _policy == Policy::Approve);
 }
 
-bool SandboxStore::answerHeld(bool approve) {
+bool SandboxStore::answerHeld(bool approve, bool newest) {
     if (_held.empty()) {
         return false;
     }
-    answerPurchase(_held.front(), approve);
-    _held.erase(_held.begin());
+    const auto answered = newest ? std::prev(_held.end()) : _held.begin();
+    const Asked asked = *answered;
+    _held.erase(answered);
+    answerPurchase(asked, approve);
     return true;
 }
 

@@ -25,8 +25,9 @@ public:
 
     /// How the requests made from now on are answered.
     void setPolicy(Policy policy) { _policy = policy; }
-    /// Answers the oldest purchase that the Hold policy keeps waiting, as a sale or a refusal; false when none waits.
-    bool answerHeld(bool approve);
+    /// Answers the oldest purchase that the Hold policy keeps waiting, or the newest, as a sale or a refusal; false
+    /// when none waits.
+    bool answerHeld(bool approve, bool newest = false);
     /// The product ids of the purchases that the Hold policy keeps waiting, oldest first.
     std::vector<std::string> heldProducts() const;
     /// The product ids of the purchases that wait for their confirmation, oldest first.

@@ -118,8 +118,11 @@ TEST_F(SandboxStoreTest, HoldsPurchasesUntilToldAndAnswersEachWithItsTag) {
     SandboxStore::instance().setPolicy(Policy::Hold);
     store().makePurchase("pp_10", "1-a");
     store().makePurchase("pp_50", "2-b");
+    store().makePurchase("pp_100", "3-c");
     EXPECT_THAT(answers(), IsEmpty());
 
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(false, true));
+    EXPECT_EQ(Json::parse(answers().at(0).second).at("tag"), "3-c") << "the newest is answered first";
     ASSERT_TRUE(SandboxStore::instance().answerHeld(false));
     const auto refusal = answers();
     ASSERT_THAT(refusal, ElementsAre(Pair("PURCHASE_ERROR", _)));
