@@ -14,6 +14,7 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/PhoneScenario.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -21,7 +22,9 @@ namespace quarrow {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class EpisodeTest : public Scenario {
 protected:
@@ -217,6 +220,22 @@ TEST_P(WindowSizeTest, ThePlayerFollowsTheFirstLessonsAndWinsTheirSteps) {
     Player player(game());
     EXPECT_EQ(player.play(FIRST_STEPS), FIRST_STEPS);
     EXPECT_THAT(player.lessons(), Contains("map"));
+}
+
+// On a full disk the storage popup comes over whatever shows, a lesson or a grid half played among them: the player
+// closes it, as a player does, and plays on, so that a long play can be driven on a full disk.
+TEST_F(EpisodeTest, OnAFullDiskThePlayerClosesTheStoragePopupOverLessonsAndGridsAndPlaysOn) {
+    constexpr int STEPS = 10;
+    DriverOptions tablet = Driver::defaults();
+    for (const auto& [layout, options] : {std::pair{"tablet", tablet}, {"phone", phoneOptions()}}) {
+        SCOPED_TRACE(layout);
+        useOptions(options);
+        game().launch();
+        game().setDiskFull(true);
+        Player player(game());
+        EXPECT_EQ(player.play(STEPS), STEPS);
+        EXPECT_THAT(game().takeJournal().warnings, Each(HasSubstr("A save failed")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizeTest,

@@ -4,6 +4,7 @@
 #include "drive/Look.h"
 #include "features/board/GridScreen.h"
 #include "features/board/input/ToolButton.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "ui/screens/ScreenController.h"
 
 #include <nlohmann/json.hpp>
@@ -87,7 +88,7 @@ bool pickFillTool(Driver& driver) {
     return true;
 }
 
-void solveGrid(Driver& driver) {
+bool solveGrid(Driver& driver) {
     std::optional<GridLook> look;
     const auto isPlayable = [&look] {
         look = GridLook::take();
@@ -97,6 +98,9 @@ void solveGrid(Driver& driver) {
         throw DriveError("no grid is in play");
     }
     for (std::size_t taps = look->cells.size() * MOST_TAPS_A_CELL; !look->unsolved().empty(); --taps) {
+        if (MessageBoxManager::instance().messageBoxCount() > 0) {
+            return false;
+        }
         if (taps == 0) {
             throw DriveError("the grid does not take the touches");
         }
@@ -109,6 +113,7 @@ void solveGrid(Driver& driver) {
             throw DriveError("the grid has gone before it was solved");
         }
     }
+    return true;
 }
 
 }

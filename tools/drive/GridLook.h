@@ -35,7 +35,9 @@ struct GridLook {
 
 /// Takes the fill tool where it is not the one in hand; false when it was.
 bool pickFillTool(Driver& driver);
-/// Completes the grid in play by touches, waiting for it to become playable. Throws DriveError when it cannot.
-void solveGrid(Driver& driver);
+/// Completes the grid in play by touches, waiting for it to become playable. Throws DriveError when it cannot. False
+/// when a popup came over the grid before it was complete, such as the storage popup after a save that failed, which
+/// takes the touches until it is answered.
+bool solveGrid(Driver& driver);
 
 }

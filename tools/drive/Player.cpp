@@ -6,8 +6,10 @@
 #include "drive/GridLook.h"
 #include "drive/Look.h"
 #include "features/settings/MobileSettingsView.h"
+#include "features/tutorial/ITutorialLayer.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/widgets/BuiltInPopup.h"
@@ -42,6 +44,20 @@ Ref<DisplayObject> panelCross() {
         }
     }
     return nullptr;
+}
+
+/// A popup that lies above the lesson's layer among the popups, as the storage popup does, which covers what the
+/// lesson points at: a player closes it before going on with the lesson.
+bool popupOverTheLesson() {
+    const Ref<Sprite>& root = MainContext::instance().mbRoot;
+    const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
+    const Ref<ITutorialLayer> layer = tutorial ? tutorial->tutoLayer() : nullptr;
+    if (!root || !layer || layer->parent() != root) {
+        return false;
+    }
+    const int lessonAt = root->childIndex(layer);
+    return std::ranges::any_of(MessageBoxManager::instance().displayedMessageBoxes(),
+                               [&](const Ref<IMessageBox>& popup) { return root->childIndex(popup) > lessonAt; });
 }
 
 }
@@ -204,7 +220,7 @@ std::string Player::act() {
     for (const Ref<Screen>& screen : screens->currentScreens()) {
         note(std::string(screen->className()));
     }
-    if (TutorialGate::instance().active()) {
+    if (TutorialGate::instance().active() && !popupOverTheLesson()) {
         const auto* tutorial = dynamic_cast<TutorialController*>(&TutorialGate::instance());
         if (const std::string lesson = tutorial ? tutorial->context().value_or("") : "";
             !lesson.empty() && std::ranges::find(_lessons, lesson) == _lessons.end()) {

@@ -106,8 +106,7 @@ std::string Player::moveOnGrid(const Look& look) {
         return {};
     }
     if (!TutorialGate::instance().active()) {
-        solveGrid(_driver);
-        return "solved a grid";
+        return solveGrid(_driver) ? "solved a grid" : "played a grid until a popup came";
     }
     if (pickFillTool(_driver)) {
         return "the fill tool";

@@ -6,6 +6,7 @@
 #include "drive/Monkey.h"
 #include "drive/Offers.h"
 #include "drive/Player.h"
+#include "drive/PlayerScene.h"
 #include "drive/StepJump.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Numbers.h"
@@ -214,7 +215,12 @@ const std::map<std::string, Handler> COMMANDS{
     {"film", film},
     {"step", [](Driver&, Request& request) { startStepAfter(request.count()); }},
     {"taught", [](Driver&, Request&) { skipGemsIntroduction(); }},
-    {"solve", [](Driver& driver, Request&) { solveGrid(driver); }},
+    {"solve",
+     [](Driver& driver, Request&) {
+         if (!solveGrid(driver)) {
+             throw DriveError("a popup came over the grid: " + scene::describe(Look::take().popups));
+         }
+     }},
     {"play",
      [](Driver& driver, Request& request) {
          Player player(driver);
