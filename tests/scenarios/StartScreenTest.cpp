@@ -1,6 +1,7 @@
 #include "features/start/StartScreen.h"
 #include "domain/gamedata/BoMap.h"
 #include "domain/gamedata/BoStep.h"
+#include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
@@ -148,7 +149,7 @@ TEST_F(StartScreenTest, TheNetworkComingBackLeavesAScreenOnItsWayOutAsItIs) {
 }
 
 TEST_F(StartScreenTest, AResetWipesProgressAndGemsUnlessItOnlyAsksForTheMainMenu) {
-    game().put("current", "user", {{"pp", 500}});
+    game().put("current", "user", {{"pp", 500}, {"held", 40}});
     launchAsReturningPlayer();
     winSteps(3);
     const auto resetAndRestart = [&](std::optional<BackToMainMenu> request) {
@@ -158,10 +159,11 @@ TEST_F(StartScreenTest, AResetWipesProgressAndGemsUnlessItOnlyAsksForTheMainMenu
         game().quit();
         game().reboot();
         launchToStartScreen();
-        return std::pair(bean<ProgressController>("progressController")->getMapLevel(FIRST_MAP), *Look::take().gems);
+        return std::tuple(bean<ProgressController>("progressController")->getMapLevel(FIRST_MAP), *Look::take().gems,
+                          bean<PpModel>("ppModel")->heldGems());
     };
-    EXPECT_EQ(resetAndRestart(BackToMainMenu{}), std::pair(3, 500));
-    EXPECT_EQ(resetAndRestart(std::nullopt), std::pair(0, 0));
+    EXPECT_EQ(resetAndRestart(BackToMainMenu{}), std::tuple(3, 500, 40));
+    EXPECT_EQ(resetAndRestart(std::nullopt), std::tuple(0, 0, 0)) << "the gems kept beyond the cap go with the reset";
 }
 
 TEST_F(StartScreenTest, ALinkLeadsOnlyToAStepThatThePlayerHasReached) {
