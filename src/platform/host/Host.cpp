@@ -44,9 +44,12 @@ constexpr std::array ENDING_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 /// with the threads of a software renderer that is gigabytes reserved and never used, which a limit of the address
 /// space counts as used. Under such a limit two arenas are plenty.
 constexpr int ARENAS_UNDER_A_LIMIT = 2;
-/// Less address space than this does not hold the game, its pictures and the threads of its renderer.
-constexpr rlim_t SMALLEST_ADDRESS_SPACE = rlim_t(1) << 30;
 constexpr rlim_t MIB = rlim_t(1) << 20;
+/// The address space that the game takes with its pictures, and what each thread of its software renderer adds, one
+/// for each core up to the renderer's most: less does not hold the game.
+constexpr rlim_t ADDRESS_SPACE_OF_THE_GAME = 768 * MIB;
+constexpr rlim_t ADDRESS_SPACE_OF_A_RENDERER = 16 * MIB;
+constexpr unsigned MOST_RENDERERS = 32;
 /// The threads that a game has besides the software renderer's, one for each core: its workers, its disk, its sound,
 /// and those of the font and windowing libraries.
 constexpr unsigned THREADS_BESIDE_THE_RENDERERS = 22;
@@ -204,11 +207,13 @@ std::optional<std::string> lackOfAddressSpace() {
         return std::nullopt;
     }
     mallopt(M_ARENA_MAX, ARENAS_UNDER_A_LIMIT);
-    if (limit.rlim_cur >= SMALLEST_ADDRESS_SPACE) {
+    const unsigned renderers = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_RENDERERS);
+    const rlim_t needed = ADDRESS_SPACE_OF_THE_GAME + renderers * ADDRESS_SPACE_OF_A_RENDERER;
+    if (limit.rlim_cur >= needed) {
         return std::nullopt;
     }
     return fmt::format("its address space is limited to {} MiB, less than the {} MiB that it needs",
-                       limit.rlim_cur / MIB, SMALLEST_ADDRESS_SPACE / MIB);
+                       limit.rlim_cur / MIB, needed / MIB);
 }
 
 /// Whether the system lets the game have as many threads as it runs. A library that cannot have one (the font

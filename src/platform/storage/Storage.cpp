@@ -197,10 +197,15 @@ bool Storage::settle() {
     if (!_waiting.empty()) {
         Log::warning("The game ends before its last saves could be made durable");
     }
-    const bool durable = madeDurable();
+    const std::optional<std::string> refused = durabilityRefused();
     writeAgain();
+    // One line tells the end: what was lost names the stores, else what a power cut could still take.
+    if (_unwritten.empty() && refused) {
+        Log::error(fmt::format("The game ends with its last saves not kept: the disk refused to make them durable ({})",
+                               *refused));
+    }
     if (_unwritten.empty()) {
-        return durable;
+        return !refused;
     }
     std::string names;
     for (const auto& [key, text] : _unwritten) {
@@ -213,22 +218,16 @@ bool Storage::settle() {
 
 // What the system holds and the disk refused to keep outlives the game, but not a power cut: that is told as a loss
 // is, rather than left to the last checkpoints, whose failure nobody would hear of.
-bool Storage::madeDurable() {
+std::optional<std::string> Storage::durabilityRefused() {
     if (!_disk->syncRefusal()) {
-        return true;
+        return std::nullopt;
     }
     const std::uint64_t mark = _disk->askDurable();
     const auto deadline = std::chrono::steady_clock::now() + LAST_SYNC;
     while (!_disk->isDurable(mark) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(SETTLING_STEP);
     }
-    const std::optional<std::string> refusal = _disk->syncRefusal();
-    if (_disk->isDurable(mark) || !refusal) {
-        return true;
-    }
-    Log::error(fmt::format("The game ends with its last saves not kept: the disk refused to make them durable ({})",
-                           *refusal));
-    return false;
+    return _disk->isDurable(mark) ? std::nullopt : _disk->syncRefusal();
 }
 
 // A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.

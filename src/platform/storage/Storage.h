@@ -91,8 +91,8 @@ private:
     void openSavedGame(const std::filesystem::path& folder);
     /// Sets aside the records of the file that are damaged.
     void checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file);
-    /// At the end, gives a disk that refused to make the saves durable one more try, and says when it refuses again.
-    bool madeDurable();
+    /// At the end, gives a disk that refused to make the saves durable one more try: why it refuses again, if it does.
+    std::optional<std::string> durabilityRefused();
     /// Runs what has become durable, in order.
     void runDurable();
     void watchForStall();

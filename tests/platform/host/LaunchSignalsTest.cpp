@@ -95,8 +95,9 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
         setrlimit(resource, &small);
         std::exit(runInWindow(options, launched));
     };
-    EXPECT_EXIT(limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
-                "address space is limited to 384 MiB, less than the 1024 MiB(.|\n)*the notice of obstacle 0");
+    EXPECT_EXIT(
+        limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
+        "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 0");
     EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
                 "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
 }

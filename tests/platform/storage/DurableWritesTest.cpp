@@ -3,6 +3,7 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/storage/SqliteStoreBackend.h"
 #include "platform/storage/Storage.h"
+#include "support/DiskFaults.h"
 #include "support/HeldDisk.h"
 #include "support/HeldReader.h"
 #include "support/RuntimeTest.h"
@@ -210,6 +211,16 @@ TEST_F(DurableWritesTest, ARunWhoseSavesAreNeverMadeDurableEndsSayingSo) {
     // Once the disk takes them again, the end is as usual.
     ASSERT_TRUE(storage.write(KEY, "credit again"));
     EXPECT_TRUE(storage.settle());
+    // A write that failed as well is told in the one line that names what was lost.
+    SyncCount::failWith(EIO);
+    ASSERT_TRUE(storage.write(KEY, "credit once more"));
+    ASSERT_TRUE(comesTrue([&] { return storage.backend().syncRefusal().has_value(); }));
+    DiskFaults faults;
+    faults.failNext(1000, EIO);
+    ASSERT_FALSE(storage.write(KEY, "lost"));
+    EXPECT_FALSE(storage.settle());
+    SyncCount::failWith(0);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed"), HasSubstr("lost: \"current\" could not")));
 }
 
 // The player is told, through the storage popup, when saves wait too long for the disk: once for each time.
