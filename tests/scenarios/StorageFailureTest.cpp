@@ -32,6 +32,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view STORAGE_POPUP_TITLE = "OOPS... SOMETHING WENT WRONG";
 
@@ -256,6 +257,17 @@ TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolder
     EXPECT_THAT(journal.errors,
                 ElementsAre(AllOf(HasSubstr("\"current\""), HasSubstr("could not be written (cannot write to"),
                                   HasSubstr("Not a directory)"))));
+    // A path too long for a line of the popup shows its start and its end.
+    DriverOptions deep = options;
+    deep.game.dataDir = folder.path() / "file" / std::string(200, 'd') / "data";
+    useOptions(deep);
+    launchToStartScreen();
+    const std::string shown = expectStoragePopup();
+    EXPECT_THAT(shown, Not(HasSubstr(deep.game.dataDir.string())));
+    EXPECT_THAT(shown, HasSubstr(deep.game.dataDir.string().substr(0, 12) + "…"));
+    EXPECT_THAT(shown, HasSubstr("ddddd/data (cannot write to"));
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    useOptions(Driver::defaults());
 }
 
 // A folder that turns read-only while the game runs still takes what the game writes to the files that it holds open;

@@ -2,10 +2,33 @@
 
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
+#include "platform/core/Utf8.h"
 #include "ui/popups/TamselMessageBoxManager.h"
 
 namespace quarrow::inline ui {
 namespace {
+
+/// A folder's path can be thousands of characters long, in one word that no line break can cut: the popup shows its
+/// start and its end, which tell it.
+constexpr std::size_t LONGEST_FOLDER = 40;
+constexpr std::size_t FOLDER_START = 12;
+
+std::string shownFolder(const std::string& folder) {
+    const std::size_t length = utf8::length(folder);
+    if (length <= LONGEST_FOLDER) {
+        return folder;
+    }
+    return utf8::slice(folder, 0, FOLDER_START) + "…" +
+           utf8::slice(folder, length - (LONGEST_FOLDER - FOLDER_START - 1));
+}
+
+/// The reason names the folder as well.
+std::string shownReason(std::string reason, const std::string& folder) {
+    if (const std::size_t at = folder.empty() ? std::string::npos : reason.find(folder); at != std::string::npos) {
+        reason.replace(at, folder.size(), shownFolder(folder));
+    }
+    return reason;
+}
 
 std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::string& folder, const std::string& reason) {
     switch (cause) {
@@ -13,7 +36,7 @@ std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::string& fol
         // Translators: %1 is the folder of the saved game; %2 is the system's reason, which stays in English.
         return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n(%2)\nPlease make sure that this "
                   "folder can be written to, then start the game again.",
-                  folder, reason);
+                  shownFolder(folder), shownReason(reason, folder));
     case WMemoryMessageBox::Cause::NoRoomYet:
         return _(
             "The disk is full, so nothing can be saved for now. Please free some space: your progress will be saved "
