@@ -82,10 +82,14 @@ TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
             EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), level);
         }
     }
-    // The episode is announced as solved, and the next one opens, on the next world.
-    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
-    game().key({Key::Back});
-    game().advance(AFTER_GRID_MS);
+    // The episode is announced as complete, with all its stars, then as solved, and the next one opens, on the next
+    // world.
+    for (const char* title : {"EPISODE COMPLETED!", "EPISODE SOLVED!"}) {
+        EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+        EXPECT_THAT(texts(), testing::Contains(title));
+        game().key({Key::Back});
+        game().advance(AFTER_GRID_MS);
+    }
     EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
     EXPECT_THAT(texts(), testing::Contains("16"));
 

@@ -41,8 +41,8 @@ protected:
         bean<SmartGameController>("gameController")->goToPhoneSelector();
         ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
         game().advance(SETTLE_MS);
-        // A page complete is announced.
-        if (!Look::take().popups.empty()) {
+        // A page complete is announced, with all its stars and as solved.
+        while (!Look::take().popups.empty()) {
             game().key({Key::Back});
             game().advance(SETTLE_MS);
         }

@@ -152,11 +152,16 @@ TEST_F(PhoneSelectorTest, TheNextPagesPadlockOpensOnceThePagesCompletionPopupIsC
     }));
     EXPECT_FALSE(openedEarly);
     game().advance(SETTLE_MS);
-    ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
-    EXPECT_FALSE(selector().lockButton()->isOpening());
-    ASSERT_TRUE(selector().lockButton()->parent());
-
-    game().key({Key::Back});
+    // The page won with all its stars is announced as complete, then as solved.
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+        EXPECT_FALSE(selector().lockButton()->isOpening());
+        ASSERT_TRUE(selector().lockButton()->parent());
+        game().key({Key::Back});
+        if (popup == 0) {
+            game().advance(SETTLE_MS);
+        }
+    }
     ASSERT_TRUE(game().advanceUntil([&] { return selector().lockButton()->isOpening(); }));
     EXPECT_THAT(Look::take().popups, testing::IsEmpty());
     EXPECT_TRUE(selector().lockButton()->visible());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/player/BoostersInventory.h"
+#include "drive/StepJump.h"
 #include "features/phone/SmartGameController.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
@@ -42,11 +43,14 @@ protected:
     static SmartSelectorScreen& selector() { return *shown<SmartSelectorScreen>(); }
 
     /// Launches to the selector, with the first levels won with three stars each. Once the first page is won, its
-    /// announcement is closed.
-    void launchToSelector(int levelsWon = 0) {
+    /// announcement is closed. A player taught about gems is not told of them on the selector.
+    void launchToSelector(int levelsWon = 0, bool taughtGems = false) {
         game().launch();
         ASSERT_TRUE(game().advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
         game().advance(SETTLE_MS);
+        if (taughtGems) {
+            skipGemsIntroduction();
+        }
         if (levelsWon > 0) {
             for (int level = 0; level < levelsWon; ++level) {
                 progress()->smartProgressCache()->addStars(3, level / LEVELS_A_PAGE, level % LEVELS_A_PAGE);
@@ -58,9 +62,12 @@ protected:
             game().advance(SETTLE_MS);
         }
         if (levelsWon >= LEVELS_A_PAGE) {
-            ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
-            game().key({Key::Back});
-            game().advance(SETTLE_MS);
+            // A page won with all its stars says so first, then that it is solved.
+            for (int popup = 0; popup < 2; ++popup) {
+                ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+                game().key({Key::Back});
+                game().advance(SETTLE_MS);
+            }
             ASSERT_THAT(Look::take().popups, testing::IsEmpty());
         }
     }

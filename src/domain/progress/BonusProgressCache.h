@@ -23,10 +23,11 @@ public:
     void addScore(int score, int pageIndex, int spotIndex) override;
     /// Records a win with a score of 0.
     void addStars(int stars, int pageIndex, int spotIndex) { addResult(0, stars, pageIndex, spotIndex); }
+    /// Records a win with its score and the stars that it earned otherwise than by its time.
+    void addResult(int score, int stars, int pageIndex, int spotIndex);
     int getLevel(int pageIndex) const override;
 
 private:
-    void addResult(int score, int stars, int pageIndex, int spotIndex);
     Ref<BonusPageProgressSession> recordOf(int pageIndex) const;
 
     Ref<BonusBoxModel> _box;

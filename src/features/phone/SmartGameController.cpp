@@ -3,6 +3,7 @@
 #include "domain/gamedata/BoMap.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
+#include "domain/progress/BonusProgressCache.h"
 #include "domain/progress/MapState.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/progress/bonus/BonusBoxModel.h"
@@ -15,6 +16,8 @@
 #include "features/phone/SmartCyclicAffineDpTuning.h"
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
+#include "features/phone/SmartGridStarsModel.h"
+#include "features/phone/SmartProgressController.h"
 #include "features/phone/SmartSelectorScreen.h"
 #include "lumo/context/ABTestInfo.h"
 #include "lumo/context/GameContext.h"
@@ -48,6 +51,7 @@ void SmartGameController::wire(Wiring& wiring) {
 }
 
 void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) {
+    _selector = screen;
     const Ref<BonusBoxModel> box = phoneModel(_gameModel).bonusBox();
     const int page = screen->params()->page;
     screen->handleSpotSelected = {
@@ -76,6 +80,7 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
 }
 
 void SmartGameController::selectorRemoved() {
+    _selector = nullptr;
     if (_settings) {
         _settings->clear();
     }
@@ -124,6 +129,41 @@ bool SmartGameController::playLevel(const Ref<DataSession>& session) {
         _scope->preInit(session->globalScopeIdx(), session->localScopeIdx(), 0);
     }
     return startGame();
+}
+
+void SmartGameController::gotoCurrentMapSelector() {
+    // A finished page's popups show over the selector, which then opens the next page's padlock: building it again
+    // would open that padlock a second time.
+    if (!_selector) {
+        goToPhoneSelector();
+    }
+}
+
+Ref<BonusProgressCache> SmartGameController::phoneProgress() const {
+    return dynamic_cast<const SmartProgressController&>(*_progressController.get()).smartProgressCache();
+}
+
+void SmartGameController::recordStep(int score) {
+    // Page 0's levels are also the steps of the phone's map, whose record the tutorial reads.
+    const bool onMap = _scope->isMapContext();
+    if (onMap) {
+        GameController::recordStep(score);
+    }
+    if (const Ref<BonusProgressCache> cache = phoneProgress()) {
+        cache->addResult(score, phoneModel(_gameModel).starsModel()->stars(), onMap ? 0 : _scope->globalScopeIdx(),
+                         _scope->localScopeIdx());
+    }
+}
+
+GameController::FinishedMap SmartGameController::finishedMap(const Ref<BoMap>& /*map*/) const {
+    const Ref<BonusBoxModel> box = phoneModel(_gameModel).bonusBox();
+    const int page = _progressController->bonusbox().globalPageIndex(box) - 1;
+    if (!box || page < 0 || page >= box->maxPages()) {
+        return {};
+    }
+    const Ref<BonusProgressCache> cache = phoneProgress();
+    return {.name = SmartSelectorScreen::pageName(*box->pageAt(page)),
+            .allStars = cache && cache->starProgress().getReachedMaxElementCount(page)};
 }
 
 void SmartGameController::showGrid(GridStart /*start*/) {

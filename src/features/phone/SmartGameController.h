@@ -4,6 +4,7 @@
 #include "features/settings/MenuSettingsMediatorHelper.h"
 
 namespace quarrow::inline domain {
+class BonusProgressCache;
 class DataSession;
 class TuningController;
 }
@@ -25,14 +26,20 @@ public:
 
 protected:
     void showGrid(GridStart start) override;
-    /// The phone's episode selector, on the player's page.
-    void gotoCurrentMapSelector() override { goToPhoneSelector(); }
+    /// The phone's episode selector, on the player's page, unless it is on show already.
+    void gotoCurrentMapSelector() override;
+    /// A level keeps the stars that its mistakes left, over all its grids.
+    void recordStep(int score) override;
+    /// The page before the player's own, which its completion has just opened.
+    FinishedMap finishedMap(const Ref<BoMap>& map) const override;
 
 private:
     void selectorAdded(const Ref<SmartSelectorScreen>& screen);
     void selectorRemoved();
+    Ref<BonusProgressCache> phoneProgress() const;
 
     Injected<TuningController> _tuning;
+    Weak<SmartSelectorScreen> _selector;
     /// The settings panel's buttons, for the episode selector.
     Ref<MenuSettingsMediatorHelper> _settings;
     bool _placedRoot = false;

@@ -2,7 +2,6 @@
 
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/HpModel.h"
-#include "domain/progress/BonusProgressCache.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "domain/tutorial/TutorialState.h"
@@ -185,20 +184,10 @@ void SmartGridScreenMediator::onGridTransition() {
 }
 
 void SmartGridScreenMediator::onEndStep() {
-    recordLevel();
     unlockBoosters();
     if (_screen) {
         _screen->congrat(_("Level complete!"), {this, &SmartGridScreenMediator::backToSelector}, true);
     }
-}
-
-void SmartGridScreenMediator::recordLevel() {
-    const Ref<BonusProgressCache> cache = _progress->smartProgressCache();
-    if (!cache) {
-        return;
-    }
-    cache->addStars(_gameModel->starsModel()->stars(), _page, _play->scope->localScopeIdx());
-    _progress->save();
 }
 
 void SmartGridScreenMediator::unlockBoosters() {

@@ -40,7 +40,6 @@ private:
     void onGameShow();
     /// The application goes to the background: the grid pauses behind the open panel.
     void onBackground();
-    void recordLevel();
     void unlockBoosters();
     void backToSelector();
     SmartGridScreen& screen() const;

@@ -223,9 +223,13 @@ void SmartSelectorScreen::markNextLevel(const PictoButton& button) {
     tween(_levelOverlay).to(prop::alpha, 0.0).over(OVERLAY_SECONDS).ease(Ease::Linear).yoyo().forever();
 }
 
+std::string SmartSelectorScreen::pageName(const BonusPageModel& page) {
+    return Z_("%1 #%2", BonusBoxModel::worldNameToLabel(page.world()), page.worldCounter());
+}
+
 void SmartSelectorScreen::setTitle(const Ref<BonusPageModel>& page) {
     discard(_title);
-    const std::string label = Z_("%1 #%2", BonusBoxModel::worldNameToLabel(page->world()), page->worldCounter());
+    const std::string label = pageName(*page);
     const Rect box{TITLE_BOX.x, std::max(TITLE_BOX.y + yoffset(), TITLE_LEAST_TOP), TITLE_BOX.width, TITLE_BOX.height};
     _title = addChild(Text::autoSizeCreate("Londrina_big_white_50", 52, box,
                                            toUpperCase(std::to_string(page->pageIdx() + 1) + ". " + label)));

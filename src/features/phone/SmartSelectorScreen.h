@@ -71,6 +71,9 @@ public:
 
     explicit SmartSelectorScreen(const Ref<SmartSelectorScreenParams>& params);
 
+    /// What the selector calls a page under its number: its world and its rank among the pages of that world.
+    static std::string pageName(const BonusPageModel& page);
+
     void wire(Wiring& wiring) override;
     void initScreen() override;
     bool isKind(std::string_view kindName) const override {

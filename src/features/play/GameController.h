@@ -144,6 +144,15 @@ protected:
     virtual void showGrid(GridStart start);
     /// Where a finished map's popup leads.
     virtual void gotoCurrentMapSelector();
+    /// Keeps the result of the step just won: its score, and the stars that its time earned.
+    virtual void recordStep(int score);
+
+    /// The map that the completion popups speak of.
+    struct FinishedMap {
+        std::string name;
+        bool allStars = false;
+    };
+    virtual FinishedMap finishedMap(const Ref<BoMap>& map) const;
 
     Injected<EventDispatcher> _dispatcher;
     Injected<ScreenController> _screenController;

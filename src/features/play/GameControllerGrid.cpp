@@ -63,12 +63,16 @@ void GameController::checkWin() {
 
 void GameController::completeStep() {
     _gameModel->hpCache()->doReward({MobileReward::TYPE_HP, 1});
-    _scope->addScore(_sessionModel->elapsedTime() * SCORE_UNITS_A_SECOND);
+    recordStep(_sessionModel->elapsedTime() * SCORE_UNITS_A_SECOND);
     _progressController->save();
     _dispatcher->bubble(GameEvent::TRIGGER_END_STEP);
     if (_scope->isNewProgress()) {
         logNewProgress();
     }
+}
+
+void GameController::recordStep(int score) {
+    _scope->addScore(score);
 }
 
 void GameController::logNewProgress() {

@@ -19,12 +19,12 @@
 namespace quarrow::inline features {
 namespace {
 
-Ref<IMessageBox> completionPopupFor(const Ref<BoMap>& map) {
+Ref<IMessageBox> completionPopupFor(const Ref<BoMap>& map, const std::string& name) {
     const BoMaps& maps = StaticData::instance().maps();
     if (maps.isLastSeasonMap(map)) {
         return make<ClassicSeasonCompleteMessageBox>(make<SeasonCompleteFormater>(map));
     }
-    return make<ClassicMapCompletedMessageBox>(make<MapCompletedContentFormater>(map, maps.getNextMap(map)));
+    return make<ClassicMapCompletedMessageBox>(make<MapCompletedContentFormater>(map, maps.getNextMap(map), name));
 }
 
 }
@@ -52,11 +52,12 @@ void GameController::onNewMapFinished() {
         warning("GameController::onNewMapFinished(): session model has no current map!");
         return;
     }
-    if (_scope->reachedTotalStarCount() && _progressController->map().isComplete(map)) {
-        make<ClassicMapCompletedMessageBox>(make<FullMapCompletedContentFormater>(map))->sequence();
+    const FinishedMap finished = finishedMap(map);
+    if (finished.allStars) {
+        make<ClassicMapCompletedMessageBox>(make<FullMapCompletedContentFormater>(map, finished.name))->sequence();
     }
 
-    const Ref<IMessageBox> completion = completionPopupFor(map);
+    const Ref<IMessageBox> completion = completionPopupFor(map, finished.name);
     completion->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, this, [this] {
         if (!MessageBoxManager::instance().sequencer()->hasMessageBox()) {
             gotoCurrentMapSelector();
@@ -71,6 +72,11 @@ void GameController::onNewMapFinished() {
         PageUnlock::canBeDisplayed(*_progressController, *_bonusContentFactory, saga, season)) {
         PageUnlock::createAndSequence(this, *_progressController, *_bonusContentFactory, saga, season);
     }
+}
+
+GameController::FinishedMap GameController::finishedMap(const Ref<BoMap>& map) const {
+    return {.name = map->label(),
+            .allStars = _scope->reachedTotalStarCount() && _progressController->map().isComplete(map)};
 }
 
 void GameController::gotoCurrentMapSelector() {

@@ -15,6 +15,10 @@ constexpr const char* SOLVED_PICTURE = "mb_39_episode_completed";
 constexpr const char* ALL_STARS_PICTURE = "mb_45_episode_completed";
 constexpr int PICTURE_WIDTH = 444;
 
+const std::string& nameOf(const BoMap& map, const std::string& name) {
+    return name.empty() ? map.label() : name;
+}
+
 std::string aboutBox(const char* text, const BonusPageModel& page) {
     return Z_(text, page.bbox()->saga()->displayName(), page.bbox()->season()->order());
 }
@@ -31,15 +35,16 @@ MapCompletedContentFormater::MapCompletedContentFormater(const std::string& pict
                           {.title = std::move(title), .description = std::move(description)}),
       _story(std::move(story)) {}
 
-MapCompletedContentFormater::MapCompletedContentFormater(const Ref<BoMap>& map, const Ref<BoMap>& nextMap)
+MapCompletedContentFormater::MapCompletedContentFormater(const Ref<BoMap>& map, const Ref<BoMap>& nextMap,
+                                                         const std::string& name)
     : MapCompletedContentFormater(SOLVED_PICTURE, _("Episode solved!"),
-                                  Z_("Congratulations!\nYou solved the mystery of %1!", map->label()),
+                                  Z_("Congratulations!\nYou solved the mystery of %1!", nameOf(*map, name)),
                                   {.eventName = GameEvent::OG_MAP_UNLOCKED_EVENT.name(), .map = nextMap}) {}
 
-FullMapCompletedContentFormater::FullMapCompletedContentFormater(const Ref<BoMap>& map)
+FullMapCompletedContentFormater::FullMapCompletedContentFormater(const Ref<BoMap>& map, const std::string& name)
     : MapCompletedContentFormater(
           ALL_STARS_PICTURE, _("Episode completed!"),
-          Z_("Amazing!\n You earned all the Stars on %1,\n you completed the episode!", map->label()),
+          Z_("Amazing!\n You earned all the Stars on %1,\n you completed the episode!", nameOf(*map, name)),
           {.eventName = GameEvent::OG_MAP_COMPLETED_EVENT.name(), .map = map}) {}
 
 PageCompletedFormater::PageCompletedFormater(const Ref<BonusPageModel>& page)

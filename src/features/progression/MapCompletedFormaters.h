@@ -12,8 +12,8 @@ namespace quarrow::inline features {
 /// "Episode solved!", and the base of the other congratulations.
 class MapCompletedContentFormater : public PictoLoaderFormater {
 public:
-    /// There is no next map after the last of a season.
-    MapCompletedContentFormater(const Ref<BoMap>& map, const Ref<BoMap>& nextMap);
+    /// There is no next map after the last of a season. The texts call the map by its label, or by the name given.
+    MapCompletedContentFormater(const Ref<BoMap>& map, const Ref<BoMap>& nextMap, const std::string& name = {});
 
     /// What the close button sends; empty for nothing.
     std::string_view dispatchEventName() const { return _story.eventName; }
@@ -38,7 +38,7 @@ private:
 /// Every star of a map has been earned.
 class FullMapCompletedContentFormater final : public MapCompletedContentFormater {
 public:
-    explicit FullMapCompletedContentFormater(const Ref<BoMap>& map);
+    explicit FullMapCompletedContentFormater(const Ref<BoMap>& map, const std::string& name = {});
 };
 
 /// Every spot of a bonus page has been played.
