@@ -1,4 +1,5 @@
 #include "domain/player/BoostersInventory.h"
+#include "domain/player/PpModel.h"
 #include "domain/session/DataSession.h"
 #include "domain/session/SessionModel.h"
 #include "domain/session/SessionModelDefs.h"
@@ -41,6 +42,7 @@
 #include "platform/input/MouseEvents.h"
 #include "platform/text/BitmapText.h"
 #include "platform/tween/Tweens.h"
+#include "support/FirstUse.h"
 #include "support/PhoneScenario.h"
 #include "support/RuntimeTest.h"
 #include "ui/popups/buttons/ClassicButtonHelper.h"
@@ -412,6 +414,53 @@ TEST_F(PhoneGridTest, TheBarsBoostersRefillAndSolve) {
     EXPECT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_SCATTER), 0);
     const auto& cells = bean<SessionModel>("sessionModel")->current()->currentGrid().states();
     EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), 0);
+}
+
+// The buy button of a booster run out had no handler: a tap on its "+" did nothing.
+TEST_F(PhoneGridTest, TheBuyButtonOfABoosterRunOutSellsOneThatTheGridCanUseAtOnce) {
+    // A grid that two scatters leave unsolved.
+    openGrid(LEVELS_A_PAGE, {{SmartGridBooster::TYPE_SCATTER, 1}});
+    finishFirstUse();
+    bean<PpModel>("ppModel")->updatePpTo(300);
+    const Ref<SmartBoostersView> bar = shown<SmartGridScreen>()->boostersView();
+    const Ref<SmartGridBooster> scatter = bar->scatterBooster();
+    const auto openBar = [&] {
+        game().tap(bar->boostersButton()->globalBounds().center());
+        game().advance(500);
+        ASSERT_TRUE(bar->isBoosterLayerVisible());
+    };
+    openBar();
+    game().tap(scatter->useButton()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    ASSERT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_SCATTER), 0);
+    ASSERT_TRUE(scatter->buyButton()->parent());
+
+    openBar();
+    game().tap(scatter->buyButton()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicBuyBoosterMessageBox"));
+    const Look popup = Look::take();
+    const auto price = std::ranges::find_if(
+        popup.buttons, [](const Look::Element& button) { return button.text.starts_with("BUY FOR"); });
+    ASSERT_NE(price, popup.buttons.end());
+    game().tap(price->bounds.center());
+    ASSERT_TRUE(game().advanceUntil(
+        [] { return std::ranges::count(Look::take().popups, "ClassicPurchaseSuccessMessageBox") > 0; }));
+    game().advance(SETTLE_MS);
+    const int bought = model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_SCATTER);
+    EXPECT_GT(bought, 0);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    ASSERT_THAT(Look::take().popups, testing::IsEmpty());
+
+    const auto& cells = bean<SessionModel>("sessionModel")->current()->currentGrid().states();
+    const auto solved = std::ranges::count(cells, Grid::PLAIN);
+    openBar();
+    ASSERT_TRUE(scatter->useButton()->parent());
+    game().tap(scatter->useButton()->globalBounds().center());
+    game().advance(SETTLE_MS);
+    EXPECT_EQ(model()->boostersInventory()->getBoostersCount(SmartGridBooster::TYPE_SCATTER), bought - 1);
+    EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), solved);
 }
 
 TEST_F(PhoneGridTest, TheBuyBadgeSitsAtItsPlaceOnEachBooster) {

@@ -12,7 +12,6 @@
 #include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
 #include "lumo/context/events/BoosterEvents.h"
 #include "lumo/context/events/GridEvents.h"
-#include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/sounds/SoundManager.h"
 #include "platform/inject/Wiring.h"
 #include "platform/tween/Tweens.h"
@@ -205,10 +204,7 @@ void GridBoostersScreenMediator::offerPurchase(const Ref<BoBooster>& booster) {
     if (!TutorialState::EoFUE() || !TutorialState::ppTutoDone()) {
         return;
     }
-    make<ClassicBuyBoosterMessageBox>(make<BuyBoosterFormater>(booster, _gameModel.get()), true)->display();
-    _dispatcher->bubble(GameEvent::GAME_HIDE);
-    MessageBoxManager::instance().once(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, this,
-                                       [this] { _dispatcher->bubble(GameEvent::GAME_SHOW); });
+    ClassicBuyBoosterMessageBox::showOverGrid(booster, _gameModel.get(), _dispatcher.get());
 }
 
 void GridBoostersScreenMediator::onPause() {

@@ -4,6 +4,7 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "features/phone/SmartGridScreen.h"
+#include "features/shop/lives/ClassicBuyBoosterMessageBox.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/sounds/SoundManager.h"
@@ -19,6 +20,7 @@ void SmartBoosterUse::attach(const Ref<SmartGridScreen>& screen) {
     for (const Ref<SmartGridBooster>& slot : bar->allBoosters()) {
         if (const auto booster = slot->boBooster().as<BoBooster>()) {
             _events.on(slot->useButton(), ButtonEvent::TRIGGERED, this, [this, booster] { onUse(booster); });
+            _events.on(slot->buyButton(), ButtonEvent::TRIGGERED, this, [this, booster] { onBuy(booster); });
         }
     }
     _events.on(bar, SmartBoostersView::EVENT_BOOSTER_VALIDATE, this, &SmartBoosterUse::onValidate);
@@ -39,6 +41,12 @@ void SmartBoosterUse::onUse(const Ref<BoBooster>& booster) {
         inventory.removeBooster(booster->id());
         inventory.save();
         refreshSlots();
+    }
+}
+
+void SmartBoosterUse::onBuy(const Ref<BoBooster>& booster) {
+    if (_play->gameController->isPlaying() && !_aimed) {
+        ClassicBuyBoosterMessageBox::showOverGrid(booster, _play->gameModel.get(), _play->dispatcher.get());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "features/phone/SmartGameModel.h"
 #include "features/phone/SmartGridScreen.h"
 #include "features/phone/SmartProgressController.h"
+#include "lumo/context/events/BoosterEvents.h"
 #include "lumo/context/events/GridEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/MainLoop.h"
@@ -51,6 +52,7 @@ void SmartGridScreenMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::TRIGGER_END_STEP, &SmartGridScreenMediator::onEndStep);
     wiring.handle(GameEvent::GAME_HIDE, &SmartGridScreenMediator::onGameHide);
     wiring.handle(GameEvent::GAME_SHOW, &SmartGridScreenMediator::onGameShow);
+    wiring.handle(GameEvent::BOOSTER_BOUGHT, &SmartGridScreenMediator::onBoosterBought);
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &SmartGridScreenMediator::onBackground);
 }
 
@@ -138,6 +140,12 @@ void SmartGridScreenMediator::onBackground() {
     const Ref<ISettingsView> panel = settingsView();
     if (_screen && _play->gameController->isPlaying() && panel && !panel->isExpended()) {
         _play->gameController->pause(true);
+    }
+}
+
+void SmartGridScreenMediator::onBoosterBought() {
+    if (_screen) {
+        _boosters->refreshSlots();
     }
 }
 

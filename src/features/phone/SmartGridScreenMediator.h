@@ -40,6 +40,8 @@ private:
     void onGameShow();
     /// The application goes to the background: the grid pauses behind the open panel.
     void onBackground();
+    /// A booster bought over the grid can be used on it at once.
+    void onBoosterBought();
     void unlockBoosters();
     void backToSelector();
     SmartGridScreen& screen() const;

@@ -18,6 +18,7 @@
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "lumo/loader/ILoader.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Wiring.h"
 #include "ui/widgets/counters/BankCreditsCounter.h"
 
@@ -76,6 +77,18 @@ ClassicBuyBoosterMessageBox::ClassicBuyBoosterMessageBox(const Ref<BuyBoosterFor
       _bFormater(formater),
       _gridMode(gridMode),
       _mBInfo(StaticData::instance().buyableModule()->getBuyableInfoByProductId(formater->booster()->productId())) {}
+
+void ClassicBuyBoosterMessageBox::showOverGrid(const Ref<BoBooster>& booster, const Ref<GameModel>& gameModel,
+                                               const Ref<EventDispatcher>& dispatcher) {
+    make<ClassicBuyBoosterMessageBox>(make<BuyBoosterFormater>(booster, gameModel), true)->display();
+    dispatcher->bubble(GameEvent::GAME_HIDE);
+    MessageBoxManager::instance().once(MessageBoxManagerEvent::EVENT_MSGBOX_NO_MORE, dispatcher,
+                                       [dispatcher = Weak<EventDispatcher>(dispatcher)] {
+                                           if (const Ref<EventDispatcher> shown = dispatcher) {
+                                               shown->bubble(GameEvent::GAME_SHOW);
+                                           }
+                                       });
+}
 
 void ClassicBuyBoosterMessageBox::wire(Wiring& wiring) {
     ClassicInfoMessageBox::wire(wiring);

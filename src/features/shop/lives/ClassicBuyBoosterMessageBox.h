@@ -47,6 +47,10 @@ class ClassicBuyBoosterMessageBox final : public ClassicInfoMessageBox {
 public:
     ClassicBuyBoosterMessageBox(const Ref<BuyBoosterFormater>& formater, bool gridMode);
 
+    /// Sells the booster over the grid in play, which is hidden and paused until no popup is left.
+    static void showOverGrid(const Ref<BoBooster>& booster, const Ref<GameModel>& gameModel,
+                             const Ref<EventDispatcher>& dispatcher);
+
     void wire(Wiring& wiring) override;
     void setViewPP(int gems) override;
 
