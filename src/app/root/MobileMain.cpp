@@ -16,27 +16,34 @@
 #include "lumo/context/MobileIds.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/AppEvents.h"
+#include "lumo/context/events/ScreenEvents.h"
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/errors/TamselErrorsManager.h"
 #include "lumo/i18n/Locales.h"
 #include "lumo/loader/LoaderManager.h"
 #include "lumo/loader/NetworkInfoProxy.h"
 #include "lumo/sounds/SoundManager.h"
+#include "lumo/time/OneShotTimer.h"
 #include "lumo/utils/System.h"
 #include "lumo/widgets/DiagnosticPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/device/Lifecycle.h"
+#include "platform/display/GpuStage.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/AnimationClock.h"
 #include "ui/popups/buttons/ButtonDataProviders.h"
 #include "ui/popups/formaters/MobileContentFormater.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
+#include "ui/resources/ResX.h"
 
 namespace quarrow::inline app {
 namespace {
 
 constexpr int TABLET_WIDTH = 1024;
 constexpr int TABLET_HEIGHT = 768;
+/// The clocks stop once a grid in play has paused behind its panel, and start again ahead of the rest of the return.
+constexpr int CLOCKS_PRIORITY = 50;
 
 }
 
@@ -92,7 +99,9 @@ void MobileMain::onAddedToStage() {
     RatingManager::create().init(LaunchOptions::current().services.applicationId);
 
     Main::onAddedToStage();
+    Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &MobileMain::restartClocks, {.priority = CLOCKS_PRIORITY});
     Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &MobileMain::onActivate);
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &MobileMain::stopClocks, {.priority = CLOCKS_PRIORITY});
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &MobileMain::onDeactivate);
 }
 
@@ -124,6 +133,22 @@ void MobileMain::onActivate() {
         root->bubble(GameEvent::UI_FOREGROUND);
     }
     BuyController::announce(GameEvent::DISPLAY_PROMO_MB, {});
+}
+
+void MobileMain::stopClocks() {
+    AnimationClock::classic().pauseAll();
+    OneShotTimer::pauseAll();
+    GpuStage::instance().stop();
+}
+
+void MobileMain::restartClocks() {
+    GpuStage::instance().start();
+    AnimationClock::classic().resumeAll();
+    OneShotTimer::resumeAll();
+    ResX::instance().resumeLoadings();
+    if (const auto& root = GameContext::instance().root) {
+        root->bubble(GameEvent::MOBILE_CHECK_GATE_AUTO_UNLOCK);
+    }
 }
 
 void MobileMain::onDeactivate() {

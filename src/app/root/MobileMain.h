@@ -21,6 +21,10 @@ private:
 
     void onActivate();
     void onDeactivate();
+    /// The game's clocks stop in the background and go on at the return, on either layout: the GPU scene, the
+    /// classic tweens and the one-shot timers, as a store's wait.
+    void stopClocks();
+    void restartClocks();
 
     std::int64_t _lastDeactivationMs = EARLIEST_DEACTIVATION_MS;
 };

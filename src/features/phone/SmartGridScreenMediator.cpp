@@ -23,6 +23,8 @@ namespace quarrow::inline features {
 namespace {
 
 constexpr double CLUES_DELAY = 0.3;
+/// A grid in play pauses behind its panel before the application's own handlers stop the clocks and mute the sound.
+constexpr int DEACTIVATION_PRIORITY = 100;
 constexpr double READY_MS = 600;
 constexpr int SPOTS_A_PAGE = 15;
 /// A booster unlocked by a level comes with this many.
@@ -53,7 +55,8 @@ void SmartGridScreenMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::GAME_HIDE, &SmartGridScreenMediator::onGameHide);
     wiring.handle(GameEvent::GAME_SHOW, &SmartGridScreenMediator::onGameShow);
     wiring.handle(GameEvent::BOOSTER_BOUGHT, &SmartGridScreenMediator::onBoosterBought);
-    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &SmartGridScreenMediator::onBackground);
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &SmartGridScreenMediator::onBackground,
+                             {.priority = DEACTIVATION_PRIORITY});
 }
 
 SmartGridScreen& SmartGridScreenMediator::screen() const {

@@ -8,17 +8,14 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
-#include "lumo/time/OneShotTimer.h"
 #include "platform/device/Lifecycle.h"
-#include "platform/display/GpuStage.h"
 #include "platform/inject/Wiring.h"
-#include "ui/resources/ResX.h"
 #include "ui/screens/ISettingsView.h"
 
 namespace quarrow::inline features {
 namespace {
 
-/// Ahead of the application's own handler, which mutes the sound.
+/// Ahead of the application's own handlers, which stop the clocks and mute the sound.
 constexpr int DEACTIVATION_PRIORITY = 100;
 
 bool isQueued(std::string_view popupClass) {
@@ -46,9 +43,8 @@ void GridPausing::wire(Wiring& wiring) {
         {this, [this](const Ref<ClassicPurchaseSuccessMessageBox>& success) { resumeAfterShop(success.get()); }});
     wiring.onViewRemoved<ClassicBuyBoosterMessageBox>(
         {this, [] { ClassicMorePpMessageBox::context() = ClassicMorePpMessageBox::CONTEXT_GRID; }});
-    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::onBackground,
+    Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &GridPausing::pauseForBackground,
                              {.priority = DEACTIVATION_PRIORITY});
-    Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &GridPausing::onForeground);
 }
 
 void GridPausing::triggerViewPause() {
@@ -111,21 +107,6 @@ void GridPausing::pauseForBackground() {
         _play->gameController->pause(true);
         _play->view->setPauseMode(true);
     }
-}
-
-void GridPausing::onBackground() {
-    pauseForBackground();
-    AnimationClock::classic().pauseAll();
-    OneShotTimer::pauseAll();
-    GpuStage::instance().stop();
-}
-
-void GridPausing::onForeground() {
-    GpuStage::instance().start();
-    AnimationClock::classic().resumeAll();
-    OneShotTimer::resumeAll();
-    ResX::instance().resumeLoadings();
-    _play->dispatcher->bubble(GameEvent::MOBILE_CHECK_GATE_AUTO_UNLOCK);
 }
 
 }

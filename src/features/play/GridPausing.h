@@ -24,8 +24,6 @@ private:
     void onGameHide();
     void onGameShow();
     void setContentHidden(bool hidden);
-    void onBackground();
-    void onForeground();
 
     Ref<GridPlay> _play;
     bool _pausedForShop = false;
