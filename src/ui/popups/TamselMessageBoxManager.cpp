@@ -104,6 +104,7 @@ void TamselMessageBoxManager::createScreenShot() {
     const Ref<EventDispatcher> screenEvents = _screenController->dispatcher();
     screenEvents->on(GameEvent::BLUR_RESET, this, &TamselMessageBoxManager::onBlurReset);
     screenEvents->on(GameEvent::DISPLAY_SCREEN, this, &TamselMessageBoxManager::checkScreenBlurredTextureAvailable);
+    GpuStage::instance().on(DisplayEvent::RESIZE, this, &TamselMessageBoxManager::onStageResized);
     _screenshot = make<ScreenShot>(_screenController, Callback<>(this, &TamselMessageBoxManager::refreshScreenShot));
     _screenshot->dirty = true;
     checkScreenBlurredTextureAvailable();
@@ -161,6 +162,14 @@ void TamselMessageBoxManager::fitScreenShotToStage() {
     // It lies on the scene's stage, whose units are the window's pixels however the screens are scaled.
     const GpuStage& stage = GpuStage::instance();
     _screenshot->image->setSize(stage.stageWidth(), stage.stageHeight());
+}
+
+void TamselMessageBoxManager::onStageResized() {
+    // The shared blurred background follows the stage, so that a popup open while the window changes size keeps
+    // the whole screen behind it.
+    if (_assignedScreenBlurredBgTex) {
+        fitScreenShotToStage();
+    }
 }
 
 void TamselMessageBoxManager::onBlurReset() {

@@ -42,6 +42,7 @@ private:
     void checkScreenBlurredTextureAvailable();
     /// The shared blurred background, as the capture, covers the whole stage.
     void fitScreenShotToStage();
+    void onStageResized();
     void onBlurReset();
 
     void removeSidePanel();
