@@ -214,6 +214,12 @@ TEST_P(PhoneLessonTest, AFirstUsePlayerOutOfLivesIsTaughtAndGoesOn) {
     EXPECT_EQ(selector().hpCounter->value(), 0);
     EXPECT_FALSE(selector().hpCounter->infoText().empty());
     shoot("ool-lives");
+    // The hand points at the heart and leaves the timer that the lesson speaks of in view.
+    EXPECT_TRUE(handBox().intersects(selector().hpCounter->icon()->globalBounds()));
+    const Look look = Look::take();
+    const auto timer = std::ranges::find(look.texts, selector().hpCounter->infoText(), &Look::Element::text);
+    ASSERT_NE(timer, look.texts.end());
+    EXPECT_FALSE(handBox().intersects(timer->bounds));
 
     game().tap(selector().hpCounter->icon()->globalBounds().center());
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMoreHpMessageBox>));

@@ -198,7 +198,10 @@ void addLivesAndGemsLessons(ITutorialContent::Scripts& scripts) {
                                                           .hintRotation = Angle::fromRadians(PI / 2)})))},
         {.showTools = true}));
 
-    const Steps phoneOutOfLives{step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, ON_RELEASE)),
+    // The phone's hand comes from above and to the left of the heart, so that the timer beside it, which the lesson
+    // speaks of, stays in view.
+    const GpuButtonOptions phoneHeart{.phase = TouchPhase::Ended, .hintRotation = Angle::fromRadians(PI)};
+    const Steps phoneOutOfLives{step("lives", LIVES_LONG, gpuButton(ElementPaths::LIVES_BUTTON, phoneHeart)),
                                 keyFrame("", 100, {}, FIXED), keyFrame("", 100, {}, FIXED),
                                 step("more", MORE_LIVES, popupButton("tutoButton", "", "ClassicMoreHpMessageBox", {}))};
     scripts.push_back(script("smart_ool", phoneOutOfLives));
