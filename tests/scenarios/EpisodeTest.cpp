@@ -222,6 +222,22 @@ TEST_P(WindowSizeTest, ThePlayerFollowsTheFirstLessonsAndWinsTheirSteps) {
     EXPECT_THAT(player.lessons(), Contains("map"));
 }
 
+// Once the step after the twentieth is won, the legendary quest's pitch, a lesson on the map, begins a moment after
+// the map shows, and an advertisement follows the starter pack's popup: a player sent home waits for both, so that the
+// map takes the next tap, as the gem counter's that opens the bank.
+TEST_F(EpisodeTest, APlayerSentHomeWaitsForTheLessonAndTheAdvertisementThatTheMapBrings) {
+    launchToStartScreen();
+    skipGemsIntroduction();
+    startStepAfter(20);
+    Player player(game());
+    ASSERT_EQ(player.play(1), 1);
+    player.reach(Player::Place::Home);
+    EXPECT_THAT(player.lessons(), Contains("legpitchmob_urgtrly"));
+    tapButton("button_currency_current_map");
+    EXPECT_TRUE(game().advanceUntil(
+        [] { return Look::take().popups == std::vector<std::string>{"ClassicMorePpMessageBox"}; }, 10'000));
+}
+
 // On a full disk the storage popup comes over whatever shows, a lesson or a grid half played among them: the player
 // closes it, as a player does, and plays on, so that a long play can be driven on a full disk.
 TEST_F(EpisodeTest, OnAFullDiskThePlayerClosesTheStoragePopupOverLessonsAndGridsAndPlaysOn) {

@@ -13,6 +13,7 @@
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/widgets/BuiltInPopup.h"
+#include "platform/device/PlaceholderAds.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/input/SimpleButton.h"
 
@@ -29,6 +30,8 @@ constexpr double PATIENCE_MS = 240'000;
 constexpr double LIFE_WAIT_MS = 60'000;
 /// Lives come back within a few hours at most.
 constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
+/// A place that `reach` comes to holds for so long before it counts as reached.
+constexpr double SETTLE_MS = 1500;
 /// The moves that a report of being stuck recalls.
 constexpr std::size_t REMEMBERED_MOVES = 8;
 
@@ -82,11 +85,14 @@ void Player::reach(Place place) {
         const MessageBoxManager& popups = MessageBoxManager::instance();
         // No popup on show, and none waiting in its queue for its turn.
         const bool uncovered = !screens->hasLockedScreen() && popups.messageBoxCount() == 0;
+        // Nor a lesson, a panel over the game or an advertisement, which hold it as a popup does.
+        const bool free =
+            uncovered && !TutorialGate::instance().active() && !panelCross() && !PlaceholderAds::instance().showing();
         switch (place) {
         case Place::Map:
-            return uncovered && screens->isScreenOfTypeName("MapScreen");
+            return free && screens->isScreenOfTypeName("MapScreen");
         case Place::Home:
-            return uncovered &&
+            return free &&
                    screens->isScreenOfTypeName(settingsContext().isSmartLayout ? "SmartSelectorScreen" : "MapScreen");
         case Place::Grid: {
             // A grid just won or lost stays on show for a moment before its popup comes.
@@ -104,6 +110,11 @@ void Player::reach(Place place) {
         throw DriveError("the phone layout has no map");
     }
     playOn(there);
+    // What an arrival at a screen brings, a lesson or a popup, comes a moment later: it is reached once it stays so.
+    const bool screen = place == Place::Map || place == Place::Home;
+    while (screen && !_driver.hasEnded() && _driver.advanceUntil([&] { return !there(); }, SETTLE_MS)) {
+        playOn(there);
+    }
 }
 
 void Player::waitForTheGame() {
