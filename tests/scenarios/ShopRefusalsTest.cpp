@@ -319,6 +319,17 @@ TEST_P(ShopRefusalsTest, TheStarterGemsForABoosterAreGemsAndBoosters) {
     EXPECT_TRUE(showsWords("Gems and Boosters successfully added!"));
 }
 
+// An order that the store hands over without the terms of its sale, as one sold on another device, credits the
+// catalogue's row, and its success says what that gave.
+TEST_P(ShopRefusalsTest, AnOrderWithoutTermsSaysWhatItCredited) {
+    game().put("sandboxStore", "unconfirmed",
+               Json::array({{{"productId", productId("starter_1")}, {"receipt", {{"orderId", "elsewhere-1"}}}}}));
+    enter(0);
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>, NO_ANSWER_MS));
+    game().advance(WAIT_MS);
+    EXPECT_TRUE(showsWords("Starter Pack: 50 Gems added to your inventory!"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ShopRefusalsTest, testing::Values(LayoutKind::Tablet, LayoutKind::Phone),
                          [](const testing::TestParamInfo<LayoutKind>& info) {
                              return info.param == LayoutKind::Phone ? "phone" : "tablet";
