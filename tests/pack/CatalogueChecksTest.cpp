@@ -60,8 +60,8 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
                 ElementsAre("it.po:1: \"%1 Gems\": \"gemma/e\" is written in alternative forms"));
     // The source language is written in its message ids.
     EXPECT_THAT(
-        pack::catalogueFaults("en.po", pack::PoFile::parse("msgid \"%1 day(s)\"\nmsgstr \"\"\n"), true, {}, true),
-        ElementsAre("en.po:1: \"%1 day(s)\": \"day(s)\" is written in alternative forms"));
+        pack::catalogueFaults("en.po", pack::PoFile::parse("msgid \"%1\u00A0day(s)\"\nmsgstr \"\"\n"), true, {}, true),
+        ElementsAre("en.po:1: \"%1\u00A0day(s)\": \"day(s)\" is written in alternative forms"));
 }
 
 // U+00A0 stands before the marks that French sets off, so that none starts a line.
@@ -90,6 +90,43 @@ TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
     EXPECT_THAT(pack::catalogueFaults("fr.po", french, false, {}, true),
                 ElementsAre("fr.po:4: \"Done!\": \"!\" (U+0021) has no no-break space before it"));
     EXPECT_THAT(pack::catalogueFaults("it.po", pack::PoFile::parse(entry), false, {}, true), IsEmpty());
+}
+
+// A number and its noun never stand on two lines: the source marks each pair with a no-break space, which its
+// translations keep.
+TEST(CatalogueChecksTest, ANumberKeptApartFromItsNounIsAFault) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> sources = {
+        {"%1 Gems added", {"\"%1\" is kept apart from its noun by a plain space"}},
+        {"%1\u00A0Gems added, 3\u00A0seconds left", {}},
+        {"finish Episode #%1.", {"\"#%1\" is kept apart from the word before it by a plain space"}},
+        {"Season %1 episodes", {"\"%1\" is kept apart from the word before it by a plain space"}},
+        {"Season\u00A0%1 episodes, Episode\u00A0#%2", {}},
+        {"3 in a row, at 19:00, %1 quest", {}},
+    };
+    for (const auto& [source, faults] : sources) {
+        EXPECT_EQ(pack::sourceNumberSpacingFaults(source), faults) << source;
+    }
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> translations = {
+        {"%1\u00A0Gems", "%1 gemmes", {"\"%1\" is kept apart from the word beside it by a plain space"}},
+        {"%1\u00A0Gems", "%1\u00A0gemmes", {}},
+        {"%1 Gems", "%1 gemmes", {}},
+        {"finish Episode\u00A0#%1.",
+         "termine l’épisode n° %1.",
+         {"\"%1\" is kept apart from the word beside it by a plain space"}},
+        {"finish Episode\u00A0#%1.", "termine l’épisode n°\u00A0%1.", {}},
+        {"in less than %1\u00A0%2!",
+         "in meno di %1 %2!",
+         {"\"%1\" is kept apart from the word beside it by a plain space",
+          "\"%2\" is kept apart from the word beside it by a plain space"}},
+        {"2\u00A0Health Kits", "2 trousses de soins", {"\"2\" is kept apart from the word beside it by a plain space"}},
+    };
+    for (const auto& [source, translation, faults] : translations) {
+        EXPECT_EQ(pack::numberSpacingFaults(source, translation), faults) << translation;
+    }
+    const auto po = pack::PoFile::parse("msgid \"%1\u00A0Gems\"\nmsgstr \"%1 gemme\"\n");
+    EXPECT_THAT(
+        pack::catalogueFaults("it.po", po, false, {}, true),
+        ElementsAre("it.po:1: \"%1\u00A0Gems\": \"%1\" is kept apart from the word beside it by a plain space"));
 }
 
 TEST(CatalogueChecksTest, TheCatalogueIsReadWithItsContinuationsEscapesAndFlags) {

@@ -82,12 +82,12 @@ TEST_F(CompletedPopupsTest, EachKindHasItsWordsPictureNotificationAndRank) {
          {"og_map_completed_event " + std::to_string(map->id())},
          5000},
         {make<PageCompletedFormater>(second),
-         "Bonus Episode #2 solved!",
+         "Bonus Episode\u00A0#2 solved!",
          "mb_39_episode_completed",
          {"og_page_finished_event " + pageId},
          5500},
         {make<FullPageCompletedFormater>(second),
-         "Bonus Episode #2 completed!",
+         "Bonus Episode\u00A0#2 completed!",
          "mb_45_episode_completed",
          {"og_page_completed_event " + pageId},
          5000},
@@ -115,9 +115,9 @@ TEST_F(CompletedPopupsTest, TheWordsNameTheMapOrThePageQuestAndSeason) {
               "Amazing!\n You earned all the Stars on " + map->label() + ",\n you completed the episode!");
     const Ref<BonusPageModel> third = page(2);
     EXPECT_EQ(make<PageCompletedFormater>(third)->description(),
-              "Congratulations! You solved all the Grids of Main quest season 1 Bonus Episode #3!");
+              "Congratulations! You solved all the Grids of Main quest season\u00A01 Bonus Episode\u00A0#3!");
     EXPECT_EQ(make<FullBonusBoxCompletedFormater>(third)->description(),
-              "Amazing! You earned all the Stars on Main quest season 1 Bonus Episodes!");
+              "Amazing! You earned all the Stars on Main quest season\u00A01 Bonus Episodes!");
 }
 
 }

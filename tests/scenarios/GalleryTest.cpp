@@ -100,7 +100,7 @@ TEST_F(GalleryTest, TheQuestSwitchAndTheSeasonChooserRecountAndTheTooltipNamesWh
     EXPECT_TRUE(gallery()->isHardMode());
     EXPECT_TRUE(Look::take().shows("13/60"));
     tapText("13/60");
-    EXPECT_TRUE(Look::take().shows("Legendary Quest Season 1 number of treasures"));
+    EXPECT_TRUE(Look::take().shows("Legendary Quest Season\u00A01 number of treasures"));
 
     tapOn(gallery()->seasonButtonHard);
     const auto chooser = MessageBoxManager::instance().getMessageBoxOfType<ClassicSeasonSelector>();

@@ -90,7 +90,7 @@ TEST_F(LessonScriptsTest, TheLessonsAreShapedAsTheTutorialPlaysThem) {
     // The gems lesson names the gems that it gives.
     const Ref<TutorialStep> gems = engine().script("freepp")->steps().front();
     gems->updateMessageParam({25});
-    EXPECT_THAT(gems->message(), testing::HasSubstr("25 gems"));
+    EXPECT_THAT(gems->message(), testing::HasSubstr("25\u00A0gems"));
 }
 
 TEST_F(LessonScriptsTest, TheGridTablesAnswerForTheTutorialMap) {

@@ -71,7 +71,7 @@ protected:
 
 TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
     launchToSelector();
-    EXPECT_THAT(texts(), testing::Contains("1. GREECE #1"));
+    EXPECT_THAT(texts(), testing::Contains("1. GREECE\u00A0#1"));
     EXPECT_THAT(texts(), testing::Contains("0/45"));
     for (int level = 1; level <= LEVELS_A_PAGE; ++level) {
         playLevel(level);
@@ -90,14 +90,14 @@ TEST_P(PhoneFlowTest, FinishesTheFirstEpisodeAndFindsItSaved) {
         game().key({Key::Back});
         game().advance(AFTER_GRID_MS);
     }
-    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
+    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA\u00A0#1"));
     EXPECT_THAT(texts(), testing::Contains("16"));
 
     game().reboot();
     launchToSelector();
     EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
     EXPECT_EQ(progress()->smartProgressCache()->starProgress().getElemCount(0, LEVELS_A_PAGE - 1), 3);
-    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA #1"));
+    EXPECT_THAT(texts(), testing::Contains("2. SCANDINAVIA\u00A0#1"));
 }
 
 // The driven player used to stop at the phone's selector, which it did not know. At level 21 the first use ends and

@@ -131,7 +131,8 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesTheLevel) {
     for (const Look::Element& text : Look::take().texts) {
         texts.push_back(text.text);
     }
-    EXPECT_THAT(texts, testing::IsSupersetOf({"1. GREECE", "LEVEL #1 - GRID 1 OF 7", "GAME PAUSED\nTAP TO RESUME"}));
+    EXPECT_THAT(texts,
+                testing::IsSupersetOf({"1. GREECE", "LEVEL\u00A0#1 - GRID\u00A01 OF 7", "GAME PAUSED\nTAP TO RESUME"}));
     Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::GAME_SHOW);
     EXPECT_FALSE(layer->parent());
     EXPECT_TRUE(screen->gridView()->visible());
@@ -148,7 +149,8 @@ TEST_F(PhoneGridTest, ThePauseLayerNamesEachGridOfTheLevelAfterAnother) {
     ASSERT_GT(grids, 1);
     for (int grid = 1; grid <= grids; ++grid) {
         EXPECT_EQ(shown<SmartGridScreen>()->pauseSubtitle(),
-                  grid < grids ? fmt::format("LEVEL #2 - GRID {} OF {}", grid, grids) : "LEVEL #2 - FINAL GRID");
+                  grid < grids ? fmt::format("LEVEL\u00A0#2 - GRID\u00A0{} OF {}", grid, grids)
+                               : "LEVEL\u00A0#2 - FINAL GRID");
         if (grid < grids) {
             solveGrid(game());
             player.reach(Player::Place::Grid);

@@ -108,8 +108,8 @@ TEST_F(PhoneSelectorTest, OnlyTheLastOfQuickSwipesChangesThePage) {
 TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
     launchToSelector(LEVELS_A_PAGE);
     for (const auto& [page, text] :
-         {std::pair{2, "This Episode is still locked. To unlock it, finish Episode #2."},
-          std::pair{3, "This Episode is still locked, to have access, unlock the Episode #3 to begin with."}}) {
+         {std::pair{2, "This Episode is still locked. To unlock it, finish Episode\u00A0#2."},
+          std::pair{3, "This Episode is still locked, to have access, unlock the Episode\u00A0#3 to begin with."}}) {
         SCOPED_TRACE(page);
         game().tap(selector().selectorView()->navRightArrow()->globalBounds().center());
         game().advance(SETTLE_MS);
@@ -120,7 +120,7 @@ TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
         const auto popup = MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>();
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->request()->description(), text);
-        EXPECT_EQ(popup->request()->title(), "EPISODE #" + std::to_string(page + 1) + " LOCKED");
+        EXPECT_EQ(popup->request()->title(), "EPISODE\u00A0#" + std::to_string(page + 1) + " LOCKED");
         tapButton("CONTINUE");
         EXPECT_FALSE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
     }
@@ -201,7 +201,7 @@ TEST_F(PhoneSelectorTest, TheLockedPagePopupStandsInTheMiddle) {
     }
     ASSERT_TRUE(MessageBoxManager::instance().getMessageBoxOfType<SmartConfirmMessageBox>());
     const Look look = Look::take();
-    for (const std::string_view text : {"EPISODE #3 LOCKED", "This Episode is still locked.", "CONTINUE"}) {
+    for (const std::string_view text : {"EPISODE\u00A0#3 LOCKED", "This Episode is still locked.", "CONTINUE"}) {
         SCOPED_TRACE(text);
         const auto shown = std::ranges::find_if(
             look.texts, [text](const Look::Element& element) { return element.text.starts_with(text); });

@@ -200,8 +200,8 @@ TEST_F(PhoneLanguagePageTest, AnotherLanguageChosenOnTheSelectorShowsAtOnce) {
     game().tap(ok->bounds.center());
     game().advance(1000);
 
-    const std::string spanish = toUpperCase("1. " + Z_("%1 #%2", BonusBoxModel::worldNameToLabel("greece"), 1));
-    EXPECT_EQ(before, "1. GREECE #1");
+    const std::string spanish = toUpperCase("1. " + Z_("%1\u00A0#%2", BonusBoxModel::worldNameToLabel("greece"), 1));
+    EXPECT_EQ(before, "1. GREECE\u00A0#1");
     EXPECT_EQ(titleText(), spanish);
     // The panel stays open over the rebuilt screen, in Spanish too.
     ASSERT_NE(_("language"), "language");

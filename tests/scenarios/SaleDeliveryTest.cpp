@@ -182,7 +182,7 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
     game().advance(WAIT_MS);
     const Holdings bought = holdings();
     const std::string said = saidAdded();
-    ASSERT_THAT(said, testing::HasSubstr(" Gems"));
+    ASSERT_THAT(said, testing::HasSubstr("\u00A0Gems"));
     ASSERT_TRUE(bought.boosters != before.boosters || bought.lives != before.lives ||
                 bought.offerPeriodAnswered != before.offerPeriodAnswered)
         << "each of these products brings more than its gems";

@@ -14,7 +14,7 @@ TEST_F(ShopLivesTest, APlayerOutOfLivesRefillsThemWithGems) {
 
     tapBuy();
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
-    EXPECT_TRUE(Look::take().shows("5 LIVES SUCCESSFULLY PURCHASED!"));
+    EXPECT_TRUE(Look::take().shows("5\u00A0LIVES SUCCESSFULLY PURCHASED!"));
     EXPECT_FALSE(isShowing<ClassicMoreHpMessageBox>());
     EXPECT_EQ(stored("user").at("pp"), 8);
     EXPECT_EQ(stored("user_hp").at("hp"), 5);
@@ -39,7 +39,7 @@ TEST_F(ShopLivesInItalianTest, TheWordsAgreeWithTheLivesBought) {
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
     game().advance(1000);
     EXPECT_TRUE(Look::take().shows("5\u00A0VITE ACQUISTATE CON SUCCESSO!"));
-    EXPECT_TRUE(Look::take().shows("5 vite aggiunte al tuo inventario!"));
+    EXPECT_TRUE(Look::take().shows("5\u00A0vite aggiunte al tuo inventario!"));
 }
 
 TEST_F(ShopLivesTest, WithTooFewGemsTheBankOpensAndTheLivesStayEmpty) {

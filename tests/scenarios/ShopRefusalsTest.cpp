@@ -156,7 +156,7 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
         game().tap(row.bounds.center());
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>));
         game().advance(WAIT_MS);
-        EXPECT_TRUE(showsWords("You can hold up to 9999 Gems. Use some before you buy more!"));
+        EXPECT_TRUE(showsWords("You can hold up to 9999\u00A0Gems. Use some before you buy more!"));
         closeResult();
     }
     EXPECT_EQ(gems(), 9990);
@@ -172,8 +172,8 @@ TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited
         int balance;
         const char* words;
     } cases[] = {
-        {9990, "9 Gems added to your inventory! 991 Gems are kept for you and come in as you spend Gems."},
-        {9999, "1000 Gems are kept for you and come in as you spend Gems."},
+        {9990, "9\u00A0Gems added to your inventory! 991\u00A0Gems are kept for you and come in as you spend Gems."},
+        {9999, "1000\u00A0Gems are kept for you and come in as you spend Gems."},
     };
     enter(8990);
     PpModel& balance = *bean<PpModel>("ppModel");
@@ -265,7 +265,7 @@ TEST_P(ShopRefusalsTest, EachSuccessNamesWhatItsOwnOrderHandedOut) {
     EXPECT_EQ(gems(), 250);
     EXPECT_TRUE(showsWords("Gems and Boosters successfully added!"));
     EXPECT_TRUE(std::ranges::any_of(Look::take().texts, [](const auto& text) {
-        return text.text.starts_with("Grand Expedition: 250 Gems + ");
+        return text.text.starts_with("Grand Expedition: 250\u00A0Gems + ");
     })) << "the late order is named as the one being bought";
     game().key({.key = Key::Back});
     game().advance(WAIT_MS);
@@ -327,7 +327,7 @@ TEST_P(ShopRefusalsTest, AnOrderWithoutTermsSaysWhatItCredited) {
     enter(0);
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>, NO_ANSWER_MS));
     game().advance(WAIT_MS);
-    EXPECT_TRUE(showsWords("Starter Pack: 50 Gems added to your inventory!"));
+    EXPECT_TRUE(showsWords("Starter Pack: 50\u00A0Gems added to your inventory!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShopRefusalsTest, testing::Values(LayoutKind::Tablet, LayoutKind::Phone),

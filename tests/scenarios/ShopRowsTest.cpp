@@ -49,7 +49,7 @@ TEST_F(ShopRowsTest, TheStarterGemsTagTheirDiscountByThePriceOfTheGoodThatWaits)
     }
     // A booster is sold by the handful, which its sentence counts.
     EXPECT_THAT(show(make<StarterOfferRow>(pack(25), good("7_16")), y),
-                testing::Contains("Buy 3\u00A0Scatter Solvers and get 14 Free Gems!"));
+                testing::Contains("Buy 3\u00A0Scatter Solvers and get 14\u00A0Free Gems!"));
     y += 110;
     const auto texts = show(make<StarterOfferRow>(pack(25), good("3_57")), y);
     EXPECT_THAT(texts, testing::IsSupersetOf({"Starter pack!", "14", "Fills up your lives"}));
@@ -57,7 +57,7 @@ TEST_F(ShopRowsTest, TheStarterGemsTagTheirDiscountByThePriceOfTheGoodThatWaits)
 
 TEST_F(ShopRowsTest, AStarterPackWithoutBoostersOffersItsGemsAlone) {
     const auto texts = show(make<StarterPackRow>(pack(17)), 20);
-    EXPECT_THAT(texts, testing::Contains("Buy 54 Gems"));
+    EXPECT_THAT(texts, testing::Contains("Buy 54\u00A0Gems"));
     EXPECT_THAT(show(make<StarterPackRow>(pack(1)), 140), testing::Contains(testing::HasSubstr("Free Boosters!")));
     // The free gift is struck at its price in the currency of the other rows.
     EXPECT_THAT(show(make<SpecialRow>(20, 2, SpecialRow::T_FREE_GIFT), 260), testing::Contains("$2.00"));

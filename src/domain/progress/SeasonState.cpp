@@ -95,7 +95,7 @@ Ref<BoSaga> SeasonState::legSaga() {
 }
 
 std::string SeasonState::getSagaSeasonLabelStr(const Ref<BoSaga>& saga, const Ref<BoSeason>& season) {
-    return saga && season ? Z_("- %1 quest Season %2 -", saga->displayName(), season->order()) : "";
+    return saga && season ? Z_("- %1 quest Season\u00A0%2 -", saga->displayName(), season->order()) : "";
 }
 
 Ref<BoSeason> SeasonState::previousSeason(const Ref<BoSeason>& season) {

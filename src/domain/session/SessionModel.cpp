@@ -127,7 +127,7 @@ std::string SessionModel::getSubtitleOfMap(int globalScopeIdx, int localScopeIdx
         return Z_("- Level # %1 -", level);
     }
     const int gridCount = static_cast<int>(currentStepInfo()->grids().size());
-    return Z_("- Level # %1 - Grid %2 of %3 -", level, gridScopeIdx + 1, gridCount);
+    return Z_("- Level # %1 - Grid\u00A0%2 of %3 -", level, gridScopeIdx + 1, gridCount);
 }
 
 std::string SessionModel::getSagaSeasonLabel(const Ref<BoMap>& map) const {
@@ -140,13 +140,13 @@ std::string SessionModel::getTooltipText(int type) const {
     case TOOLTIP_MAP_STARS:
         return _("Episode's number of stars");
     case TOOLTIP_SEASON_STARS:
-        return Z_("%1 Quest Season %2 number of stars", sagaOf(*currentMap())->displayName(),
+        return Z_("%1 Quest Season\u00A0%2 number of stars", sagaOf(*currentMap())->displayName(),
                   seasonOf(*currentMap())->order());
     case TOOLTIP_TREASURES:
         if (!shownInGallery) {
             return _("Episode's number of treasures");
         }
-        return Z_("%1 Quest Season %2 number of treasures",
+        return Z_("%1 Quest Season\u00A0%2 number of treasures",
                   SeasonState::sagaIdToSaga(shownInGallery->sagaId)->displayName(),
                   SeasonState::seasonIdToSeason(shownInGallery->seasonId)->order());
     default:

@@ -73,20 +73,23 @@ double OnceChanceOfferDataModel::MOBILE_OFFERS_START_DATE() {
 const std::vector<MobilePeriodicOfferData>& OnceChanceOfferDataModel::MOBILE_OFFERS() {
     static const std::vector<MobilePeriodicOfferData> offers{
         {1, NAME, 9, "MB_64_one_chance_pack_v2.jxr", TITLE,
-         N_("100 Gems and 8 FREE Boosters: 2 Health Kits, 2 Scatter Solvers, 2 Row Solvers and 2 Area Solvers. This "
+         N_("100\u00A0Gems and 8\u00A0FREE Boosters: 2\u00A0Health Kits, 2\u00A0Scatter Solvers, 2\u00A0Row Solvers "
+            "and 2\u00A0Area Solvers. This "
             "special offer is yours to take or leave!")},
         {2, NAME, 14, "mb_64_one_chance_pack_v6.jxr", TITLE,
-         N_("500 Gems at 30% off. This special offer is yours to take or leave!")},
+         N_("500\u00A0Gems at 30% off. This special offer is yours to take or leave!")},
         {3, NAME, 17, "mb_64_one_chance_pack_v8.jxr", TITLE,
-         N_("54 Gems at 25% off. This special offer is yours to take or leave!")},
+         N_("54\u00A0Gems at 25% off. This special offer is yours to take or leave!")},
         {4, NAME, 15, "mb_64_one_chance_pack_v7.jxr", TITLE,
-         N_("250 Gems and 7 FREE Boosters: a Health Kit, a Scatter Solver, a Column Solver, a Row Solver, an Area "
+         N_("250\u00A0Gems and 7\u00A0FREE Boosters: a Health Kit, a Scatter Solver, a Column Solver, a Row Solver, an "
+            "Area "
             "Solver, a Shield and a Time Freezer. This special offer is yours to take or leave!"),
          // The phone has no time freezer: its product gives a second health kit.
-         N_("250 Gems and 7 FREE Boosters: 2 Health Kits, a Scatter Solver, a Column Solver, a Row Solver, an Area "
+         N_("250\u00A0Gems and 7\u00A0FREE Boosters: 2\u00A0Health Kits, a Scatter Solver, a Column Solver, a Row "
+            "Solver, an Area "
             "Solver and a Shield. This special offer is yours to take or leave!")},
         {5, NAME, 11, "mb_64_one_chance_pack_v5.jxr", TITLE,
-         N_("1001 Gems at 40% off. This special offer is yours to take or leave!")},
+         N_("1001\u00A0Gems at 40% off. This special offer is yours to take or leave!")},
     };
     return offers;
 }

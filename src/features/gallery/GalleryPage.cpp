@@ -122,7 +122,7 @@ void GalleryPage::display(const NextSeasonSlot& next) {
     using enum NextSeasonSlot::State;
     const int number = _seasonId + 1;
     addChild(createImage("icon_tg_season_box_" + quest()))->setPosition(SEASON_BOX);
-    showTitle(Z_("Season %1 treasure gallery", number), next.state == ComingSoon ? MUTED_TITLE : 0xFFFFFF);
+    showTitle(Z_("Season\u00A0%1 treasure gallery", number), next.state == ComingSoon ? MUTED_TITLE : 0xFFFFFF);
 
     if (next.state == Available) {
         showIllustration(fmt::format("season_{}_{}_normal", number, quest()));

@@ -24,7 +24,7 @@ ClassicPpIntroMessageBox::ClassicPpIntroMessageBox()
           Picto{.path = "generic_mb/mb_bank", .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT},
           PopupContent{.title = _("Free Gems for you!"),
                        .description = Z_("Gems allow you to buy Boosters, Lives and much more in Quarrow :) We just "
-                                         "added %1 Gems to get you started!",
+                                         "added %1\u00A0Gems to get you started!",
                                          StaticData::instance().global().userInit())})) {
     addButton(_("Get more Gems"), {}, ButtonParams{.type = Mb::T_GREEN});
 }

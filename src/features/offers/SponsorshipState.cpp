@@ -95,9 +95,9 @@ std::string SponsorshipState::getMcDescription(const std::string& userName, int 
         return Z_("%1 accepted your invitation!", userName);
     }
     const int boosters = getBoosterDuplicateCount(packToBoosterReward(found));
-    return boosters > 0 ? Z_("%1 accepted your invitation! Here are %2 Gems and %3 Boosters for you.", userName,
-                             gems->value(), boosters)
-                        : Z_("%1 accepted your invitation! Here are %2 Gems for you.", userName, gems->value());
+    return boosters > 0 ? Z_("%1 accepted your invitation! Here are %2\u00A0Gems and %3\u00A0Boosters for you.",
+                             userName, gems->value(), boosters)
+                        : Z_("%1 accepted your invitation! Here are %2\u00A0Gems for you.", userName, gems->value());
 }
 
 std::string SponsorshipState::inviteTitle() const {
@@ -106,7 +106,7 @@ std::string SponsorshipState::inviteTitle() const {
 
 std::string SponsorshipState::inviteDescription() const {
     const std::optional<MobileReward> gems = packToPpReward(pack());
-    return Z_("Get %1 Gems for each friend who joins %{game_name}!", gems ? gems->value() : 0,
+    return Z_("Get %1\u00A0Gems for each friend who joins %{game_name}!", gems ? gems->value() : 0,
               NamedArgs{{"game_name", Units::localesObj().book_name}});
 }
 
@@ -116,9 +116,10 @@ std::string SponsorshipState::landingTitle() const {
 
 std::string SponsorshipState::landingDescription() const {
     const std::optional<MobileReward> gems = packToPpReward(pack());
-    return System::isMobile()
-               ? Z_("Tap to invite your friends: you get %1 Gems for each one who joins!", gems ? gems->value() : 0)
-               : Z_("Click to invite your friends: you get %1 Gems for each one who joins!", gems ? gems->value() : 0);
+    return System::isMobile() ? Z_("Tap to invite your friends: you get %1\u00A0Gems for each one who joins!",
+                                   gems ? gems->value() : 0)
+                              : Z_("Click to invite your friends: you get %1\u00A0Gems for each one who joins!",
+                                   gems ? gems->value() : 0);
 }
 
 }

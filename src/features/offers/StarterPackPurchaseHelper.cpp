@@ -64,7 +64,7 @@ bool screenIsFree() {
 }
 
 std::string gemText(int gems) {
-    return Z_(gems > 1 ? N_("%1 Gems") : N_("%1 Gem"), gems);
+    return Z_(gems > 1 ? N_("%1\u00A0Gems") : N_("%1\u00A0Gem"), gems);
 }
 
 std::vector<MobileReward> itemRewardsOf(const BoPack& pack) {

@@ -151,10 +151,10 @@ void SmartGridScreen::buildPauseLayer() {
     if (const Ref<BonusPageModel>& shown = _gameModel->currentPage()) {
         title += toUpperCase(BonusBoxModel::worldNameToLabel(shown->world()));
     }
-    const std::string grids =
-        _gameModel->isLastGrid()
-            ? Z_("LEVEL #%1 - FINAL GRID", level)
-            : Z_("LEVEL #%1 - GRID %2 OF %3", level, _session->gridScopeIdx() + 1, _gameModel->gridsOfCurrentLevel());
+    const std::string grids = _gameModel->isLastGrid()
+                                  ? Z_("LEVEL\u00A0#%1 - FINAL GRID", level)
+                                  : Z_("LEVEL\u00A0#%1 - GRID\u00A0%2 OF %3", level, _session->gridScopeIdx() + 1,
+                                       _gameModel->gridsOfCurrentLevel());
     std::string paused = toUpperCase(_("Game paused. Tap to resume"));
     if (const std::size_t stop = paused.find('.'); stop != std::string::npos) {
         const std::size_t next = std::min(paused.find_first_not_of(' ', stop + 1), paused.size());

@@ -311,10 +311,11 @@ void SmartSelectorScreen::onPadlockTap() {
     const int n = currentPageIndex() + 1;
     const int c = _progress->bonusbox().globalPageIndex(_bonusBox) + 1;
     const std::string text =
-        n == c + 1 ? Z_("This Episode is still locked. To unlock it, finish Episode #%1.", c)
-                   : Z_("This Episode is still locked, to have access, unlock the Episode #%1 to begin with.", n - 1);
+        n == c + 1
+            ? Z_("This Episode is still locked. To unlock it, finish Episode\u00A0#%1.", c)
+            : Z_("This Episode is still locked, to have access, unlock the Episode\u00A0#%1 to begin with.", n - 1);
     SmartPopupContent content{.buttons = {{.label = _("Continue")}},
-                              .title = Z_("Episode #%1 Locked", n),
+                              .title = Z_("Episode\u00A0#%1 Locked", n),
                               .description = text,
                               .pictoName = "mb_episode_locked",
                               .useCloseButton = false,

@@ -30,7 +30,7 @@ BonusDeckComingSoonFormater::BonusDeckComingSoonFormater()
         _content.description = _("Have you collected all the stars of classic and bonus Episodes? Use the menu below "
                                  "for direct access to available content!");
     } else {
-        _content.title = Z_("Season %1 is coming soon!", seasonNumber);
+        _content.title = Z_("Season\u00A0%1 is coming soon!", seasonNumber);
         _content.description = _("In the meantime, have you collected all the stars of classic and bonus Episodes? Use "
                                  "the menu below for direct access to available content!");
     }
@@ -65,7 +65,7 @@ void ClassicBonusDeckMessageBox::listSeason(const Ref<BoSaga>& saga, const Ref<B
     const SeasonState& seasons = _progressController->season();
     const Ref<BoMap> map = seasons.lastUnlockedMapOfSaga(saga, season);
     if (map && seasons.starsCount(saga, season) != SeasonState::starsMax(saga, season)) {
-        addEntry(map, Z_("%1 quest season %2 - classic episodes", saga->displayName(), season->order()));
+        addEntry(map, Z_("%1 quest season\u00A0%2 - classic episodes", saga->displayName(), season->order()));
     }
 
     const BonusBoxState& boxes = _progressController->bonusbox();
@@ -73,7 +73,7 @@ void ClassicBonusDeckMessageBox::listSeason(const Ref<BoSaga>& saga, const Ref<B
     if (box && !boxes.isBonusBoxLocked(box) && boxes.starsCount(box) != BonusBoxState::maxStars(box)) {
         const int lastPage = static_cast<int>(box->pages().size()) - 1;
         addEntry(box->pageAt(std::clamp(boxes.hollowGlobalPageIndex(box), 0, lastPage)),
-                 Z_("%1 quest season %2 - bonus episodes", saga->displayName(), season->order()));
+                 Z_("%1 quest season\u00A0%2 - bonus episodes", saga->displayName(), season->order()));
     }
 }
 

@@ -16,8 +16,8 @@ PageBuyFormater::PageBuyFormater(const BonusPageModel& page)
     : PictoLoaderFormater(
           QuestStyle::picto("mb_69_page_locked_" + QuestStyle::suffix(*page.bbox()->saga())),
           {.title = _("This bonus Episode is locked!"),
-           .description = Z_("To unlock this Bonus Episode, you must earn %1 Stars in all from classic and Bonus "
-                             "Episodes of %2 quest season %3. You may also spend Gems to unlock it now.",
+           .description = Z_("To unlock this Bonus Episode, you must earn %1\u00A0Stars in all from classic and Bonus "
+                             "Episodes of %2 quest season\u00A0%3. You may also spend Gems to unlock it now.",
                              page.requiredStarsForUnlock(), page.bbox()->saga()->displayName(),
                              page.bbox()->season()->order())}) {}
 

@@ -28,9 +28,10 @@ BonusPageUnlockFormater::BonusPageUnlockFormater(const BonusPageModel& page)
           QuestStyle::picto(fmt::format("mb_67_bonus_page_unlocked_s{}_{}", page.bbox()->season()->order(),
                                         QuestStyle::suffix(*page.bbox()->saga()))),
           {.title = _("New bonus episode unlocked!"),
-           .description = Z_("You've unlocked a new bonus episode in the %1 quest season %2 bonus content ! Tap the "
-                             "button below to play it!",
-                             page.bbox()->saga()->displayName(), page.bbox()->season()->order())}) {}
+           .description =
+               Z_("You've unlocked a new bonus episode in the %1 quest season\u00A0%2 bonus content ! Tap the "
+                  "button below to play it!",
+                  page.bbox()->saga()->displayName(), page.bbox()->season()->order())}) {}
 
 ClassicBonusPageUnlockMessageBox::ClassicBonusPageUnlockMessageBox(const Ref<BonusPageModel>& page)
     : ClassicInfoMessageBox(make<BonusPageUnlockFormater>(*page)), _page(page) {

@@ -44,11 +44,10 @@ std::string BonusUnlockedContentFormater::description() const {
     if (!_unlockedBox) {
         return _("You can now access a variety of bonus content! Tap the button below to learn all about it!");
     }
-    return Z_(
-        _isFirstOne
-            ? N_("You gained access to %1 quest season %2 bonus content! Tap the button below to learn all about it!")
-            : N_("You gained access to %1 quest season %2 bonus content!"),
-        _unlockedBox->saga()->displayName(), _unlockedBox->season()->order());
+    return Z_(_isFirstOne ? N_("You gained access to %1 quest season\u00A0%2 bonus content! Tap the button below to "
+                               "learn all about it!")
+                          : N_("You gained access to %1 quest season\u00A0%2 bonus content!"),
+              _unlockedBox->saga()->displayName(), _unlockedBox->season()->order());
 }
 
 ClassicBonusUnlockMessageBox::ClassicBonusUnlockMessageBox(const Ref<BonusBoxModel>& box,

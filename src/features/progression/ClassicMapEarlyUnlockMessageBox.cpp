@@ -23,11 +23,11 @@ constexpr double MS_PER_SECOND = 1000;
 /// One day and several have texts of their own, so that each language counts them in its own words, and so has the
 /// first of a month, which some languages write as an ordinal ("le 1er mars", "il 1º marzo").
 constexpr std::array<std::array<const char*, 2>, 2> OPENING_TEXTS{{
-    {N_("\"%1\" will open on %2 %3, %4.\nOnly %5 day left to wait..."),
-     N_("\"%1\" will open on %2 %3, %4.\nOnly %5 days left to wait...")},
+    {N_("\"%1\" will open on %2 %3, %4.\nOnly %5\u00A0day left to wait..."),
+     N_("\"%1\" will open on %2 %3, %4.\nOnly %5\u00A0days left to wait...")},
     // Translators: the first day of the month, which some languages write as an ordinal.
-    {N_("\"%1\" will open on %2 1, %4.\nOnly %5 day left to wait..."),
-     N_("\"%1\" will open on %2 1, %4.\nOnly %5 days left to wait...")},
+    {N_("\"%1\" will open on %2 1, %4.\nOnly %5\u00A0day left to wait..."),
+     N_("\"%1\" will open on %2 1, %4.\nOnly %5\u00A0days left to wait...")},
 }};
 
 Ref<BaseContentFormater> comingSoon(const BoMap& map) {

@@ -86,7 +86,7 @@ void ClassicNewBonusPageAvailableMessageBox::fillDropdownContent() {
         _allPages = _progressController->bonusbox().getNewlyAvailablePages(*_bonusContentFactory);
     }
     for (const Ref<BonusPageModel>& page : *_allPages) {
-        addEntry(page, Z_("%1 quest season %2 - bonus episode #%3", page->bbox()->saga()->displayName(),
+        addEntry(page, Z_("%1 quest season\u00A0%2 - bonus episode\u00A0#%3", page->bbox()->saga()->displayName(),
                           page->bbox()->season()->order(), page->pageIdx() + 1));
     }
     if (_allPages->empty()) {

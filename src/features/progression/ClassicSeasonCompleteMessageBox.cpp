@@ -25,13 +25,14 @@ SeasonCompleteFormater::SeasonCompleteFormater(bool isLegendary, int seasonNumbe
       _seasonNumber(seasonNumber) {}
 
 std::string SeasonCompleteFormater::title() const {
-    return Z_(_isLegendary ? N_("Legendary Quest season %1 completed!") : N_("Main Quest season %1 completed!"),
+    return Z_(_isLegendary ? N_("Legendary Quest season\u00A0%1 completed!")
+                           : N_("Main Quest season\u00A0%1 completed!"),
               _seasonNumber);
 }
 
 std::string SeasonCompleteFormater::description() const {
-    return Z_(_isLegendary ? N_("Great job! You completed the 12 episodes of Season %1 Legendary Quest!")
-                           : N_("Great job! You completed the 12 episodes of Season %1 Main Quest!"),
+    return Z_(_isLegendary ? N_("Great job! You completed the 12\u00A0episodes of Season\u00A0%1 Legendary Quest!")
+                           : N_("Great job! You completed the 12\u00A0episodes of Season\u00A0%1 Main Quest!"),
               _seasonNumber);
 }
 

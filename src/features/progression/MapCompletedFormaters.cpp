@@ -49,26 +49,28 @@ FullMapCompletedContentFormater::FullMapCompletedContentFormater(const Ref<BoMap
 
 PageCompletedFormater::PageCompletedFormater(const Ref<BonusPageModel>& page)
     : MapCompletedContentFormater(
-          SOLVED_PICTURE, Z_("Bonus Episode #%1 solved!", page->pageIdx() + 1),
-          aboutPage(N_("Congratulations! You solved all the Grids of %1 quest season %2 Bonus Episode #%3!"), *page),
+          SOLVED_PICTURE, Z_("Bonus Episode\u00A0#%1 solved!", page->pageIdx() + 1),
+          aboutPage(N_("Congratulations! You solved all the Grids of %1 quest season\u00A0%2 Bonus Episode\u00A0#%3!"),
+                    *page),
           {.eventName = GameEvent::OG_PAGE_FINISHED_EVENT.name(), .page = page}) {}
 
 FullPageCompletedFormater::FullPageCompletedFormater(const Ref<BonusPageModel>& page)
     : MapCompletedContentFormater(
-          ALL_STARS_PICTURE, Z_("Bonus Episode #%1 completed!", page->pageIdx() + 1),
-          aboutPage(N_("Amazing! You earned all the Stars on %1 quest season %2 Bonus Episode #%3!"), *page),
+          ALL_STARS_PICTURE, Z_("Bonus Episode\u00A0#%1 completed!", page->pageIdx() + 1),
+          aboutPage(N_("Amazing! You earned all the Stars on %1 quest season\u00A0%2 Bonus Episode\u00A0#%3!"), *page),
           {.eventName = GameEvent::OG_PAGE_COMPLETED_EVENT.name(), .page = page}) {}
 
 BonusBoxCompletedFormater::BonusBoxCompletedFormater(const Ref<BonusPageModel>& lastPage)
     : MapCompletedContentFormater(
           SOLVED_PICTURE, _("Bonus content solved!"),
-          aboutBox(N_("Congratulations! You solved all the Grids of %1 quest season %2 Bonus Episodes!"), *lastPage),
+          aboutBox(N_("Congratulations! You solved all the Grids of %1 quest season\u00A0%2 Bonus Episodes!"),
+                   *lastPage),
           {.page = lastPage}) {}
 
 FullBonusBoxCompletedFormater::FullBonusBoxCompletedFormater(const Ref<BonusPageModel>& page)
     : MapCompletedContentFormater(
           SOLVED_PICTURE, _("Bonus content completed!"),
-          aboutBox(N_("Amazing! You earned all the Stars on %1 quest season %2 Bonus Episodes!"), *page),
+          aboutBox(N_("Amazing! You earned all the Stars on %1 quest season\u00A0%2 Bonus Episodes!"), *page),
           {.eventName = GameEvent::OG_BONUS_BOX_COMPLETED_EVENT.name(), .page = page}) {}
 
 }

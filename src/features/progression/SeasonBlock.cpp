@@ -26,7 +26,7 @@ void SeasonBlock::construct() {
     const bool available = _formater->testIsSeasonAvailable(blockSeason);
     const Ref<Clip> skin = Classes::getClip(available ? "SeasonTitleNormal" : "SeasonTitleDisabled");
     blockTitle = addChild(skin->childByName("_title").as<TextField>());
-    blockTitle->setText(Z_("Season %1", blockSeason ? blockSeason->order() : _index));
+    blockTitle->setText(Z_("Season\u00A0%1", blockSeason ? blockSeason->order() : _index));
     MobileContentFormater::formatTitle(blockTitle);
     TextFieldManager::instance().fitText(blockTitle);
 

@@ -54,9 +54,9 @@ RatingPopupFormater::RatingPopupFormater(const Ref<RatingClock>& clock)
           PICTURE,
           PopupContent{.title = _("Please Rate us!"),
                        .description = System::isIOS() ? _("You like Quarrow? Support your favorite game on App Store "
-                                                          "with 5 stars! It takes less than a minute!")
+                                                          "with 5\u00A0stars! It takes less than a minute!")
                                                       : _("You like Quarrow? Support your favorite game on Google "
-                                                          "Play with 5 stars! It takes less than a minute!")}),
+                                                          "Play with 5\u00A0stars! It takes less than a minute!")}),
       _clock(clock) {}
 
 std::string RatingPopupFormater::yesCaption() const {

@@ -32,7 +32,7 @@ std::string titleOf(const Ref<BaseCard>& card) {
     }
     if (const auto deck = card.as<BaseSeasonCard>()) {
         if (const int next = deck->season()->order() + 1; next < SeasonComingSoonCard::FIRST_UNANNOUNCED_SEASON) {
-            return Z_("Season %1 episodes", next);
+            return Z_("Season\u00A0%1 episodes", next);
         }
         return settingsContext().isMobileLayout() ? _("Tap here!") : _("Click here!");
     }

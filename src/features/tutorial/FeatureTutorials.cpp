@@ -52,10 +52,10 @@ constexpr double POST_ADD_DELAY_MS = 5;
 
 /// The lines of the lessons that the engine builds itself.
 constexpr std::string_view CARD_HINT_TOUCH =
-    N_("A new bonus card! Touch it to reach the bonus episodes of %1, season %2. The golden button of the menu "
+    N_("A new bonus card! Touch it to reach the bonus episodes of %1, season\u00A0%2. The golden button of the menu "
        "bar leads there too.");
 constexpr std::string_view CARD_HINT_CLICK =
-    N_("A new bonus card! Click it to reach the bonus episodes of %1, season %2. The golden button of the menu "
+    N_("A new bonus card! Click it to reach the bonus episodes of %1, season\u00A0%2. The golden button of the menu "
        "bar leads there too.");
 
 bool isTouchLayout() {
@@ -342,7 +342,7 @@ constexpr std::string_view PADLOCK_HINT_TOUCH =
 constexpr std::string_view PADLOCK_HINT_CLICK =
     N_("This bonus episode is still locked. Click the padlock to find out how to open it!");
 constexpr std::string_view GLOBAL_STARS_HINT =
-    N_("This counter adds up every star of the classic and bonus episodes of %1, season %2. It changes when you "
+    N_("This counter adds up every star of the classic and bonus episodes of %1, season\u00A0%2. It changes when you "
        "switch quests or seasons.");
 
 }

@@ -51,7 +51,7 @@ TEST_F(BonusContentTest, SpotsGrowAlongAPageAndBackgroundsAlternate) {
             EXPECT_EQ(last->timeLimit(), last->record()->refTime());
         }
     }
-    EXPECT_EQ(bonusBox()->pageAt(1)->spotAt(0)->label(), "Bonus Level #16");
+    EXPECT_EQ(bonusBox()->pageAt(1)->spotAt(0)->label(), "Bonus Level\u00A0#16");
 }
 
 // Saved progress names a spot by its index alone, so the draws and their order may never change.

@@ -84,7 +84,7 @@ TEST_F(OnceChanceOfferTest, TheOfferNamesWhatTheProductOfTheLayoutGives) {
         model->initMobileOffer();
         ASSERT_EQ(model->packId(), 15);
         EXPECT_EQ(model->description().find("Time Freezer") != std::string::npos, !phone) << model->description();
-        EXPECT_EQ(model->description().find("2 Health Kits") != std::string::npos, phone) << model->description();
+        EXPECT_EQ(model->description().find("2\u00A0Health Kits") != std::string::npos, phone) << model->description();
         EXPECT_EQ(model->generateNotifs().at(4).description, model->description()) << "the notification says the same";
     }
 }

@@ -1,8 +1,10 @@
 #include "pack/text/CatalogueChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <glib.h>
+#include <span>
 
 namespace quarrow::pack {
 namespace {
@@ -245,6 +247,165 @@ std::vector<std::string> frenchSpacingFaults(std::string_view translation) {
 
 namespace {
 
+/// The nouns that count what a number before them counts, in the source language, in lower case; a plural adds "s".
+constexpr std::array<std::u32string_view, 22> COUNTED_NOUNS{
+    U"gem", U"life",    U"lives", U"star",   U"booster",  U"second", U"minute", U"hour",
+    U"day", U"episode", U"grid",  U"move",   U"treasure", U"free",   U"health", U"scatter",
+    U"row", U"column",  U"area",  U"shield", U"time",     U"step"};
+
+/// The nouns that a number after them names, as in "Season 2" or "Episode #3", in lower case: the number goes with
+/// them rather than with a noun after it.
+constexpr std::array<std::u32string_view, 6> NAMING_NOUNS{U"season", U"episode", U"level", U"grid", U"page", U"step"};
+
+bool isNoBreak(char32_t c) {
+    return c == 0x00A0 || c == 0x202F;
+}
+
+std::u32string charactersOf(std::string_view text) {
+    std::u32string characters;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        characters.push_back(g_utf8_get_char(at));
+    }
+    return characters;
+}
+
+std::string utf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t c : characters) {
+        char bytes[6];
+        text.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(c, bytes)));
+    }
+    return text;
+}
+
+bool isDigit32(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A number of a text: a placeholder "%1" or a run of digits, from `begin` to `end`.
+struct Number {
+    std::size_t begin;
+    std::size_t end;
+};
+
+/// The numbers of a text. A run of digits inside a word or a time, as in "MP3" or "19:00", is none.
+std::vector<Number> numbersOf(std::u32string_view text) {
+    std::vector<Number> numbers;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool placeholder = text[at] == '%' && at + 1 < text.size() && isDigit32(text[at + 1]);
+        if (!placeholder && !isDigit32(text[at])) {
+            continue;
+        }
+        std::size_t end = placeholder ? at + 1 : at;
+        while (end < text.size() && isDigit32(text[end])) {
+            ++end;
+        }
+        const bool inWord = !placeholder && ((at > 0 && (g_unichar_isalnum(text[at - 1]) || text[at - 1] == ':' ||
+                                                         text[at - 1] == '.' || text[at - 1] == ',')) ||
+                                             (end < text.size() && (g_unichar_isalpha(text[end]) || text[end] == ':')));
+        if (!inWord) {
+            numbers.push_back({at, end});
+        }
+        at = end - 1;
+    }
+    return numbers;
+}
+
+/// Whether a word stands beyond the blank at `blank`, going back or forth: a letter, a placeholder or a number.
+bool wordBeyond(std::u32string_view text, std::size_t blank, int direction) {
+    if ((direction < 0 && blank == 0) || (direction > 0 && blank + 1 >= text.size())) {
+        return false;
+    }
+    const char32_t c = text[direction < 0 ? blank - 1 : blank + 1];
+    return g_unichar_isalnum(c) || c == '%' || c == '#' || c == '}' || c == U'°' || c == U'º' || c == '.';
+}
+
+/// Where the number's sign goes back to: "#%1", "n° %1" and the like count their number with it.
+std::size_t signBefore(std::u32string_view text, std::size_t begin) {
+    return begin > 0 && text[begin - 1] == '#' ? begin - 1 : begin;
+}
+
+/// Whether a no-break space keeps the number with a word beside it.
+bool keptWithAWord(std::u32string_view text, const Number& number) {
+    const std::size_t begin = signBefore(text, number.begin);
+    return (begin > 0 && isNoBreak(text[begin - 1]) && wordBeyond(text, begin - 1, -1)) ||
+           (number.end < text.size() && isNoBreak(text[number.end]) && wordBeyond(text, number.end, 1));
+}
+
+/// Whether only a plain space stands between the number and a word beside it.
+bool apartFromAWord(std::u32string_view text, const Number& number) {
+    const std::size_t begin = signBefore(text, number.begin);
+    return (begin > 0 && text[begin - 1] == ' ' && wordBeyond(text, begin - 1, -1)) ||
+           (number.end < text.size() && text[number.end] == ' ' && wordBeyond(text, number.end, 1));
+}
+
+std::u32string lowerWordAt(std::u32string_view text, std::size_t at) {
+    std::u32string word;
+    while (at < text.size() && g_unichar_isalpha(text[at])) {
+        word.push_back(g_unichar_tolower(text[at++]));
+    }
+    return word;
+}
+
+/// The word that ends just before `end`, in lower case.
+std::u32string lowerWordBefore(std::u32string_view text, std::size_t end) {
+    std::size_t at = end;
+    while (at > 0 && g_unichar_isalpha(text[at - 1])) {
+        --at;
+    }
+    return lowerWordAt(text, at);
+}
+
+bool isOneOf(std::u32string_view word, std::span<const std::u32string_view> nouns) {
+    return std::ranges::any_of(
+        nouns, [&](std::u32string_view noun) { return word == noun || word == std::u32string(noun) + U's'; });
+}
+
+}
+
+std::vector<std::string> sourceNumberSpacingFaults(std::string_view source) {
+    const std::u32string text = charactersOf(source);
+    std::vector<std::string> faults;
+    for (const Number& number : numbersOf(text)) {
+        const std::u32string shown(text.substr(number.begin, number.end - number.begin));
+        const std::size_t begin = signBefore(text, number.begin);
+        const bool named = begin > 0 && isNoBreak(text[begin - 1]) == false && text[begin - 1] == ' ' &&
+                           isOneOf(lowerWordBefore(text, begin - 1), NAMING_NOUNS);
+        const bool signed_ =
+            begin < number.begin && begin > 0 && text[begin - 1] == ' ' && wordBeyond(text, begin - 1, -1);
+        if (named || signed_) {
+            faults.push_back(fmt::format("\"{}\" is kept apart from the word before it by a plain space",
+                                         utf8(text.substr(begin, number.end - begin))));
+        } else if (begin > 0 && isNoBreak(text[begin - 1])) {
+            continue;
+        } else if (number.end + 1 < text.size() && text[number.end] == ' ' &&
+                   isOneOf(lowerWordAt(text, number.end + 1), COUNTED_NOUNS)) {
+            faults.push_back(fmt::format("\"{}\" is kept apart from its noun by a plain space", utf8(shown)));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> numberSpacingFaults(std::string_view source, std::string_view translation) {
+    const std::u32string from = charactersOf(source), to = charactersOf(translation);
+    std::set<std::u32string> kept;
+    for (const Number& number : numbersOf(from)) {
+        if (keptWithAWord(from, number)) {
+            kept.insert(from.substr(number.begin, number.end - number.begin));
+        }
+    }
+    std::set<std::string> faults;
+    for (const Number& number : numbersOf(to)) {
+        const std::u32string shown = to.substr(number.begin, number.end - number.begin);
+        if (kept.contains(shown) && !keptWithAWord(to, number) && apartFromAWord(to, number)) {
+            faults.insert(fmt::format("\"{}\" is kept apart from the word beside it by a plain space", utf8(shown)));
+        }
+    }
+    return {faults.begin(), faults.end()};
+}
+
+namespace {
+
 std::vector<std::string> alternativeFormFaults(std::string_view text) {
     std::vector<std::string> faults;
     for (const std::string& word : alternativeForms(text)) {
@@ -264,9 +425,11 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
         if (isSource) {
             found = glyphFaults(entry.source, fonts);
             std::ranges::move(alternativeFormFaults(entry.source), std::back_inserter(found));
+            std::ranges::move(sourceNumberSpacingFaults(entry.source), std::back_inserter(found));
         }
         if (translated) {
             std::ranges::move(placeholderFaults(entry.source, entry.translation), std::back_inserter(found));
+            std::ranges::move(numberSpacingFaults(entry.source, entry.translation), std::back_inserter(found));
             std::ranges::move(alternativeFormFaults(entry.translation), std::back_inserter(found));
             std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
             if (catalogue.language.starts_with("fr")) {

@@ -28,6 +28,15 @@ std::vector<std::string> alternativeForms(std::string_view translation);
 /// a no-break space between: one fault for each mark that is set off by an ordinary space, or by none.
 std::vector<std::string> frenchSpacingFaults(std::string_view translation);
 
+/// A number and its noun stay on one line, as in "%1 Gems", "Episode #%1" or "2 Health Kits", kept together by a
+/// no-break space. In a source text a number is known by the noun that counts it, or by the "#" before it: one fault
+/// for each that a plain space keeps apart from its noun.
+std::vector<std::string> sourceNumberSpacingFaults(std::string_view source);
+
+/// A translation keeps with a word each number that its source keeps with one by a no-break space: one fault for each
+/// that a plain space keeps apart from the word beside it.
+std::vector<std::string> numberSpacingFaults(std::string_view source, std::string_view translation);
+
 /// A font that may draw any text of the catalogues, by the characters that it can draw.
 struct TextFont {
     std::string name;
@@ -36,7 +45,8 @@ struct TextFont {
 
 /// The faults of one catalogue: a placeholder that its translation changed, a word written in alternative forms, a
 /// character that one of `fonts` cannot draw (in the translation, and in the source for the source language), a
-/// French mark without its no-break space, and, with `complete`, a text without a translation. Each is worded
+/// number kept apart from its noun, a French mark without its no-break space, and, with `complete`, a text without a
+/// translation. Each is worded
 /// "file:line: "text": what is wrong".
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete);

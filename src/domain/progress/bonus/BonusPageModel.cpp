@@ -36,7 +36,7 @@ std::string BonusPageModel::world() const {
 }
 
 std::string BonusPageModel::title() const {
-    return Z_("Bonus Episode #%1", _pageIdx + 1);
+    return Z_("Bonus Episode\u00A0#%1", _pageIdx + 1);
 }
 
 std::string BonusPageModel::subtitle() const {

@@ -10,7 +10,7 @@ int BonusSpotModel::level() const {
 }
 
 std::string BonusSpotModel::label() const {
-    return Z_("Bonus Level #%1", level());
+    return Z_("Bonus Level\u00A0#%1", level());
 }
 
 }

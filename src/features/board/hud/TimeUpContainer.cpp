@@ -82,7 +82,7 @@ void TimeUpContainer::showTexts(bool visible) {
 void TimeUpContainer::updateRemainingTime(int value) {
     if (!_triggered && !_started) {
         _remainingTime = value;
-        _timeLeft->setText(value == 1 ? Z_("%1 second left!", value) : Z_("%1 seconds left!", value));
+        _timeLeft->setText(value == 1 ? Z_("%1\u00A0second left!", value) : Z_("%1\u00A0seconds left!", value));
     }
 }
 

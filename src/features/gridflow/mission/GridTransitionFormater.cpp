@@ -52,12 +52,13 @@ GridTransitionFormater::GridTransitionFormater(int gridIndex, int gridsCount, co
       _kind(preliminary ? Preliminary : (treasure ? Treasure : Star)) {}
 
 std::string GridTransitionFormater::missionTitle() const {
-    return _gridIndex + 1 == _gridsCount ? _("Final grid") : Z_("Grid %1 of %2", _gridIndex + 1, _gridsCount);
+    return _gridIndex + 1 == _gridsCount ? _("Final grid") : Z_("Grid\u00A0%1 of %2", _gridIndex + 1, _gridsCount);
 }
 
 std::string GridTransitionFormater::description() const {
     const int left = _gridsCount - _gridIndex;
-    return left > 1 ? Z_("%1 grids left to finish the Level!", left) : Z_("%1 grid left to finish the Level!", left);
+    return left > 1 ? Z_("%1\u00A0grids left to finish the Level!", left)
+                    : Z_("%1\u00A0grid left to finish the Level!", left);
 }
 
 std::string GridTransitionFormater::missionDescription() const {
@@ -66,7 +67,7 @@ std::string GridTransitionFormater::missionDescription() const {
     }
     const std::string limit =
         DateHelpers::timestampToString(toInt32(_timeLimit), {.divideBy = 1, .noWhiteSpace = true});
-    return Z_("Complete the Grid in less than %1 %2!", limit, unitOf(_timeLimit));
+    return Z_("Complete the Grid in less than %1\u00A0%2!", limit, unitOf(_timeLimit));
 }
 
 Ref<Clip> GridTransitionFormater::missionCharacter() const {

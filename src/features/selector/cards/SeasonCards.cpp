@@ -63,12 +63,13 @@ void SeasonDeck::construct() {
 std::string SeasonDeck::lockedNotifWording() const {
     const int order = season()->order();
     if (_state == LOCKED) {
-        return Z_("To access Season %1, you have to solve all Season %2 episodes first.", order + 1, order);
+        return Z_("To access Season\u00A0%1, you have to solve all Season\u00A0%2 episodes first.", order + 1, order);
     }
     return Z_(
         settingsContext().isMobileLayout()
-            ? N_("To enjoy the episodes, tap the Deck for Season %1! Follow Velanne on these all-new adventures!")
-            : N_("To enjoy the episodes, click on the Deck for Season %1! Follow Velanne on these all-new adventures!"),
+            ? N_("To enjoy the episodes, tap the Deck for Season\u00A0%1! Follow Velanne on these all-new adventures!")
+            : N_("To enjoy the episodes, click on the Deck for Season\u00A0%1! Follow Velanne on these all-new "
+                 "adventures!"),
         order + 1);
 }
 
@@ -120,9 +121,10 @@ void SeasonComingSoonCard::construct() {
 
 std::string SeasonComingSoonCard::lockedNotifWording() const {
     if (const int next = season()->order() + 1; next < FIRST_UNANNOUNCED_SEASON) {
-        return Z_("Season %1 is coming soon! Here´s a challenge for you in the meantime : get every star on the Main "
-                  "and Legendary quests! Go ahead, impress your friends!",
-                  next);
+        return Z_(
+            "Season\u00A0%1 is coming soon! Here´s a challenge for you in the meantime : get every star on the Main "
+            "and Legendary quests! Go ahead, impress your friends!",
+            next);
     }
     return settingsContext().isMobileLayout() ? _("More Grids to solve? Tap the Deck!")
                                               : _("More Grids to solve? Click on the Deck!");

@@ -39,7 +39,8 @@ std::string addedGems(int amount) {
     if (amount <= 0) {
         return "";
     }
-    return amount == 1 ? Z_("%1 Gem added to your inventory!", amount) : Z_("%1 Gems added to your inventory!", amount);
+    return amount == 1 ? Z_("%1\u00A0Gem added to your inventory!", amount)
+                       : Z_("%1\u00A0Gems added to your inventory!", amount);
 }
 
 /// The gems that the balance could not hold, and how they come in.
@@ -47,8 +48,8 @@ std::string keptGems(int held) {
     if (held <= 0) {
         return "";
     }
-    return held == 1 ? Z_("%1 Gem is kept for you and comes in as you spend Gems.", held)
-                     : Z_("%1 Gems are kept for you and come in as you spend Gems.", held);
+    return held == 1 ? Z_("%1\u00A0Gem is kept for you and comes in as you spend Gems.", held)
+                     : Z_("%1\u00A0Gems are kept for you and come in as you spend Gems.", held);
 }
 
 std::string sentences(const std::string& first, const std::string& second) {
@@ -162,10 +163,11 @@ void PurchaseSuccessFormater::describeRecord() {
         _title = itemId == RECORD_SPECIAL_PROMOTION ? _("Gems successfully added!") : _("Gem purchase successful!");
     }
     if (itemId == RECORD_MOBILE_PAYMENT) {
-        _description =
-            Z_("%1 Gems, obtained via Mobile payment, successfully added to your inventory!", _vgBought->ppSpent());
+        _description = Z_("%1\u00A0Gems, obtained via Mobile payment, successfully added to your inventory!",
+                          _vgBought->ppSpent());
     } else if (itemId == RECORD_SPECIAL_PROMOTION) {
-        _description = Z_("%1 Gems, from the Special Game Promotion, added to your inventory!", _vgBought->ppSpent());
+        _description =
+            Z_("%1\u00A0Gems, from the Special Game Promotion, added to your inventory!", _vgBought->ppSpent());
     } else {
         _description = addedGems(getPpAmountFrom(_info, _vgBought));
     }
@@ -186,10 +188,10 @@ void PurchaseSuccessFormater::describeGood() {
         _description = item ? Z_("%1\u00A0x\u00A0%2 added to your inventory!", item->amount(), item->label()) : "";
     } else if (type == HK) {
         const std::string amount = product.displayAmount.value_or("");
-        _title = severalLives(product) ? Z_("%1 Lives successfully purchased!", amount)
-                                       : Z_("%1 Life successfully purchased!", amount);
-        _description = severalLives(product) ? Z_("%1 Lives added to your inventory!", amount)
-                                             : Z_("%1 Life added to your inventory!", amount);
+        _title = severalLives(product) ? Z_("%1\u00A0Lives successfully purchased!", amount)
+                                       : Z_("%1\u00A0Life successfully purchased!", amount);
+        _description = severalLives(product) ? Z_("%1\u00A0Lives added to your inventory!", amount)
+                                             : Z_("%1\u00A0Life added to your inventory!", amount);
     } else if (type == P_PACK) {
         describePack();
     } else {

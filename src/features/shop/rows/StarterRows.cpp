@@ -66,9 +66,10 @@ void StarterPackRow::construct() {
     BaseRow::construct();
     const int boosters = StarterPackPurchaseHelper::packToBoosterCount(_pack);
     const std::string gems = StarterPackPurchaseHelper::packToGemString(_pack);
-    const std::string top = boosters > 0 ? starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Boosters!%{hl_end}"),
-                                                          gems, std::to_string(boosters))
-                                         : "<p align=\"center\">" + Z_("Buy %1", gems) + "</p>";
+    const std::string top = boosters > 0
+                                ? starterTopText(N_("Buy %1 and get %{hl_begin}%2\u00A0Free Boosters!%{hl_end}"), gems,
+                                                 std::to_string(boosters))
+                                : "<p align=\"center\">" + Z_("Buy %1", gems) + "</p>";
     fill(*_bar, "_tf", _("Starter pack!"));
     fill(*_bar, "_tfFriend", std::to_string(StarterPackPurchaseHelper::packToGemCount(_pack)));
     if (boosters > 0) {
@@ -120,8 +121,8 @@ void StarterOfferRow::construct() {
     fill(*_bar, "_tfRewardLeft", gems);
     const auto starter = StarterPackPurchaseHelper::StarterPackRegular25();
     fill(*_bar, "_tfRewardRight", starter ? starter->pricingLabel() : "", true);
-    fill(*_bar, "_tfTop", starterTopText(N_("Buy %1 and get %{hl_begin}%2 Free Gems!%{hl_end}"), boughtText(), gems),
-         true);
+    fill(*_bar, "_tfTop",
+         starterTopText(N_("Buy %1 and get %{hl_begin}%2\u00A0Free Gems!%{hl_end}"), boughtText(), gems), true);
     _btn->setPosition(_btn->x() - BUTTON_SHIFT, _btn->y() + BUTTON_SHIFT);
 }
 

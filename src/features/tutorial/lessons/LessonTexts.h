@@ -85,9 +85,9 @@ inline constexpr const char* PHONE_ROW_THREE_ONE = N_("A 3, a gap, then a 1 in t
 inline constexpr const char* PHONE_ROW_MIX = N_("Rows of two runs and of three: mind every gap.");
 
 // Scripts of the grids.
-inline constexpr const char* TRAPS_BEGIN =
-    N_("The challenge grows! From now on a wrong square springs a trap and costs you health. At 0 health the level is "
-       "lost.");
+inline constexpr const char* TRAPS_BEGIN = N_("The challenge grows! From now on a wrong square springs a trap and "
+                                              "costs you health. At 0\u00A0health the level is "
+                                              "lost.");
 inline constexpr const char* MISTAKE_ONE_GAP_TWO = N_("At least one empty square must separate the 1 and the 2!");
 inline constexpr const char* CROSS_TOOL = N_("Here you need the cross tool. Tap the switch to pick it.");
 inline constexpr const char* CROSS_COLUMNS =
@@ -121,16 +121,19 @@ inline constexpr const char* LIVES_LONG =
        "time, and friends can send you more.");
 inline constexpr const char* REFILL = N_("Your lives refill over time.");
 inline constexpr const char* MORE_LIVES = N_("Tap the heart button to get more lives!");
-inline constexpr const char* FIRST_GEMS = N_("Here are your first %1 gems! The gem bank has more, and some are free.");
+inline constexpr const char* FIRST_GEMS =
+    N_("Here are your first %1\u00A0gems! The gem bank has more, and some are free.");
 inline constexpr const char* HEALTH_KIT = N_("Your heart is nearly empty! The health kit fills it up again. Tap it!");
 inline constexpr const char* SCATTER_SOLVER =
     N_("The scatter solver uncovers squares all over the grid to start you off. Tap it to try!");
 inline constexpr const char* AREA_SOLVER =
     N_("The area solver solves a whole block of squares. Tap it, then pick a spot!");
 inline constexpr const char* ROW_SOLVER = N_("The row solver completes one whole row for you. Give it a try!");
-inline constexpr const char* TIME_FREEZER = N_("The time freezer stops the clock for 30 seconds. Tap it to save time!");
+inline constexpr const char* TIME_FREEZER =
+    N_("The time freezer stops the clock for 30\u00A0seconds. Tap it to save time!");
 inline constexpr const char* COLUMN_SOLVER = N_("The column solver completes one whole column for you. Give it a try!");
-inline constexpr const char* SHIELD = N_("The shield guards you from traps for 3 moves. Tap it, then dig bravely!");
+inline constexpr const char* SHIELD =
+    N_("The shield guards you from traps for 3\u00A0moves. Tap it, then dig bravely!");
 inline constexpr const char* LEGEND_BOOK =
     N_("Ready for a real adventure? The Legendary Quest awaits! Open the book to find it.");
 inline constexpr const char* LEGEND_SWITCH = N_("This button switches between the two quests.");
