@@ -29,8 +29,8 @@ constexpr double PP_COUNTER_X = 76;
 constexpr double COUNTERS_BACKDROP_HEIGHT = 44;
 
 // The left column, in its own space. The tool switch ends above the booster panel's top slot.
-constexpr Point PANEL{4, 185};
-constexpr double PANEL_MIDDLE = 120;
+constexpr Point PANEL{0, 185};
+constexpr double PANEL_MIDDLE = 124;
 constexpr double PANEL_HEIGHT_FULL = 443;
 constexpr double PANEL_HEIGHT_TOOLS = 183;
 constexpr double PANEL_HEIGHT_TIMER = 83;
