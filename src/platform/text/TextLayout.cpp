@@ -71,6 +71,29 @@ const TextFormat& formatAt(const std::vector<TextRun>& runs, std::size_t offset,
     return runs.empty() ? blank : runs.back().format;
 }
 
+/// Widens each blank before a letter whose ink reaches left of its origin (a "j" in many faces) by as much, lest the
+/// letter all but fill the blank. Done on the shaped lines before anything measures them.
+void keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_view text) {
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        for (GSList* link = static_cast<PangoLayoutLine*>(line->data)->runs; link; link = link->next) {
+            auto* run = static_cast<PangoGlyphItem*>(link->data);
+            PangoGlyphString* glyphs = run->glyphs;
+            for (int index = 1; index < glyphs->num_glyphs; ++index) {
+                const char* letter = text.data() + run->item->offset + glyphs->log_clusters[index];
+                const char* before = g_utf8_find_prev_char(text.data(), letter);
+                if (!before || g_unichar_type(g_utf8_get_char(before)) != G_UNICODE_SPACE_SEPARATOR) {
+                    continue;
+                }
+                PangoRectangle ink;
+                pango_font_get_glyph_extents(run->item->analysis.font, glyphs->glyphs[index].glyph, &ink, nullptr);
+                if (ink.width > 0 && ink.x < 0) {
+                    glyphs->glyphs[index - 1].geometry.width -= ink.x;
+                }
+            }
+        }
+    }
+}
+
 PangoLayoutLine* lineAt(PangoLayout* layout, std::size_t index) {
     return pango_layout_get_line_readonly(layout, static_cast<int>(index));
 }
@@ -134,6 +157,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_width(layout, std::max(toUnits(*wrapWidth), 1));
     }
+    keepBlanksBeforeOverhangs(layout, text);
     measureLines(runs, blank, text.size());
 }
 
