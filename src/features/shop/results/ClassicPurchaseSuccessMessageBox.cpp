@@ -23,7 +23,8 @@ PopupContent wordsFor(const Ref<MobileBuyableItemInfo>& info, NoSale why) {
                                  "store confirms it.")};
     case NoSale::BeyondTheGemCap:
         return {.title = _("Too many Gems!"),
-                .description = Z_("You can hold up to %1\u00A0Gems. Use some before you buy more!", GameModel::MOST_GEMS)};
+                .description =
+                    Z_("You can hold up to %1\u00A0Gems. Use some before you buy more!", GameModel::MOST_GEMS)};
     case NoSale::Unsaved:
         return {.title = _("Nothing bought"),
                 .description = _("Your game cannot be saved right now, so nothing was bought and you have not been "
