@@ -8,6 +8,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Texts, each with what a check finds in it.
+using TextCases = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+void expectEach(const TextCases& cases, std::vector<std::string> (*check)(std::string_view)) {
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(check(text), found) << text;
+    }
+}
+
 struct PlaceholderCase {
     std::string source;
     std::string translation;
@@ -34,7 +43,7 @@ TEST(CatalogueChecksTest, ATranslationKeepsThePlaceholdersTagsAndLineBreaksOfIts
 
 // The texts are built with their counts, so a catalogue writes the form that agrees, never all of them at once.
 TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+    const TextCases cases = {
         {"%1 %2 aggiunto/i al tuo inventario!", {"aggiunto/i"}},
         {"¡%1 %2 añadido(s)!", {"añadido(s)"}},
         {"Nog maar %5 dag(en) wachten... und/oder", {"dag(en)", "und/oder"}},
@@ -52,9 +61,7 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
         {"Chame o/a jogador", {"o/a"}},
         {"3\u00A0m/s", {}},
     };
-    for (const auto& [translation, words] : cases) {
-        EXPECT_EQ(pack::alternativeForms(translation), words) << translation;
-    }
+    expectEach(cases, pack::alternativeForms);
     const auto po = pack::PoFile::parse("msgid \"%1 Gems\"\nmsgstr \"%1 gemma/e\"\n");
     EXPECT_THAT(pack::catalogueFaults("it.po", po, false, {}, true),
                 ElementsAre("it.po:1: \"%1 Gems\": \"gemma/e\" is written in alternative forms"));
@@ -66,7 +73,7 @@ TEST(CatalogueChecksTest, AWordWrittenInAlternativeFormsIsAFault) {
 
 // U+00A0 stands before the marks that French sets off, so that none starts a line.
 TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+    const TextCases cases = {
         {"Bien joué\u00A0!", {}},
         {"« %1 » ouvrira bientôt",
          {"\"«\" (U+00AB) has no no-break space after it", "\"»\" (U+00BB) has no no-break space before it"}},
@@ -80,9 +87,7 @@ TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
         {"%{hl}GRATUITS\u00A0!%{hl_end}", {}},
         {"Bien joué\u202F; à 19:00 sur https://forum.example/aide :)", {}},
     };
-    for (const auto& [translation, faults] : cases) {
-        EXPECT_EQ(pack::frenchSpacingFaults(translation), faults) << translation;
-    }
+    expectEach(cases, pack::frenchSpacingFaults);
     // The check follows the language that the catalogue's header names.
     const std::string entry = "msgid \"Done!\"\nmsgstr \"Fini !\"\n";
     const auto french = pack::PoFile::parse("msgid \"\"\nmsgstr \"Language: fr_FR\\n\"\n\n" + entry);
@@ -95,7 +100,7 @@ TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
 // A number and its noun never stand on two lines: the source marks each pair with a no-break space, which its
 // translations keep.
 TEST(CatalogueChecksTest, ANumberKeptApartFromItsNounIsAFault) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> sources = {
+    const TextCases sources = {
         {"%1 Gems added", {"\"%1\" is kept apart from its noun by a plain space"}},
         {"%1\u00A0Gems added, 3\u00A0seconds left", {}},
         {"finish Episode #%1.", {"\"#%1\" is kept apart from the word before it by a plain space"}},
@@ -103,9 +108,7 @@ TEST(CatalogueChecksTest, ANumberKeptApartFromItsNounIsAFault) {
         {"Season\u00A0%1 episodes, Episode\u00A0#%2", {}},
         {"3 in a row, at 19:00, %1 quest", {}},
     };
-    for (const auto& [source, faults] : sources) {
-        EXPECT_EQ(pack::sourceNumberSpacingFaults(source), faults) << source;
-    }
+    expectEach(sources, pack::sourceNumberSpacingFaults);
     const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> translations = {
         {"%1\u00A0Gems", "%1 gemmes", {"\"%1\" is kept apart from the word beside it by a plain space"}},
         {"%1\u00A0Gems", "%1\u00A0gemmes", {}},

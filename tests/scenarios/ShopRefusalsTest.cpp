@@ -110,6 +110,14 @@ protected:
         game().advance(WAIT_MS);
     }
 
+    /// Buys a pack from a store that holds the sale, until the purchase gives way with its word.
+    void waitInVain(std::string_view gemPack) {
+        SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+        buyGemPack(gemPack);
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
+        game().advance(WAIT_MS);
+    }
+
     /// Closes the result popup, as the back key does.
     void closeResult() {
         ASSERT_TRUE(isShowing<ClassicPurchaseFailMessageBox>());
@@ -179,10 +187,7 @@ TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited
     PpModel& balance = *bean<PpModel>("ppModel");
     for (const auto& round : cases) {
         SCOPED_TRACE(round.balance);
-        SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
-        buyGemPack("1000");
-        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
-        game().advance(WAIT_MS);
+        ASSERT_NO_FATAL_FAILURE(waitInVain("1000"));
         balance.updatePpTo(round.balance);
         balance.save();
 
@@ -229,10 +234,7 @@ TEST_P(ShopRefusalsTest, ATapOnBuyWithTheDiskFullSaysAtOnceThatNothingWasSold) {
 // hold is kept.
 TEST_P(ShopRefusalsTest, ASaleGivenUpOnLeavesThePlayerFreeToBuyUpToTheCap) {
     enter(9400);
-    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
-    buyGemPack("500");
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
-    game().advance(WAIT_MS);
+    ASSERT_NO_FATAL_FAILURE(waitInVain("500"));
     closeResult();
     SandboxStore::instance().setPolicy(SandboxStore::Policy::Approve);
     game().advance(120'000);
@@ -248,10 +250,7 @@ TEST_P(ShopRefusalsTest, ASaleGivenUpOnLeavesThePlayerFreeToBuyUpToTheCap) {
 // goods, and the starter pack's own answer then names the starter pack, once.
 TEST_P(ShopRefusalsTest, EachSuccessNamesWhatItsOwnOrderHandedOut) {
     enter(0);
-    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
-    buyGemPack("one_chance_15");
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
-    game().advance(WAIT_MS);
+    ASSERT_NO_FATAL_FAILURE(waitInVain("one_chance_15"));
     closeResult();
     showOffer(game(), "starter");
     game().advance(WAIT_MS);

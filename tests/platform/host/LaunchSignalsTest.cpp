@@ -27,16 +27,22 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::Optional;
 
+/// A silent launch whose package and data lie in the folder.
+LaunchOptions mutedIn(const TemporaryFolder& folder) {
+    LaunchOptions options;
+    options.packageDir = folder.path();
+    options.dataDir = folder.path() / "data";
+    options.mute = true;
+    return options;
+}
+
 // From the first moment of its launch, an ending signal closes the game as its window's close button does, with the
 // status 0, whether it comes while the saved game opens or while the game starts in its window. Each case runs in a
 // process of its own, which the signal would end at once if it were not handled.
 TEST(LaunchSignalsTest, AnEndingSignalAtAnyPointOfTheLaunchClosesTheGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TemporaryFolder folder;
-    LaunchOptions options;
-    options.packageDir = folder.path();
-    options.dataDir = folder.path() / "data";
-    options.mute = true;
+    LaunchOptions options = mutedIn(folder);
     std::filesystem::create_directories(options.dataDir);
     // A damaged save, whose notice is prepared while the saved game opens.
     writeFile(options.dataDir / "stores.sqlite", asBytes(std::string(4096, 'x')));
@@ -58,10 +64,7 @@ TEST(LaunchSignalsTest, AnEndingSignalAtAnyPointOfTheLaunchClosesTheGame) {
 TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TemporaryFolder folder;
-    LaunchOptions options;
-    options.packageDir = folder.path();
-    options.dataDir = folder.path() / "data";
-    options.mute = true;
+    LaunchOptions options = mutedIn(folder);
     const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); }};
     const auto withoutADisplay = [&](const char* display) {
         unsetenv("SDL_VIDEODRIVER");
