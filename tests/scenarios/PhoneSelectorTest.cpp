@@ -105,6 +105,29 @@ TEST_F(PhoneSelectorTest, OnlyTheLastOfQuickSwipesChangesThePage) {
     EXPECT_TRUE(tapStartsAGrid());
 }
 
+// The next level's pulse and overlay repeat without end: each page turn left the old pair running off the screen, with
+// the images that they move, and made a new pair on the way back.
+TEST_F(PhoneSelectorTest, PageTurnsLeaveNoPulseRunning) {
+    launchToSelector(LEVELS_A_PAGE + 3);
+    ASSERT_EQ(selector().currentPageIndex(), 1);
+    const auto turnAwayAndBack = [this] {
+        for (const double distance : {33.0, -33.0}) {
+            drag(distance);
+            game().advance(SETTLE_MS);
+        }
+        return game().stats().kinds;
+    };
+    const std::map<std::string, std::size_t> before = turnAwayAndBack();
+    for (int turn = 0; turn < 4; ++turn) {
+        turnAwayAndBack();
+    }
+    const std::map<std::string, std::size_t> after = turnAwayAndBack();
+    EXPECT_EQ(selector().currentPageIndex(), 1);
+    for (const char* kind : {"Tween", "Image"}) {
+        EXPECT_EQ(after.at(kind), before.at(kind)) << kind;
+    }
+}
+
 TEST_F(PhoneSelectorTest, ALockedPageNamesTheEpisodeToFinish) {
     launchToSelector(LEVELS_A_PAGE);
     for (const auto& [page, text] :

@@ -71,6 +71,12 @@ void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
     for (const auto& button : _levelButtons) {
         killTweensOf(button);
     }
+    // The next level's pulse and overlay leave with the buttons: their endless tweens would keep them running unseen.
+    for (const Ref<Image>& mark : {_levelFx, _levelOverlay}) {
+        if (mark) {
+            killTweensOf(mark);
+        }
+    }
     _levelButtons.clear();
     _buttons->removeChildren();
     addChild(_content);
