@@ -5,11 +5,15 @@
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/PromoDataModel.h"
 #include "lumo/i18n/LocaleController.h"
+#include "lumo/messagebox/IMessageBoxSequencer.h"
+#include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/SandboxStore.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/Storage.h"
 #include "support/Scenario.h"
+#include "support/SyncCount.h"
+#include "ui/popups/system/WMemoryMessageBox.h"
 
 namespace quarrow {
 namespace {
@@ -61,6 +65,30 @@ TEST_F(StoreScenarioTest, APurchaseThatIsNotProcessedClaimsNoCredit) {
     game().advance(1000);
     EXPECT_EQ(gems(), before + 10);
     EXPECT_THAT(Look::take().popups, testing::Contains("ClassicPurchaseSuccessMessageBox"));
+}
+
+/// While it lives, every sync of the disk takes so much longer, as on a machine busy with other writes.
+class BusyDisk {
+public:
+    explicit BusyDisk(std::chrono::milliseconds delay) { SyncCount::slowBy(delay); }
+    ~BusyDisk() { SyncCount::slowBy({}); }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+};
+
+// A driven game's time runs far ahead of the disk's. On a busy disk the store still hears of the purchase in the turns
+// of the game that a quick disk gives, and the saves are not told of as waiting for it.
+TEST_F(StoreScenarioTest, ABusyDiskConfirmsAPurchaseInTheGamesTimeOfAQuickOne) {
+    launch();
+    const BusyDisk busy(std::chrono::milliseconds(500));
+    buy("pp_10");
+    game().advance(1000);
+    EXPECT_EQ(gems(), 10);
+    EXPECT_THAT(SandboxStore::instance().unconfirmedProducts(), testing::IsEmpty());
+    game().advance(5000);
+    MessageBoxManager& popups = MessageBoxManager::instance();
+    EXPECT_FALSE(popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
+                 popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>());
 }
 
 TEST_F(StoreScenarioTest, TheSalesComeBackInTheNewLanguage) {

@@ -18,6 +18,7 @@ struct Syncs {
     std::map<std::thread::id, int> byThread;
     int inAll = 0;
     int failure = 0;
+    std::chrono::milliseconds delay{0};
 };
 
 Syncs& syncs() {
@@ -26,6 +27,7 @@ Syncs& syncs() {
 }
 
 int counted(long call, int descriptor) {
+    std::chrono::milliseconds delay{0};
     {
         Syncs& all = syncs();
         const std::lock_guard lock(all.mutex);
@@ -35,7 +37,9 @@ int counted(long call, int descriptor) {
             errno = all.failure;
             return -1;
         }
+        delay = all.delay;
     }
+    std::this_thread::sleep_for(delay);
     return static_cast<int>(syscall(call, descriptor));
 }
 
@@ -52,6 +56,12 @@ void SyncCount::failWith(int error) {
     Syncs& all = syncs();
     const std::lock_guard lock(all.mutex);
     all.failure = error;
+}
+
+void SyncCount::slowBy(std::chrono::milliseconds delay) {
+    Syncs& all = syncs();
+    const std::lock_guard lock(all.mutex);
+    all.delay = delay;
 }
 
 int SyncCount::inAll() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace quarrow::inline tests {
 
 /// Counts the syncs of files to the disk that the program makes, on the calling thread and on all threads: what a
@@ -10,6 +12,8 @@ int onThisThread();
 int inAll();
 /// From now on every sync fails with that error of the system, as on a failing disk; 0 lets them succeed again.
 void failWith(int error);
+/// From now on every sync takes so much longer, as on a busy disk; zero makes them quick again.
+void slowBy(std::chrono::milliseconds delay);
 
 }
 

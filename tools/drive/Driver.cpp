@@ -151,17 +151,24 @@ void Driver::runFrames(double ms) {
             ::kill(::getpid(), SIGKILL);
         }
     }
+    // The game's time runs far faster than the disk's: each turn lets the disk make durable what the game waits for
+    // first, so that the same commands give the same run on a busy disk too.
+    Storage& storage = Storage::instance();
     if (!Lifecycle::instance().active()) {
+        storage.keepUpWithTheDisk();
         _time->idle(ms);
-    } else if (!_frameWatcher) {
-        _time->advance(ms);
-    } else {
-        for (int frame = VirtualTime::framesIn(ms); frame > 0; --frame) {
-            _frameWatcher(timed([&] {
-                _time->advanceFrames(1);
-                Display::instance().recordFrame();
-            }));
+        return;
+    }
+    for (int frame = VirtualTime::framesIn(ms); frame > 0; --frame) {
+        storage.keepUpWithTheDisk();
+        if (!_frameWatcher) {
+            _time->advanceFrames(1);
+            continue;
         }
+        _frameWatcher(timed([&] {
+            _time->advanceFrames(1);
+            Display::instance().recordFrame();
+        }));
     }
 }
 

@@ -25,6 +25,8 @@ constexpr double STALL_MS = 4000;
 /// How long the end of the game waits for that at most: the disk of a busy machine, not one that has failed.
 constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
 constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
+/// A game on a virtual clock looks whether the disk has kept up this often, as each turn of it waits meanwhile.
+constexpr auto KEEPING_UP_STEP = std::chrono::milliseconds(1);
 /// A disk that refuses to make the saves durable is given one more try at the end, for so long at most.
 constexpr auto LAST_SYNC = std::chrono::milliseconds(1500);
 /// A disk that refuses a write while the saved game is opened is tried so many times, so far apart, before the game
@@ -160,6 +162,20 @@ void Storage::afterDurable(const Callback<>& done) {
     _waiting.push_back({mark, done.retained(), Clock::instance().elapsedMs()});
     if (!_watch) {
         _watch = MainLoop::instance().every(WATCH_MS, {Runtime::owner(), [this] { runDurable(); }});
+    }
+}
+
+void Storage::keepUpWithTheDisk() {
+    if (_waiting.empty() || _waiting.back().keptUpWith) {
+        return;
+    }
+    const std::uint64_t mark = _waiting.back().mark;
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_SETTLING;
+    while (!_disk->isDurable(mark) && !_disk->syncsFailing() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(KEEPING_UP_STEP);
+    }
+    for (Waiting& waiting : _waiting) {
+        waiting.keptUpWith = true;
     }
 }
 

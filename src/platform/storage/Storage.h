@@ -60,6 +60,11 @@ public:
     /// At the end of the game: waits for what afterDurable holds, and runs it. False, said in an error, when the last
     /// write of a store failed, so that what it held is lost, or when the disk refuses to make the saves durable.
     bool settle();
+    /// For a game on a virtual clock, whose time would otherwise run ahead of the disk's: waits on the wall clock, at
+    /// most as long as the end of the game does and once for each write, until what afterDurable holds is durable or
+    /// the disk fails to make it so. What waits for the disk then comes in the same turn of the game whatever the
+    /// disk's speed, as it would on a disk that keeps up with the game.
+    void keepUpWithTheDisk();
     /// Why the last write that failed failed.
     WriteFailure lastFailure() const;
     /// Why nothing that is done now will be saved, while that holds.
@@ -102,6 +107,8 @@ private:
         Callback<> done;
         /// By the process clock.
         double sinceMs = 0;
+        /// keepUpWithTheDisk() has waited for it.
+        bool keptUpWith = false;
     };
 
     class Place;
