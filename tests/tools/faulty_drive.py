@@ -5,12 +5,14 @@
   faulty_drive.py report-at-delivery REAL [OPTIONS] a launch that logs its writes for a delivery ends with a sanitizer
                                                    report and status 1
   faulty_drive.py report-at-quit REAL [OPTIONS]     every launch ends so
+  faulty_drive.py hang-at-log REAL [OPTIONS]        takes its first `log` and never answers it
 """
 import ctypes
 import os
 import signal
 import subprocess
 import sys
+import time
 
 REPORT = "==1==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010"
 PR_SET_PDEATHSIG = 1
@@ -29,6 +31,9 @@ def main():
     for line in sys.stdin:
         if mode == "crash-at-play" and line.startswith("play"):
             os.kill(os.getpid(), signal.SIGSEGV)
+        while mode == "hang-at-log" and line.strip() == "log":
+            # Stuck in the middle of the command, as a game that loops for ever would be, until the proof kills it.
+            time.sleep(60)
         report |= mode == "report-at-delivery" and line.startswith("log-writes") and "delivery" in line
         driver.stdin.write(line)
         driver.stdin.flush()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The long proofs fail, naming the round and the command, over a driver that dies by a signal or ends with a
-sanitizer report, and a seed of the kill proof plays the same chain twice. Takes the real driver as its argument."""
+"""The long proofs fail, naming the round and the command, over a driver that dies by a signal, ends with a sanitizer
+report or stops answering in the middle of a command, and a seed of the kill proof plays the same chain twice. Takes the
+real driver as its argument."""
 import concurrent.futures
 import json
 import pathlib
@@ -11,14 +12,19 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 PROVE = HERE.parent.parent / "tools/prove"
 SHORT_KILLS = ["kills", "--kills", "2", "--layouts", "tablet", "--jobs", "1", "--seed", "21"]
+SHORT_MONKEY = ["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"]
+# A driver that stops answering is given so long before the proof counts it as hung.
+QUICKLY = ["--answer-seconds", "20"]
 # The proof, the wrapper's way of failing, and what the proof must say.
 CASES = [
     (SHORT_KILLS, "crash-at-play", ["tablet, seed 21, round 0", "SIGSEGV at `play"]),
     (SHORT_KILLS, "report-at-delivery", ["tablet, seed 21, round 1, delivery", "status 1",
                                          "ERROR: AddressSanitizer: heap-use-after-free"]),
-    (["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"], "crash-at-play",
-     ["run 3 (phone", "SIGSEGV at `play"]),
+    (SHORT_MONKEY, "crash-at-play", ["run 3 (phone", "SIGSEGV at `play"]),
     (["play", "--steps", "1"], "report-at-quit", ["status 1", "ERROR: AddressSanitizer: heap-use-after-free"]),
+    ([*SHORT_KILLS, *QUICKLY], "hang-at-log", ["tablet, seed 21, round 0", "stopped answering at `log`: no answer in 20 s"]),
+    ([*SHORT_MONKEY, *QUICKLY], "hang-at-log", ["run 3 (phone", "stopped answering at `log`"]),
+    (["play", "--steps", "1", *QUICKLY], "hang-at-log", ["play (tablet)", "stopped answering at `log`"]),
 ]
 
 
