@@ -161,7 +161,8 @@ private:
             _layers.lessons.push_back({object, _look.texts.size(), _toReference});
         } else if (object.is<IMessageBox>()) {
             addSheet(frame());
-        } else if (object.is<ISettingsView>()) {
+        } else if (const auto panel = object.as<ISettingsView>(); panel && panel->isExpended()) {
+            // Closed, it keeps its pages beside the frame and shows only its button.
             addSheet(_toReference.apply(drawnBounds(*object)));
         } else if (const auto overlay = object.as<TutorialLayer>()) {
             _layers.overlays.push_back(overlay);
