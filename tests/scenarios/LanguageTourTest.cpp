@@ -22,6 +22,7 @@ TEST_P(LanguageTourTest, EveryTextFitsItsBoxAndNothingIsMissing) {
     EXPECT_THAT(tour.coveredTexts, IsEmpty());
     EXPECT_THAT(tour.strayHands, IsEmpty());
     EXPECT_THAT(tour.faintTexts, IsEmpty());
+    EXPECT_THAT(tour.offPanelTexts, IsEmpty());
     EXPECT_THAT(tour.blankSights, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());
@@ -63,6 +64,7 @@ TEST_P(PhoneLanguageTourTest, EveryTextFitsAndNothingIsMissing) {
     EXPECT_THAT(tour.coveredTexts, IsEmpty());
     EXPECT_THAT(tour.strayHands, IsEmpty());
     EXPECT_THAT(tour.faintTexts, IsEmpty());
+    EXPECT_THAT(tour.offPanelTexts, IsEmpty());
     EXPECT_THAT(tour.blankSights, IsEmpty());
     EXPECT_THAT(tour.warnings, IsEmpty());
     EXPECT_THAT(tour.errors, IsEmpty());

@@ -14,6 +14,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Shape.h"
 #include "platform/inject/Context.h"
 #include "platform/text/BitmapText.h"
 #include "platform/text/TextField.h"
@@ -102,6 +104,8 @@ struct Sheet {
 /// What the scan meets besides texts and buttons.
 struct Layers {
     std::vector<const DisplayObject*> groups;
+    /// What draws a picture or a figure, in drawing order, with its box in the reference frame.
+    std::vector<std::pair<Weak<DisplayObject>, Rect>> pictures;
     std::vector<Lesson> lessons;
     std::vector<Ref<TutorialLayer>> overlays;
     std::vector<Sheet> sheets;
@@ -187,6 +191,8 @@ private:
                     designed > 0 ? label->fittedSize() / designed : 1);
         } else if (const auto sprite = object.as<Sprite>()) {
             std::ranges::for_each(sprite->children(), [&](const auto& child) { scan(child, clips, group); });
+        } else if ((object.is<Quad>() || object.is<Shape>()) && shownAlpha(*object) >= LEAST_READ_ALPHA) {
+            _layers.pictures.emplace_back(object.get(), _toReference.apply(object->globalBounds()));
         }
         clips.resize(outerClips);
         if (isButton(object)) {
@@ -249,6 +255,11 @@ private:
         }
         _look.texts.back().ink = ink;
         _look.texts.back().clippedBy = clipperOf(ink, clips);
+        for (const auto& [picture, box] : _layers.pictures | std::views::reverse) {
+            if (box.contains(ink.center())) {
+                _look.texts.back().beneath.push_back(picture);
+            }
+        }
         _layers.groups.push_back(group);
     }
 
@@ -267,14 +278,6 @@ private:
     Matrix _toReference;
     Layers& _layers;
 };
-
-/// The object drawn alone into that area of the reference frame, at one pixel a unit.
-Ref<Bitmap> drawnAlone(DisplayObject& object, const Rect& area) {
-    const auto picture =
-        make<Bitmap>(std::max(1, int(std::ceil(area.width))), std::max(1, int(std::ceil(area.height))));
-    picture->draw(object, object.globalMatrix().then(toReference(object)).then(Matrix::translation(-area.x, -area.y)));
-    return picture;
-}
 
 bool opaqueAt(const Pixels& pixels, std::size_t pixel) {
     return pixels.rgba[pixel * Pixels::BYTES_PER_PIXEL + 3] >= OPAQUE_ALPHA;
@@ -393,7 +396,7 @@ void markCoveredByLessons(std::vector<Look::Element>& texts, const Layers& layer
 
 Json elementsToJson(const std::vector<Look::Element>& elements) {
     Json list = Json::array();
-    for (const auto& [name, text, bounds, cut, scale, clippedBy, ink, coveredBy, shaded, object] : elements) {
+    for (const auto& [name, text, bounds, cut, scale, clippedBy, ink, coveredBy, shaded, object, beneath] : elements) {
         list.push_back({{"name", name},
                         {"text", text},
                         {"x", bounds.x},
@@ -442,6 +445,13 @@ Matrix toReference(DisplayObject& object) {
 
 Rect referenceBounds(DisplayObject& object) {
     return toReference(object).apply(object.globalBounds());
+}
+
+Ref<Bitmap> drawnAlone(DisplayObject& object, const Rect& area) {
+    const auto picture =
+        make<Bitmap>(std::max(1, int(std::ceil(area.width))), std::max(1, int(std::ceil(area.height))));
+    picture->draw(object, object.globalMatrix().then(toReference(object)).then(Matrix::translation(-area.x, -area.y)));
+    return picture;
 }
 
 Look Look::take() {

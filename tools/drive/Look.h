@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ bool isShown(const Ref<DisplayObject>& object);
 Matrix toReference(DisplayObject& object);
 /// The object's box in the reference frame.
 Rect referenceBounds(DisplayObject& object);
+/// The object drawn alone into that area of the reference frame, at one pixel a unit.
+Ref<Bitmap> drawnAlone(DisplayObject& object, const Rect& area);
 
 /// What a player sees at one moment.
 struct Look {
@@ -41,6 +44,9 @@ struct Look {
         /// of it is meant to be read at the moment.
         bool shaded = false;
         Weak<DisplayObject> object;
+        /// The pictures drawn before it whose boxes hold the middle of its letters, the topmost first: the first that
+        /// is opaque there is the panel that it is written on.
+        std::vector<Weak<DisplayObject>> beneath;
     };
 
     /// Of the running game.

@@ -1,7 +1,10 @@
 #include "drive/Tour.h"
 
+#include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/persistence/TamselDataStore.h"
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
@@ -13,12 +16,15 @@
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
+#include "drive/PanelEdges.h"
 #include "drive/PhoneTour.h"
 #include "drive/Player.h"
 #include "drive/PlayerScene.h"
 #include "drive/Readability.h"
 #include "drive/StepJump.h"
 #include "features/ads/ClassicNoAdsOfferMessageBox.h"
+#include "features/boosters/BoosterView.h"
+#include "features/boosters/GridBoostersScreen.h"
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/PeriodicOfferHelper.h"
@@ -252,6 +258,7 @@ TourReport Tour::run() {
         // The brief tour stays on the tutorial map, whose lessons let no wrong square be dug.
         if (!_options.brief) {
             loseAStep();
+            aimTheBoosters();
         }
         openMenus();
     }
@@ -280,6 +287,9 @@ void Tour::sight(const std::string& kind) {
     reportTexts(kind, look, seen);
     for (const std::string& fault : faintTexts(look)) {
         _report.faintTexts.push_back(fmt::format("{}: {}", kind, fault));
+    }
+    for (const std::string& fault : textsOffTheirPanels(look)) {
+        _report.offPanelTexts.push_back(fmt::format("{}: {}", kind, fault));
     }
     if (const std::optional<std::string> blank = blankness()) {
         _report.blankSights.push_back(fmt::format("{:03} {}: {}", index, kind, *blank));
@@ -332,18 +342,23 @@ void Tour::playSteps(int steps) {
     }
 }
 
-/// The next step, lost: its continue offer, declined, and the loss itself.
-void Tour::loseAStep() {
+/// Starts the next step from the map, through its mission.
+void Tour::startTheNextStep(Player& player) {
     const Ref<MapScreen> map = ScreenController::current()->getScreenOfType<MapScreen>();
     const int level = bean<GameplaySessionController>("gameplaySessionController")->level();
     bean<HpModel>("hpModel")->winHp(1);
     _driver.tap(scene::pinCenter(*map, level));
-    Player player(_driver);
-    player.watch([this](const std::string& kind) { sight(kind); });
     if (!player.answerPopupsUntil(playing)) {
         throw DriveError("the step after the tour's first steps does not start, " + shown());
     }
     _driver.advance(SETTLE_MS);
+}
+
+/// The next step, lost: its continue offer, declined, and the loss itself.
+void Tour::loseAStep() {
+    Player player(_driver);
+    player.watch([this](const std::string& kind) { sight(kind); });
+    startTheNextStep(player);
     bean<SessionModel>("sessionModel")->setDps(1);
     const std::optional<GridLook> grid = GridLook::take();
     if (!grid) {
@@ -359,6 +374,43 @@ void Tour::loseAStep() {
     player.play(1);
     if (!player.answerPopupsUntil(atHome)) {
         throw DriveError("the map does not come back after a lost step, " + shown());
+    }
+}
+
+/// The next step, with one of each booster that aims at a row, a column or an area: the panel while each aims, its
+/// aim validated, and the step played to its end.
+void Tour::aimTheBoosters() {
+    std::vector<Ref<BoBooster>> aiming;
+    for (const Ref<BaseItemInfo>& item :
+         StaticData::instance().itemInfos().getItemsByType(ItemInfoTypes::INVENTORY_ITEM)) {
+        const auto booster = item.as<BoBooster>();
+        if (booster && booster->category() == BoBooster::CATEGORY_SELECTOR) {
+            aiming.push_back(booster);
+            bean<GameModel>("gameModel")->boostersInventory()->addBooster(booster->id());
+        }
+    }
+    Player player(_driver);
+    player.watch([this](const std::string& kind) { sight(kind); });
+    startTheNextStep(player);
+    for (const Ref<BoBooster>& booster : aiming) {
+        const auto panel = ScreenController::current()->getScreenOfType<GridBoostersScreen>();
+        const Ref<BoosterView> button = panel ? panel->boosterView(booster->id()) : nullptr;
+        if (!button || !isShown(button)) {
+            throw DriveError("the booster panel shows no " + booster->label() + ", " + shown());
+        }
+        _driver.tap(referenceBounds(*button).center());
+        _driver.advance(SETTLE_MS);
+        sight("aiming " + booster->label());
+        const auto validate = buttonReading("Validate");
+        if (!validate) {
+            throw DriveError("the " + booster->label() + " aims with no button to validate it, " + shown());
+        }
+        _driver.tap(validate->bounds.center());
+        _driver.advance(SETTLE_MS);
+    }
+    player.play(1);
+    if (!player.answerPopupsUntil(atHome)) {
+        throw DriveError("the map does not come back after the boosters' step, " + shown());
     }
 }
 

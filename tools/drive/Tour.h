@@ -41,6 +41,8 @@ struct TourReport {
     std::vector<std::string> coveredTexts;
     std::vector<std::string> strayHands;
     std::vector<std::string> faintTexts;
+    /// "sight: ..." for each text whose letters reach the edge of the panel that they are written on, or pass it.
+    std::vector<std::string> offPanelTexts;
     /// "sight: is black" for each sight whose picture is of one colour or black, where nothing can be judged.
     std::vector<std::string> blankSights;
     std::vector<std::string> warnings;
@@ -78,7 +80,9 @@ private:
     /// Opens what the button at that place leads to; the button of a side icon pulses first.
     void openAt(const std::string& button, Point at, const Ref<SideIcon>& icon);
     void playSteps(int steps);
+    void startTheNextStep(Player& player);
     void loseAStep();
+    void aimTheBoosters();
     void openMenus();
     void passTheGemsLesson();
     void followTheLegendaryLesson(Player& player);

@@ -23,13 +23,13 @@ constexpr std::array<std::pair<int, int>, 3> PHONE_WINDOWS{{{640, 960}, {640, 11
 int report(const std::vector<TourReport>& reports) {
     bool faultless = true;
     for (const TourReport& tour : reports) {
-        fmt::print("{}{}: {} sights, {} cut texts, {} covered texts, {} stray hands, {} faint texts, {} blank sights, "
-                   "{} warnings, {} errors\n",
+        fmt::print("{}{}: {} sights, {} cut texts, {} covered texts, {} stray hands, {} faint texts, {} texts off "
+                   "their panels, {} blank sights, {} warnings, {} errors\n",
                    tour.language, tour.window.empty() ? "" : " " + tour.window, tour.sights.size(),
                    tour.cutTexts.size(), tour.coveredTexts.size(), tour.strayHands.size(), tour.faintTexts.size(),
-                   tour.blankSights.size(), tour.warnings.size(), tour.errors.size());
+                   tour.offPanelTexts.size(), tour.blankSights.size(), tour.warnings.size(), tour.errors.size());
         for (const auto* faults : {&tour.cutTexts, &tour.coveredTexts, &tour.strayHands, &tour.faintTexts,
-                                   &tour.blankSights, &tour.warnings, &tour.errors}) {
+                                   &tour.offPanelTexts, &tour.blankSights, &tour.warnings, &tour.errors}) {
             for (const std::string& fault : *faults) {
                 fmt::print("  {}\n", fault);
             }
