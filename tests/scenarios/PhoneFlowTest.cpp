@@ -147,5 +147,41 @@ TEST_P(PhoneFlowTest, ThePlayerSentToAGridRightAfterSolvingOneGoesOnToTheNextGri
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, PhoneFlowTest, testing::Values(960, 1136));
 
+/// A phone player who has come to level 25 by playing, on a run whose second grid there outlasts a wrong square.
+class PhoneDriverSolveTest : public PhoneScenario {
+protected:
+    static constexpr std::int64_t SEED_WHOSE_TRAP_LEAVES_HEALTH = 3;
+
+    PhoneDriverSolveTest() {
+        DriverOptions options = phoneOptions();
+        options.seed = SEED_WHOSE_TRAP_LEAVES_HEALTH;
+        useOptions(options);
+    }
+
+    static std::string lesson() { return TutorialController::instance().context().value_or(""); }
+    bool solve() { return Json::parse(answer(game(), "solve")).value("ok", false); }
+};
+
+// The driver's solve tapped the squares under the lessons that hold a grid's touches: level 25's first grid, under the
+// column solver's lesson, did not take them, nor did a grid after its first wrong square, under the trap's lesson,
+// whose label asks for a tap anywhere.
+TEST_F(PhoneDriverSolveTest, ItFollowsTheLessonsOverTheGrid) {
+    game().launch();
+    Player player(game());
+    ASSERT_EQ(player.play(24), 24);
+    player.reach(Player::Place::Grid);
+    ASSERT_EQ(lesson(), "booster_77_smart");
+    EXPECT_TRUE(solve());
+    EXPECT_TRUE(GridLook::take().value().unsolved().empty());
+
+    player.reach(Player::Place::Grid);
+    const GridLook look = GridLook::take().value();
+    game().tap(look.centers.at(look.traps().front()));
+    game().advance(SETTLE_MS);
+    ASSERT_EQ(lesson(), "trap");
+    EXPECT_TRUE(solve());
+    EXPECT_TRUE(GridLook::take().value().unsolved().empty());
+}
+
 }
 }

@@ -46,17 +46,37 @@ std::optional<GridLook> GridLook::take() {
     look.health = session.dps();
     look.maxHealth = session.maxDps();
     look.playable = screen->takesPlay();
+    look.session = board.dataSession();
     return look;
+}
+
+namespace {
+
+bool isOpen(int solution, int cell) {
+    return Grid::isPlain(solution) && (cell == Grid::UNKNOWN || cell == Grid::FLAG);
+}
+
 }
 
 std::vector<std::size_t> GridLook::unsolved() const {
     std::vector<std::size_t> found;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        if (Grid::isPlain(solution[cell]) && (cells[cell] == Grid::UNKNOWN || cells[cell] == Grid::FLAG)) {
+        if (isOpen(solution[cell], cells[cell])) {
             found.push_back(cell);
         }
     }
     return found;
+}
+
+bool isComplete(const DataSession& grid) {
+    const auto solution = grid.refGrid().states();
+    const auto cells = grid.currentGrid().states();
+    for (std::size_t cell = 0; cell < solution.size() && cell < cells.size(); ++cell) {
+        if (isOpen(solution[cell], cells[cell])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::size_t> GridLook::traps() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/session/DataSession.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
@@ -26,6 +27,8 @@ struct GridLook {
     int maxHealth = 0;
     /// A touch would dig now.
     bool playable = false;
+    /// The grid's session: each grid of a level has its own.
+    Ref<DataSession> session;
 
     /// The untouched or crossed cells that are to be filled, and the untouched ones that are traps.
     std::vector<std::size_t> unsolved() const;
@@ -33,6 +36,8 @@ struct GridLook {
     Json toJson() const;
 };
 
+/// Every cell of the grid that is to be filled is filled.
+bool isComplete(const DataSession& grid);
 /// Takes the fill tool where it is not the one in hand; false when it was.
 bool pickFillTool(Driver& driver);
 /// Completes the grid in play by touches, waiting for it to become playable. Throws DriveError when it cannot. False

@@ -117,6 +117,26 @@ void Player::reach(Place place) {
     }
 }
 
+bool Player::solve() {
+    waitForTheGame();
+    std::optional<GridLook> look;
+    if (!_driver.advanceUntil([&look] { return (look = GridLook::take()) && look->playable; })) {
+        throw DriveError("no grid is in play");
+    }
+    // Its own moves on the grid solve it, and follow the lessons that hold its touches until they are followed, as
+    // the column solver's shows its booster first; a popup outside a lesson ends the solving.
+    const Ref<DataSession> grid = look->session;
+    bool popup = false;
+    playOn([&] {
+        if (isComplete(*grid)) {
+            return true;
+        }
+        popup = MessageBoxManager::instance().messageBoxCount() > 0 && !TutorialGate::instance().active();
+        return popup;
+    });
+    return !popup;
+}
+
 void Player::waitForTheGame() {
     // Right after a launch the game is still starting, as a player waits for it.
     if (!_driver.hasEnded()) {

@@ -62,6 +62,10 @@ public:
     /// Plays on until it is there; throws DriveError as play() does.
     void reach(Place place);
 
+    /// Completes the grid in play by touches, following the lessons that come over it as it goes; false when a popup
+    /// came over the grid before it was complete. Throws DriveError when no grid is in play, or as play() does.
+    bool solve();
+
     /// Answers popups, and does nothing else, until the condition holds; false when it does not within that time.
     bool answerPopupsUntil(const std::function<bool()>& condition, double mostMs = 60'000);
 

@@ -12,7 +12,9 @@
 #include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
 #include "features/tutorial/overlay/DialogItem.h"
+#include "features/tutorial/overlay/TutorialLayer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/text/TextField.h"
 
 namespace quarrow::inline drive {
 
@@ -63,6 +65,14 @@ std::string Player::followTutorial() {
                 const Point at = referenceCenter(*button);
                 return tap(at.x, at.y, "the tutorial's next button");
             }
+        }
+    }
+    // The phone's lessons have no next button: a label asks for a tap anywhere, and a tap on it passes the step.
+    const auto* controller = dynamic_cast<const TutorialController*>(&tutorial);
+    if (const auto layer = controller && isPhone() ? controller->tutoLayer().as<TutorialLayer>() : nullptr) {
+        if (const Ref<TextField>& label = layer->skipLabel(); label && isShown(label)) {
+            const Point at = referenceCenter(*label);
+            return tap(at.x, at.y, "anywhere, as the lesson asks");
         }
     }
     // A guide's tip is its origin, on whatever it points at.

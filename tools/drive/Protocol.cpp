@@ -216,10 +216,12 @@ const std::map<std::string, Handler> COMMANDS{
     {"step", [](Driver&, Request& request) { startStepAfter(request.count()); }},
     {"taught", [](Driver&, Request&) { skipGemsIntroduction(); }},
     {"solve",
-     [](Driver& driver, Request&) {
-         if (!solveGrid(driver)) {
+     [](Driver& driver, Request& request) {
+         Player player(driver);
+         if (!player.solve()) {
              throw DriveError("a popup came over the grid: " + scene::describe(Look::take().popups));
          }
+         request.reply["moves"] = player.lastMoves();
      }},
     {"play",
      [](Driver& driver, Request& request) {
