@@ -92,6 +92,24 @@ TEST_F(LessonDialogTest, TheSameMessageIsNotDrawnAgainAndAButtonPassesOnce) {
     dialog->dispose();
 }
 
+TEST_F(LessonDialogTest, EveryButtonStandsInsideTheRimOfItsBubble) {
+    // The rim takes the outer 8 px of a bubble's picture: its margin and its stroke.
+    constexpr double RIM = 8;
+    const std::vector<Ref<DialogItem>> dialogs{make<FullTutoDialog>(), make<FullTutoDialog>(true, 6),
+                                               make<TinyTutoDialog>()};
+    for (const Ref<DialogItem>& dialog : dialogs) {
+        dialog->attach(root(), 0, 0);
+        dialog->setNextAction([] {});
+        dialog->setSkipAction([] {});
+        dialog->setSkipLargeAction([] {});
+        for (const Ref<PassButton>& button : {dialog->next(), dialog->skipSmall(), dialog->skipBig()}) {
+            ASSERT_TRUE(button);
+            EXPECT_LE(button->x() + button->width(), dialog->dialogWidth() - RIM) << button->x();
+        }
+        dialog->dispose();
+    }
+}
+
 TEST_F(LessonDialogTest, AMirroredDialogSlidesAmongThePitchLayouts) {
     const Ref<FullTutoDialog> dialog = make<FullTutoDialog>(true, 6);
     dialog->attach(root(), 0, 0, DELAY);
