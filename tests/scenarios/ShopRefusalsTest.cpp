@@ -292,6 +292,7 @@ TEST_P(ShopRefusalsTest, TheLivesPopupShowsThePriceOnceTheGemsAreThere) {
     setGems(15);
     game().advance(WAIT_MS);
     EXPECT_FALSE(showsButton("SPECIAL OFFER")) << "a tap would spend gems with no price shown";
+    EXPECT_TRUE(showsButton("BUY FOR 12"));
     tapThePrice();
     EXPECT_EQ(gems(), 3);
     EXPECT_EQ(lives(), hp.hpMaxGD());

@@ -11,6 +11,7 @@
 #include "features/tutorial/overlay/TutorialMask.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
@@ -222,10 +223,15 @@ private:
         return object.name().empty() ? std::string(object.className()) : object.name();
     }
 
+    /// A button's texts as a player reads them, one blank between two: the blanks that a text keeps at its ends
+    /// ("Buy for " before its price) draw nothing there.
     std::string textsFrom(std::size_t first) const {
         std::string joined;
         for (const Look::Element& element : _look.texts | std::views::drop(first)) {
-            joined += (joined.empty() ? "" : " ") + element.text;
+            const std::string_view text = trimmed(element.text);
+            if (!text.empty()) {
+                joined += (joined.empty() ? "" : " ") + std::string(text);
+            }
         }
         return joined;
     }
