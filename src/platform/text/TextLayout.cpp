@@ -16,6 +16,9 @@ namespace {
 constexpr double SMALLEST_SIZE = 1;
 constexpr double LARGEST_SIZE = 512;
 constexpr double LARGEST_LENGTH = 1e6;
+/// How many times a text may be wrapped again in less room, and by how little a line may overflow it.
+constexpr int LARGEST_REWRAPS = 3;
+constexpr double OVERFLOW_SLACK = 0.01;
 
 int toUnits(double length) {
     return std::isnan(length) ? 0 : pango_units_from_double(std::clamp(length, -LARGEST_LENGTH, LARGEST_LENGTH));
@@ -72,9 +75,12 @@ const TextFormat& formatAt(const std::vector<TextRun>& runs, std::size_t offset,
 }
 
 /// Widens each blank before a letter whose ink reaches left of its origin (a "j" in many faces) by as much, lest the
-/// letter all but fill the blank. Done on the shaped lines before anything measures them.
-void keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_view text) {
+/// letter all but fill the blank. Done on the shaped lines before anything measures them; gives how much wider each
+/// line has become, which the extents that the lines keep from their shaping leave out.
+std::vector<double> keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_view text) {
+    std::vector<double> widening;
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        int added = 0;
         for (GSList* link = static_cast<PangoLayoutLine*>(line->data)->runs; link; link = link->next) {
             auto* run = static_cast<PangoGlyphItem*>(link->data);
             PangoGlyphString* glyphs = run->glyphs;
@@ -88,10 +94,13 @@ void keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_view text) {
                 pango_font_get_glyph_extents(run->item->analysis.font, glyphs->glyphs[index].glyph, &ink, nullptr);
                 if (ink.width > 0 && ink.x < 0) {
                     glyphs->glyphs[index - 1].geometry.width -= ink.x;
+                    added -= ink.x;
                 }
             }
         }
+        widening.push_back(fromUnits(added));
     }
+    return widening;
 }
 
 PangoLayoutLine* lineAt(PangoLayout* layout, std::size_t index) {
@@ -157,14 +166,39 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& blank
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_width(layout, std::max(toUnits(*wrapWidth), 1));
     }
-    keepBlanksBeforeOverhangs(layout, text);
-    measureLines(runs, blank, text.size());
+    std::vector<double> widening = keepBlanksBeforeOverhangs(layout, text);
+    measureLines(runs, blank, text.size(), widening);
+    // A line that its widened blanks took past the wrap width is wrapped again in a room that its letters without the
+    // widening overflow, so that it breaks sooner.
+    for (int rewrap = 0; wrapWidth && rewrap < LARGEST_REWRAPS; ++rewrap) {
+        const double widened = overflowingWidening(*wrapWidth, widening);
+        if (widened <= 0) {
+            break;
+        }
+        const int room = std::min(pango_layout_get_width(layout), toUnits(*wrapWidth - widened));
+        pango_layout_set_width(layout, std::max(room, 1));
+        widening = keepBlanksBeforeOverhangs(layout, text);
+        _lines.clear();
+        measureLines(runs, blank, text.size(), widening);
+    }
 }
 
-void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength) {
+double TextLayout::overflowingWidening(double wrapWidth, const std::vector<double>& widening) const {
+    double widest = 0;
+    for (std::size_t index = 0; index < _lines.size(); ++index) {
+        if (_lines[index].width > wrapWidth + OVERFLOW_SLACK) {
+            widest = std::max(widest, widening.at(index));
+        }
+    }
+    return widest;
+}
+
+void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength,
+                              const std::vector<double>& widening) {
     double y = 0;
     const std::string_view text = pango_layout_get_text(_layout.get());
-    for (GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next) {
+    std::size_t index = 0;
+    for (GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next, ++index) {
         auto* line = static_cast<PangoLayoutLine*>(link->data);
         const auto offset = static_cast<std::size_t>(line->start_index);
         const auto end = link->next
@@ -178,17 +212,18 @@ void TextLayout::measureLines(const std::vector<TextRun>& runs, const TextFormat
         const bool afterBreak = offset > 0 && isBreak(text[offset - 1]);
         const auto [lead, reach] =
             lettersSpan(line, text.substr(offset, end - offset), afterBreak, fromUnits(box.width));
-        _lines.push_back(
-            {.offset = offset,
-             .length = end - offset,
-             .y = y,
-             .width = reach - lead,
-             .lead = lead,
-             .ascent = fromUnits(-box.y),
-             .descent = fromUnits(box.y + box.height),
-             .leading = format.leading,
-             .align = format.align,
-             .ink = {fromUnits(ink.x), y + fromUnits(ink.y - box.y), fromUnits(ink.width), fromUnits(ink.height)}});
+        _lines.push_back({.offset = offset,
+                          .length = end - offset,
+                          .y = y,
+                          .width = reach - lead,
+                          .lead = lead,
+                          .ascent = fromUnits(-box.y),
+                          .descent = fromUnits(box.y + box.height),
+                          .leading = format.leading,
+                          .align = format.align,
+                          // The letters after a widened blank have moved right by as much.
+                          .ink = {fromUnits(ink.x), y + fromUnits(ink.y - box.y),
+                                  fromUnits(ink.width) + widening.at(index), fromUnits(ink.height)}});
         y += _lines.back().height();
     }
 }

@@ -54,7 +54,10 @@ public:
     void draw(_cairo* canvas, std::size_t lineCount, double roomWidth) const;
 
 private:
-    void measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength);
+    void measureLines(const std::vector<TextRun>& runs, const TextFormat& blank, std::size_t textLength,
+                      const std::vector<double>& widening);
+    /// The largest widening of the lines that run past the wrap width; 0 when none does.
+    double overflowingWidening(double wrapWidth, const std::vector<double>& widening) const;
 
     std::shared_ptr<_PangoLayout> _layout;
     std::vector<Line> _lines;
