@@ -8,14 +8,33 @@
 #include "platform/audio/SoundMixer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
+#include "platform/display/Display.h"
 #include "platform/display/GpuStage.h"
 #include "platform/inject/Context.h"
 #include "support/Scenario.h"
 
+#include <dlfcn.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <functional>
 #include <system_error>
+
+namespace {
+
+/// Set by a test: the graphics driver then tells of a lack of memory at every look at its errors, as it does when it
+/// cannot have the memory for a buffer or a texture.
+std::atomic<bool> graphicsMemoryFails = false;
+constexpr unsigned GL_OUT_OF_MEMORY = 0x0505;
+
+}
+
+// Stands in for the driver's call in this test program, and hands every call to it unless a test has it fail.
+extern "C" unsigned glGetError() {
+    using GetError = unsigned (*)();
+    static const auto usual = reinterpret_cast<GetError>(dlsym(RTLD_NEXT, "glGetError"));
+    return graphicsMemoryFails.load() ? GL_OUT_OF_MEMORY : usual();
+}
 
 namespace quarrow {
 namespace {
@@ -109,6 +128,19 @@ TEST_F(LaunchTest, ALaunchThatLacksMemoryOrAThreadSaysSoAndEnds) {
         EXPECT_THAT(game().takeJournal().errors, ElementsAre(HasSubstr("the game cannot start: " + said)));
         game().reboot();
     }
+}
+
+// A buffer or a texture that the graphics driver has no memory for is the same lack as a picture's: the first frame
+// of the window says so and ends the launch.
+TEST_F(LaunchTest, ALaunchWhoseGraphicsLackMemorySaysSoAndEnds) {
+    launchUntilTheContextExists();
+    graphicsMemoryFails = true;
+    MainLoop::instance().guard([] { Display::instance().drawFrame(); });
+    graphicsMemoryFails = false;
+    EXPECT_TRUE(game().hasEnded());
+    EXPECT_EQ(game().exitStatus(), 1);
+    EXPECT_THAT(game().takeJournal().errors,
+                ElementsAre(HasSubstr("the game cannot start: there is not enough memory for its first pictures")));
 }
 
 TEST_F(LaunchTest, AndroidHidesItsBarsFromVersionFourFour) {

@@ -76,7 +76,8 @@ void StartupGuard::end() {
 
 void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
     if (const std::optional<LaunchObstacle> lack = lackOf(uncaught)) {
-        uncaught.handled = true;
+        // The launch ends, told once: the error manager's report of the same error would only repeat it.
+        uncaught.handled = uncaught.stopped = true;
         endForLackOf(*lack);
         return;
     }

@@ -49,7 +49,7 @@ Surface::SharedPixels GlDevice::readBack(Surface& surface) {
 }
 
 bool GlDevice::isLost() const {
-    return glGetError() == GL_CONTEXT_LOST;
+    return _pipeline.contextLost() || glGetError() == GL_CONTEXT_LOST;
 }
 
 std::string GlDevice::driverInfo() const {

@@ -1,6 +1,9 @@
 #include "platform/render/private/GlPipeline.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
+
+#include <algorithm>
+#include <new>
 
 namespace quarrow::inline platform {
 namespace {
@@ -37,6 +40,10 @@ GlPipeline::GlPipeline(RenderStatistics& statistics)
     : _statistics(statistics), _samplers{createSampler(GL_NEAREST), createSampler(GL_LINEAR)} {
     std::array<GLuint, 2> buffers{};
     glGenBuffers(buffers.size(), buffers.data());
+    checkAllocation();
+    if (std::ranges::find(buffers, 0U) != buffers.end()) {
+        throw std::bad_alloc();
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -57,7 +64,25 @@ GlTexture GlPipeline::createTexture(int width, int height, const std::uint8_t* r
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         ++_statistics.uploads;
     }
+    try {
+        checkAllocation();
+    } catch (const std::bad_alloc&) {
+        glDeleteTextures(1, &name);
+        throw;
+    }
     return {name, width, height, _bin};
+}
+
+void GlPipeline::checkAllocation() {
+    switch (glGetError()) {
+    case GL_OUT_OF_MEMORY:
+        throw std::bad_alloc();
+    case GL_CONTEXT_LOST:
+        _contextLost = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void GlPipeline::deleteDroppedTextures() {
@@ -143,6 +168,7 @@ void GlPipeline::blend(Blending blending) {
 void GlPipeline::load(std::span<const QuadVertices> quads) {
     reserveIndices(quads.size());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    checkAllocation();
 }
 
 void GlPipeline::draw(std::size_t firstQuad, std::size_t quadCount) {
@@ -187,6 +213,7 @@ void GlPipeline::reserveIndices(std::size_t quadCount) {
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
+    checkAllocation();
 }
 
 }

@@ -11,7 +11,8 @@ namespace quarrow::inline platform {
 enum class Blending { Replace, Over, Add, KeepCovered };
 
 /// The few things that the renderer asks of OpenGL: make textures, aim at one, draw quads. Every texture holds its top
-/// row first. The objects made here end with the context.
+/// row first. The objects made here end with the context. A buffer or a texture for which the driver has no memory
+/// throws std::bad_alloc, as any other allocation that fails.
 class GlPipeline {
 public:
     explicit GlPipeline(RenderStatistics& statistics);
@@ -40,8 +41,12 @@ public:
 
     void copyToWindow(const GlTexture& texture);
 
+    /// Whether the checks of the allocations have met the loss of the context, whose error they take.
+    bool contextLost() const { return _contextLost; }
+
 private:
     void reserveIndices(std::size_t quadCount);
+    void checkAllocation();
 
     RenderStatistics& _statistics;
     GlPrograms _programs;
@@ -53,6 +58,7 @@ private:
     PixelRect _area;
     /// The shader that has been told about the current area.
     std::optional<Shader> _aimedShader;
+    bool _contextLost = false;
 };
 
 }
