@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -101,6 +102,61 @@ std::vector<double> keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_v
         widening.push_back(fromUnits(added));
     }
     return widening;
+}
+
+/// What a run of glyphs is drawn with, from the attributes that shaping gave it.
+struct RunLook {
+    std::optional<PangoColor> color;
+    bool underlined = false;
+};
+
+RunLook lookOf(const PangoItem& item) {
+    RunLook look;
+    for (GSList* link = item.analysis.extra_attrs; link; link = link->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(link->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            look.color = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+        } else if (attribute->klass->type == PANGO_ATTR_UNDERLINE) {
+            look.underlined = reinterpret_cast<const PangoAttrInt*>(attribute)->value != PANGO_UNDERLINE_NONE;
+        }
+    }
+    return look;
+}
+
+/// Below the baseline that the run starts on, as wide as the run's letters take.
+void addUnderline(cairo_t* canvas, const PangoGlyphItem& run, Point start) {
+    PangoRectangle logical;
+    pango_glyph_string_extents(run.glyphs, run.item->analysis.font, nullptr, &logical);
+    const Handle<PangoFontMetrics, pango_font_metrics_unref> metrics(
+        pango_font_get_metrics(run.item->analysis.font, nullptr));
+    cairo_rectangle(canvas, start.x + fromUnits(logical.x),
+                    start.y - fromUnits(pango_font_metrics_get_underline_position(metrics.get())),
+                    fromUnits(logical.width), fromUnits(pango_font_metrics_get_underline_thickness(metrics.get())));
+}
+
+/// Fills the outlines of a line's letters, each run in its colour, from the left end of its baseline. Pictures of the
+/// glyphs would each be set on a whole pixel, which in a small text moves every letter by up to half a pixel either
+/// way: gaps open within words and blanks close. Outlines keep the places that the face and the layout give them.
+void fillLine(cairo_t* canvas, PangoLayoutLine* line, Point start) {
+    for (GSList* link = line->runs; link; link = link->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(link->data);
+        const RunLook look = lookOf(*run->item);
+        cairo_save(canvas);
+        if (look.color) {
+            constexpr double LEVELS = 0xFFFF;
+            cairo_set_source_rgb(canvas, look.color->red / LEVELS, look.color->green / LEVELS,
+                                 look.color->blue / LEVELS);
+        }
+        cairo_new_path(canvas);
+        cairo_move_to(canvas, start.x, start.y);
+        pango_cairo_glyph_string_path(canvas, run->item->analysis.font, run->glyphs);
+        if (look.underlined) {
+            addUnderline(canvas, *run, start);
+        }
+        cairo_fill(canvas);
+        cairo_restore(canvas);
+        start.x += fromUnits(pango_glyph_string_get_width(run->glyphs));
+    }
 }
 
 PangoLayoutLine* lineAt(PangoLayout* layout, std::size_t index) {
@@ -275,8 +331,7 @@ Rect TextLayout::inkBounds(std::size_t lineCount, double roomWidth) const {
 void TextLayout::draw(_cairo* canvas, std::size_t lineCount, double roomWidth) const {
     for (std::size_t index = 0; index < lineCount; ++index) {
         const Line& line = _lines.at(index);
-        cairo_move_to(canvas, line.x(roomWidth), line.y + line.ascent);
-        pango_cairo_show_layout_line(canvas, lineAt(_layout.get(), index));
+        fillLine(canvas, lineAt(_layout.get(), index), {line.x(roomWidth), line.y + line.ascent});
     }
 }
 

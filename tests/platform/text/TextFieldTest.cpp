@@ -157,6 +157,40 @@ TEST_F(TextFieldTest, DrawsAlignedAndColouredPixels) {
     EXPECT_THAT(centred.at(100, 25), IsColor(0x00FF00));
 }
 
+// Each letter lands where the layout puts it, to a fraction of a pixel: a letter set on the nearest whole pixel opened
+// gaps within small words ("Desco nto") and all but closed their blanks.
+TEST_F(TextFieldTest, SetsEachLetterAtItsPlaceWithinAPixel) {
+    for (const double size : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
+        const auto text = field("█  █  █  █  █  █  █  █", {.size = size});
+        text->setAutoSize(AutoSize::Left);
+        const Screenshot shot;
+        const Rect drawn = shot.drawnArea();
+        // Where the ink of each block is centred across, from the columns between which nothing is drawn.
+        std::vector<double> centres;
+        double weight = 0;
+        double moment = 0;
+        for (int x = int(drawn.x); x <= int(drawn.right()); ++x) {
+            double column = 0;
+            for (int y = int(drawn.y); y < int(drawn.bottom()); ++y) {
+                column += double(shot.at(x, y) >> 16) / 0xFF;
+            }
+            if (column > 0) {
+                weight += column;
+                moment += column * (x + 0.5);
+            } else if (weight > 0) {
+                centres.push_back(moment / weight);
+                weight = moment = 0;
+            }
+        }
+        ASSERT_EQ(centres.size(), 8U) << size;
+        const double pitch = (centres.back() - centres.front()) / 7;
+        for (std::size_t index = 1; index < centres.size(); ++index) {
+            EXPECT_NEAR(centres[index] - centres[index - 1], pitch, 0.15) << "size " << size << ", block " << index;
+        }
+        text->removeFromParent();
+    }
+}
+
 TEST_F(TextFieldTest, CentresEachLineWithoutTheBlanksAroundItsBreak) {
     const auto text = field("");
     text->setSize(200, 60);
