@@ -1,13 +1,7 @@
 #include "drive/Readability.h"
 #include "features/tutorial/overlay/DialogItem.h"
 #include "features/tutorial/overlay/HintCursors.h"
-#include "platform/display/GpuStage.h"
-#include "platform/display/Quad.h"
-#include "platform/text/TextField.h"
-#include "support/Scenario.h"
-#include "ui/resources/Text.h"
-
-#include <algorithm>
+#include "support/PlantedLook.h"
 
 // What the tours count as a text hidden by a lesson, a hand that points at nothing and a text too faint on its
 // background, on what is planted over the start screen.
@@ -19,49 +13,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr const char* FONT = "bdcs_wk";
-constexpr int SIZE = 20;
-
-class LookReadabilityTest : public Scenario {
+class LookReadabilityTest : public PlantedLook {
 protected:
-    void SetUp() override {
-        launchToStartScreen();
-        _planted = GpuStage::instance().sceneRoot()->addChild(make<Sprite>());
-    }
-
-    void TearDown() override { _planted->removeFromParent(); }
-
-    Ref<Sprite> plantText(const std::string& text, Point at) {
-        Ref<Sprite> label = Text::autoSizeCreate(FONT, SIZE, {0, 0, 300, 40}, text);
-        label->setPosition(at);
-        return _planted->addChild(label);
-    }
-
-    /// White letters without an outline.
-    void plantField(const std::string& text, Point at) {
-        const auto field = _planted->addChild(make<TextField>(TextFormat{.size = SIZE, .color = 0xFFFFFF}, text));
-        field->setPosition(at);
-        field->setSize(300, 40);
-    }
-
-    Ref<Quad> plantQuad(const Rect& area, Rgb color, const Ref<Sprite>& into = nullptr) {
-        const auto quad = (into ? into : _planted)->addChild(make<Quad>(area.width, area.height, color));
-        quad->setPosition(area.x, area.y);
-        return quad;
-    }
-
-    /// The faults that name one of the planted texts, or a planted hand.
-    static std::vector<std::string> planted(const std::vector<std::string>& faults,
-                                            const std::vector<std::string>& names) {
-        std::vector<std::string> mine;
-        std::ranges::copy_if(faults, std::back_inserter(mine), [&names](const std::string& fault) {
-            return std::ranges::any_of(
-                names, [&fault](const std::string& name) { return fault.find(name) != std::string::npos; });
-        });
-        return mine;
-    }
-
-    Ref<Sprite> _planted;
+    void SetUp() override { plantOverTheStartScreen(); }
 };
 
 // A lesson whose figure stood over a grid's clues, or over a page's title, hid what it asked the player to read.

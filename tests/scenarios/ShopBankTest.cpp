@@ -7,7 +7,6 @@
 #include "domain/store/BuyMediator.h"
 #include "domain/store/IBuyableModule.h"
 #include "features/map/MapScreen.h"
-#include "features/play/GameController.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
 #include "features/start/StartScreen.h"
@@ -18,6 +17,7 @@
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
+#include "support/MapArrival.h"
 #include "support/Scenario.h"
 #include "ui/popups/system/ClassicErrorMessageBox.h"
 #include "ui/screens/ScreenController.h"
@@ -59,11 +59,7 @@ protected:
         for (const int booster : progress->unlockedBoosters()) {
             gameModel->rewardedBoostersInventory()->addBooster(booster);
         }
-        gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
-        bean<GameController>("gameController")
-            ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
-        ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfType<MapScreen>(); }));
-        game().advance(4000);
+        ASSERT_NO_FATAL_FAILURE(goToMainQuestMap(game()));
     }
 
     /// Taps the buy button of a row of the bank, counted from the top.

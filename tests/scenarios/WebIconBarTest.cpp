@@ -1,12 +1,9 @@
 #include "domain/persistence/TamselDataStore.h"
-#include "domain/player/GameModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/SessionModel.h"
-#include "features/map/MapScreen.h"
 #include "features/offers/IconBarController.h"
 #include "features/offers/OffersCondition.h"
 #include "features/offers/SideIcon.h"
-#include "features/play/GameController.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -14,6 +11,8 @@
 #include "platform/inject/Context.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
+#include "support/Lookups.h"
+#include "support/MapArrival.h"
 #include "support/Scenario.h"
 #include "support/WebCatalogue.h"
 #include "ui/popups/factory/TamselMessageBoxTypes.h"
@@ -53,19 +52,11 @@ class WebIconBarTest : public Scenario {
 protected:
     void SetUp() override {
         launchToStartScreen();
-        const auto context = Runtime::find<Context>();
-        const auto progress = context->bean<ProgressController>("progressController");
-        presetStepsWon(*progress, 5);
+        presetStepsWon(*bean<ProgressController>("progressController"), 5);
         finishFirstUse();
         TamselDataStore::instance().setStarterPackAvailable(false);
-        const auto gameModel = context->bean<GameModel>("gameModel");
-        gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
-        context->bean<GameController>("gameController")
-            ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
-        ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfType<MapScreen>(); }));
-        game().advance(4000);
-        std::ranges::for_each(MessageBoxManager::instance().displayedMessageBoxes(), &IMessageBox::hide);
-        game().advance(1000);
+        ASSERT_NO_FATAL_FAILURE(goToMainQuestMap(game()));
+        hideShownPopups(game());
         settingsContext().LAYOUT_MODE = Settings::CANVAS_LAYOUT;
         useWebCatalogue();
         GpuStage::instance().addChild(_root);

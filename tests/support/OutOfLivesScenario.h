@@ -8,7 +8,6 @@
 #include "features/map/MapScreen.h"
 #include "features/map/pins/IPinGroup.h"
 #include "features/map/pins/PinButton.h"
-#include "features/play/GameController.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/start/StartScreen.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -16,6 +15,7 @@
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
+#include "support/MapArrival.h"
 #include "support/Scenario.h"
 #include "ui/screens/ScreenController.h"
 
@@ -55,11 +55,7 @@ protected:
         while (lives.hp() > 0) {
             lives.startGame();
         }
-        gameModel->setSagaId(BoSaga::MAIN_SAGA_ID);
-        bean<GameController>("gameController")
-            ->goToMap(progress->season().firstNonCompleteMap(gameModel->currentSaga()));
-        ASSERT_TRUE(game().advanceUntil([] { return ScreenController::current()->isScreenOfType<MapScreen>(); }));
-        game().advance(4000);
+        ASSERT_NO_FATAL_FAILURE(goToMainQuestMap(game()));
     }
 
     void setGems(int gems) {
