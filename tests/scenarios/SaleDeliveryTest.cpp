@@ -137,7 +137,7 @@ protected:
 
     /// A player who knows about gems, has every booster unlocked, few gems and no life left.
     void enterGame() {
-        launchToFirstScreen();
+        ASSERT_NO_FATAL_FAILURE(launchToFirstScreen());
         const auto progress = bean<ProgressController>("progressController");
         if (phone()) {
             const auto levels = bean<SmartProgressController>("progressController")->smartProgressCache();
@@ -174,8 +174,7 @@ protected:
 // it hears of it: the next launch delivers what the offer sold, as a purchase that nothing interrupted does, and a kill
 // just after that credit leaves all of it, the offer's period answered included.
 TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
-    enterGame();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(enterGame());
     const Holdings before = holdings();
     GetParam().buy();
     ASSERT_TRUE(game().advanceUntil([&] { return holdings().gems != before.gems; }));
@@ -188,7 +187,7 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
         << "each of these products brings more than its gems";
 
     useOptions(optionsOf(GetParam().layout));
-    enterGame();
+    ASSERT_NO_FATAL_FAILURE(enterGame());
     ASSERT_EQ(holdings(), before);
     SandboxStore::instance().setPolicy(SandboxStore::Policy::Ignore);
     const std::string productId = GetParam().buy();
@@ -203,12 +202,12 @@ TEST_P(SaleDeliveryTest, AnOrderThatArrivesAtTheNextLaunchDeliversWhatWasSold) {
                Json::array({{{"productId", productId}, {"receipt", {{"orderId", "sandbox-1"}}}, {"tag", tag}}}));
     game().put("sandboxStore", "orders", 1);
     game().put("sandboxStore", "sold", Json::array({productId}));
-    launchToFirstScreen();
+    ASSERT_NO_FATAL_FAILURE(launchToFirstScreen());
     ASSERT_TRUE(game().advanceUntil([&] { return holdings().gems != before.gems; }));
     game().advance(PROMPT_MS);
     EXPECT_EQ(saidAdded(), said) << "the success names other goods than those delivered";
     game().reboot();
-    launchToFirstScreen();
+    ASSERT_NO_FATAL_FAILURE(launchToFirstScreen());
     game().advance(WAIT_MS);
     EXPECT_EQ(holdings(), bought);
     EXPECT_TRUE(game().advanceUntil([] { return SandboxStore::instance().unconfirmedProducts().empty(); }))
