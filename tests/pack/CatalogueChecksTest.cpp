@@ -97,6 +97,37 @@ TEST(CatalogueChecksTest, AFrenchMarkWithoutItsNoBreakSpaceIsAFault) {
     EXPECT_THAT(pack::catalogueFaults("it.po", pack::PoFile::parse(entry), false, {}, true), IsEmpty());
 }
 
+// A name gives no gender for a participle to agree with, so the translation names the noun that the participle tells
+// of, as in "Épisode « %1 » débloqué !".
+TEST(CatalogueChecksTest, AParticipleRightAfterANamesPlaceholderIsAFault) {
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases = {
+        {"fr_FR",
+         "%1 débloqué\u00A0!",
+         {"the participle \"débloqué\" after %1 cannot agree with the name that it stands for"}},
+        {"es_ES",
+         "¡%{name} desbloqueadas!",
+         {"the participle \"desbloqueadas\" after %{name} cannot agree with the name that it stands for"}},
+        {"it_IT",
+         "%1 sbloccato!",
+         {"the participle \"sbloccato\" after %1 cannot agree with the name that it stands for"}},
+        {"fr_FR", "Épisode «\u00A0%1\u00A0» débloqué\u00A0!", {}},
+        {"fr_FR", "Épisode bonus n° %1 terminé\u00A0!", {}},
+        {"es_ES", "¡Episodio extra n.º %1 completado! #%2 bloqueado", {}},
+        {"it_IT", "%1\u00A0vite aggiunte al tuo inventario! %2 volte", {}},
+        {"de_DE", "%1 freigeschaltet!", {}},
+        {"pt_BR", "%1 desbloqueado!", {}},
+    };
+    for (const auto& [language, translation, faults] : cases) {
+        EXPECT_EQ(pack::participleAfterNameFaults(language, translation), faults) << translation;
+    }
+    const auto po = pack::PoFile::parse(
+        "msgid \"\"\nmsgstr \"Language: it_IT\\n\"\n\nmsgid \"%1 unlocked!\"\nmsgstr \"%1 sbloccato!\"\n");
+    EXPECT_THAT(
+        pack::catalogueFaults("it.po", po, false, {}, true),
+        ElementsAre("it.po:4: \"%1 unlocked!\": the participle \"sbloccato\" after %1 cannot agree with the name "
+                    "that it stands for"));
+}
+
 // A number and its noun never stand on two lines: the source marks each pair with a no-break space, which its
 // translations keep.
 TEST(CatalogueChecksTest, ANumberKeptApartFromItsNounIsAFault) {

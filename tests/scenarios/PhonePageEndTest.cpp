@@ -5,6 +5,7 @@
 #include "drive/GridLook.h"
 #include "drive/Player.h"
 #include "features/phone/SmartPadlockView.h"
+#include "platform/locale/LetterCase.h"
 #include "support/PhoneScenario.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ TEST_P(PhonePageEndTest, ALevelKeepsTheStarsOfItsMistakesAndThePagesPopupNamesTh
         return;
     }
     const std::string name = SmartSelectorScreen::pageName(*model()->bonusBox()->pageAt(page));
+    // The popup's sentence names the page as a sentence writes it, not in the capitals of the selector's title.
+    EXPECT_NE(name, toUpperCase(name));
     ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
     const std::vector<std::string> texts = shownTexts();
     EXPECT_TRUE(std::ranges::any_of(texts,

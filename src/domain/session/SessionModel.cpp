@@ -121,13 +121,13 @@ std::string SessionModel::getSubtitleOfMap(int globalScopeIdx, int localScopeIdx
     const int stepIndex = localScopeIdx < 0 ? _scope->localScopeIdx() : localScopeIdx;
     const int level = _progressController->map().globalStepIndex(map, stepIndex) + 1;
     if (!TutorialGate::instance().isTutorialMap() && TutorialState::EoFUE()) {
-        return Z_("- Level # %1 %2", level, getSagaSeasonLabel(map));
+        return Z_("- Level\u00A0#\u00A0%1 %2", level, getSagaSeasonLabel(map));
     }
     if (gridScopeIdx == UNSPECIFIED) {
-        return Z_("- Level # %1 -", level);
+        return Z_("- Level\u00A0#\u00A0%1\u00A0-", level);
     }
     const int gridCount = static_cast<int>(currentStepInfo()->grids().size());
-    return Z_("- Level # %1 - Grid\u00A0%2 of %3 -", level, gridScopeIdx + 1, gridCount);
+    return Z_("- Level\u00A0#\u00A0%1 - Grid\u00A0%2 of\u00A0%3\u00A0-", level, gridScopeIdx + 1, gridCount);
 }
 
 std::string SessionModel::getSagaSeasonLabel(const Ref<BoMap>& map) const {

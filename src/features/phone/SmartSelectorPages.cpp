@@ -230,7 +230,7 @@ void SmartSelectorScreen::markNextLevel(const PictoButton& button) {
 }
 
 std::string SmartSelectorScreen::pageName(const BonusPageModel& page) {
-    return Z_("%1\u00A0#%2", BonusBoxModel::worldNameToLabel(page.world()), page.worldCounter());
+    return Z_("%1\u00A0#%2", BonusBoxModel::worldName(page.world()), page.worldCounter());
 }
 
 void SmartSelectorScreen::setTitle(const Ref<BonusPageModel>& page) {

@@ -71,7 +71,8 @@ public:
 
     explicit SmartSelectorScreen(const Ref<SmartSelectorScreenParams>& params);
 
-    /// What the selector calls a page under its number: its world and its rank among the pages of that world.
+    /// What the selector calls a page under its number: its world and its rank among the pages of that world, as a
+    /// sentence writes it; the selector's title shows it in capitals.
     static std::string pageName(const BonusPageModel& page);
 
     void wire(Wiring& wiring) override;

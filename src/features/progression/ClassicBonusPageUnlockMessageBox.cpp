@@ -29,7 +29,7 @@ BonusPageUnlockFormater::BonusPageUnlockFormater(const BonusPageModel& page)
                                         QuestStyle::suffix(*page.bbox()->saga()))),
           {.title = _("New bonus episode unlocked!"),
            .description =
-               Z_("You've unlocked a new bonus episode in the %1 quest season\u00A0%2 bonus content ! Tap the "
+               Z_("You've unlocked a new bonus episode in the %1 quest season\u00A0%2 bonus content! Tap the "
                   "button below to play it!",
                   page.bbox()->saga()->displayName(), page.bbox()->season()->order())}) {}
 

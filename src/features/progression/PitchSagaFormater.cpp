@@ -30,13 +30,13 @@ constexpr auto PITCHES = std::to_array<Pitch>({
     {"urgtrly", LEGEND_TITLE, GO_LEGENDARY, LEGEND_TEXT},
     {"rlyptch", LEGEND_TITLE, GO_LEGENDARY, LEGEND_TEXT},
     {"prdptch", N_("You really are a great puzzle solver!"), PLAY_LEGENDARY,
-     N_("Accept a challenge better suited to your skill and have more fun : take on Legendary!")},
+     N_("Accept a challenge better suited to your skill and have more fun: take on Legendary!")},
     {"prdnsst", N_("Your grid-solving skills are impressive!"), PLAY_LEGENDARY,
      N_("The Legendary Quest offers a new adventure full of more challenging content, for even more fun and excitement "
         "at your skill level! ")},
     {"dntfgt1", N_("The Legendary Quest awaits you!"), GO_LEGENDARY,
-     N_("Playing in Main Quest is cool, but  pursuing your journey on Legendary Quest will give you more fun and a "
-        "greater challenge  ;)")},
+     N_("Playing in Main Quest is cool, but pursuing your journey on Legendary Quest will give you more fun and a "
+        "greater challenge ;)")},
     {"dntfgt2", N_("Jump back onto Legendary Quest!"), GO_LEGENDARY,
      N_("Give your Legendary journey a second chance for more fun and challenge :) Pay a little visit!")},
     {"mqstfn1", FINISHED_TITLE, PLAY_LEGENDARY,

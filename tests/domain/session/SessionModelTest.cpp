@@ -140,7 +140,7 @@ TEST_F(SessionModelTest, DescribesTheGridInPlayAndHowItEnded) {
     EXPECT_FALSE(TutorialGate::instance().gridBanner());
     startGrid(30, 1, 1);
     EXPECT_TRUE(TutorialGate::instance().gridBanner());
-    EXPECT_EQ(session->getSubtitleOfMap(-1, -1, 1), "- Level # 2 - Grid\u00A02 of 2 -");
+    EXPECT_EQ(session->getSubtitleOfMap(-1, -1, 1), "- Level\u00A0#\u00A02 - Grid\u00A02 of\u00A02\u00A0-");
     EXPECT_EQ(session->currentGridInfoStruct(), (PurchaseContext{.season_index = 1,
                                                                  .saga_id = 11,
                                                                  .map_id = 30,
@@ -161,7 +161,7 @@ TEST_F(SessionModelTest, DescribesTheGridInPlayAndHowItEnded) {
     EXPECT_EQ(batch()["first_try"], true);
 
     winSteps(20);
-    EXPECT_EQ(session->getSubtitleOfMap(31, 2), "- Level # 18 - Main quest Season\u00A01 -");
+    EXPECT_EQ(session->getSubtitleOfMap(31, 2), "- Level\u00A0#\u00A018 - Main quest Season\u00A01 -");
 }
 
 TEST_F(SessionModelTest, ABonusGridEndsWithoutAMapStep) {

@@ -406,6 +406,61 @@ std::vector<std::string> numberSpacingFaults(std::string_view source, std::strin
 
 namespace {
 
+/// The endings of the past participles that agree with their noun, by language.
+struct ParticipleEndings {
+    std::string_view language;
+    std::array<std::u32string_view, 12> endings;
+};
+
+constexpr std::array<ParticipleEndings, 3> PARTICIPLE_ENDINGS{{
+    {"fr", {U"é", U"ée", U"és", U"ées"}},
+    {"es", {U"ado", U"ada", U"ados", U"adas", U"ido", U"ida", U"idos", U"idas"}},
+    {"it", {U"ato", U"ata", U"ati", U"ate", U"ito", U"ita", U"iti", U"ite", U"uto", U"uta", U"uti", U"ute"}},
+}};
+
+/// Whether a placeholder after `before` is a number that a sign gives: "#%1", "n° %1", "n.º %1", "n. %1".
+bool numberedBySign(std::u32string_view before) {
+    if (before.ends_with(U"#")) {
+        return true;
+    }
+    if (!before.empty() && (before.back() == ' ' || isNoBreak(before.back()))) {
+        before.remove_suffix(1);
+    }
+    return before.ends_with(U"n°") || before.ends_with(U"n.º") || before.ends_with(U"nº") || before.ends_with(U"n.");
+}
+
+}
+
+std::vector<std::string> participleAfterNameFaults(std::string_view language, std::string_view translation) {
+    const auto endings = std::ranges::find_if(
+        PARTICIPLE_ENDINGS, [&](const ParticipleEndings& entry) { return language.starts_with(entry.language); });
+    if (endings == PARTICIPLE_ENDINGS.end()) {
+        return {};
+    }
+    std::vector<std::string> faults;
+    for (std::size_t at = 0; at < translation.size(); ++at) {
+        const std::size_t length = translation[at] == '%' ? placeholderAt(translation, at) : 0;
+        if (length == 0) {
+            continue;
+        }
+        const std::size_t end = at + length;
+        const std::u32string word = end + 1 < translation.size() && translation[end] == ' '
+                                        ? lowerWordAt(charactersOf(translation.substr(end + 1)), 0)
+                                        : U"";
+        const bool participle = std::ranges::any_of(endings->endings, [&](std::u32string_view ending) {
+            return !ending.empty() && word.size() > ending.size() + 1 && word.ends_with(ending);
+        });
+        if (participle && !numberedBySign(charactersOf(translation.substr(0, at)))) {
+            faults.push_back(fmt::format("the participle \"{}\" after {} cannot agree with the name that it stands for",
+                                         utf8(word), translation.substr(at, length)));
+        }
+        at = end - 1;
+    }
+    return faults;
+}
+
+namespace {
+
 std::vector<std::string> alternativeFormFaults(std::string_view text) {
     std::vector<std::string> faults;
     for (const std::string& word : alternativeForms(text)) {
@@ -432,6 +487,8 @@ std::vector<std::string> catalogueFaults(const std::filesystem::path& file, cons
             std::ranges::move(numberSpacingFaults(entry.source, entry.translation), std::back_inserter(found));
             std::ranges::move(alternativeFormFaults(entry.translation), std::back_inserter(found));
             std::ranges::move(glyphFaults(entry.translation, fonts), std::back_inserter(found));
+            std::ranges::move(participleAfterNameFaults(catalogue.language, entry.translation),
+                              std::back_inserter(found));
             if (catalogue.language.starts_with("fr")) {
                 std::ranges::move(frenchSpacingFaults(entry.translation), std::back_inserter(found));
             }

@@ -37,6 +37,12 @@ std::vector<std::string> sourceNumberSpacingFaults(std::string_view source);
 /// that a plain space keeps apart from the word beside it.
 std::vector<std::string> numberSpacingFaults(std::string_view source, std::string_view translation);
 
+/// French, Spanish and Italian make a participle agree with the noun that it tells of, which a placeholder for a name
+/// does not give ("%1 débloqué !" of "Les rives du Nil"): one fault for each placeholder that a plain space alone
+/// parts from a participle after it, unless a number's sign before it ("n° %1", "n.º %1", "#%1") makes it a number of
+/// a noun written before. Other languages give none.
+std::vector<std::string> participleAfterNameFaults(std::string_view language, std::string_view translation);
+
 /// A font that may draw any text of the catalogues, by the characters that it can draw.
 struct TextFont {
     std::string name;
@@ -45,9 +51,8 @@ struct TextFont {
 
 /// The faults of one catalogue: a placeholder that its translation changed, a word written in alternative forms, a
 /// character that one of `fonts` cannot draw (in the translation, and in the source for the source language), a
-/// number kept apart from its noun, a French mark without its no-break space, and, with `complete`, a text without a
-/// translation. Each is worded
-/// "file:line: "text": what is wrong".
+/// number kept apart from its noun, a participle after a name, a French mark without its no-break space, and, with
+/// `complete`, a text without a translation. Each is worded "file:line: "text": what is wrong".
 std::vector<std::string> catalogueFaults(const std::filesystem::path& file, const PoFile& catalogue, bool isSource,
                                          const std::vector<TextFont>& fonts, bool complete);
 

@@ -58,8 +58,12 @@ std::uint32_t BonusBoxModel::generateSeed(const BoSaga& saga, const BoSeason& se
 }
 
 std::string BonusBoxModel::worldNameToLabel(std::string_view name) {
+    return toUpperCase(worldName(name));
+}
+
+std::string BonusBoxModel::worldName(std::string_view name) {
     const auto world = std::ranges::find(PHONE_WORLDS, name, &WorldLabel::name);
-    return world == PHONE_WORLDS.end() ? "" : toUpperCase(_(world->label));
+    return world == PHONE_WORLDS.end() ? "" : _(world->label);
 }
 
 std::string BonusBoxModel::uniqueId(int pageIdx) const {

@@ -20,6 +20,8 @@ public:
     static std::uint32_t generateSeed(const BoSaga& saga, const BoSeason& season);
     /// The translated name, in capitals, of one of the phone layout's worlds; empty for any other.
     static std::string worldNameToLabel(std::string_view name);
+    /// The same name as a sentence writes it, as in "Greece".
+    static std::string worldName(std::string_view name);
 
     const Ref<BoSaga>& saga() const { return _saga; }
     const Ref<BoSeason>& season() const { return _season; }

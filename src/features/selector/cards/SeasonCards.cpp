@@ -122,7 +122,7 @@ void SeasonComingSoonCard::construct() {
 std::string SeasonComingSoonCard::lockedNotifWording() const {
     if (const int next = season()->order() + 1; next < FIRST_UNANNOUNCED_SEASON) {
         return Z_(
-            "Season\u00A0%1 is coming soon! Here´s a challenge for you in the meantime : get every star on the Main "
+            "Season\u00A0%1 is coming soon! Here's a challenge for you in the meantime: get every star on the Main "
             "and Legendary quests! Go ahead, impress your friends!",
             next);
     }
