@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/core/Handle.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/FontRegistry.h"
 
 #include <pango/pangocairo.h>
@@ -75,9 +76,21 @@ const TextFormat& formatAt(const std::vector<TextRun>& runs, std::size_t offset,
     return runs.empty() ? blank : runs.back().format;
 }
 
-/// Widens each blank before a letter whose ink reaches left of its origin (a "j" in many faces) by as much, lest the
-/// letter all but fill the blank. Done on the shaped lines before anything measures them; gives how much wider each
-/// line has become, which the extents that the lines keep from their shaping leave out.
+/// What a blank before a letter that reaches back under it keeps open between the ink of its two neighbours.
+constexpr double KEPT_SHARE_OF_BLANK = 0.75;
+
+/// The room that a glyph leaves on the right of its ink, within its advance.
+int rightBearing(PangoFont* font, const PangoGlyphInfo& glyph) {
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(font, glyph.glyph, &ink, nullptr);
+    return ink.width > 0 ? glyph.geometry.width - (ink.x + ink.width) : 0;
+}
+
+/// Widens each blank before a letter whose ink reaches left of its origin (a "j" in many faces), lest the letter all
+/// but fill the blank: by as much as keeps three quarters of the blank between the ink of the letter before and that of
+/// the letter after, and no more, since a hook that reaches back low under a blank leaves the rest of it open and a
+/// blank widened by the whole hook reads as two. Done on the shaped lines before anything measures them; gives how
+/// much wider each line has become, which the extents that the lines keep from their shaping leave out.
 std::vector<double> keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_view text) {
     std::vector<double> widening;
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
@@ -91,12 +104,17 @@ std::vector<double> keepBlanksBeforeOverhangs(PangoLayout* layout, std::string_v
                 if (!before || g_unichar_type(g_utf8_get_char(before)) != G_UNICODE_SPACE_SEPARATOR) {
                     continue;
                 }
+                PangoFont* font = run->item->analysis.font;
                 PangoRectangle ink;
-                pango_font_get_glyph_extents(run->item->analysis.font, glyphs->glyphs[index].glyph, &ink, nullptr);
-                if (ink.width > 0 && ink.x < 0) {
-                    glyphs->glyphs[index - 1].geometry.width -= ink.x;
-                    added -= ink.x;
+                pango_font_get_glyph_extents(font, glyphs->glyphs[index].glyph, &ink, nullptr);
+                if (ink.width <= 0 || ink.x >= 0) {
+                    continue;
                 }
+                PangoGlyphGeometry& blank = glyphs->glyphs[index - 1].geometry;
+                const int open = blank.width + ink.x + (index >= 2 ? rightBearing(font, glyphs->glyphs[index - 2]) : 0);
+                const int widening = std::max(0, toInt32(blank.width * KEPT_SHARE_OF_BLANK) - open);
+                blank.width += widening;
+                added += widening;
             }
         }
         widening.push_back(fromUnits(added));

@@ -20,6 +20,16 @@ TEST_F(BuiltinFontsTest, ABlankKeepsItsWidthBeforeALetterThatReachesBackUnderIt)
     EXPECT_NEAR(widthOf("aanje"), widthOf("aan") + widthOf("je"), 0.5);
 }
 
+// The blank is widened only as much as keeps it open between the two letters' ink: by the whole reach of the hook, low
+// under the blank, "60 juwelen" read as "60  juwelen".
+TEST_F(BuiltinFontsTest, ABlankBeforeALetterThatReachesBackWidensByLessThanHalfABlank) {
+    const double blank = widthOf("aan  ne") - widthOf("aan ne");
+    for (const auto& [before, after] : {std::pair{"60\u00A0", "juwelen"}, std::pair{"aan ", "je"}}) {
+        const double widening = widthOf(std::string(before) + after) - widthOf(before) - widthOf(after);
+        EXPECT_LT(widening, blank / 2) << before << after;
+    }
+}
+
 // The letters after such blanks move right by as much, and the picture of the text reaches as far: "aan je inventaris!"
 // lost its mark at the end.
 TEST_F(BuiltinFontsTest, TheLettersAfterAWidenedBlankAreDrawnWhole) {
