@@ -105,8 +105,14 @@ bool Checkpointer::checkpoint() {
     int copied = -1;
     const int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     const int primary = status & 0xff;
-    _refusal.store(primary == SQLITE_IOERR || primary == SQLITE_FULL ? status : 0, std::memory_order_release);
-    return status == SQLITE_OK && logged >= 0 && copied == logged;
+    const bool synced = status == SQLITE_OK && logged >= 0 && copied == logged;
+    // A reader that cuts a checkpoint short says nothing of the disk: a refusal holds until a checkpoint succeeds.
+    if (synced) {
+        _refusal.store(0, std::memory_order_release);
+    } else if (primary == SQLITE_IOERR || primary == SQLITE_FULL) {
+        _refusal.store(status, std::memory_order_release);
+    }
+    return synced;
 }
 
 }

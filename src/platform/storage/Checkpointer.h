@@ -40,8 +40,8 @@ public:
     bool reached(std::uint64_t mark) const { return _durable.load(std::memory_order_acquire) >= mark; }
     /// The checkpoints that failed since the last one that succeeded.
     int failuresInARow() const { return _failures.load(std::memory_order_acquire); }
-    /// What the disk answered to the last checkpoint, when it refused it (an error of SQLite), rather than a reader of
-    /// the file cutting it short; none once one succeeds.
+    /// What the disk answered to the last checkpoint that it refused (an error of SQLite), since the last one that
+    /// succeeded: a reader of the file that cuts one short leaves it as it was.
     int refusal() const { return _refusal.load(std::memory_order_acquire); }
 
 private:

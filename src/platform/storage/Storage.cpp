@@ -27,7 +27,7 @@ constexpr auto LONGEST_SETTLING = std::chrono::seconds(10);
 constexpr auto SETTLING_STEP = std::chrono::milliseconds(5);
 /// A game on a virtual clock looks whether the disk has kept up this often, as each turn of it waits meanwhile.
 constexpr auto KEEPING_UP_STEP = std::chrono::milliseconds(1);
-/// A disk that refuses to make the saves durable is given one more try at the end, for so long at most.
+/// The end gives the disk one more try to make the saves durable, for so long at most, unless they already are.
 constexpr auto LAST_SYNC = std::chrono::milliseconds(1500);
 /// A disk that refuses a write while the saved game is opened is tried so many times, so far apart, before the game
 /// gives up on its folder.
@@ -233,11 +233,9 @@ bool Storage::settle() {
 }
 
 // What the system holds and the disk refused to keep outlives the game, but not a power cut: that is told as a loss
-// is, rather than left to the last checkpoints, whose failure nobody would hear of.
+// is, rather than left to the last checkpoints, whose failure nobody would hear of. A save made just before the end
+// may not have been tried yet: the end tries it, and hears the disk's answer.
 std::optional<std::string> Storage::durabilityRefused() {
-    if (!_disk->syncRefusal()) {
-        return std::nullopt;
-    }
     const std::uint64_t mark = _disk->askDurable();
     const auto deadline = std::chrono::steady_clock::now() + LAST_SYNC;
     while (!_disk->isDurable(mark) && std::chrono::steady_clock::now() < deadline) {

@@ -223,6 +223,20 @@ TEST_F(DurableWritesTest, ARunWhoseSavesAreNeverMadeDurableEndsSayingSo) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed"), HasSubstr("lost: \"current\" could not")));
 }
 
+// A game closed right after a save, before any checkpoint has tried to make it durable, still learns at the end that
+// the disk refuses to: the last try of the end is what tells it, not one that came before.
+TEST_F(DurableWritesTest, AGameClosedRightAfterASaveThatTheDiskRefusesEndsSayingSo) {
+    const TemporaryFolder folder;
+    LaunchOptions::current().dataDir = folder.path();
+    Storage& storage = Runtime::emplace<Storage>();
+    ASSERT_TRUE(comesTrue([&] { return storage.backend().isDurable(storage.backend().askDurable()); }));
+    SyncCount::failWith(EIO);
+    ASSERT_TRUE(storage.write(KEY, "credit"));
+    EXPECT_FALSE(storage.settle());
+    SyncCount::failWith(0);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk refused to make them durable")));
+}
+
 // The player is told, through the storage popup, when saves wait too long for the disk: once for each time.
 TEST_F(DurableWritesTest, SavesThatStallAreToldOfOnce) {
     const auto disk = std::make_shared<SlowDisk>(1h);
