@@ -180,6 +180,22 @@ TEST_F(PhoneLanguagePageTest, TheDrivenPlayerClosesTheLanguagePage) {
     EXPECT_THAT(player.lastMoves(), testing::Contains("the button that closes the settings page"));
 }
 
+// Once it had closed the language page, the driven player left the panel open and tapped the next level under it for
+// ever.
+TEST_F(PhoneLanguagePageTest, TheDrivenPlayerClosesThePanelOverTheNextLevel) {
+    launchToSelector();
+    Player player(game());
+    ASSERT_EQ(player.play(LEVELS_WITHOUT_A_LESSON), LEVELS_WITHOUT_A_LESSON);
+    player.reach(Player::Place::Home);
+    tapButton("button_settings_panel");
+    tapButton("language");
+    ASSERT_TRUE(panel()->isExpended());
+    const Rect next = referenceBounds(*selector().levelButtons().at(LEVELS_WITHOUT_A_LESSON));
+    ASSERT_TRUE(referenceBounds(*panel()->children().front()).contains(next.center()));
+    EXPECT_EQ(player.play(1), 1);
+    EXPECT_TRUE(panel()->isRetracted());
+}
+
 // Choosing another language on the language page left the selector's title and the panel in the old language until
 // another page or level showed.
 TEST_F(PhoneLanguagePageTest, AnotherLanguageChosenOnTheSelectorShowsAtOnce) {

@@ -16,6 +16,7 @@
 #include "platform/device/PlaceholderAds.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/input/SimpleButton.h"
+#include "ui/widgets/BasePictoButton.h"
 
 namespace quarrow::inline drive {
 
@@ -34,6 +35,8 @@ constexpr double LIVES_PATIENCE_MS = 6 * 3'600'000.0;
 constexpr double SETTLE_MS = 1500;
 /// The moves that a report of being stuck recalls.
 constexpr std::size_t REMEMBERED_MOVES = 8;
+/// The button beside the phone's open settings panel that slides it away.
+constexpr std::string_view SETTINGS_PANEL_BACK = "button_settings_panel_back";
 
 /// The cross of a plain panel over the whole game, such as a desktop's advertisement, which stays until it is closed.
 Ref<DisplayObject> panelCross() {
@@ -264,27 +267,38 @@ std::string Player::act() {
     if (MessageBoxManager::instance().messageBoxCount() > 0) {
         return answerPopup();
     }
-    if (std::string move = leaveSettingsPage(); !move.empty()) {
+    if (std::string move = closeSettings(); !move.empty()) {
         return move;
     }
     return moveOnScreen();
 }
 
-std::string Player::leaveSettingsPage() {
+std::string Player::closeSettings() {
     const auto panel = settingsView().as<MobileSettingsView>();
     if (!panel || !panel->isExpended()) {
         return {};
     }
     const Ref<MobileDockContent> page = panel->getCurrent();
-    if (!page || page->retractable() || !isShown(page)) {
+    if (page && !page->retractable() && isShown(page)) {
+        // Its way out is the last of its buttons, below its choices.
+        std::vector<Ref<OptionButton>> buttons;
+        collect(page, buttons);
+        const auto shown =
+            std::ranges::find_if(buttons.rbegin(), buttons.rend(), [](const auto& one) { return isShown(one); });
+        return shown == buttons.rend() ? std::string() : tapShown(*shown, "the button that closes the settings page");
+    }
+    // Over a grid the panel pauses it, and its resume button closes it.
+    if (panel->defaultDock->ingame()) {
         return {};
     }
-    // Its way out is the last of its buttons, below its choices.
-    std::vector<Ref<OptionButton>> buttons;
-    collect(page, buttons);
-    const auto shown =
-        std::ranges::find_if(buttons.rbegin(), buttons.rend(), [](const auto& one) { return isShown(one); });
-    return shown == buttons.rend() ? std::string() : tapShown(*shown, "the button that closes the settings page");
+    // Its first page lies over the screen until the panel's back button beside it slides it away, which shows only
+    // once no other page is open.
+    for (const Ref<DisplayObject>& child : panel->children()) {
+        if (const auto side = child.as<BasePictoButton>(); side && side->id() == SETTINGS_PANEL_BACK) {
+            return tapShown(side, "the back button of the settings panel");
+        }
+    }
+    return {};
 }
 
 }

@@ -114,8 +114,9 @@ private:
     std::string followLesson();
     std::string answerPopup();
     std::string moveOnScreen();
-    /// A page of the settings panel that only its own button closes, as the language page's OK does.
-    std::string leaveSettingsPage();
+    /// Closes the open settings panel as a player does: a page that only its own button closes, as the language
+    /// page's OK does, then the panel itself by its back button, unless it pauses a grid.
+    std::string closeSettings();
     std::string moveOnGrid(const Look& look);
     std::string moveOnStartScreen(const Look& look);
     std::string moveOnMap();
