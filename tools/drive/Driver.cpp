@@ -20,6 +20,8 @@
 #include "platform/files/ImageCodec.h"
 #include "platform/host/CommandLine.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/GraphicsError.h"
+#include "platform/render/Window.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/Tweens.h"
@@ -96,6 +98,13 @@ void Driver::put(const std::string& store, const std::string& key, const Json& v
 void Driver::launch() {
     if (std::exchange(_launched, true)) {
         throw DriveError("the game has been launched already");
+    }
+    // Its graphics context opens before the game starts, as the game's window does, rather than at the first picture
+    // that some command asks for in the middle of play.
+    try {
+        Window::instance().requireContext();
+    } catch (const GraphicsError& obstacle) {
+        throw DriveError(std::string("the game cannot start: ") + obstacle.what());
     }
     deliver(launchApplication);
 }

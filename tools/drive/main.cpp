@@ -2,6 +2,7 @@
 #include "platform/core/ProcessGuards.h"
 #include "platform/core/Strings.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/Host.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
         return exit->print();
     }
     options.game = commandLine.options();
+    // The game learns before it starts whether its address space holds it, and so does its driver, which runs it
+    // under the same limits.
+    if (const std::optional<std::string> lack = lackOfAddressSpace()) {
+        std::cerr << "quarrow-drive: the game cannot start: " << *lack << '\n';
+        return 1;
+    }
 
     try {
         Driver driver(options);

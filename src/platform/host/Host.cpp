@@ -198,24 +198,6 @@ void showNotice(std::string_view what, const std::string& text) {
     }
 }
 
-/// Whether the address space that the process may use can hold the game, whose allocations are shaped for it. A
-/// library that runs out of it (the graphics driver, the font libraries) would end the game by a crash, or leave it
-/// with a black window: that is learnt before anything starts.
-std::optional<std::string> lackOfAddressSpace() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return std::nullopt;
-    }
-    mallopt(M_ARENA_MAX, ARENAS_UNDER_A_LIMIT);
-    const unsigned renderers = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_RENDERERS);
-    const rlim_t needed = ADDRESS_SPACE_OF_THE_GAME + renderers * ADDRESS_SPACE_OF_A_RENDERER;
-    if (limit.rlim_cur >= needed) {
-        return std::nullopt;
-    }
-    return fmt::format("its address space is limited to {} MiB, less than the {} MiB that it needs",
-                       limit.rlim_cur / MIB, needed / MIB);
-}
-
 /// Whether the system lets the game have as many threads as it runs. A library that cannot have one (the font
 /// library's set-up, the graphics driver) ends the game on its own: that is learnt before anything starts, by starting
 /// them all at once for a moment.
@@ -306,6 +288,21 @@ void openDevices(const LaunchOptions& options, const Application& application) {
     }
 }
 
+}
+
+std::optional<std::string> lackOfAddressSpace() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
+    }
+    mallopt(M_ARENA_MAX, ARENAS_UNDER_A_LIMIT);
+    const unsigned renderers = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_RENDERERS);
+    const rlim_t needed = ADDRESS_SPACE_OF_THE_GAME + renderers * ADDRESS_SPACE_OF_A_RENDERER;
+    if (limit.rlim_cur >= needed) {
+        return std::nullopt;
+    }
+    return fmt::format("its address space is limited to {} MiB, less than the {} MiB that it needs",
+                       limit.rlim_cur / MIB, needed / MIB);
 }
 
 int runInWindow(const LaunchOptions& options, const Application& application) {

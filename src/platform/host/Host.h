@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ struct Application {
 /// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started;
 /// while a notice waits for an answer before the window opens, they end it at once, and the notice with it.
 int runInWindow(const LaunchOptions& options, const Application& application);
+
+/// Whether the address space that the process may use can hold the game, whose allocations are shaped for it: a
+/// library that runs out of it (the graphics driver, the font libraries) would end the game by a crash, or leave it
+/// with a black window, so that is learnt before anything starts. Under a limit it also holds the C library to two
+/// arenas, since each thread that allocates would otherwise reserve 64 MiB of it. Says why not, or nothing when it can.
+std::optional<std::string> lackOfAddressSpace();
 
 /// For what ends the game before it can show anything of its own: shows the text in a box of the system and waits for
 /// the answer, when the game runs in a window, and says where it could not show. Without a window (the driver, the

@@ -8,14 +8,17 @@
 #include "platform/host/Host.h"
 #include "platform/host/private/NoticeBox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace quarrow {
 namespace {
@@ -103,6 +106,25 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
         "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 0");
     EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
                 "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
+}
+
+// The game's need of address space grows with the cores, a thread of the software renderer each, up to 32: a limit one
+// MiB short of it is told, and one at the need lets the game start.
+TEST(LaunchSignalsTest, TheAddressSpaceThatTheGameNeedsGrowsWithTheCores) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr rlim_t MIB = rlim_t{1} << 20;
+    const rlim_t need = (768 + 16 * rlim_t{std::clamp(std::thread::hardware_concurrency(), 1U, 32U)}) * MIB;
+    const auto told = [](rlim_t most) {
+        const rlimit limit{most, most};
+        setrlimit(RLIMIT_AS, &limit);
+        const std::optional<std::string> lack = lackOfAddressSpace();
+        std::fprintf(stderr, "%s\n", lack.value_or("enough").c_str());
+        // Out at once: a sanitizer that looks for leaks at the exit would need more address space than is left.
+        std::_Exit(lack ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(told(need - MIB), ExitedWithCode(EXIT_FAILURE),
+                fmt::format("limited to {} MiB, less than the {} MiB that it needs", need / MIB - 1, need / MIB));
+    EXPECT_EXIT(told(need), ExitedWithCode(EXIT_SUCCESS), "enough");
 }
 
 // The system's box would set a long line of a notice on one line, wider than the screen.
