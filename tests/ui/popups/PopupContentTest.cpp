@@ -208,5 +208,21 @@ TEST_F(PopupContentTest, APromotionStrikesThePriceAndAddsABanner) {
     EXPECT_THAT(textsIn(store), Contains("1.99 & up"));
 }
 
+// A long label all but touched the price beside it: it keeps from the price the margin that it keeps from the edge,
+// in a larger button or a smaller font.
+TEST_F(PopupContentTest, ALabelKeepsItsMarginFromThePriceBesideIt) {
+    loadSmallGameData();
+    const auto item = make<MobileBuyableItemInfo>(MobileBuyableItemInfo::Terms{});
+    item->setPricing(make<ItemPrice>(make<PpPrice>(12), make<PpPrice>(12)));
+    for (const std::string label : {"Buy for", "Kaufen für", "Acheter pour", "Acheter pour quelques gemmes"}) {
+        const auto button = make<ClassicCurrencyButton>(label, item, Mb::S_LARGE);
+        const auto fields = fieldsIn(button);
+        ASSERT_EQ(fields.size(), 2U) << label;
+        const Ref<TextField>& name = fields.front();
+        const double nameRight = name->globalBounds().center().x + name->textWidth() * name->scaleX() / 2;
+        EXPECT_GE(fields.back()->globalBounds().x - nameRight, Mb::TF_H_MARGIN) << label;
+    }
+}
+
 }
 }

@@ -40,6 +40,8 @@ public:
 
 private:
     void grow();
+    /// What the label's field leaves beside the extra group.
+    double groupClearance() const;
 
     std::array<Ref<ClassicMbButtonFrame>, 3> _frames;
     int _type;
