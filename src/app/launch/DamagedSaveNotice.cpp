@@ -33,8 +33,8 @@ constexpr const char* LACK_OF_THREADS_NOTICE =
        "again.");
 // Translators: shown in a message box when the game ends at its start; OpenGL ES 3 is the name of a graphics standard.
 constexpr const char* NO_GRAPHICS_NOTICE =
-    N_("Quarrow cannot start: this display does not support OpenGL\u00A0ES\u00A03, which the game needs to draw. Please "
-       "update the graphics driver, or start the game on another display.");
+    N_("Quarrow cannot start: this display does not support OpenGL\u00A0ES\u00A03, which the game needs to draw. "
+       "Please update the graphics driver, or start the game on another display.");
 
 /// The game's own catalogue loads in the background once the game runs; the notice comes before that.
 Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
