@@ -2,6 +2,7 @@
 #include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/core/Strings.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"
@@ -10,6 +11,7 @@
 #include "support/DiskFaults.h"
 #include "support/HeldReader.h"
 #include "support/Scenario.h"
+#include "support/SyncCount.h"
 #include "ui/popups/system/WMemoryMessageBox.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr std::string_view STORAGE_POPUP_TITLE = "OOPS... SOMETHING WENT WRONG";
@@ -44,6 +47,16 @@ std::string shownText() {
     }
     std::ranges::replace(said, '\n', ' ');
     return said;
+}
+
+/// The lines of the description of the popup on show, as it breaks them.
+std::vector<std::string> descriptionLines() {
+    for (const Look::Element& text : Look::take().texts) {
+        if (text.name == "_description") {
+            return split(text.text, "\n");
+        }
+    }
+    return {};
 }
 
 /// This thread's capabilities. Root passes over permissions through two of them; without those it is held to the
@@ -117,14 +130,18 @@ protected:
     }
 
     /// The storage popup shows, once the sequencer lets it, and is closed; what it said.
-    std::string expectStoragePopup() {
+    std::string expectStoragePopup(std::string_view title = STORAGE_POPUP_TITLE) {
         EXPECT_TRUE(storagePopupComes());
         MessageBoxManager::instance().sequencer()->setLocked(false);
-        EXPECT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
+        EXPECT_TRUE(game().advanceUntil([&] { return Look::take().shows(title); }, 5000));
         const std::string said = shownText();
+        description = descriptionLines();
         tapButton("closeButton");
         return said;
     }
+
+    /// What the last storage popup said, line by line.
+    std::vector<std::string> description;
 };
 
 // Another program that holds the save on to what it read keeps the saves from becoming durable, though each is
@@ -159,6 +176,31 @@ TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaiting
     game().takeJournal();
 }
 
+// A disk that refuses every sync keeps the saves from becoming durable though each is written: the popup says that the
+// device refuses to keep the progress safe, never that it was saved, and the end says so and fails.
+TEST_F(StorageFailureTest, ADiskThatRefusesEverySyncIsNeverToldAsSaved) {
+    using namespace std::chrono_literals;
+    launchToStartScreen();
+    SyncCount::failWith(EIO);
+    int gems = 8;
+    // The checkpoints, on a thread of their own, fail by the real clock.
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         !storagePopupComes() && std::chrono::steady_clock::now() < deadline; ++gems) {
+        setGems(gems);
+        game().advance(500);
+        std::this_thread::sleep_for(500ms);
+    }
+    const std::string said = expectStoragePopup();
+    EXPECT_THAT(said, HasSubstr("The device refuses to keep your progress safe, so a power cut could take it."));
+    EXPECT_THAT(said, Not(HasSubstr("saved")));
+    game().quit();
+    SyncCount::failWith(0);
+    EXPECT_EQ(game().exitStatus(), Lifecycle::SAVES_LOST);
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, Contains(HasSubstr("the disk refuses to keep them (disk I/O error)")));
+    EXPECT_THAT(journal.errors, ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error)")));
+}
+
 // No disk can be filled here without root, so the kernel refuses the writes by a file size limit instead (EFBIG, where
 // a full disk says ENOSPC): the same failed write, met by the store in the middle of its transaction.
 TEST_F(StorageFailureTest, AFullDiskGivesTheStoragePopupAndKeepsTheSave) {
@@ -187,20 +229,30 @@ TEST_F(StorageFailureTest, AFullDiskGivesTheStoragePopupAndKeepsTheSave) {
     EXPECT_THAT(game().takeJournal().warnings, Each(HasSubstr("A save failed: the store \"current\" was not written")));
 }
 
-// The popup names the space only where the disk had none; another fault of the disk is told as one.
+// The popup names the space only where the disk had none; another fault of the disk, or the file size limit, is told
+// as one.
 TEST_F(StorageFailureTest, TheStoragePopupNamesTheSpaceOnlyWhereTheDiskWasFull) {
     launchToStartScreen();
     int gems = 7;
     for (const auto& [error, says] :
          {std::pair{EIO, "Your progress was not saved: the device could not write it."},
+          std::pair{EFBIG, "Your progress was not saved: the device could not write it."},
           std::pair{ENOSPC, "Your progress was not saved due to lack of available space."}}) {
         SCOPED_TRACE(std::strerror(error));
-        {
+        if (error == EFBIG) {
+            // The process's own limit: no file of it may grow.
+            rlimit usual{};
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const rlimit none{1, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &none);
+            setGems(++gems);
+            setrlimit(RLIMIT_FSIZE, &usual);
+        } else {
             DiskFaults faults;
             faults.failNext(1, error);
             setGems(++gems);
-            game().advance(2000);
         }
+        game().advance(2000);
         MessageBoxManager& popups = MessageBoxManager::instance();
         popups.sequencer()->setLocked(false);
         ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
@@ -245,8 +297,7 @@ TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolder
     launchToStartScreen();
     const std::string said = expectStoragePopup();
     EXPECT_THAT(said, HasSubstr("Nothing you do now will be saved"));
-    EXPECT_THAT(said, HasSubstr(options.game.dataDir.string()));
-    EXPECT_THAT(said, HasSubstr("Not a directory"));
+    EXPECT_THAT(said, HasSubstr(options.game.dataDir.string() + " Part of this path is not a folder. Please"));
     setGems(9);
     game().advance(2000);
     EXPECT_FALSE(storagePopupComes()) << "told again";
@@ -265,7 +316,15 @@ TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolder
     const std::string shown = expectStoragePopup();
     EXPECT_THAT(shown, Not(HasSubstr(deep.game.dataDir.string())));
     EXPECT_THAT(shown, HasSubstr(deep.game.dataDir.string().substr(0, 12) + "…"));
-    EXPECT_THAT(shown, HasSubstr("ddddd/data (cannot write to"));
+    EXPECT_THAT(shown, HasSubstr("ddddd/data Part of this path is not a folder."));
+    EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+    // The cause is told in the player's language, as the rest of the popup is.
+    DriverOptions french = options;
+    french.game.language = "fr";
+    useOptions(french);
+    launchToStartScreen();
+    EXPECT_THAT(expectStoragePopup("OUPS... UN PROBLÈME EST SURVENU"),
+                HasSubstr("/file/data Une partie de ce chemin n’est pas un dossier. Vérifie"));
     EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
     useOptions(Driver::defaults());
 }

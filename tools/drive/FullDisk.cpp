@@ -20,7 +20,8 @@ bool FullDisk::write(const StoreKey& key, const std::string& text) {
 }
 
 WriteFailure FullDisk::lastFailure() const {
-    return _refusedLast ? WriteFailure{.noSpace = true, .reason = std::string(NO_SPACE)} : _inner->lastFailure();
+    return _refusedLast ? WriteFailure{.noSpace = true, .reason = std::string(NO_SPACE), .cause = StorageCause::NoRoom}
+                        : _inner->lastFailure();
 }
 
 }

@@ -78,18 +78,23 @@ void MobileMain::onAddedToStage() {
                                       if (storage.cannotSave()) {
                                           return;
                                       }
-                                      WMemoryMessageBox::request(storage.lastFailure().noSpace
+                                      WMemoryMessageBox::request(storage.lastFailure().cause == StorageCause::NoRoom
                                                                      ? WMemoryMessageBox::Cause::NoSpace
                                                                      : WMemoryMessageBox::Cause::NotSaved);
                                   }});
     if (const auto& obstacle = Storage::instance().cannotSave()) {
-        WMemoryMessageBox::request(obstacle->noSpace ? WMemoryMessageBox::Cause::NoRoomYet
-                                                     : WMemoryMessageBox::Cause::SavesNothing,
-                                   obstacle->folder.string(), obstacle->reason);
+        using enum WMemoryMessageBox::Cause;
+        WMemoryMessageBox::request(obstacle->progressHidden ? ProgressHidden
+                                   : obstacle->noSpace      ? NoRoomYet
+                                                            : SavesNothing,
+                                   obstacle);
     }
-    // Saves that stop becoming durable are told of by the same popup, which says that they were written.
+    // Saves that stop becoming durable are told of by the same popup: as written, unless the disk refused them.
     Storage::instance().savesStalled.connect(
-        {this, [] { WMemoryMessageBox::request(WMemoryMessageBox::Cause::Stalled); }});
+        {this, [] {
+             WMemoryMessageBox::request(Storage::instance().syncRefusal() ? WMemoryMessageBox::Cause::SyncsRefused
+                                                                          : WMemoryMessageBox::Cause::Stalled);
+         }});
     MobileIds::init();
     config.initMobileABTest();
     CheatMediator::initPersistantCheats();

@@ -25,7 +25,6 @@
 namespace quarrow::inline platform {
 namespace {
 
-constexpr const char* LOCK_NAME = "lock";
 constexpr const char* JOURNAL_SUFFIX = "-journal";
 constexpr int BUSY_WAIT_MS = 250;
 /// After a checkpoint has copied all of the log into the file, the next commit starts the log again and cuts it down
@@ -176,27 +175,6 @@ bool isNoFile(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode);
 }
 
-/// The lock is never a link: opening one would create or lock a file elsewhere, perhaps a user's.
-bool isNoLock(const std::filesystem::path& file) {
-    struct stat facts {};
-    return ::lstat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode);
-}
-
-/// Opens the lock without following a link, and without waiting, so that a FIFO in its place is refused at once rather
-/// than waited on for a reader. Close-on-exec keeps it from passing to a browser that the game opens.
-std::FILE* openLock(const std::filesystem::path& path) {
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW,
-               S_IRUSR | S_IWUSR);
-    struct stat facts {};
-    if (descriptor >= 0 && (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode))) {
-        ::close(descriptor);
-        errno = EINVAL;
-        return nullptr;
-    }
-    return descriptor >= 0 ? fdopen(descriptor, "a") : nullptr;
-}
-
 /// The first bytes of a file, as many as it has of them; none of what is no plain file, which is never waited on.
 std::string headOf(const std::filesystem::path& file, std::size_t size) {
     std::string head(size, '\0');
@@ -220,19 +198,6 @@ bool isHot(const std::filesystem::path& journal) {
     return !head.empty() && head[0] != '\0';
 }
 
-/// As the rules for a user's data folders ask, the folders that the game makes, the data folder and any parent that
-/// was missing, are its user's alone. What cannot be made shows when the lock is opened.
-void createPrivately(const std::filesystem::path& folder) {
-    std::error_code absent;
-    if (folder.empty() || std::filesystem::is_directory(folder, absent)) {
-        return;
-    }
-    if (folder.has_relative_path() && folder.parent_path() != folder) {
-        createPrivately(folder.parent_path());
-    }
-    ::mkdir(folder.c_str(), S_IRWXU);
-}
-
 /// SQLite takes the paths of its files, the links in them followed, up to a length far below the system's: the saved
 /// game's journal has the longest. A longer one would only be "unable to open database file".
 void checkLength(const std::filesystem::path& folder) {
@@ -243,7 +208,8 @@ void checkLength(const std::filesystem::path& folder) {
     const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
     if (length > longest) {
         throw StorageError(fmt::format("the path of the data folder {} is {} characters too long for the saved game",
-                                       folder.string(), length - longest));
+                                       folder.string(), length - longest),
+                           StorageCause::PathTooLong, "", length - longest);
     }
 }
 
@@ -282,50 +248,60 @@ bool isDiskFault(int status) {
 }
 
 /// Whether a write to the files of the saved game fails for room: the disk holds no more, or the files would pass the
-/// process's file size limit. SQLite tells a full disk apart only at times, and no longer knows the system's error.
-std::optional<std::string> lackOfRoom(const std::filesystem::path& file) {
+/// process's file size limit. The system's error tells it where SQLite kept it; SQLite itself tells a full disk apart
+/// only at times, and takes a write that the file size limit cut short for one.
+std::optional<StorageCause> lackOfRoom(int status, const std::filesystem::path& file, int error) {
+    if (const StorageCause cause = causeOfError(error);
+        cause == StorageCause::NoRoom || cause == StorageCause::FileSizeLimit) {
+        return cause;
+    }
     struct statvfs disk {};
     if (::statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) {
-        return "the disk is full";
+        return StorageCause::NoRoom;
     }
     rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return std::nullopt;
-    }
-    std::error_code absent;
-    for (const char* suffix : {"", "-wal"}) {
-        const std::uintmax_t size = std::filesystem::file_size(file.string() + suffix, absent);
-        if (!absent && size + LARGEST_PAGE >= limit.rlim_cur) {
-            return "the file size limit is reached";
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        std::error_code absent;
+        for (const char* suffix : {"", "-wal"}) {
+            const std::uintmax_t size = std::filesystem::file_size(file.string() + suffix, absent);
+            if (!absent && size + LARGEST_PAGE >= limit.rlim_cur) {
+                return StorageCause::FileSizeLimit;
+            }
         }
     }
-    return std::nullopt;
+    return (status & 0xff) == SQLITE_FULL ? std::optional(StorageCause::NoRoom) : std::nullopt;
 }
 
 bool lacksRoomToOpen(const std::filesystem::path& file) {
     struct statvfs disk {};
-    return (::statvfs(file.parent_path().c_str(), &disk) == 0 &&
-            std::uintmax_t(disk.f_bavail) * disk.f_frsize < ROOM_TO_OPEN) ||
-           lackOfRoom(file).has_value();
+    return ::statvfs(file.parent_path().c_str(), &disk) == 0 &&
+           std::uintmax_t(disk.f_bavail) * disk.f_frsize < ROOM_TO_OPEN;
 }
 
-WriteFailure failureOf(int status, const std::filesystem::path& file) {
-    std::optional<std::string> room = (status & 0xff) == SQLITE_FULL ? "the disk is full" : lackOfRoom(file);
+const char* wordsOf(StorageCause room) {
+    return room == StorageCause::FileSizeLimit ? "the file size limit is reached" : "the disk is full";
+}
+
+WriteFailure failureOf(int status, const std::filesystem::path& file, int error) {
+    const std::optional<StorageCause> room = lackOfRoom(status, file, error);
     std::string reason = sqlite3_errstr(status);
     if (room) {
-        reason += fmt::format(" ({})", *room);
+        return {true, fmt::format("{} ({})", reason, wordsOf(*room)), *room};
     }
-    return {room.has_value(), reason};
+    const StorageCause cause = (status & 0xff) == SQLITE_READONLY ? StorageCause::NoRight : causeOfError(error);
+    return {false, reason, cause == StorageCause::Other && isDiskFault(status) ? StorageCause::DiskError : cause};
 }
 
+/// Why a file that SQLite could open only for reading cannot be written: as the system answers a try to.
+int whyNotWritable(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return EACCES;
+    }
+    return errno;
 }
 
-void SqliteStoreBackend::Close::operator()(std::FILE* file) const {
-    std::fclose(file);
-}
-
-void SqliteStoreBackend::Close::operator()(DIR* folder) const {
-    closedir(folder);
 }
 
 void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
@@ -333,8 +309,13 @@ void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
 }
 
 SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
-    : _file(std::filesystem::absolute(folder / FILE_NAME)) {
-    lock(folder);
+    : SqliteStoreBackend(folder, std::make_shared<FolderLock>(folder)) {}
+
+SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, std::shared_ptr<FolderLock> lock)
+    : _file(std::filesystem::absolute(folder / FILE_NAME)), _lock(std::move(lock)) {
+    if (const auto& aside = _lock->setAside()) {
+        _journalsAside.push_back(*aside);
+    }
     const std::filesystem::path& file = _file;
     checkLength(folder);
     setAsideWhatIsNoFile(file);
@@ -344,15 +325,27 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder)
         moveAside(file);
         status = open(file);
     }
+    // A file that the game may not write to (read-only, immutable) opens for reading alone, and every write to it would
+    // fail: it is refused, naming it, as a folder that cannot be written to is.
+    if ((status & 0xff) == SQLITE_READONLY) {
+        const int error = whyNotWritable(file);
+        throw StorageError(fmt::format("cannot write to {}: {}", file.string(), std::strerror(error)),
+                           causeOfError(error), file.string());
+    }
     if (status != SQLITE_OK) {
-        const std::string why = fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status));
-        if ((status & 0xff) == SQLITE_FULL || (isDiskFault(status) && lacksRoomToOpen(file))) {
-            throw NoRoom(why + " (the disk is full)");
+        WriteFailure failure = failureOf(status, file, sqlite3_system_errno(_database.get()));
+        if (!failure.noSpace && isDiskFault(status) && lacksRoomToOpen(file)) {
+            failure = {true, fmt::format("{} ({})", failure.reason, wordsOf(StorageCause::NoRoom)),
+                       StorageCause::NoRoom};
+        }
+        const std::string why = fmt::format("cannot open {}: {}", file.string(), failure.reason);
+        if (failure.noSpace) {
+            throw NoRoom(why, failure.cause);
         }
         if (isDiskFault(status)) {
-            throw DiskFault(why);
+            throw DiskFault(why, failure.cause);
         }
-        throw StorageError(why);
+        throw StorageError(why, failure.cause);
     }
     syncApart(file);
 }
@@ -370,8 +363,10 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, Read
     if (status != SQLITE_OK && std::filesystem::is_regular_file(log, error)) {
         status = openCopy(file, log);
     }
-    // With no log, nothing was saved after what the file holds.
+    // With no log, nothing was saved after what the file holds; with one that could not be read, what was saved last
+    // is missing.
     if (status != SQLITE_OK) {
+        _readWhole = !std::filesystem::is_regular_file(log, error) || std::filesystem::file_size(log, error) == 0;
         status = openForReading(uriOf(file, "immutable=1"));
     }
     if (status != SQLITE_OK) {
@@ -405,7 +400,7 @@ bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
     const int status = Query(_database.get(), REPLACE, {key.name, key.path, text}).status();
     const bool written = status == SQLITE_DONE;
     if (!written) {
-        _lastFailure = failureOf(status, _file);
+        _lastFailure = failureOf(status, _file, sqlite3_system_errno(_database.get()));
     }
     if (written && _checkpointer) {
         _checkpointer->committed();
@@ -421,15 +416,18 @@ bool SqliteStoreBackend::syncsFailing() {
 void SqliteStoreBackend::watchCheckpoints() {
     const bool failing = syncsFailing();
     if (failing && !_toldOfFailingSyncs) {
-        Log::warning("The saves are not made durable: the checkpoints of the saved game keep failing, as they do while "
-                     "another program reads it");
+        const std::optional<std::string> refusal = syncRefusal();
+        Log::warning(refusal
+                         ? fmt::format("The saves are not made durable: the disk refuses to keep them ({})", *refusal)
+                         : "The saves are not made durable: the checkpoints of the saved game keep failing, as "
+                           "they do while another program reads it");
     }
     _toldOfFailingSyncs = failing;
 }
 
 std::optional<std::string> SqliteStoreBackend::syncRefusal() const {
     const int refusal = _checkpointer ? _checkpointer->refusal() : 0;
-    return refusal != 0 ? std::optional(failureOf(refusal, _file).reason) : std::nullopt;
+    return refusal != 0 ? std::optional(failureOf(refusal, _file, 0).reason) : std::nullopt;
 }
 
 std::uint64_t SqliteStoreBackend::askDurable() {
@@ -470,53 +468,15 @@ void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::
     syncFolder(file.parent_path());
 }
 
-void SqliteStoreBackend::lock(const std::filesystem::path& folder) {
-    createPrivately(folder);
-    const std::filesystem::path path = folder / LOCK_NAME;
-    _lock.reset(openLock(path));
-    if (!_lock && isNoLock(path)) {
-        setAside(path, freeNameBeside(path));
-        _lock.reset(openLock(path));
-    }
-    if (!_lock) {
-        throw StorageError(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
-    }
-    if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            throw DataFolderInUse(
-                fmt::format("another game is already running on the data folder {}", folder.string()));
-        }
-        // A folder where no lock can be had (some network folders) could be shared with another game unseen.
-        throw StorageError(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno)));
-    }
-    holdFolder(folder);
-}
-
-// The lock file can be deleted under a running game, and a second one would then lock a new one: the folder itself,
-// which cannot go while it holds the saved game, is locked as well. Where folders take no locks, the file's lock is
-// all there is.
-void SqliteStoreBackend::holdFolder(const std::filesystem::path& folder) {
-    _folderLock.reset(opendir(folder.c_str()));
-    if (!_folderLock) {
-        Log::debug(fmt::format("The data folder {} cannot be held: {}", folder.string(), std::strerror(errno)));
-        return;
-    }
-    if (flock(dirfd(_folderLock.get()), LOCK_EX | LOCK_NB) == 0) {
-        return;
-    }
-    if (errno == EWOULDBLOCK) {
-        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", folder.string()));
-    }
-    Log::debug(fmt::format("The data folder {} cannot be held: {}", folder.string(), std::strerror(errno)));
-    _folderLock.reset();
-}
-
 int SqliteStoreBackend::open(const std::filesystem::path& file) {
     std::error_code error;
     const bool isNew = !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
     sqlite3* database = nullptr;
     int status = sqlite3_open(file.c_str(), &database);
     _database.reset(database);
+    if (status == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1) {
+        return SQLITE_READONLY;
+    }
     if (status == SQLITE_OK) {
         sqlite3_busy_timeout(database, BUSY_WAIT_MS);
         status = checkIntegrity(database);

@@ -2,11 +2,9 @@
 
 #include "platform/files/TemporaryFolder.h"
 #include "platform/storage/Checkpointer.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/StoreBackend.h"
 
-#include <dirent.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -24,13 +22,19 @@ public:
     static constexpr const char* FILE_NAME = "stores.sqlite";
 
     /// Makes the folder and the file as needed. Throws DataFolderInUse, DiskFault when the disk refused what it may
-    /// take on another try, or StorageError for any other obstacle.
+    /// take on another try, or StorageError for any other obstacle, a file that cannot be written among them.
     explicit SqliteStoreBackend(const std::filesystem::path& folder);
+    /// The same in a folder that its caller has locked already, and holds as long as it needs to.
+    SqliteStoreBackend(const std::filesystem::path& folder, std::shared_ptr<FolderLock> lock);
 
     struct ReadOnly {};
     /// Reads the file that a folder which cannot be written to holds, with what its write-ahead log adds; every write
     /// fails. Throws StorageError when there is no such file or it cannot be read.
     SqliteStoreBackend(const std::filesystem::path& folder, ReadOnly);
+
+    /// Whether what the file was read with holds all that was saved: false when its write-ahead log could not be read,
+    /// so that the file alone was.
+    bool readWhole() const { return _readWhole; }
 
     std::optional<std::string> read(const StoreKey& key) override;
     bool write(const StoreKey& key, const std::string& text) override;
@@ -52,13 +56,9 @@ public:
 
 private:
     struct Close {
-        void operator()(std::FILE* file) const;
         void operator()(sqlite3* database) const;
-        void operator()(DIR* folder) const;
     };
 
-    void lock(const std::filesystem::path& folder);
-    void holdFolder(const std::filesystem::path& folder);
     int open(const std::filesystem::path& file);
     int openForReading(const std::string& uri);
     /// Reads a copy of the file and its write-ahead log, made in a temporary folder.
@@ -78,8 +78,8 @@ private:
     void watchCheckpoints();
 
     std::filesystem::path _file;
-    std::unique_ptr<std::FILE, Close> _lock;
-    std::unique_ptr<DIR, Close> _folderLock;
+    /// Let go of last.
+    std::shared_ptr<FolderLock> _lock;
     /// Outlives the database read from it.
     std::optional<TemporaryFolder> _copy;
     /// Closes after the database, so that its last checkpoint follows the last commit.
@@ -89,6 +89,7 @@ private:
     std::vector<std::filesystem::path> _keptAside;
     std::vector<std::filesystem::path> _journalsAside;
     bool _toldOfFailingSyncs = false;
+    bool _readWhole = true;
     WriteFailure _lastFailure;
 };
 

@@ -5,12 +5,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/SqliteStoreBackend.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -73,24 +75,42 @@ Storage::Storage() : Storage(std::make_shared<MemoryStoreBackend>()) {
         if (folder.empty()) {
             throw StorageError("no data folder was given");
         }
+        _lock = std::make_shared<FolderLock>(folder);
+        if (const auto& aside = _lock->setAside()) {
+            addOnce(_journalsAside, aside->string());
+        }
         _disk->inner = openFolderTrying(folder);
     } catch (const DataFolderInUse&) {
         throw;
     } catch (const StorageError& error) {
-        // The stores are kept in memory, or read from what the folder holds, and every flush fails. The player is
-        // told once, at the start.
-        const bool noSpace = dynamic_cast<const NoRoom*>(&error) != nullptr;
-        Log::warning(fmt::format("{}: {}",
-                                 noSpace ? "Nothing can be saved until the disk has room" : "Nothing will be saved",
-                                 error.what()));
-        _cannotSave = SavingObstacle{folder, error.what(), noSpace};
-        const auto memory = std::make_shared<MemoryStoreBackend>();
-        memory->refuseWrites(fmt::format("nothing is saved in this run ({})", error.what()));
-        _disk->inner = memory;
-        if (!folder.empty()) {
-            openSavedGame(folder);
-        }
+        cannotOpen(folder, error);
     }
+}
+
+// The stores are kept in memory, or read from what the folder holds, and every flush fails. The player is told once,
+// at the start. A run that waits for room keeps the folder locked meanwhile, so that no other game takes it.
+void Storage::cannotOpen(const std::filesystem::path& folder, const StorageError& error) {
+    SavingObstacle obstacle{folder,      error.what(), dynamic_cast<const NoRoom*>(&error) != nullptr,
+                            error.cause, error.place,  error.excess};
+    // The file size limit stays what it is for the whole run.
+    obstacle.noSpace = obstacle.noSpace && obstacle.cause == StorageCause::NoRoom;
+    const auto memory = std::make_shared<MemoryStoreBackend>();
+    memory->refuseWrites(
+        {obstacle.noSpace, fmt::format("nothing is saved in this run ({})", error.what()), obstacle.cause});
+    _disk->inner = memory;
+    const bool shownWhole = folder.empty() || openSavedGame(folder);
+    // What was read of a saved game that could not be read whole is never written over it.
+    if (obstacle.noSpace && !shownWhole) {
+        obstacle.noSpace = false;
+        obstacle.progressHidden = true;
+        Log::warning(fmt::format("Nothing will be saved: the last progress cannot be read until the disk has room ({})",
+                                 error.what()));
+    } else {
+        Log::warning(fmt::format(
+            "{}: {}", obstacle.noSpace ? "Nothing can be saved until the disk has room" : "Nothing will be saved",
+            error.what()));
+    }
+    _cannotSave = obstacle;
 }
 
 Storage::~Storage() {
@@ -145,9 +165,6 @@ void Storage::openOnceThereIsRoom() {
         _disk->inner = openFolder(_cannotSave->folder);
         Log::debug("The disk has room again: the game saves from now on");
         _cannotSave.reset();
-    } catch (const DataFolderInUse& error) {
-        Log::warning(fmt::format("Nothing will be saved: {}", error.what()));
-        _cannotSave = SavingObstacle{_cannotSave->folder, error.what(), false};
     } catch (const StorageError& error) {
         Log::debug(fmt::format("The saved game still cannot be opened: {}", error.what()));
     }
@@ -247,16 +264,29 @@ std::optional<std::string> Storage::durabilityRefused() {
 // A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.
 // Else the front is asked, as a backend put in front may refuse a write that the disk never saw.
 WriteFailure Storage::lastFailure() const {
-    return _cannotSave ? WriteFailure{_cannotSave->noSpace, _cannotSave->reason} : _backend->lastFailure();
+    return _cannotSave ? WriteFailure{_cannotSave->noSpace, _cannotSave->reason, _cannotSave->cause}
+                       : _backend->lastFailure();
+}
+
+std::optional<std::string> Storage::syncRefusal() const {
+    return _disk->syncRefusal();
 }
 
 // The player still sees what an earlier game saved in a folder that can no longer be written to.
-void Storage::openSavedGame(const std::filesystem::path& folder) {
+bool Storage::openSavedGame(const std::filesystem::path& folder) {
     try {
-        _disk->inner = std::make_shared<SqliteStoreBackend>(folder, SqliteStoreBackend::ReadOnly{});
+        const auto saved = std::make_shared<SqliteStoreBackend>(folder, SqliteStoreBackend::ReadOnly{});
+        _disk->inner = saved;
+        return saved->readWhole();
     } catch (const StorageError& error) {
         Log::debug(fmt::format("No saved game to show: {}", error.what()));
     }
+    // A file that holds nothing, such as one that a full disk kept from being set up, holds no progress either.
+    std::error_code absent;
+    const std::filesystem::path file = folder / SqliteStoreBackend::FILE_NAME;
+    return std::ranges::all_of(std::array{file, std::filesystem::path(file.string() + "-wal")}, [&](const auto& path) {
+        return !std::filesystem::exists(path, absent) || std::filesystem::file_size(path, absent) == 0;
+    });
 }
 
 // What a try set aside stays aside, and is told of whichever try succeeds.
@@ -275,7 +305,7 @@ std::shared_ptr<StoreBackend> Storage::openFolderTrying(const std::filesystem::p
 }
 
 std::shared_ptr<StoreBackend> Storage::openFolder(const std::filesystem::path& folder) {
-    const auto database = std::make_shared<SqliteStoreBackend>(folder);
+    const auto database = std::make_shared<SqliteStoreBackend>(folder, _lock);
     if (const auto& damaged = database->damagedFile()) {
         _damagedFile = damaged;
         Log::warning(fmt::format("The saved game was damaged; it has been kept as {}", damaged->string()));

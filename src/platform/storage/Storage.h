@@ -12,6 +12,7 @@
 
 namespace quarrow::inline platform {
 
+class FolderLock;
 class SqliteStoreBackend;
 
 /// Why this run cannot save, told once at its start.
@@ -21,15 +22,23 @@ struct SavingObstacle {
     std::string reason;
     /// The disk is full: the game saves again once there is room.
     bool noSpace = false;
+    StorageCause cause = StorageCause::Other;
+    /// The file that cannot be used, where it is not the folder itself (the saved game, the lock).
+    std::string place;
+    /// By how many characters the path is too long.
+    std::size_t excess = 0;
+    /// The disk is full, and the saved game could be read only in part: what was saved last cannot be shown, and
+    /// nothing is saved in this run, so as not to write over it.
+    bool progressHidden = false;
 };
 
 /// Decides where the local stores are kept: in the data folder of the launch options, or in memory, where nothing can
 /// be saved, when there is none.
 class Storage {
 public:
-    /// The first call opens and locks the data folder. It throws DataFolderInUse when another game has it. No folder,
-    /// or one that cannot be used for any other reason, gives stores whose every flush fails: those that it holds,
-    /// when it can still be read, else empty ones.
+    /// The first call opens and locks the data folder, which stays locked until the end, whatever the disk does. It
+    /// throws DataFolderInUse when another game has it. No folder, or one that cannot be used for any other reason,
+    /// gives stores whose every flush fails: those that it holds, when it can still be read, else empty ones.
     static Storage& instance();
 
     Storage();
@@ -67,6 +76,8 @@ public:
     void keepUpWithTheDisk();
     /// Why the last write that failed failed.
     WriteFailure lastFailure() const;
+    /// Why the disk refuses to make the saves durable, while it does.
+    std::optional<std::string> syncRefusal() const;
     /// Why nothing that is done now will be saved, while that holds.
     const std::optional<SavingObstacle>& cannotSave() const { return _cannotSave; }
 
@@ -93,7 +104,10 @@ private:
     void writeAgain();
     /// Whether the store already holds the text, so that a failed write of it loses nothing.
     bool holds(const StoreKey& key, const std::string& text);
-    void openSavedGame(const std::filesystem::path& folder);
+    /// Stands in for a saved game that cannot be opened for writing.
+    void cannotOpen(const std::filesystem::path& folder, const StorageError& error);
+    /// Whether the saved game could be read whole, or there was none.
+    bool openSavedGame(const std::filesystem::path& folder);
     /// Sets aside the records of the file that are damaged.
     void checkRecords(SqliteStoreBackend& database, const std::filesystem::path& file);
     /// At the end, gives a disk that refused to make the saves durable one more try: why it refuses again, if it does.
@@ -113,6 +127,8 @@ private:
 
     class Place;
 
+    /// Held from the start to the end of the run.
+    std::shared_ptr<FolderLock> _lock;
     std::shared_ptr<StoreBackend> _backend;
     /// The backend that keeps the texts, without those interposed in front of it: the saved game, or what stands in for
     /// it until it can be opened.

@@ -1,6 +1,32 @@
 #include "platform/storage/StoreBackend.h"
 
+#include <cerrno>
+
 namespace quarrow::inline platform {
+
+StorageCause causeOfError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return StorageCause::NoRoom;
+    case EFBIG:
+        return StorageCause::FileSizeLimit;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return StorageCause::NoRight;
+    case ENOTDIR:
+        return StorageCause::NotAFolder;
+    case ENAMETOOLONG:
+        return StorageCause::PathTooLong;
+    case ENOLCK:
+        return StorageCause::NoLock;
+    case EIO:
+        return StorageCause::DiskError;
+    default:
+        return StorageCause::Other;
+    }
+}
 
 std::optional<std::string> MemoryStoreBackend::read(const StoreKey& key) {
     const auto found = _texts.find(key);

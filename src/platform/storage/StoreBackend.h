@@ -9,28 +9,61 @@
 
 namespace quarrow::inline platform {
 
+/// The kind of obstacle that keeps the game from saving, which the player is told in a few words.
+enum class StorageCause {
+    /// None of the kinds below, or not known.
+    Other,
+    /// The disk holds no more.
+    NoRoom,
+    /// The files would pass the process's file size limit.
+    FileSizeLimit,
+    /// The game may not write there (a folder or file of another user's, read-only or immutable).
+    NoRight,
+    /// Part of the path is a file, not a folder.
+    NotAFolder,
+    /// The path is too long for the saved game.
+    PathTooLong,
+    /// No lock can be had there, as on some network folders.
+    NoLock,
+    /// The disk answered with an error.
+    DiskError,
+};
+
+/// The kind of an error of the system met while saving.
+StorageCause causeOfError(int error);
+
 /// The stores cannot be opened or read.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, StorageCause cause = StorageCause::Other, std::string place = {},
+                          std::size_t excess = 0)
+        : std::runtime_error(what), cause(cause), place(std::move(place)), excess(excess) {}
+
+    StorageCause cause;
+    /// The file that cannot be used, where it is not the data folder itself.
+    std::string place;
+    /// By how many characters a path is too long.
+    std::size_t excess;
 };
 
 /// Another running game has the data folder.
 class DataFolderInUse : public StorageError {
 public:
-    using StorageError::StorageError;
+    explicit DataFolderInUse(const std::string& what) : StorageError(what) {}
 };
 
 /// The disk refused a read or a write, which it may take on another try.
 class DiskFault : public StorageError {
 public:
-    using StorageError::StorageError;
+    explicit DiskFault(const std::string& what, StorageCause cause = StorageCause::DiskError)
+        : StorageError(what, cause) {}
 };
 
-/// The disk had no room for what the opening of the saved game writes: another try may succeed once there is.
+/// The disk had no room for what the opening of the saved game writes (or the file size limit was reached): another
+/// try may succeed once there is.
 class NoRoom : public DiskFault {
 public:
-    using DiskFault::DiskFault;
+    explicit NoRoom(const std::string& what, StorageCause cause = StorageCause::NoRoom) : DiskFault(what, cause) {}
 };
 
 /// Why a write failed.
@@ -38,6 +71,7 @@ struct WriteFailure {
     /// The disk, or the share of it that the process may take, is full.
     bool noSpace = false;
     std::string reason = "the store cannot be written";
+    StorageCause cause = StorageCause::Other;
 };
 
 /// Names one local store. The empty path is the application's default location.
@@ -80,9 +114,11 @@ public:
     bool write(const StoreKey& key, const std::string& text) override;
 
     /// While full, every write fails as on a full disk.
-    void setFull(bool full) { _refusal = full ? std::optional(WriteFailure{true, "the disk is full"}) : std::nullopt; }
+    void setFull(bool full) {
+        _refusal = full ? std::optional(WriteFailure{true, "the disk is full", StorageCause::NoRoom}) : std::nullopt;
+    }
     /// From now on every write fails, for that reason.
-    void refuseWrites(std::string reason) { _refusal = WriteFailure{false, std::move(reason)}; }
+    void refuseWrites(WriteFailure failure) { _refusal = std::move(failure); }
     /// The number of writes that succeeded.
     int writeCount() const { return _writeCount; }
     WriteFailure lastFailure() const override { return _refusal.value_or(WriteFailure{}); }

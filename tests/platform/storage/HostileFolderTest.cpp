@@ -9,7 +9,13 @@
 #include "support/RuntimeTest.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+
+#include <cstdarg>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -23,6 +29,50 @@ namespace {
 /// Set by a test: every flock then fails with it, as on a network folder that keeps no locks.
 std::atomic<int> refusedLocks = 0;
 
+/// Set by a test: a file whose name ends so is then opened for reading alone, and any other opening of it fails with
+/// the error, as it does for a file of another user's, or an immutable one, whatever this test's user may do.
+struct Refusal {
+    std::string suffix;
+    int error = 0;
+};
+Refusal& refusedOpenings() {
+    static Refusal refusal;
+    return refusal;
+}
+
+bool refuses(const char* path, int flags) {
+    const Refusal& refusal = refusedOpenings();
+    return refusal.error != 0 && (flags & O_ACCMODE) != O_RDONLY && std::string_view(path).ends_with(refusal.suffix);
+}
+
+template <typename Open>
+int opened(const char* name, const char* path, int flags, va_list rest) {
+    static const auto usual = reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+    if (refuses(path, flags)) {
+        errno = refusedOpenings().error;
+        return -1;
+    }
+    return usual(path, flags, mode);
+}
+
+}
+
+// Stand in for the system's open in this test program, SQLite's among them.
+extern "C" int open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int descriptor = opened<int (*)(const char*, int, ...)>("open", path, flags, rest);
+    va_end(rest);
+    return descriptor;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int descriptor = opened<int (*)(const char*, int, ...)>("open64", path, flags, rest);
+    va_end(rest);
+    return descriptor;
 }
 
 // Stands in for the system's flock in this test program, and hands every call to it unless a test refuses locks.
@@ -39,10 +89,12 @@ extern "C" int flock(int descriptor, int operation) {
 namespace quarrow {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 using testing::SizeIs;
 
@@ -166,6 +218,55 @@ TEST_F(HostileFolderTest, AFolderWhereNoLockCanBeHadSavesNothingAndSaysSo) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing will be saved: cannot lock the data folder")));
 }
 
+// A lock, a saved game or a folder that the game may not write to is named with the system's own cause, read before
+// anything else could change it, and told once at the start: the saved game is still shown, and the folder held.
+TEST_F(HostileFolderTest, WhatCannotBeWrittenIsNamedWithItsCauseOnceAtTheStart) {
+    struct Case {
+        const char* refused;
+        bool lockThere;
+        bool saveThere;
+        std::string place;
+        int error;
+    };
+    for (const auto& [refused, lockThere, saveThere, place, error] : {
+             Case{"/stores.sqlite", true, true, "stores.sqlite", EACCES},
+             Case{"/stores.sqlite", true, true, "stores.sqlite", EPERM},
+             Case{"/lock", true, false, "lock", EACCES},
+             Case{"/lock", false, false, "", EACCES},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", refused, std::strerror(error)));
+        const TemporaryFolder data;
+        if (saveThere) {
+            openStorage(data.path());
+            ASSERT_TRUE(saves(5));
+            restart();
+        }
+        if (lockThere) {
+            writeFile(data.path() / "lock", {});
+        }
+        refusedOpenings() = {refused, error};
+        openStorage(data.path());
+        refusedOpenings() = {};
+        const std::string named = place.empty() ? data.path().string() : (data.path() / place).string();
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(fmt::format("Nothing will be saved: cannot write to {}: {}",
+                                                                      named, std::strerror(error)))));
+        const auto& obstacle = Storage::instance().cannotSave();
+        ASSERT_TRUE(obstacle);
+        EXPECT_EQ(obstacle->cause, StorageCause::NoRight);
+        EXPECT_EQ(obstacle->place, place.empty() ? "" : named);
+        EXPECT_FALSE(saves(6));
+        EXPECT_FALSE(saves(7));
+        EXPECT_THAT(takeProblems(), IsEmpty()) << "told again at a save";
+        if (saveThere) {
+            EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":5")));
+            std::optional<SqliteStoreBackend> second;
+            EXPECT_THROW(second.emplace(data.path()), DataFolderInUse);
+        }
+        LaunchOptions::current().dataDir.clear();
+        restart();
+    }
+}
+
 // One write that the disk refuses while the saved game is opened is tried again before the game gives up on saving.
 TEST_F(HostileFolderTest, AWriteThatTheDiskRefusesWhileTheSaveOpensIsTriedAgain) {
     DiskFaults faults;
@@ -191,6 +292,110 @@ TEST_F(HostileFolderTest, ASaveThatCouldNotOpenForWantOfRoomOpensOnceThereIsRoom
     EXPECT_FALSE(Storage::instance().cannotSave());
     EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":777")));
     EXPECT_TRUE(Storage::instance().settle());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+// A write that the file size limit refuses is told as that limit, not as a full disk: at the start, where the run
+// then saves nothing rather than wait for a room that the limit never gives, and in the middle of a run.
+TEST_F(HostileFolderTest, AFileSizeLimitIsNoFullDisk) {
+    DiskFaults faults;
+    faults.failNext(1000, EFBIG);
+    openStorage(folder.path());
+    EXPECT_THAT(takeProblems(),
+                ElementsAre(AllOf(HasSubstr("Nothing will be saved"), HasSubstr("the file size limit is reached"),
+                                  Not(HasSubstr("the disk is full")))));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_EQ(Storage::instance().cannotSave()->cause, StorageCause::FileSizeLimit);
+    EXPECT_FALSE(Storage::instance().cannotSave()->noSpace);
+    faults.failNext(0, 0);
+
+    const TemporaryFolder other;
+    openStorage(other.path());
+    ASSERT_TRUE(saves(1));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    rlimit small = usual;
+    small.rlim_cur = 256 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto store = LocalStore::open("current", "/");
+    store->set("long", std::string(300'000, 'x'));
+    EXPECT_FALSE(store->flush());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(Storage::instance().lastFailure().cause, StorageCause::FileSizeLimit);
+    EXPECT_THAT(takeProblems(),
+                ElementsAre(AllOf(HasSubstr("the file size limit is reached"), Not(HasSubstr("the disk is full")))));
+}
+
+/// While it lives, no temporary folder can be made, as in a full one.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder() {
+        if (const char* const usual = std::getenv("TMPDIR")) {
+            _usual = usual;
+        }
+        setenv("TMPDIR", "/dev/null/full", 1);
+    }
+    ~NoTemporaryFolder() { _usual ? setenv("TMPDIR", _usual->c_str(), 1) : unsetenv("TMPDIR"); }
+    NoTemporaryFolder(const NoTemporaryFolder&) = delete;
+    NoTemporaryFolder& operator=(const NoTemporaryFolder&) = delete;
+
+private:
+    std::optional<std::string> _usual;
+};
+
+/// A killed run's last commit that is only in the log, whose index is gone as from a save copied without it.
+void leaveInTheLogAlone(const std::filesystem::path& folder, int gems) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / SqliteStoreBackend::FILE_NAME).c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string sql = fmt::format("REPLACE INTO stores VALUES ('current', '/', '{{\"gems\":{}}}')", gems);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    std::filesystem::remove(folder / (std::string(SqliteStoreBackend::FILE_NAME) + "-shm"));
+}
+
+// A full disk, and no room for the copy that would read the log: the file alone shows older progress, which is never
+// written over the saved game, even once there is room; the folder stays the game's meanwhile, and the next start
+// reads what was saved last.
+TEST_F(HostileFolderTest, ASaveThatAFullDiskLetsBeReadOnlyInPartIsNeverWrittenOver) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves(500));
+    restart();
+    leaveInTheLogAlone(folder.path(), 888);
+
+    {
+        const NoTemporaryFolder noRoomThereEither;
+        DiskFaults faults;
+        faults.failNext(1000, ENOSPC);
+        openStorage(folder.path());
+    }
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the last progress cannot be read until the disk has room")));
+    const auto& obstacle = Storage::instance().cannotSave();
+    ASSERT_TRUE(obstacle);
+    EXPECT_TRUE(obstacle->progressHidden);
+    EXPECT_EQ(obstacle->cause, StorageCause::NoRoom);
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":500")));
+    std::optional<SqliteStoreBackend> second;
+    EXPECT_THROW(second.emplace(folder.path()), DataFolderInUse);
+    EXPECT_FALSE(saves(501));
+    EXPECT_FALSE(Storage::instance().settle());
+    takeProblems();
+
+    restart();
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":888")));
+}
+
+// A game that waits for room keeps the folder from its start: a second game is refused as one beside a running game.
+TEST_F(HostileFolderTest, AGameThatWaitsForRoomKeepsTheFolder) {
+    DiskFaults faults;
+    faults.failNext(1000, ENOSPC);
+    openStorage(folder.path());
+    takeProblems();
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    std::optional<SqliteStoreBackend> second;
+    EXPECT_THROW(second.emplace(folder.path()), DataFolderInUse);
+    faults.failNext(0, 0);
+    EXPECT_TRUE(saves(3));
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 

@@ -22,28 +22,57 @@ std::string shownFolder(const std::string& folder) {
            utf8::slice(folder, length - (LONGEST_FOLDER - FOLDER_START - 1));
 }
 
-/// The reason names the folder as well.
-std::string shownReason(std::string reason, const std::string& folder) {
-    if (const std::size_t at = folder.empty() ? std::string::npos : reason.find(folder); at != std::string::npos) {
-        reason.replace(at, folder.size(), shownFolder(folder));
+/// A few words for each kind of cause, in the player's language; the system's own words are for the log.
+std::string causeOf(const SavingObstacle& obstacle) {
+    switch (obstacle.cause) {
+    case StorageCause::NoRoom:
+        return _("The disk is full.");
+    case StorageCause::FileSizeLimit:
+        return _("The game's files have reached the size limit that the system sets.");
+    case StorageCause::NoRight:
+        return _("The game is not allowed to write there.");
+    case StorageCause::NotAFolder:
+        return _("Part of this path is not a folder.");
+    case StorageCause::PathTooLong:
+        // Translators: %1 is a number of characters.
+        return Z_("This path is %1 characters too long.", std::to_string(obstacle.excess));
+    case StorageCause::NoLock:
+        return _("The game cannot lock its files there.");
+    case StorageCause::DiskError:
+        return _("The disk reported an error.");
+    case StorageCause::Other:
+        break;
     }
-    return reason;
+    return _("The device could not write there.");
 }
 
-std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::string& folder, const std::string& reason) {
+std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::optional<SavingObstacle>& obstacle) {
     switch (cause) {
     case WMemoryMessageBox::Cause::SavesNothing:
-        // Translators: %1 is the folder of the saved game; %2 is the system's reason, which stays in English.
-        return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n(%2)\nPlease make sure that this "
+        if (obstacle && !obstacle->place.empty()) {
+            // Translators: %1 is a file of the saved game; %2 says why it cannot be written, in a sentence.
+            return Z_("Nothing you do now will be saved: the game cannot write to its file\n%1\n%2\nPlease make sure "
+                      "that this file can be written to, then start the game again.",
+                      shownFolder(obstacle->place), causeOf(*obstacle));
+        }
+        // Translators: %1 is the folder of the saved game; %2 says why the game cannot save there, in a sentence.
+        return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n%2\nPlease make sure that this "
                   "folder can be written to, then start the game again.",
-                  shownFolder(folder), shownReason(reason, folder));
+                  shownFolder(obstacle ? obstacle->folder.string() : ""),
+                  obstacle ? causeOf(*obstacle) : _("The device could not write there."));
     case WMemoryMessageBox::Cause::NoRoomYet:
         return _(
             "The disk is full, so nothing can be saved for now. Please free some space: your progress will be saved "
             "again as soon as there is room.");
+    case WMemoryMessageBox::Cause::ProgressHidden:
+        return _("The disk is full, so your last progress cannot be shown yet, and nothing you do now will be saved, "
+                 "so that it stays as it is. Please free some space, then start the game again.");
     case WMemoryMessageBox::Cause::Stalled:
         return _("Your progress was saved, but the device is slow to keep it safe. If another program is using the "
                  "game's files, please close it.");
+    case WMemoryMessageBox::Cause::SyncsRefused:
+        return _("The device refuses to keep your progress safe, so a power cut could take it. Please check the "
+                 "device's storage.");
     case WMemoryMessageBox::Cause::NotSaved:
         return _("Your progress was not saved: the device could not write it. Please check your storage settings.");
     case WMemoryMessageBox::Cause::NoSpace:
@@ -54,20 +83,20 @@ std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::string& fol
 
 }
 
-void WMemoryMessageBox::request(Cause cause, const std::string& folder, const std::string& reason) {
+void WMemoryMessageBox::request(Cause cause, const std::optional<SavingObstacle>& obstacle) {
     TamselMessageBoxManager& manager = TamselMessageBoxManager::instance();
     if (!manager.sequencer()) {
-        manager.startupPendingMbClass = [=] { return make<WMemoryMessageBox>(cause, folder, reason); };
+        manager.startupPendingMbClass = [=] { return make<WMemoryMessageBox>(cause, obstacle); };
     } else if (!manager.hasMessageBoxOfType<WMemoryMessageBox>() &&
                !manager.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>()) {
-        make<WMemoryMessageBox>(cause, folder, reason)->sequence();
+        make<WMemoryMessageBox>(cause, obstacle)->sequence();
     }
 }
 
-WMemoryMessageBox::WMemoryMessageBox(Cause cause, const std::string& folder, const std::string& reason)
+WMemoryMessageBox::WMemoryMessageBox(Cause cause, const std::optional<SavingObstacle>& obstacle)
     : ClassicInfoMessageBox(make<BaseContentFormater>(PopupContent{
           .title = _("Oops... something went wrong"),
-          .description = descriptionOf(cause, folder, reason),
+          .description = descriptionOf(cause, obstacle),
           .picture = Classes::getInstance("ErrorIcon").as<DisplayObject>(),
       })) {}
 

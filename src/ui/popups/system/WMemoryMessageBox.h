@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/storage/Storage.h"
 #include "ui/popups/ClassicInfoMessageBox.h"
+
+#include <optional>
 
 namespace quarrow::inline ui {
 
@@ -15,18 +18,22 @@ public:
         NotSaved,
         /// The writes succeed, and do not become durable: another program holds the file, or the disk is slow.
         Stalled,
-        /// At the start: nothing can be saved in this run, in the folder given, for the reason given.
+        /// The writes succeed, and the disk refuses to make them durable.
+        SyncsRefused,
+        /// At the start: nothing can be saved in this run, in the folder or file of the obstacle, for its cause.
         SavesNothing,
         /// At the start: nothing can be saved until the disk has room.
         NoRoomYet,
+        /// At the start: the disk is full, and what was saved last cannot be read yet, so nothing is saved over it.
+        ProgressHidden,
     };
 
-    /// Has one shown as soon as that can be done, unless one is already up or on its way. The folder and the reason
-    /// are those of a run that saves nothing.
-    static void request(Cause cause = Cause::NoSpace, const std::string& folder = {}, const std::string& reason = {});
+    /// Has one shown as soon as that can be done, unless one is already up or on its way. The obstacle is that of a
+    /// run that saves nothing.
+    static void request(Cause cause = Cause::NoSpace, const std::optional<SavingObstacle>& obstacle = std::nullopt);
 
-    explicit WMemoryMessageBox(Cause cause = Cause::NoSpace, const std::string& folder = {},
-                               const std::string& reason = {});
+    explicit WMemoryMessageBox(Cause cause = Cause::NoSpace,
+                               const std::optional<SavingObstacle>& obstacle = std::nullopt);
 };
 
 }
