@@ -297,7 +297,10 @@ TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolder
     launchToStartScreen();
     const std::string said = expectStoragePopup();
     EXPECT_THAT(said, HasSubstr("Nothing you do now will be saved"));
+    // The folder and the cause stand on lines of their own, in the player's language.
     EXPECT_THAT(said, HasSubstr(options.game.dataDir.string() + " Part of this path is not a folder. Please"));
+    EXPECT_THAT(description, IsSupersetOf(std::vector<std::string>{options.game.dataDir.string(),
+                                                                   "Part of this path is not a folder."}));
     setGems(9);
     game().advance(2000);
     EXPECT_FALSE(storagePopupComes()) << "told again";
@@ -325,6 +328,7 @@ TEST_F(StorageFailureTest, AnUnusableDataFolderIsToldOnceAtTheStartWithTheFolder
     launchToStartScreen();
     EXPECT_THAT(expectStoragePopup("OUPS... UN PROBLÈME EST SURVENU"),
                 HasSubstr("/file/data Une partie de ce chemin n’est pas un dossier. Vérifie"));
+    EXPECT_THAT(description, Contains("Une partie de ce chemin n’est pas un dossier."));
     EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
     useOptions(Driver::defaults());
 }

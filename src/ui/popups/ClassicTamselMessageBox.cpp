@@ -6,6 +6,7 @@
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
 #include "platform/input/MouseEvents.h"
 #include "ui/popups/formaters/MobileContentFormater.h"
 
@@ -121,9 +122,14 @@ void ClassicTamselMessageBox::formatDescription(const std::string& text, const R
         target->setText(line);
         return target->textWidth();
     };
-    const std::string wrapped = referenceWidth != 0 && !_formater->overridePictureWidthAlgo()
-                                    ? PopupText::wrapByPixels(text, referenceWidth, measure)
-                                    : PopupText::wrapByCharacters(text, {referenceWidth, _narrowestWrap, cTfWMax()});
+    const auto wrap = [&](std::string_view part) {
+        return referenceWidth != 0 && !_formater->overridePictureWidthAlgo()
+                   ? PopupText::wrapByPixels(part, referenceWidth, measure)
+                   : PopupText::wrapByCharacters(part, {referenceWidth, _narrowestWrap, cTfWMax()});
+    };
+    std::vector<std::string> lines = _formater->keepsLineBreaks() ? split(text, "\n") : std::vector{text};
+    std::ranges::transform(lines, lines.begin(), wrap);
+    const std::string wrapped = join(lines, "\n");
     target->setAutoSize(AutoSize::Left);
     updateDescription(target, wrapped);
     target->setSelectable(false);

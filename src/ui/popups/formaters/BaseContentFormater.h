@@ -11,6 +11,9 @@ struct PopupContent {
     Ref<DisplayObject> picture = nullptr;
     /// Wrap the description by characters even when there is a picture to measure it against.
     bool overridePictureWidthAlgo = false;
+    /// Each line of the description is wrapped on its own, so that what stands on a line of its own (a folder, a
+    /// cause) stays there.
+    bool keepsLineBreaks = false;
     /// A coloured button hides the popup after its callback.
     bool closeOnButtonTrigger = true;
     bool useCloseButton = true;
@@ -27,6 +30,7 @@ public:
     virtual std::string description() const { return _content.description; }
     virtual Ref<DisplayObject> picture() { return _content.picture; }
     virtual bool overridePictureWidthAlgo() const { return _content.overridePictureWidthAlgo; }
+    bool keepsLineBreaks() const { return _content.keepsLineBreaks; }
     virtual bool closeOnButtonTrigger() const { return _content.closeOnButtonTrigger; }
     virtual bool useCloseButton() const { return _content.useCloseButton; }
     virtual bool isButtonsHAlign() const { return _content.isButtonsHAlign; }

@@ -98,6 +98,7 @@ WMemoryMessageBox::WMemoryMessageBox(Cause cause, const std::optional<SavingObst
           .title = _("Oops... something went wrong"),
           .description = descriptionOf(cause, obstacle),
           .picture = Classes::getInstance("ErrorIcon").as<DisplayObject>(),
+          .keepsLineBreaks = true,
       })) {}
 
 }
