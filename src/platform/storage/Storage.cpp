@@ -122,16 +122,20 @@ bool Storage::write(const StoreKey& key, const std::string& text) {
     const bool written = _backend->write(key, text);
     if (written) {
         _unwritten.erase(key);
+        _toldFailures.erase(key);
         writeAgain();
     } else if (holds(key, text)) {
         _unwritten.erase(key);
     } else {
         _unwritten.insert_or_assign(key, text);
     }
-    // A run that saves nothing said so once, at its start.
+    // A run that saves nothing said so once, at its start; a store that fails again for the same reason was told of.
     if (!written && !_cannotSave) {
-        Log::warning(
-            fmt::format("A save failed: the store \"{}\" was not written: {}", key.name, lastFailure().reason));
+        const std::string reason = lastFailure().reason;
+        if (const auto [told, fresh] = _toldFailures.try_emplace(key, reason); fresh || told->second != reason) {
+            told->second = reason;
+            Log::warning(fmt::format("A save failed: the store \"{}\" was not written: {}", key.name, reason));
+        }
     }
     watchForStall();
     return written;
@@ -149,6 +153,7 @@ void Storage::writeAgain() {
     for (auto pending = _unwritten.begin(); pending != _unwritten.end();) {
         if (_backend->write(pending->first, pending->second)) {
             Log::debug(fmt::format("The store \"{}\", whose last write had failed, is written", pending->first.name));
+            _toldFailures.erase(pending->first);
             pending = _unwritten.erase(pending);
         } else {
             ++pending;

@@ -140,6 +140,9 @@ private:
     std::vector<std::string> _journalsAside;
     /// The stores whose last write failed, with the text that was lost.
     std::map<StoreKey, std::string> _unwritten;
+    /// The stores whose failure was told, with its reason: told again only once they are written, or the reason
+    /// changes.
+    std::map<StoreKey, std::string> _toldFailures;
     bool _stalled = false;
     /// No folder could be used, which was told at the start.
     std::optional<SavingObstacle> _cannotSave;

@@ -326,6 +326,29 @@ TEST_F(HostileFolderTest, AFileSizeLimitIsNoFullDisk) {
                 ElementsAre(AllOf(HasSubstr("the file size limit is reached"), Not(HasSubstr("the disk is full")))));
 }
 
+// A store that keeps failing is told once for each cause, and again once it has been written.
+TEST_F(HostileFolderTest, AStoreThatKeepsFailingIsToldOnceForEachCause) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves(1));
+    DiskFaults faults;
+    faults.failNext(1000, ENOSPC);
+    for (int gems = 2; gems < 6; ++gems) {
+        EXPECT_FALSE(saves(gems));
+    }
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("(the disk is full)")));
+    faults.failNext(1000, EIO);
+    EXPECT_FALSE(saves(6));
+    EXPECT_FALSE(saves(7));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("disk I/O error")));
+    faults.failNext(0, 0);
+    ASSERT_TRUE(saves(8));
+    faults.failNext(1000, EIO);
+    EXPECT_FALSE(saves(9));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("disk I/O error")));
+    faults.failNext(0, 0);
+    EXPECT_TRUE(Storage::instance().settle());
+}
+
 /// While it lives, no temporary folder can be made, as in a full one.
 class NoTemporaryFolder {
 public:
