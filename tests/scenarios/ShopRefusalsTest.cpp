@@ -1,4 +1,6 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr double WAIT_MS = 2000;
 /// A little more than the store is waited for.
 constexpr double NO_ANSWER_MS = 16'000;
+constexpr std::array BOOSTERS{13, 15, 16, 74, 76, 77, 78};
 
 template <class Popup>
 bool isShowing() {
@@ -46,7 +49,7 @@ protected:
     static bool phone() { return GetParam() == LayoutKind::Phone; }
     static std::string productId(std::string_view gemPack) { return (phone() ? "pps_" : "pp_") + std::string(gemPack); }
 
-    /// A player who knows about gems, on the first screen, with these gems.
+    /// A player who knows about gems and has every booster, on the first screen, with these gems.
     void enter(int withGems) {
         game().launch();
         ASSERT_TRUE(game().advanceUntil([] {
@@ -57,6 +60,11 @@ protected:
             presetStepsWon(*bean<ProgressController>("progressController"), 20);
         }
         finishFirstUse();
+        const auto gameModel = bean<GameModel>("gameModel");
+        for (const int booster : BOOSTERS) {
+            gameModel->boostersInventory()->addBooster(booster, 0);
+            gameModel->rewardedBoostersInventory()->addBooster(booster, 0);
+        }
         PpModel& balance = *bean<PpModel>("ppModel");
         balance.updatePpTo(withGems);
         balance.save();

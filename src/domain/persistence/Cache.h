@@ -14,6 +14,8 @@ public:
     virtual ~ICacheRewardable() = default;
     virtual bool doReward(const MobileReward& reward) = 0;
     virtual bool rollback(const MobileReward& reward) = 0;
+    /// Keeps a reward paid for that the model cannot apply yet, to apply it once it can.
+    virtual bool keep(const MobileReward&) { return false; }
 };
 
 /// The reward registry: offers a reward to the models in order of registration, until one takes it.
@@ -26,6 +28,8 @@ public:
     /// False when no model took the reward.
     bool reward(const MobileReward& reward) { return offer(&ICacheRewardable::doReward, reward); }
     bool rollback(const MobileReward& reward) { return offer(&ICacheRewardable::rollback, reward); }
+    /// For a reward paid for that no model took: false when none keeps it either.
+    bool keep(const MobileReward& reward) { return offer(&ICacheRewardable::keep, reward); }
 
 private:
     friend Maker;

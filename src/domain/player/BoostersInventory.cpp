@@ -10,6 +10,16 @@
 #include <numeric>
 
 namespace quarrow::inline domain {
+namespace {
+
+/// The record's field of the boosters kept until they unlock; the ids of the counts are numbers.
+constexpr std::string_view FIELD_KEPT = "kept";
+
+int capped(double count) {
+    return toInt32(std::clamp<double>(count, 0, BoBooster::MAX_AMOUNT));
+}
+
+}
 
 void BoostersInventory::construct() {
     MobileCachable::construct();
@@ -32,7 +42,9 @@ std::vector<int> BoostersInventory::getBoosterIdsOwned() const {
 }
 
 void BoostersInventory::addBooster(int id, int quantity) {
-    setCount(id, double(getBoostersCount(id)) + quantity);
+    const int kept = keptCount(id);
+    _kept.erase(id);
+    setCount(id, double(getBoostersCount(id)) + quantity + kept);
     save();
     _dispatcher->bubble(GameEvent::BOOSTER_INVENTORY_CHANGED, id);
 }
@@ -60,22 +72,39 @@ bool BoostersInventory::rollback(const MobileReward& reward) {
     return true;
 }
 
+bool BoostersInventory::keep(const MobileReward& reward) {
+    if (_keeping != Keeping::UntilUnlocked || reward.type() != MobileReward::TYPE_ITEM ||
+        isBoosterUnlocked(reward.value())) {
+        return false;
+    }
+    _kept[reward.value()] = capped(double(keptCount(reward.value())) + 1);
+    save();
+    return true;
+}
+
 bool BoostersInventory::accepts(const MobileReward& reward) const {
     return reward.type() == MobileReward::TYPE_ITEM && isBoosterUnlocked(reward.value());
 }
 
 void BoostersInventory::setCount(int id, double count) {
-    _counts[id] = toInt32(std::clamp<double>(count, 0, BoBooster::MAX_AMOUNT));
+    _counts[id] = capped(count);
+}
+
+void BoostersInventory::readCounts(const Json& counts, std::map<int, int>& into) {
+    if (!counts.is_object()) {
+        return;
+    }
+    for (const auto& [name, count] : counts.items()) {
+        if (const auto id = parseNumber(name)) {
+            into[toInt32(*id)] = capped(json::number(count).value_or(0));
+        }
+    }
 }
 
 void BoostersInventory::fromObject(const Json& record) {
-    if (!record.is_object()) {
-        return;
-    }
-    for (const auto& [name, count] : record.items()) {
-        if (const auto id = parseNumber(name)) {
-            setCount(toInt32(*id), json::number(count).value_or(0));
-        }
+    readCounts(record, _counts);
+    if (json::has(record, FIELD_KEPT)) {
+        readCounts(json::field(record, FIELD_KEPT), _kept);
     }
 }
 
@@ -83,6 +112,12 @@ Json BoostersInventory::toObject() const {
     Json record = Json::object();
     for (const auto& [id, count] : _counts) {
         record[std::to_string(id)] = count;
+    }
+    if (!_kept.empty()) {
+        Json& kept = record[std::string(FIELD_KEPT)];
+        for (const auto& [id, count] : _kept) {
+            kept[std::to_string(id)] = count;
+        }
     }
     return record;
 }

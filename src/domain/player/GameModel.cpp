@@ -27,7 +27,8 @@ void GameModel::wire(Wiring& wiring) {
 }
 
 void GameModel::createInventories() {
-    _boostersInventory = make<BoostersInventory>(_plateformSerializer, _dispatcher, "boosts");
+    _boostersInventory =
+        make<BoostersInventory>(_plateformSerializer, _dispatcher, "boosts", BoostersInventory::Keeping::UntilUnlocked);
     _rewardedBoostersInventory = make<BoostersInventory>(_globalSerializer, _dispatcher, "boosts_rewarded");
 }
 

@@ -93,7 +93,10 @@ void MobileBuyableItemInfo::credit(const SaleAnswer& answer) {
         const int before = balance ? balance->pp() : 0;
         Delivery delivery{.rewards = rewards};
         for (const MobileReward& reward : rewards) {
-            Cache::instance().reward(reward);
+            // What is paid for is handed out whole: a booster that is still locked waits for its unlock.
+            if (!Cache::instance().reward(reward) && Cache::instance().keep(reward)) {
+                delivery.kept.push_back(reward);
+            }
             delivery.gems += reward.type() == MobileReward::TYPE_PP ? reward.value() : 0;
         }
         delivery.creditedGems = balance ? balance->pp() - before : delivery.gems;

@@ -13,6 +13,8 @@ struct SaleAnswer;
 struct Delivery {
     /// The terms written for its sale, else, for an order sold without them, the catalogue's rewards.
     std::vector<MobileReward> rewards;
+    /// Of those, the boosters that are kept until they unlock.
+    std::vector<MobileReward> kept;
     /// The gems among the rewards, and of those the gems that the balance took.
     int gems = 0;
     int creditedGems = 0;

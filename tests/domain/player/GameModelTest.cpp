@@ -176,6 +176,31 @@ TEST_F(GameModelTest, ARewardGoesToTheFirstModelThatTakesIt) {
     EXPECT_THAT(changed, ElementsAre(15, 16, 13));
 }
 
+// A booster paid for while it is locked stays out of sight, in the save, and comes with its unlock.
+TEST_F(GameModelTest, ABoosterPaidForBeforeItUnlocksIsKeptUntilItDoes) {
+    start(Json::parse(R"({"boosts": {"15": 0}})"));
+    Cache& registry = Cache::instance();
+    EXPECT_FALSE(registry.keep({MobileReward::TYPE_ITEM, 15})) << "an unlocked booster is taken, not kept";
+    EXPECT_FALSE(registry.keep({MobileReward::TYPE_PP, 10}));
+    for (const int id : {77, 77, 76}) {
+        ASSERT_FALSE(registry.reward({MobileReward::TYPE_ITEM, id}));
+        EXPECT_TRUE(registry.keep({MobileReward::TYPE_ITEM, id}));
+    }
+    EXPECT_EQ(current()->get("boosts"), Json::parse(R"({"15": 0, "kept": {"76": 1, "77": 2}})"));
+    EXPECT_FALSE(model->boostersInventory()->isBoosterUnlocked(77));
+    EXPECT_EQ(model->boostersInventory()->numBoosterUnllocked(), 1);
+
+    start(current()->data());
+    BoostersInventory& boosters = *model->boostersInventory();
+    EXPECT_EQ(boosters.keptCount(77), 2);
+    boosters.addBooster(77);
+    boosters.addBooster(76, 0);
+    boosters.addBooster(76);
+    EXPECT_EQ(boosters.getBoostersCount(77), 3);
+    EXPECT_EQ(boosters.getBoostersCount(76), 2) << "the kept boosters come once, with the unlock";
+    EXPECT_EQ(current()->get("boosts"), Json({{"15", 0}, {"76", 2}, {"77", 3}}));
+}
+
 TEST_F(GameModelTest, TheNetworksReturnAsksForASyncExceptOnAGrid) {
     start();
     int requests = 0;

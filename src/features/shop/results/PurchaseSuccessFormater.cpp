@@ -12,6 +12,8 @@
 #include "lumo/context/TamselConfig.h"
 #include "lumo/i18n/Translate.h"
 
+#include <algorithm>
+
 namespace quarrow::inline features {
 namespace {
 
@@ -50,6 +52,29 @@ std::string keptGems(int held) {
     }
     return held == 1 ? Z_("%1\u00A0Gem is kept for you and comes in as you spend Gems.", held)
                      : Z_("%1\u00A0Gems are kept for you and come in as you spend Gems.", held);
+}
+
+/// The boosters paid for while they were locked, which wait for their unlock.
+std::string keptBoosters(const std::vector<MobileReward>& kept) {
+    if (kept.empty()) {
+        return "";
+    }
+    const std::string boosters = StarterPackPurchaseHelper::rewardsToString(kept);
+    return kept.size() == 1 ? Z_("%1 is kept for you until it unlocks.", boosters)
+                            : Z_("%1 are kept for you until they unlock.", boosters);
+}
+
+/// The rewards less one of each that was kept.
+std::vector<MobileReward> withoutKept(std::vector<MobileReward> rewards, const std::vector<MobileReward>& kept) {
+    for (const MobileReward& reward : kept) {
+        const auto found = std::ranges::find_if(rewards, [&](const MobileReward& given) {
+            return given.type() == reward.type() && given.value() == reward.value();
+        });
+        if (found != rewards.end()) {
+            rewards.erase(found);
+        }
+    }
+    return rewards;
 }
 
 std::string sentences(const std::string& first, const std::string& second) {
@@ -201,17 +226,16 @@ void PurchaseSuccessFormater::describeGood() {
 
 // A pack says what its own order handed out: the terms written for its sale, whenever its order arrives and whatever
 // else is being sold meanwhile, or, for an order sold without them, the catalogue's row. Its gems are those that the
-// balance took, and those that it could not hold are said to be kept.
+// balance took, and those that it could not hold are said to be kept, as are the boosters that wait for their unlock.
 void PurchaseSuccessFormater::describePack() {
     const Ref<BoPack> pack = PackTexts::packOf(_info->buyableProduct()->baseItemId());
     const Delivery delivery = deliveryOf(*_info);
-    const auto rewards = withGemsCredited(delivery.rewards, delivery.creditedGems);
-    _title = packTitle(countOf(delivery.rewards, MobileReward::TYPE_ITEM) > 0,
-                       countOf(delivery.rewards, MobileReward::TYPE_HP) > 0);
+    const auto rewards = withGemsCredited(withoutKept(delivery.rewards, delivery.kept), delivery.creditedGems);
+    _title = packTitle(countOf(rewards, MobileReward::TYPE_ITEM) > 0, countOf(rewards, MobileReward::TYPE_HP) > 0);
     const std::string contents = deliveredContents(rewards);
     const std::string added =
         pack && !contents.empty() ? Z_("%1: %2 added to your inventory!", _(pack->packName()), contents) : "";
-    _description = sentences(added, keptGems(delivery.heldGems()));
+    _description = sentences(sentences(added, keptGems(delivery.heldGems())), keptBoosters(delivery.kept));
 }
 
 int PurchaseSuccessFormater::getPpAmountFrom(const Ref<MobileBuyableItemInfo>& info,
