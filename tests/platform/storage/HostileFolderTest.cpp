@@ -153,15 +153,17 @@ TEST_F(HostileFolderTest, WhatIsNoFileWhereTheSaveKeepsItsFilesIsNeverWaitedOn) 
 }
 
 // A link where the lock or the saved game goes would have the game create, lock or write to a file elsewhere (a user's
-// file, one in a folder of the system, or the target of a link to nothing): the link goes aside as it stands, and what
-// it links to stays as it was.
+// file, a folder, or the target of a link to nothing, with the saved game's journal beside it): the link goes aside as
+// it stands, and what it links to stays as it was. Every target lies in the test's own folder, so that a link that is
+// followed writes there, and never beside a file of the system.
 TEST_F(HostileFolderTest, ALinkWhereTheLockOrTheSaveGoesIsSetAsideUntouched) {
     const auto usersFile = folder.path() / "letter.txt";
     writeFile(usersFile, asBytes("Dear"));
     const auto nowhere = folder.path() / "nowhere";
-    for (const auto& [name, target] :
-         {std::pair{"lock", usersFile}, std::pair{"lock", nowhere},
-          std::pair{"stores.sqlite", std::filesystem::path("/dev/null")}, std::pair{"stores.sqlite", nowhere}}) {
+    const auto usersFolder = folder.path() / "documents";
+    std::filesystem::create_directory(usersFolder);
+    for (const auto& [name, target] : {std::pair{"lock", usersFile}, std::pair{"lock", nowhere},
+                                       std::pair{"stores.sqlite", usersFolder}, std::pair{"stores.sqlite", nowhere}}) {
         SCOPED_TRACE(fmt::format("{} -> {}", name, target.string()));
         const auto data = folder.path() / fmt::format("{}-{}", name, target.filename().string());
         std::filesystem::create_directories(data);
@@ -175,7 +177,10 @@ TEST_F(HostileFolderTest, ALinkWhereTheLockOrTheSaveGoesIsSetAsideUntouched) {
     }
     EXPECT_EQ(asText(readFile(usersFile)), "Dear");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
-    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+    EXPECT_TRUE(std::filesystem::is_empty(usersFolder));
+    for (const char* beside : {"documents-journal", "documents-wal", "nowhere-journal", "nowhere-wal"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / beside)) << beside;
+    }
 }
 
 // The lock deleted under a running game, a second one would lock a new lock of its own and share the folder in silence,
