@@ -461,10 +461,11 @@ TEST_F(HostileFolderTest, AStoreWhoseLastWriteFailedIsWrittenAgainOnceTheDiskTak
     ASSERT_TRUE(saves(2, "third"));
     EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":777")));
     faults.failNext(1000, EIO);
+    EXPECT_FALSE(saves(1, "other"));
     EXPECT_FALSE(saves(3, "third"));
     takeProblems();
     EXPECT_FALSE(Storage::instance().settle());
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("lost: \"third\" could not be written")));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("lost: \"third\" could not be written (")));
 }
 
 }
