@@ -305,16 +305,17 @@ std::vector<Json> savedTermsOf(StoreBackend& disk, const std::string& productId)
     return terms;
 }
 
+// A refused sale's terms are of no order: the save forgets them, so that a later order of the product, one sold on
+// another device with no terms of its own, credits the catalogue's pack rather than the refused sale's.
 TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgottenOnDisk) {
     inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
         dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
         ASSERT_THAT(savedTermsOf(*disk, "pp_starter_1"), testing::SizeIs(1));
         store().reportError();
-        EXPECT_THAT(savedTermsOf(*disk, "pp_starter_1"), IsEmpty()) << "forgotten in memory only";
+        EXPECT_THAT(savedTermsOf(*disk, "pp_starter_1"), IsEmpty()) << "the refused terms are still on disk";
 
         kill(disk);
         fetchDetails();
-        // Sold elsewhere, as on another device: the catalogue's pack.
         store().charge("pp_starter_1");
         store().reportUnconfirmed();
         EXPECT_EQ(gems().pp(), 50);
@@ -386,7 +387,7 @@ TEST_F(PurchaseQueueTest, TheCapCountsWhatIsBeingBoughtAndALateOrderLosesNoGem) 
         EXPECT_THAT(shop().shown, ElementsAre("beyond the cap pp_50")) << "the two would pass the cap";
         advance(15'500);
         buy("pp_50");
-        EXPECT_THAT(store().purchasesAsked, ElementsAre("pp_50", "pp_50")) << "a given-up sale holds the next one up";
+        ASSERT_THAT(store().purchasesAsked, ElementsAre("pp_50", "pp_50")) << "a given-up sale holds the next one up";
         // The sale being bought is answered first, while the given-up sale of the same product is still open.
         store().report(store().charge("pp_50", store().tagsAsked[1]));
         EXPECT_THAT(outcomes, ElementsAre("failed pp_50", "failed pp_50", "bought pp_50"))
