@@ -324,6 +324,21 @@ TEST_F(PurchaseQueueTest, TheTermsOfASaleThatTheStoreRefusesAreForgottenOnDisk) 
     });
 }
 
+// The store may refuse a sale only once the game that asked for it has been killed: the next run, which never asked
+// for it, forgets its terms on disk all the same, by the tag that the refusal carries.
+TEST_F(PurchaseQueueTest, TheTermsOfAnEarlierRunsSaleAreForgottenOnDiskWhenTheStoreRefusesIt) {
+    inEachWayOfSaving([this](const std::shared_ptr<HeldDisk>& disk) {
+        dispatcher().bubble(GameEvent::BUY_EVENT, starterPackSale());
+        ASSERT_THAT(store().tagsAsked, testing::SizeIs(1));
+        const std::string tag = store().tagsAsked[0];
+        kill(disk);
+        fetchDetails();
+        ASSERT_THAT(savedTermsOf(*disk, "pp_starter_1"), testing::SizeIs(1));
+        store().refuse("pp_starter_1", tag);
+        EXPECT_THAT(savedTermsOf(*disk, "pp_starter_1"), IsEmpty()) << "the refused terms are still on disk";
+    });
+}
+
 // A store may answer a purchase after the queue has given up waiting for it, while another is being bought: each
 // answer reaches its own sale, whether the refusal names it or is the oldest one open.
 TEST_F(PurchaseQueueTest, ALateAnswerReachesItsOwnSaleAndLeavesTheCurrentOneAlone) {
