@@ -135,6 +135,7 @@ TEST(CatalogueChecksTest, ANumberKeptApartFromItsNounIsAFault) {
         {"%1 Gems added", {"\"%1\" is kept apart from its noun by a plain space"}},
         {"%1\u00A0Gems added, 3\u00A0seconds left", {}},
         {"finish Episode #%1.", {"\"#%1\" is kept apart from the word before it by a plain space"}},
+        {"win task #%1", {"\"#%1\" is kept apart from the word before it by a plain space"}},
         {"Season %1 episodes", {"\"%1\" is kept apart from the word before it by a plain space"}},
         {"Season\u00A0%1 episodes, Episode\u00A0#%2", {}},
         {"3 in a row, at 19:00, %1 quest", {}},
