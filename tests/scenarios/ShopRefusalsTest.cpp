@@ -20,6 +20,8 @@
 #include "support/PhoneScenario.h"
 #include "support/Scenario.h"
 
+#include <fmt/format.h>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -181,8 +183,8 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
 }
 
 // The store answers a pack of 1000 after the game has given up on it, when other gems have filled the balance: what
-// it holds is credited, the rest is kept until there is room for it, and the popup says both. Once the sale is
-// answered, the word that the store had not answered it is gone.
+// it holds is credited, the rest is kept until there is room for it, and the popup says both, as the bank's credit line
+// does then. Once the sale is answered, the word that the store had not answered it is gone.
 TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCreditedAndKept) {
     const struct {
         int balance;
@@ -209,6 +211,13 @@ TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited
         game().advance(WAIT_MS);
         EXPECT_FALSE(isShowing<ClassicPurchaseFailMessageBox>()) << "the store was said not to have answered";
         EXPECT_FALSE(isShowing<ClassicPurchaseSuccessMessageBox>());
+        // The bank's credit line tells the kept gems beside the balance.
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+        game().advance(WAIT_MS);
+        EXPECT_TRUE(showsWords(fmt::format("Current credit 9999 (+{} kept)", balance.heldGems())));
+        game().key({.key = Key::Back});
+        game().advance(WAIT_MS);
         balance.spend(balance.heldGems());
         balance.updatePpTo(8990);
         balance.save();
