@@ -9,9 +9,11 @@
 #include "drive/Player.h"
 #include "drive/StepJump.h"
 #include "features/play/GameController.h"
+#include "lumo/context/events/StoreEvents.h"
 #include "lumo/time/Time.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Context.h"
+#include "platform/tween/Tweens.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/PhoneScenario.h"
@@ -236,6 +238,21 @@ TEST_F(EpisodeTest, APlayerSentHomeWaitsForTheLessonAndTheAdvertisementThatTheMa
     tapButton("button_currency_current_map");
     EXPECT_TRUE(game().advanceUntil(
         [] { return Look::take().popups == std::vector<std::string>{"ClassicMorePpMessageBox"}; }, 10'000));
+}
+
+// What an arrival brings can come a moment after the screen shows: a player sent home waits for it, and answers a popup
+// that comes then, rather than stop with the map held by it.
+TEST_F(EpisodeTest, APlayerSentHomeAnswersAPopupThatComesAMomentAfterTheArrival) {
+    launchToStartScreen();
+    skipGemsIntroduction();
+    Player player(game());
+    player.reach(Player::Place::Home);
+    delayedCall(0.5, {Runtime::owner(),
+                      [] { Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {}); }});
+    player.reach(Player::Place::Home);
+    game().advance(1000);
+    EXPECT_THAT(Look::take().popups, testing::IsEmpty());
+    EXPECT_THAT(player.lastMoves(), Contains(HasSubstr("ClassicMorePpMessageBox")));
 }
 
 // On a full disk the storage popup comes over whatever shows, a lesson or a grid half played among them: the player
