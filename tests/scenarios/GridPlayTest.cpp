@@ -8,6 +8,7 @@
 #include "domain/tuning/TuningController.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
+#include "drive/PanelEdges.h"
 #include "features/board/GridScreen.h"
 #include "features/board/pickups/DooberDp.h"
 #include "features/boosters/BoosterView.h"
@@ -250,10 +251,13 @@ TEST_F(GridPlayTest, TheFreezeStopsTheClockAndTheScatterFillsFiveCells) {
     EXPECT_EQ(grid().unsolved().size(), before - 5);
 }
 
+// A selector solves the cells it is aimed at, and while it aims its text stands on the left panel's board: the panel
+// was narrower than the booster panel laid over it, whose aiming text ran onto its rim and the scenery.
 TEST_F(GridPlayTest, ASelectorSolvesTheChosenCellsForOneBooster) {
     for (const Booster selector : {ROW, COLUMN, AREA}) {
         const std::size_t cell = grid().unsolved().back();
         use(selector);
+        EXPECT_THAT(textsOffTheirPanels(Look::take()), testing::IsEmpty()) << selector;
         dig(cell);
         EXPECT_THAT(grid().unsolved(), Contains(cell)) << "aiming digs nothing";
         selector == ROW ? game().key({.key = Key::Enter}) : game().tap(VALIDATE);
