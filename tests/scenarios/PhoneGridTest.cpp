@@ -477,6 +477,23 @@ TEST_F(PhoneGridTest, TheBuyBadgeSitsAtItsPlaceOnEachBooster) {
     }
 }
 
+// The shield's picture is wider than the others by the margin that its slot is moved by: the slot showed as a dashed
+// half-ring beside its button. Each booster's slot lies behind its button, centre on centre.
+TEST_F(PhoneGridTest, EachBoostersSlotLiesBehindItsButton) {
+    openFirstGrid();
+    for (const int id : {SmartGridBooster::TYPE_SCATTER, SmartGridBooster::TYPE_COLUMN, SmartGridBooster::TYPE_ROW,
+                         SmartGridBooster::TYPE_SQUARE, SmartGridBooster::TYPE_HK, SmartGridBooster::TYPE_SHIELD}) {
+        const auto layer = make<Sprite>();
+        const auto booster = make<SmartGridBooster>(id, layer);
+        booster->setAvailableAmount(1);
+        // The slot is the first that the booster lays on its layer.
+        const Point slot = layer->childAt(0)->bounds().center();
+        const Point button = booster->useButton()->bounds().center();
+        EXPECT_NEAR(slot.x, button.x, 1) << id;
+        EXPECT_NEAR(slot.y, button.y, 1) << id;
+    }
+}
+
 TEST_F(PhoneGridTest, AHealthKitRefillsTheHeartWithSparks) {
     openFirstGrid({{SmartGridBooster::TYPE_HK, 1}});
     const Ref<SmartGridScreen> screen = shown<SmartGridScreen>();
