@@ -70,7 +70,8 @@ protected:
 };
 
 // The time of a level's last grid gave it three stars whatever its mistakes, and the completion popups named the
-// phone's map, the first page, after every page.
+// phone's map, the first page, after every page. A page won with all its stars is completed, then solved; one that
+// lacks a star is solved: each of its popups names the page.
 TEST_P(PhonePageEndTest, ALevelKeepsTheStarsOfItsMistakesAndThePagesPopupNamesThePage) {
     const MistakeCase& mistake = GetParam();
     const int page = (mistake.level - 1) / LEVELS_A_PAGE;
@@ -84,34 +85,40 @@ TEST_P(PhonePageEndTest, ALevelKeepsTheStarsOfItsMistakesAndThePagesPopupNamesTh
     game().advance(SETTLE_MS);
 
     // One mistake takes a whole star.
-    EXPECT_EQ(storedStars(page, spot), 2);
+    const bool allStars = mistake.gridWithMistake < 0;
+    EXPECT_EQ(storedStars(page, spot), allStars ? 3 : 2);
     if (spot + 1 < LEVELS_A_PAGE) {
         return;
     }
     const std::string name = SmartSelectorScreen::pageName(*model()->bonusBox()->pageAt(page));
     // The popup's sentence names the page as a sentence writes it, not in the capitals of the selector's title.
     EXPECT_NE(name, toUpperCase(name));
-    ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
-    const std::vector<std::string> texts = shownTexts();
-    EXPECT_TRUE(std::ranges::any_of(texts,
-                                    [&](const std::string& text) {
-                                        std::string joined = text;
-                                        std::ranges::replace(joined, '\n', ' ');
-                                        return joined.find(name) != std::string::npos;
-                                    }))
-        << name << " in " << testing::PrintToString(texts);
-    EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("The Olive Coast"))));
-    // The page lacks a star: it is solved, not completed.
-    game().key({Key::Back});
-    game().advance(SETTLE_MS);
+    for (int popup = 0; popup < (allStars ? 2 : 1); ++popup) {
+        SCOPED_TRACE(popup);
+        ASSERT_THAT(Look::take().popups, testing::ElementsAre("ClassicMapCompletedMessageBox"));
+        const std::vector<std::string> texts = shownTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts,
+                                        [&](const std::string& text) {
+                                            std::string joined = text;
+                                            std::ranges::replace(joined, '\n', ' ');
+                                            return joined.find(name) != std::string::npos;
+                                        }))
+            << name << " in " << testing::PrintToString(texts);
+        EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("The Olive Coast"))));
+        game().key({Key::Back});
+        game().advance(SETTLE_MS);
+    }
     EXPECT_THAT(Look::take().popups, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PhonePageEndTest,
-                         testing::Values(MistakeCase{30, 0, "en"}, MistakeCase{30, 3, "de"}, MistakeCase{25, 1, "en"}),
+                         testing::Values(MistakeCase{30, 0, "en"}, MistakeCase{30, 3, "de"}, MistakeCase{25, 1, "en"},
+                                         MistakeCase{30, -1, "fr"}),
                          [](const testing::TestParamInfo<MistakeCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Grid" +
-                                    std::to_string(info.param.gridWithMistake) + "_" + info.param.language;
+                             const int grid = info.param.gridWithMistake;
+                             return "Level" + std::to_string(info.param.level) +
+                                    (grid < 0 ? std::string("NoMistake") : "Grid" + std::to_string(grid)) + "_" +
+                                    info.param.language;
                          });
 
 class PhonePadlockOpeningTest : public PhoneLevelScenario {};
