@@ -94,7 +94,13 @@ void Window::open(const WindowOptions& options) {
     if (!_window) {
         fail("Cannot open an OpenGL ES 3 window");
     }
-    requireContext();
+    // A window without its context would stay on screen, black, behind the notice that tells why.
+    try {
+        requireContext();
+    } catch (const GraphicsError&) {
+        close();
+        throw;
+    }
     keepDriverLoaded();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/host/Host.h"
 #include "platform/host/private/NoticeBox.h"
+#include "platform/render/GraphicsError.h"
+#include "platform/render/Window.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -106,6 +108,24 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
         "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 0");
     EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
                 "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
+}
+
+// A display that gives no OpenGL ES 3 context leaves no window of the game behind the notice that says so: it would
+// stay on screen, black. Each case runs in a process of its own, whose graphics driver offers OpenGL ES 2 alone.
+TEST(LaunchSignalsTest, AWindowWithoutItsContextIsClosed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto opened = [] {
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+        const Runtime runtime;
+        try {
+            Window::instance().open({.title = "Quarrow", .width = 64, .height = 64});
+        } catch (const GraphicsError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::_Exit(Window::instance().native() == nullptr ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        std::_Exit(2);
+    };
+    EXPECT_EXIT(opened(), ExitedWithCode(EXIT_SUCCESS), "OpenGL ES 3");
 }
 
 // The game's need of address space grows with the cores, a thread of the software renderer each, up to 32: a limit one
