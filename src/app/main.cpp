@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     return quarrow::runInWindow(commandLine.options(), {.launch = quarrow::launchApplication,
                                                         .damagedSaveNotice = quarrow::damagedSaveNotice,
                                                         .strayJournalNotice = quarrow::strayJournalNotice,
+                                                        .noSaveNotice = quarrow::noSaveNotice,
                                                         .folderInUseNotice = quarrow::folderInUseNotice,
                                                         .cannotStartNotice = quarrow::cannotStartNotice});
 }

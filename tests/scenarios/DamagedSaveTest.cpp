@@ -140,5 +140,28 @@ TEST(DamagedSaveTest, TheNoticeOfAJournalSetAsideSaysThatTheSaveIsIntact) {
     }
 }
 
+// What stood where the saved game goes and was no file held no saved game: the notice says so, and that the game starts
+// anew, rather than that a saved game is intact.
+TEST(DamagedSaveTest, TheNoticeOfWhatStoodInThePlaceOfTheSaveSaysThatThereWasNone) {
+    for (const auto& [language, opening] : std::vector<std::pair<std::string, std::string_view>>{
+             {"en", "No saved game could be read"},
+             {"de", "Es konnte kein Spielstand gelesen werden"},
+             {"nl", "Er kon geen opgeslagen spel worden gelezen"},
+         }) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directory(folder.path() / "stores.sqlite");
+        DriverOptions options = inFolder(folder);
+        options.game.language = language;
+        Driver game(options);
+        EXPECT_THAT(Storage::instance().journalsAside(), testing::IsEmpty()) << language;
+        ASSERT_EQ(Storage::instance().savesAside().size(), 1) << language;
+        const std::string keptAs = Storage::instance().savesAside().front();
+        EXPECT_TRUE(std::filesystem::is_directory(keptAs)) << language;
+        const std::string notice = noSaveNotice(keptAs);
+        EXPECT_THAT(notice, testing::StartsWith(opening)) << language;
+        EXPECT_THAT(notice, testing::HasSubstr("\n" + keptAs + "\n")) << language;
+    }
+}
+
 }
 }

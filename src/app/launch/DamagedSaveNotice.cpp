@@ -19,6 +19,11 @@ constexpr const char* NOTICE = N_("Your saved game was damaged. It has been kept
 // saved game was kept.
 constexpr const char* STRAY_JOURNAL_NOTICE =
     N_("Your saved game is intact. A file that another program had left beside it has been kept as\n%1");
+// Translators: shown in a message box before the game's window opens; %1 is where what stood in the place of the saved
+// game was kept.
+constexpr const char* NO_SAVE_NOTICE =
+    N_("No saved game could be read: what stood in its place is not a file. It has been kept as\n%1\nThe game starts "
+       "from the beginning.");
 // Translators: shown in a message box when the game is started a second time; %1 is the folder of the saved game.
 constexpr const char* IN_USE_NOTICE =
     N_("Quarrow is already running with the saved game in\n%1\nPlease go on in the game that is open.");
@@ -56,6 +61,10 @@ std::string damagedSaveNotice(const std::string& keptAs) {
 
 std::string strayJournalNotice(const std::string& keptAs) {
     return zprintf(catalogueOf().translate(STRAY_JOURNAL_NOTICE), keptAs);
+}
+
+std::string noSaveNotice(const std::string& keptAs) {
+    return zprintf(catalogueOf().translate(NO_SAVE_NOTICE), keptAs);
 }
 
 std::string folderInUseNotice(const std::filesystem::path& folder) {

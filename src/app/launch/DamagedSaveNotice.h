@@ -14,6 +14,8 @@ std::string damagedSaveNotice(const std::string& keptAs);
 
 /// The same, of a journal that something else had left beside the saved game, which is intact.
 std::string strayJournalNotice(const std::string& keptAs);
+/// What stood in the place of the saved game was no file, and was kept aside.
+std::string noSaveNotice(const std::string& keptAs);
 
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);

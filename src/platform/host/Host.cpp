@@ -238,12 +238,15 @@ std::string linesOf(const std::vector<std::string>& places) {
     return lines;
 }
 
-/// One notice, of a damaged save, of a journal that was set aside, or of both.
+/// One notice, of a damaged save, of what stood in its place, of a journal that was set aside, or of several.
 void tellOfDamagedSave(const Application& application) {
     const Storage& storage = Storage::instance();
     std::string text;
     if (!storage.keptAside().empty() && application.damagedSaveNotice) {
         text = application.damagedSaveNotice(linesOf(storage.keptAside()));
+    }
+    if (!storage.savesAside().empty() && application.noSaveNotice) {
+        text += (text.empty() ? "" : "\n\n") + application.noSaveNotice(linesOf(storage.savesAside()));
     }
     if (!storage.journalsAside().empty() && application.strayJournalNotice) {
         text += (text.empty() ? "" : "\n\n") + application.strayJournalNotice(linesOf(storage.journalsAside()));

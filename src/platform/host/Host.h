@@ -29,6 +29,9 @@ struct Application {
     /// What to tell the player of a journal that something else had left beside the saved game, which was kept aside
     /// and left the saved game intact: one place a line.
     std::function<std::string(const std::string& keptAs)> strayJournalNotice;
+    /// What to tell the player of what stood in the place of the saved game and was no file, which was kept aside: no
+    /// saved game could be read, and the game starts anew.
+    std::function<std::string(const std::string& keptAs)> noSaveNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
     /// What to tell the player when the game cannot start for want of memory, threads or graphics.

@@ -554,19 +554,20 @@ void SqliteStoreBackend::setAsideWhatIsNoFile(const std::filesystem::path& file)
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path found = file.string() + suffix;
         if (isNoFile(found)) {
-            setAside(found, freeNameBeside(file) + suffix);
+            setAside(found, freeNameBeside(file) + suffix, found == file ? _savesAside : _journalsAside);
         }
     }
 }
 
-void SqliteStoreBackend::setAside(const std::filesystem::path& found, const std::filesystem::path& target) {
+void SqliteStoreBackend::setAside(const std::filesystem::path& found, const std::filesystem::path& target,
+                                  std::vector<std::filesystem::path>& list) {
     std::error_code error;
     std::filesystem::rename(found, target, error);
     if (error) {
         throw StorageError(fmt::format("cannot move {} aside: {}", found.string(), error.message()));
     }
     Log::warning(fmt::format("What stood as {} is no file; it has been kept as {}", found.string(), target.string()));
-    _journalsAside.push_back(target);
+    list.push_back(target);
 }
 
 // The game writes only in write-ahead mode, so that a rollback journal beside the file was left there by something

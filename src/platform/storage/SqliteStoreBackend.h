@@ -53,6 +53,9 @@ public:
     const std::vector<std::filesystem::path>& keptAside() const { return _keptAside; }
     /// Where a journal that something else left beside a file in write-ahead mode went: the file itself is intact.
     const std::vector<std::filesystem::path>& journalsAside() const { return _journalsAside; }
+    /// Where what stood in the place of the file and was no file (a FIFO, a folder, a link to a device) went: no saved
+    /// game could be read from it.
+    const std::vector<std::filesystem::path>& savesAside() const { return _savesAside; }
 
 private:
     struct Close {
@@ -69,7 +72,9 @@ private:
     /// Before anything opens the file, moves what is no file where it, its log and the log's index go out of the way.
     void setAsideWhatIsNoFile(const std::filesystem::path& file);
     /// Moves what is no file out of the way, and tells of it as of a journal that something else left.
-    void setAside(const std::filesystem::path& found, const std::filesystem::path& target);
+    /// Moves what was found to the target, and notes where it went in the list.
+    void setAside(const std::filesystem::path& found, const std::filesystem::path& target,
+                  std::vector<std::filesystem::path>& list);
     /// Leaves the syncs to a checkpointer, when the file is in write-ahead mode.
     void syncApart(const std::filesystem::path& file);
     /// Syncs each commit where it is made.
@@ -88,6 +93,7 @@ private:
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::filesystem::path> _keptAside;
     std::vector<std::filesystem::path> _journalsAside;
+    std::vector<std::filesystem::path> _savesAside;
     bool _toldOfFailingSyncs = false;
     bool _readWhole = true;
     WriteFailure _lastFailure;

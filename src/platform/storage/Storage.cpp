@@ -321,6 +321,9 @@ std::shared_ptr<StoreBackend> Storage::openFolder(const std::filesystem::path& f
     for (const std::filesystem::path& aside : database->journalsAside()) {
         addOnce(_journalsAside, aside.string());
     }
+    for (const std::filesystem::path& aside : database->savesAside()) {
+        addOnce(_savesAside, aside.string());
+    }
     checkRecords(*database, std::filesystem::absolute(folder / SqliteStoreBackend::FILE_NAME));
     return database;
 }

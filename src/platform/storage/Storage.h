@@ -88,6 +88,8 @@ public:
     const std::vector<std::string>& keptAside() const { return _keptAside; }
     /// Where a journal that something else had left beside the saved game went, which left the saved game intact.
     const std::vector<std::string>& journalsAside() const { return _journalsAside; }
+    /// Where what stood in the place of the saved game and was no file went: there was no saved game to read.
+    const std::vector<std::string>& savesAside() const { return _savesAside; }
 
     /// Emitted once when the saves stop becoming durable: what afterDurable holds has waited for a few seconds, or
     /// the disk has failed to make the writes durable a few times in a row. Once they are durable again, it can be
@@ -138,6 +140,7 @@ private:
     std::optional<std::filesystem::path> _damagedFile;
     std::vector<std::string> _keptAside;
     std::vector<std::string> _journalsAside;
+    std::vector<std::string> _savesAside;
     /// The stores whose last write failed, with the text that was lost.
     std::map<StoreKey, std::string> _unwritten;
     /// The stores whose failure was told, with its reason: told again only once they are written, or the reason
