@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     if (const auto exit = commandLine.parse({argv + 1, argv + argc})) {
         return exit->print();
     }
+    quarrow::forgetHiddenVideoDriver();
     return quarrow::runInWindow(commandLine.options(), {.launch = quarrow::launchApplication,
                                                         .damagedSaveNotice = quarrow::damagedSaveNotice,
                                                         .strayJournalNotice = quarrow::strayJournalNotice,

@@ -36,6 +36,14 @@ constexpr const char* LACK_OF_MEMORY_NOTICE =
 constexpr const char* LACK_OF_THREADS_NOTICE =
     N_("Quarrow cannot start: the system lets it run too few tasks at once. Please close other programs, and start it "
        "again.");
+// Translators: shown in a message box when the game ends at its start, before its window opens.
+constexpr const char* MEMORY_LIMIT_NOTICE =
+    N_("Quarrow cannot start: the system limits the memory that it may use to less than it needs. Please raise that "
+       "limit, and start it again.");
+// Translators: shown in a message box when the game ends at its start, before its window opens.
+constexpr const char* LACK_OF_OPEN_FILES_NOTICE =
+    N_("Quarrow cannot start: the system lets it open too few files at once. Please raise the limit of open files, "
+       "and start it again.");
 // Translators: shown in a message box when the game ends at its start; OpenGL ES 3 is the name of a graphics standard.
 constexpr const char* NO_GRAPHICS_NOTICE =
     N_("Quarrow cannot start: this display does not support OpenGL\u00A0ES\u00A03, which the game needs to draw. "
@@ -72,9 +80,23 @@ std::string folderInUseNotice(const std::filesystem::path& folder) {
 }
 
 std::string cannotStartNotice(LaunchObstacle obstacle) {
-    const char* const text = obstacle == LaunchObstacle::LackOfMemory    ? LACK_OF_MEMORY_NOTICE
-                             : obstacle == LaunchObstacle::LackOfThreads ? LACK_OF_THREADS_NOTICE
-                                                                         : NO_GRAPHICS_NOTICE;
+    const char* text = NO_GRAPHICS_NOTICE;
+    switch (obstacle) {
+    case LaunchObstacle::LackOfMemory:
+        text = LACK_OF_MEMORY_NOTICE;
+        break;
+    case LaunchObstacle::MemoryLimit:
+        text = MEMORY_LIMIT_NOTICE;
+        break;
+    case LaunchObstacle::LackOfThreads:
+        text = LACK_OF_THREADS_NOTICE;
+        break;
+    case LaunchObstacle::LackOfOpenFiles:
+        text = LACK_OF_OPEN_FILES_NOTICE;
+        break;
+    case LaunchObstacle::NoGraphics:
+        break;
+    }
     try {
         return std::string(catalogueOf().translate(text));
     } catch (const std::bad_alloc&) {

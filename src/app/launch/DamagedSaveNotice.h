@@ -20,7 +20,7 @@ std::string noSaveNotice(const std::string& keptAs);
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);
 
-/// The same, of a launch that ends for want of memory, of threads or of graphics.
+/// The same, of a launch that ends for want of memory, of threads, of open files or of graphics.
 std::string cannotStartNotice(LaunchObstacle obstacle);
 
 }

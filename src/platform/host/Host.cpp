@@ -22,11 +22,16 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <latch>
 #include <system_error>
 #include <thread>
@@ -53,6 +58,11 @@ constexpr unsigned MOST_RENDERERS = 32;
 /// The threads that a game has besides the software renderer's, one for each core: its workers, its disk, its sound,
 /// and those of the font and windowing libraries.
 constexpr unsigned THREADS_BESIDE_THE_RENDERERS = 22;
+
+/// The files that a game holds open at once, besides the standard streams, with room to spare: the saved game, its log,
+/// the log's index and its lock, and the checkpointer's own; the display's connection and the graphics driver's; the
+/// sound card; the fonts; the content package's files as they load; and the pipes of the threads that wait on them.
+constexpr int FILES_OF_THE_GAME = 64;
 
 /// Set by a signal that asks the game to end.
 volatile std::sig_atomic_t endAsked = 0;
@@ -221,11 +231,42 @@ std::optional<std::string> lackOfThreads() {
     return lack;
 }
 
+/// Whether the system lets the game have as many files open at once as it holds. A library that cannot open one (the
+/// display's connection, the graphics driver, the font library) fails in its own way, and the game would tell that as
+/// something else, or load its pictures in vain: that is learnt before anything starts, by opening them all for a
+/// moment.
+std::optional<std::string> lackOfOpenFiles() {
+    std::vector<int> opened;
+    int error = 0;
+    while (opened.size() < FILES_OF_THE_GAME) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            error = errno;
+            break;
+        }
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened) {
+        ::close(descriptor);
+    }
+    if (error == 0) {
+        return std::nullopt;
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return fmt::format("its limit of open files ({}) leaves it {} of the {} files that it needs open at once ({})",
+                       limit.rlim_cur, opened.size(), FILES_OF_THE_GAME, std::strerror(error));
+}
+
 /// Ends a launch that cannot start, with its line, and its notice where one can show.
 int cannotStart(const Application& application, LaunchObstacle obstacle, std::string_view why) {
     Log::error(fmt::format("quarrow: the game cannot start: {}", why));
     if (application.cannotStartNotice) {
-        showNotice("the obstacle to the launch", application.cannotStartNotice(obstacle));
+        const std::string notice = application.cannotStartNotice(obstacle);
+        // The player's language may have opened the saved game, which nothing writes to from now on: the game lets go
+        // of its files and of its folder, so that the box has the files that it needs, and no other game waits for it.
+        Storage::instance().letGo();
+        showNotice("the obstacle to the launch", notice);
     }
     return CANNOT_START;
 }
@@ -315,10 +356,13 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
     Runtime::get<InWindow>();
     LaunchOptions::current() = options;
     if (const std::optional<std::string> lack = lackOfAddressSpace()) {
-        return cannotStart(application, LaunchObstacle::LackOfMemory, *lack);
+        return cannotStart(application, LaunchObstacle::MemoryLimit, *lack);
     }
     if (const std::optional<std::string> lack = lackOfThreads()) {
         return cannotStart(application, LaunchObstacle::LackOfThreads, *lack);
+    }
+    if (const std::optional<std::string> lack = lackOfOpenFiles()) {
+        return cannotStart(application, LaunchObstacle::LackOfOpenFiles, *lack);
     }
     try {
         openDevices(options, application);
@@ -335,6 +379,17 @@ int runInWindow(const LaunchOptions& options, const Application& application) {
 
     MainLoop::instance().guard(application.launch);
     return EventPump().run();
+}
+
+void forgetHiddenVideoDriver() {
+    const char* const named = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = named ? named : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Log::warning(fmt::format("The video driver {} that the environment names shows nothing: the game takes the "
+                                 "display",
+                                 driver));
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 void showNoticeInWindow(std::string_view what, const std::string& text) {

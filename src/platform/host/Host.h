@@ -18,6 +18,10 @@ enum class LaunchObstacle {
     LackOfThreads,
     /// The display cannot give an OpenGL ES 3 context.
     NoGraphics,
+    /// The process's own limit of its address space is below what the game needs.
+    MemoryLimit,
+    /// The process's limit of open files is below what the game holds open at once.
+    LackOfOpenFiles,
 };
 
 struct Application {
@@ -34,12 +38,13 @@ struct Application {
     std::function<std::string(const std::string& keptAs)> noSaveNotice;
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
-    /// What to tell the player when the game cannot start for want of memory, threads or graphics.
+    /// What to tell the player when the game cannot start for want of memory, threads, open files or graphics.
     std::function<std::string(LaunchObstacle)> cannotStartNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start
-/// (no package, no display, no graphics context, too little address space or too few threads, the data folder in use)
+/// (no package, no display, no graphics context, too little address space, too few threads or open files, the data
+/// folder in use)
 /// it says why in one line, and in a notice where one can show, and returns 1. From its start,
 /// SIGTERM, SIGINT and SIGHUP close it as its window's close button does, unless they were ignored when it started;
 /// while a notice waits for an answer before the window opens, they end it at once, and the notice with it.
@@ -50,6 +55,11 @@ int runInWindow(const LaunchOptions& options, const Application& application);
 /// with a black window, so that is learnt before anything starts. Under a limit it also holds the C library to two
 /// arenas, since each thread that allocates would otherwise reserve 64 MiB of it. Says why not, or nothing when it can.
 std::optional<std::string> lackOfAddressSpace();
+
+/// A player's game always shows in a window: a video driver that shows nothing (`offscreen`, `dummy`), named by an
+/// environment that the game inherited (that of a shell set up for tests, say), is forgotten, with a warning, so that
+/// the game takes the display, or ends for want of one.
+void forgetHiddenVideoDriver();
 
 /// For what ends the game before it can show anything of its own: shows the text in a box of the system and waits for
 /// the answer, when the game runs in a window, and says where it could not show. Without a window (the driver, the

@@ -266,6 +266,13 @@ std::optional<std::string> Storage::durabilityRefused() {
     return _disk->isDurable(mark) ? std::nullopt : _disk->syncRefusal();
 }
 
+void Storage::letGo() {
+    const auto memory = std::make_shared<MemoryStoreBackend>();
+    memory->refuseWrites({false, "the game has ended"});
+    _disk->inner = memory;
+    _lock.reset();
+}
+
 // A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.
 // Else the front is asked, as a backend put in front may refuse a write that the disk never saw.
 WriteFailure Storage::lastFailure() const {

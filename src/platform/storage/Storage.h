@@ -78,6 +78,9 @@ public:
     WriteFailure lastFailure() const;
     /// Why the disk refuses to make the saves durable, while it does.
     std::optional<std::string> syncRefusal() const;
+    /// For a game that ends before it starts: lets go of the files of the saved game and of the folder's lock. What is
+    /// written from now on is refused.
+    void letGo();
     /// Why nothing that is done now will be saved, while that holds.
     const std::optional<SavingObstacle>& cannotSave() const { return _cannotSave; }
 

@@ -81,10 +81,11 @@ TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
     EXPECT_EXIT(withoutADisplay(":999"), ExitedWithCode(1), "No display is available");
 }
 
-// An address space too small for the game, or a limit of processes below the threads that it runs, would have a library
-// crash, abort or leave the window black: the launch learns it before anything starts, and ends with its line, the
-// notice of what it lacks and the status 1. Each case runs in a process of its own, which takes the limit.
-TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
+// An address space too small for the game, a limit of processes below the threads that it runs, or one of open files
+// below those that it holds, would have a library crash, abort, leave the window black or fail as something else: the
+// launch learns it before anything starts, and ends with its line, the notice of what it lacks and the status 1. Each
+// case runs in a process of its own, which takes the limit.
+TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotice) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     LaunchOptions options;
     options.mute = true;
@@ -105,9 +106,16 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryOrThreadsEndsAtOnceWithItsNotice) {
     };
     EXPECT_EXIT(
         limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
-        "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 0");
+        "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 3");
     EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
                 "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
+    // Too few files for the display's connection, the graphics driver or the fonts would be told as something else.
+    for (const rlim_t most : {10, 17}) {
+        EXPECT_EXIT(limited(RLIMIT_NOFILE, most), ExitedWithCode(1),
+                    fmt::format("its limit of open files \\({}\\) leaves it [0-9]+ of the [0-9]+ files that it needs "
+                                "open at once(.|\n)*the notice of obstacle 4",
+                                most));
+    }
 }
 
 // A display that gives no OpenGL ES 3 context leaves no window of the game behind the notice that says so: it would
@@ -126,6 +134,19 @@ TEST(LaunchSignalsTest, AWindowWithoutItsContextIsClosed) {
         std::_Exit(2);
     };
     EXPECT_EXIT(opened(), ExitedWithCode(EXIT_SUCCESS), "OpenGL ES 3");
+}
+
+// A player's game shows where the player sees it: a driver that shows nothing, named by the environment that it
+// inherited, is forgotten with a warning; any other stays.
+TEST(LaunchSignalsTest, AVideoDriverThatShowsNothingIsForgottenByAPlayersGame) {
+    const std::string usual = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    for (const auto& [named, kept] : {std::pair{"offscreen", false}, std::pair{"dummy", false}, std::pair{"x11", true},
+                                      std::pair{"wayland", true}}) {
+        setenv("SDL_VIDEODRIVER", named, 1);
+        forgetHiddenVideoDriver();
+        EXPECT_EQ(std::getenv("SDL_VIDEODRIVER") != nullptr, kept) << named;
+    }
+    setenv("SDL_VIDEODRIVER", usual.c_str(), 1);
 }
 
 // The game's need of address space grows with the cores, a thread of the software renderer each, up to 32: a limit one
