@@ -119,6 +119,8 @@ public:
     void killAfterWrites(int writes);
     /// Kills the process with SIGKILL once the game's clock has run that much longer, in whatever command runs then.
     void killAfterMs(double ms) { _killInMs = ms; }
+    /// The game's clock, in milliseconds since the epoch; 0 before the first boot.
+    double clockMs() { return _time ? double(_time->clock().wallMs()) : 0; }
     /// From now on the game's writes fail as on a full disk, or succeed again, until the next reboot.
     void setDiskFull(bool full);
     /// The store as it is on disk.

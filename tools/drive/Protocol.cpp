@@ -259,6 +259,7 @@ const std::map<std::string, Handler> COMMANDS{
     {"offer", [](Driver& driver, Request& request) { showOffer(driver, request.word()); }},
     {"kill-after-writes", [](Driver& driver, Request& request) { driver.killAfterWrites(request.count()); }},
     {"kill-after-ms", [](Driver& driver, Request& request) { driver.killAfterMs(request.number(0)); }},
+    {"clock", [](Driver& driver, Request& request) { request.reply["ms"] = driver.clockMs(); }},
     {"gems", [](Driver&, Request& request) { setGems(request.count()); }},
     {"disk",
      [](Driver& driver, Request& request) {
