@@ -1,21 +1,40 @@
 #!/usr/bin/env python3
 """A driver that passes every line to the real one and then fails as a broken game would, for the proofs' own test:
 
-  faulty_drive.py crash-at-play REAL [OPTIONS]     dies by SIGSEGV at its first `play`
-  faulty_drive.py report-at-delivery REAL [OPTIONS] a launch that logs its writes for a delivery ends with a sanitizer
-                                                   report and status 1
-  faulty_drive.py report-at-quit REAL [OPTIONS]     every launch ends so
-  faulty_drive.py hang-at-log REAL [OPTIONS]        takes its first `log` and never answers it
+  faulty_drive.py MODE REAL [OPTIONS]
+
+  crash-at-play          dies by SIGSEGV at its first `play`
+  report-at-delivery     a launch that logs its writes for a delivery ends with a sanitizer report and status 1
+  report-at-quit         every launch ends so
+  line-at-quit           writes a plain line to its error stream at the quit, and ends with status 0
+  hang-at-log            takes its first `log` and never answers it
+  hang-at-quit           never ends once told to quit
+  exit-at-tap            a killed round ends with status 0 in place of answering its first `tap`
+  exit-at-play           the same at its first `play`
+  exit-at-last-log       the same at the first `log` after a `stats` or a `play 1`
+  kill-at-tap            a killed round dies by SIGKILL at its first `tap`, armed or not
+  drop-kill              answers `kill-after-writes` and drops it
+  swallow-kill-ms        answers `kill-after-ms` and drops it
+  malformed-at-log       answers its first `log` with a line cut short of its JSON
+  list-at-log            answers it with JSON that is not an object
+  never-sell             has its store refuse every purchase
+  drop-offer-when-killed a killed round answers `offer` and shows nothing
+  note-pids FOLDER       writes its own and the real driver's process ids into the folder, and works
 """
 import ctypes
 import os
+import pathlib
 import signal
 import subprocess
 import sys
 import time
 
 REPORT = "==1==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010"
+ODD_LINE = "quarrow-drive: a line that nothing should write"
 PR_SET_PDEATHSIG = 1
+# The data folder of a killed round, as the kill proof makes it; its uninterrupted twin plays on a copy of it.
+KILLED = "quarrow-kills-"
+ANSWERED = '{"ok":true}\n'
 
 
 def die_with_the_wrapper():
@@ -23,30 +42,90 @@ def die_with_the_wrapper():
     ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def main():
-    mode, real, *options = sys.argv[1:]
-    driver = subprocess.Popen([real, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1,
-                              preexec_fn=die_with_the_wrapper)
-    report = mode == "report-at-quit"
-    for line in sys.stdin:
-        if mode == "crash-at-play" and line.startswith("play"):
+def answer(line):
+    sys.stdout.write(line)
+    sys.stdout.flush()
+
+
+class Wrapper:
+    def __init__(self, mode, options):
+        self.mode = mode
+        self.killed = any(KILLED in option for option in options)
+        self.first = set()
+        self.counted = False
+
+    def first_time(self, verb):
+        seen = verb in self.first
+        self.first.add(verb)
+        return not seen
+
+    def before(self, line, driver):
+        """Does what the mode does to the line before the real driver sees it: False when the line is not to be passed
+        on, as the wrapper answered it itself."""
+        verb = line.split(" ", 1)[0].strip()
+        mode = self.mode
+        if mode == "crash-at-play" and verb == "play":
             os.kill(os.getpid(), signal.SIGSEGV)
-        while mode == "hang-at-log" and line.strip() == "log":
+        while mode == "hang-at-log" and verb == "log":
             # Stuck in the middle of the command, as a game that loops for ever would be, until the proof kills it.
             time.sleep(60)
+        if self.killed and mode in ("exit-at-tap", "exit-at-play") and verb == mode.rsplit("-", 1)[1]:
+            sys.exit(0)
+        if mode == "exit-at-last-log" and verb == "log" and self.counted:
+            sys.exit(0)
+        self.counted |= line.strip() in ("stats", "play 1")
+        if mode == "kill-at-tap" and self.killed and verb == "tap":
+            os.kill(os.getpid(), signal.SIGKILL)
+        if (mode == "drop-kill" and verb == "kill-after-writes" or mode == "swallow-kill-ms" and verb == "kill-after-ms"
+                or mode == "drop-offer-when-killed" and self.killed and verb == "offer"):
+            answer(ANSWERED)
+            return False
+        if mode in ("malformed-at-log", "list-at-log") and verb == "log" and self.first_time("log"):
+            driver.stdin.write(line)
+            driver.stdin.flush()
+            driver.stdout.readline()
+            answer('{"ok":tru\n' if mode == "malformed-at-log" else "[1, 2]\n")
+            return False
+        if mode == "never-sell" and verb == "purchases":
+            line = line.replace("approve", "cancel")
+        if mode == "never-sell" and verb == "launch":
+            driver.stdin.write("purchases cancel\n")
+            driver.stdin.flush()
+            driver.stdout.readline()
+        return line
+
+    def at_the_quit(self):
+        while self.mode == "hang-at-quit":
+            time.sleep(60)
+
+
+def main():
+    mode, real, *options = sys.argv[1:]
+    if mode == "note-pids":
+        folder = real
+        real, *options = options
+    driver = subprocess.Popen([real, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1,
+                              preexec_fn=die_with_the_wrapper)
+    if mode == "note-pids":
+        pathlib.Path(folder, f"{os.getpid()}").write_text(f"{driver.pid}\n")
+    wrapper = Wrapper(mode, options)
+    report = mode == "report-at-quit"
+    for line in sys.stdin:
         report |= mode == "report-at-delivery" and line.startswith("log-writes") and "delivery" in line
-        driver.stdin.write(line)
+        passed = wrapper.before(line, driver)
+        if passed is False:
+            continue
+        driver.stdin.write(passed)
         driver.stdin.flush()
         if line.strip() == "quit":
             break
-        answer = driver.stdout.readline()
-        if not answer:
+        reply = driver.stdout.readline()
+        if not reply:
             break
-        sys.stdout.write(answer)
-        sys.stdout.flush()
+        answer(reply)
+    wrapper.at_the_quit()
     driver.stdin.close()
-    sys.stdout.write(driver.stdout.read())
-    sys.stdout.flush()
+    answer(driver.stdout.read())
     status = driver.wait()
     if status < 0:
         # A kill that the real driver aimed at itself ends the wrapper the same way.
@@ -54,6 +133,8 @@ def main():
     if report:
         print(REPORT, file=sys.stderr)
         sys.exit(1)
+    if mode == "line-at-quit":
+        print(ODD_LINE, file=sys.stderr)
     sys.exit(status)
 
 
