@@ -198,9 +198,11 @@ bool isHot(const std::filesystem::path& journal) {
     return !head.empty() && head[0] != '\0';
 }
 
-/// SQLite takes the paths of its files, the links in them followed, up to a length far below the system's: the saved
-/// game's journal has the longest. A longer one would only be "unable to open database file".
-void checkLength(const std::filesystem::path& folder) {
+}
+
+// SQLite takes the paths of its files, the links in them followed, up to a length far below the system's: the saved
+// game's journal has the longest. A longer one would only be "unable to open database file".
+void SqliteStoreBackend::checkLength(const std::filesystem::path& folder) {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::canonical(folder, error);
     const std::size_t length = (error ? std::filesystem::absolute(folder) : resolved).string().size() + 1 +
@@ -212,6 +214,8 @@ void checkLength(const std::filesystem::path& folder) {
                            StorageCause::PathTooLong, "", length - longest);
     }
 }
+
+namespace {
 
 /// What the header of a file says: a database whose every commit goes to its write-ahead log.
 bool inWriteAheadMode(const std::filesystem::path& file) {

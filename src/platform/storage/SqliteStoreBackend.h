@@ -27,6 +27,10 @@ public:
     /// The same in a folder that its caller has locked already, and holds as long as it needs to.
     SqliteStoreBackend(const std::filesystem::path& folder, std::shared_ptr<FolderLock> lock);
 
+    /// Throws StorageError, saying by how many characters, when the path of a data folder is too long for the files of
+    /// the saved game.
+    static void checkLength(const std::filesystem::path& folder);
+
     struct ReadOnly {};
     /// Reads the file that a folder which cannot be written to holds, with what its write-ahead log adds; every write
     /// fails. Throws StorageError when there is no such file or it cannot be read.

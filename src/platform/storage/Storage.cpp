@@ -75,6 +75,8 @@ Storage::Storage() : Storage(std::make_shared<MemoryStoreBackend>()) {
         if (folder.empty()) {
             throw StorageError("no data folder was given");
         }
+        // Before the folder is made, whose path may be longer than the system takes.
+        SqliteStoreBackend::checkLength(folder);
         _lock = std::make_shared<FolderLock>(folder);
         if (const auto& aside = _lock->setAside()) {
             addOnce(_journalsAside, aside->string());

@@ -211,6 +211,17 @@ TEST_F(HostileFolderTest, ADataFolderWhosePathIsTooLongForTheSaveSaysByHowMuch) 
     openStorage(deep(495));
     EXPECT_FALSE(saves());
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is 5 characters too long for the saved game")));
+    // One longer than the system takes says so too, rather than what making it says.
+    openStorage(deep(5000));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is 4510 characters too long for the saved game")));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_EQ(Storage::instance().cannotSave()->excess, 4510);
+    // A name in it that is longer than the system takes is a path too long, by no number of characters.
+    openStorage(folder.path() / std::string(300, 'n'));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("File name too long")));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_EQ(Storage::instance().cannotSave()->cause, StorageCause::PathTooLong);
+    EXPECT_EQ(Storage::instance().cannotSave()->excess, 0);
 }
 
 // A folder where no lock can be had, as on some network folders, could be shared in silence with another game, whose

@@ -34,6 +34,9 @@ std::string causeOf(const SavingObstacle& obstacle) {
     case StorageCause::NotAFolder:
         return _("Part of this path is not a folder.");
     case StorageCause::PathTooLong:
+        if (obstacle.excess == 0) {
+            return _("This path, or a name in it, is too long.");
+        }
         // Translators: %1 is a number of characters.
         return Z_("This path is %1 characters too long.", std::to_string(obstacle.excess));
     case StorageCause::NoLock:
