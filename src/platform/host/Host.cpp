@@ -265,7 +265,9 @@ int cannotStart(const Application& application, LaunchObstacle obstacle, std::st
         const std::string notice = application.cannotStartNotice(obstacle);
         // The player's language may have opened the saved game, which nothing writes to from now on: the game lets go
         // of its files and of its folder, so that the box has the files that it needs, and no other game waits for it.
-        Storage::instance().letGo();
+        if (Storage* const storage = Runtime::find<Storage>()) {
+            storage->letGo();
+        }
         showNotice("the obstacle to the launch", notice);
     }
     return CANNOT_START;

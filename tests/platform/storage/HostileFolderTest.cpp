@@ -438,6 +438,17 @@ TEST_F(HostileFolderTest, AGameThatWaitsForRoomKeepsTheFolder) {
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
+// A game that ends before it starts lets go of the folder, for the box that tells why, and writes nothing more.
+TEST_F(HostileFolderTest, AGameThatLetsGoOfItsFolderLeavesItToTheNext) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves(4));
+    Storage::instance().letGo();
+    EXPECT_FALSE(saves(5));
+    takeProblems();
+    SqliteStoreBackend next(folder.path());
+    EXPECT_THAT(next.read({"current", "/"}), Optional(HasSubstr("\"gems\":4")));
+}
+
 // Each save that fails is one line, which names the space only where there was none; a last save that failed is
 // written again at the end, which says which stores lost a change when that fails too.
 TEST_F(HostileFolderTest, EveryFailedSaveIsToldAndALastOneThatFailedEndsTheGameSayingSo) {
