@@ -19,6 +19,7 @@
 #include "support/Lookups.h"
 #include "support/PhoneScenario.h"
 #include "support/Scenario.h"
+#include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
 
 #include <fmt/format.h>
 
@@ -158,6 +159,30 @@ TEST_P(ShopRefusalsTest, ASilentStoreHoldsUpNoSpendAndItsPurchaseGivesWayWithAWo
     buyGemPack("50");
     ASSERT_TRUE(game().advanceUntil([&] { return gems() == afterLives + 50; }));
     EXPECT_THAT(SandboxStore::instance().soldProducts(), testing::ElementsAre(productId("50")));
+}
+
+// The wait for the store shows until the game gives way to the sale, so that the bank under it takes no second tap on
+// a BUY meanwhile: one sale is held, and one word says that the store has not answered.
+TEST_P(ShopRefusalsTest, TheWaitShowsUntilTheGameGivesWayToTheSale) {
+    enter(30);
+    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+    game().advance(WAIT_MS);
+    const auto buttons = Look::take().buttons;
+    const auto row = std::ranges::find(buttons, "BUY", &Look::Element::text);
+    ASSERT_NE(row, buttons.end());
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+    game().tap(row->bounds.center());
+    for (double waited = WAIT_MS; waited < NO_ANSWER_MS - 2 * WAIT_MS; waited += WAIT_MS) {
+        game().advance(WAIT_MS);
+        ASSERT_TRUE(isShowing<ClassicPleaseWaitMessageBox>()) << "the wait went after " << waited << " ms";
+        game().tap(row->bounds.center());
+    }
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, NO_ANSWER_MS));
+    game().advance(WAIT_MS);
+    EXPECT_FALSE(isShowing<ClassicPleaseWaitMessageBox>());
+    EXPECT_EQ(SandboxStore::instance().heldProducts().size(), 1U);
+    EXPECT_EQ(MessageBoxManager::instance().messageBoxCount(), 2) << "the bank and one word";
 }
 
 // With 9,990 gems, a pack of ten would pass the cap of 9,999: the bank sells none, and says why.

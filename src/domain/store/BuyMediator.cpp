@@ -22,7 +22,9 @@ namespace {
 
 using namespace VirtualGoodTypes;
 
-constexpr double THROBBER_TIMEOUT_MS = 10'000;
+/// The throbber stays until the purchase ends, at the latest when the queue gives way to a silent store
+/// (`BuyController::ANSWER_WAIT_MS`): until then the popup that sold takes no second tap.
+constexpr double THROBBER_UNTIL_THE_END = -1;
 /// An initiated purchase of this item is shown as pending.
 constexpr int PENDING_ITEM_ID = 3;
 
@@ -181,7 +183,7 @@ void BuyMediator::launchHead() {
     if (good->pricing()) {
         good->pricing()->setAmountToBuy(1);
     }
-    ShopFront::instance().showThrobber(THROBBER_TIMEOUT_MS);
+    ShopFront::instance().showThrobber(THROBBER_UNTIL_THE_END);
     BuyController::instance().buy(good->buyableProduct(), termsOf(*head));
 }
 

@@ -26,7 +26,7 @@ class ShopFront : public Object {
 public:
     static ShopFront& instance();
 
-    /// The "tthrobber" popup, which hides by itself after the time-out.
+    /// The "tthrobber" popup, which hides by itself after the time-out, if there is one (above 0).
     virtual void showThrobber(double /*timeoutMs*/) {}
     virtual void hideAllThrobbers() {}
     /// The "tpsuccess" popup for a good, the same without a good for a purchase that is paid later, and "tpfailed",
