@@ -106,6 +106,34 @@ TEST_F(PhoneLevelStartTest, NoLifeRefusesALevelAndOneLifePlaysItsEveryGrid) {
     EXPECT_EQ(lives().hp(), 1) << "the level's one life, given back when it is won";
 }
 
+// Each grid takes a life and the level's win gave one back, so that a level of two grids won from 5 lives left 4, and
+// one of four grids 2, where a step of the tablet, whose grids won before the last give their life back, costs
+// nothing once won. From 1 life, which the later grids do not need, the level was free all the same.
+TEST_F(PhoneLevelStartTest, ALevelWonCostsNoLifeHoweverManyGridsItHas) {
+    const struct {
+        int level;
+        int grids;
+    } levels[]{{16, 2}, {26, 4}};
+    for (const auto& [level, grids] : levels) {
+        for (const int livesAtStart : {5, 1}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " from " << livesAtStart << " lives");
+            useOptions(phoneOptions());
+            launchBefore(level);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(gridsOf(level), grids);
+            spendAllLives();
+            lives().winHp(livesAtStart);
+            startLevel(level);
+            for (int grid = 0; grid < grids && !HasFatalFailure(); ++grid) {
+                solveAndGoOn();
+            }
+            ASSERT_TRUE(game().advanceUntil(onSelector));
+            EXPECT_EQ(progress()->smartProgressCache()->getLevel(1), level - LEVELS_A_PAGE) << "the level is won";
+            EXPECT_EQ(lives().hp(), livesAtStart);
+        }
+    }
+}
+
 // The phone shows no clock, but a timed grid was lost at its limit under a full heart: "TRY AGAIN!", and back to the
 // selector. The second grid of level 12, "Against the Clock", and level 17, on the first bonus page, are timed.
 TEST_F(PhoneLevelStartTest, NoGridIsLostToAClockThatThePhoneDoesNotShow) {

@@ -190,6 +190,9 @@ void SmartGridScreenMediator::onGridTransition() {
     const std::size_t wording = std::size_t(_play->scope->gridScopeIdx()) % WELL_DONE.size();
     _screen->congrat(_(WELL_DONE.at(wording)), {this, [this] {
                                                     _gameModel->closeSession();
+                                                    // As on the tablet, a grid won before the last gives back the
+                                                    // life that the next grid takes.
+                                                    _gameModel->hpCache()->winHp(1);
                                                     _flow->startGame({.laterGrid = true});
                                                 }});
 }
