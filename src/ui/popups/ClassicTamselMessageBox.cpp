@@ -201,14 +201,29 @@ void ClassicTamselMessageBox::stackElements() {
     }
 }
 
-void ClassicTamselMessageBox::centerElements() {
+double ClassicTamselMessageBox::contentWidth() const {
     // Elements narrower than the smallest frame are centred in that.
-    double contentWidth = MIN_WIDTH - 2 * leftMargin();
+    double width = MIN_WIDTH - 2 * leftMargin();
     for (const Ref<DisplayObject>& element : _topToBottomElements) {
-        contentWidth = std::max(contentWidth, element->width() + 2 * rightMargin());
+        width = std::max(width, element->width() + 2 * rightMargin());
     }
+    return width;
+}
+
+void ClassicTamselMessageBox::centerElements() {
+    const double width = contentWidth();
     for (const Ref<DisplayObject>& element : _topToBottomElements) {
-        element->setX(toInt32(leftMargin() + (contentWidth - element->width()) / 2));
+        element->setX(toInt32(leftMargin() + (width - element->width()) / 2));
+    }
+}
+
+void ClassicTamselMessageBox::recenterElement(const Ref<DisplayObject>& element) {
+    if (!_mbBuildComplete) {
+        return;
+    }
+    element->setX(toInt32(leftMargin() + (contentWidth() - element->width()) / 2));
+    if (_widerThanFrame) {
+        centerInFrame(element);
     }
 }
 
@@ -272,11 +287,15 @@ void ClassicTamselMessageBox::resizeFrameToContent() {
     _widerThanFrame = room < wanted;
     if (_widerThanFrame) {
         for (const Ref<DisplayObject>& element : _topToBottomElements) {
-            // As drawn: a button's touch area may reach beyond its label.
-            const Rect drawn = element->bounds();
-            element->setX(toInt32(element->x() + (room - drawn.width) / 2 - drawn.x));
+            centerInFrame(element);
         }
     }
+}
+
+void ClassicTamselMessageBox::centerInFrame(const Ref<DisplayObject>& element) {
+    // As drawn: a button's touch area may reach beyond its label.
+    const Rect drawn = element->bounds();
+    element->setX(toInt32(element->x() + (_frameContainer->width() - drawn.width) / 2 - drawn.x));
 }
 
 void ClassicTamselMessageBox::resizeFrameTo(double width, double height) {

@@ -81,6 +81,8 @@ protected:
     virtual double rightMargin() const;
     /// Within the smallest and the largest frame. Also places the close button.
     virtual void resizeFrameTo(double width = 0, double height = 0);
+    /// Centres again one element whose width has changed since the layout, as the layout would centre it.
+    void recenterElement(const Ref<DisplayObject>& element);
 
     Ref<BaseContentFormater> _formater;
     Ref<PopupFrame> _frameContainer;
@@ -98,6 +100,10 @@ private:
     void layOutButtons();
     void stackElements();
     void centerElements();
+    /// The width that the elements are centred in.
+    double contentWidth() const;
+    /// Centres an element in the frame by what it draws, for content wider than the widest frame.
+    void centerInFrame(const Ref<DisplayObject>& element);
     void spreadElements();
     void outlineTextFields();
 

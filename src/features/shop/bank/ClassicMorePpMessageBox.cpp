@@ -22,6 +22,7 @@
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "lumo/messagebox/MBQDefinitions.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/inject/Wiring.h"
@@ -188,8 +189,30 @@ bool ClassicMorePpMessageBox::hide() {
 }
 
 void ClassicMorePpMessageBox::setViewPP(int gems) {
-    if (_creditsCounter) {
-        _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
+    if (!_creditsCounter) {
+        return;
+    }
+    _creditsCounter->setValue(gems, _sessionModel->gameModel()->ppCache()->heldGems());
+    // A balance that changes while the bank shows, as by a late order, keeps its line centred.
+    recenterElement(_creditsCounter);
+    if (_requiredPp > 0 && gems >= _requiredPp && _mbBuildComplete) {
+        _requiredPp = 0;
+        // Once the purchase that raised the balance has been delivered.
+        MainLoop::instance().after(0, {this, &ClassicMorePpMessageBox::onPriceCovered});
+    }
+}
+
+// The gems that the bank was opened for are there: it no longer says that they are lacking, nor sells the starter
+// gems with the good that they were to pay, which the popup below now sells for gems.
+void ClassicMorePpMessageBox::onPriceCovered() {
+    if (disposed()) {
+        return;
+    }
+    formatDescription(_("Here you can buy Gems, the currency in Quarrow"));
+    recenterElement(_mbDescription);
+    if (starterGemRow && _provider) {
+        BuyMediator::itemOffer().item.reset();
+        _provider->refresh();
     }
 }
 

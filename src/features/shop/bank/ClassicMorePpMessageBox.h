@@ -82,6 +82,7 @@ private:
     void construct() override;
     void onPostConstruct();
     void onProviderRefreshed();
+    void onPriceCovered();
     void startTutoTimer();
     void onTutoTimer();
     void onPreBuildMb() override;
