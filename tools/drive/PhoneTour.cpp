@@ -63,6 +63,7 @@ void PhoneTour::run() {
     const std::vector<std::string> first = homeButtons();
     std::ranges::for_each(first, [this](const std::string& name) { _tour.openFromHome(name); });
     passTheGemsLesson();
+    _tour.showTheBankShortOfGems();
     // The bars of the lives and the gems come with the gems' lesson. A purchase makes the player one whom the corner's
     // offers leave alone, so the bank comes last.
     std::vector<std::string> later = homeButtons();

@@ -6,6 +6,7 @@
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
+#include "domain/player/PpModel.h"
 #include "domain/progress/ProgressController.h"
 #include "domain/session/GameplaySessionController.h"
 #include "domain/session/SessionModel.h"
@@ -16,6 +17,7 @@
 #include "domain/tutorial/TutorialState.h"
 #include "drive/GridLook.h"
 #include "drive/Look.h"
+#include "drive/Offers.h"
 #include "drive/PanelEdges.h"
 #include "drive/PhoneTour.h"
 #include "drive/Player.h"
@@ -466,6 +468,8 @@ void Tour::followTheLegendaryLesson(Player& player) {
 void Tour::openMenus() {
     const std::vector<std::string> first = homeButtons();
     std::ranges::for_each(first, [this](const std::string& name) { openFromHome(name); });
+    // The starter gems are for a player who has bought no gems, and the gems' lesson counts its gift as bought.
+    showTheBankShortOfGems();
     passTheGemsLesson();
     // The side icons of the offers, and whatever else has come. A purchase makes the player one whom the side offers
     // leave alone, so the buttons that lead to one come last.
@@ -495,6 +499,33 @@ void Tour::openTheSideIcons() {
         }
         openAt(nameOf(**fresh), referenceBounds(**fresh).center(), *fresh);
     }
+}
+
+/// The bank over the popup of a good that the gems cannot pay, with the starter gems for that good in its first row: a
+/// booster's on the tablet, and the lives' on the phone, which sells no booster from a popup. The player then has the
+/// gems and the lives of before.
+void Tour::showTheBankShortOfGems() {
+    HpModel& lives = *bean<HpModel>("hpModel");
+    const int gems = bean<PpModel>("ppModel")->pp();
+    const int livesBefore = lives.hp();
+    while (phone() && lives.hp() > 0 && lives.startGame()) {
+    }
+    showOffer(_driver, phone() ? "lives" : "booster");
+    awaitPopup(_driver);
+    // The popup offers the starter gems in place of its price once the balance falls short of it.
+    setGems(0);
+    _driver.advance(SETTLE_MS);
+    if (const auto buy = buttonReading("Special offer")) {
+        _driver.tap(buy->bounds.center());
+        _driver.advanceUntil([] { return Look::take().popups.back() == "ClassicMorePpMessageBox"; }, POPUP_WAIT_MS);
+        _driver.advance(SETTLE_MS);
+        sight("bank short of gems " + shownPopup());
+    } else {
+        throw DriveError("the popup of a good that the gems cannot pay offers no starter gems, " + shown());
+    }
+    backHome();
+    setGems(gems);
+    lives.winHp(livesBefore - lives.hp());
 }
 
 /// The offers that the side icons and the map bring up, whichever of them the player's draw has chosen.

@@ -67,6 +67,8 @@ public:
     void openFromHome(const std::string& button);
     /// The offers that the side icons and the map bring up.
     void showTheOffers();
+    /// The bank that a popup opens over itself for a good that the gems cannot pay.
+    void showTheBankShortOfGems();
     /// Each side icon that has come.
     void openTheSideIcons();
     void backHome();
