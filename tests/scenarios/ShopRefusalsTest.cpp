@@ -199,12 +199,21 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
         game().tap(row.bounds.center());
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>));
         game().advance(WAIT_MS);
-        EXPECT_TRUE(showsWords("You can hold up to 9999\u00A0Gems. Use some before you buy more!"));
+        EXPECT_TRUE(
+            showsWords("You have 9990\u00A0Gems. You can hold up to 9999\u00A0Gems. Use some before you buy more!"));
         closeResult();
     }
     EXPECT_EQ(gems(), 9990);
     EXPECT_THAT(SandboxStore::instance().soldProducts(), testing::IsEmpty());
     EXPECT_TRUE(isShowing<ClassicMorePpMessageBox>()) << "the bank stays open";
+
+    // Gems kept beyond the cap are named too.
+    bean<PpModel>("ppModel")->doReward({MobileReward::TYPE_PP, 500});
+    game().tap(rows.front().bounds.center());
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_TRUE(showsWords("You have 9999\u00A0Gems. 491\u00A0Gems are kept for you and come in as you spend Gems. You "
+                           "can hold up to 9999\u00A0Gems. Use some before you buy more!"));
 }
 
 // The store answers a pack of 1000 after the game has given up on it, when other gems have filled the balance: what

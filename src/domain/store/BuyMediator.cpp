@@ -124,6 +124,8 @@ void BuyMediator::request(const Ref<BuyMediatorItem>& item) {
     }
     // A player never pays for gems that the balance cannot hold.
     if (passesTheGemCap(*item)) {
+        // The word says what the balance holds.
+        controller.setCurrentPpBalance(_ppModel);
         item->errorCallback();
         ShopFront::instance().showPurchaseFailed(item->mInfo, NoSale::BeyondTheGemCap);
         return;

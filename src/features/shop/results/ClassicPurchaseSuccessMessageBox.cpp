@@ -2,7 +2,10 @@
 
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/player/GameModel.h"
+#include "domain/player/PpModel.h"
+#include "domain/store/BuyController.h"
 #include "domain/store/MobileBuyableItemInfo.h"
+#include "features/shop/results/PurchaseSuccessFormater.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MBQDefinitions.h"
 #include "ui/popups/TamselMessageBoxManager.h"
@@ -15,6 +18,24 @@ bool isPack(const Ref<MobileBuyableItemInfo>& info) {
     return info && info->type() == VirtualGoodTypes::P_PACK;
 }
 
+/// What the player has against the cap: the balance, the gems kept beyond it, and those of the sales that the store
+/// has yet to answer.
+std::string gemsAgainstTheCap() {
+    const BuyController& store = BuyController::instance();
+    const Ref<PpModel>& balance = store.currentPpBalance();
+    if (!balance) {
+        return "";
+    }
+    std::string words = Z_("You have %1\u00A0Gems.", balance->pp());
+    if (const std::string kept = PurchaseSuccessFormater::keptGems(balance->heldGems()); !kept.empty()) {
+        words += " " + kept;
+    }
+    if (const int onTheWay = store.gemsOnTheWay(); onTheWay > 0) {
+        words += " " + Z_("%1\u00A0more Gems are on their way from the store.", onTheWay);
+    }
+    return words + " ";
+}
+
 PopupContent wordsFor(const Ref<MobileBuyableItemInfo>& info, NoSale why) {
     switch (why) {
     case NoSale::Unanswered:
@@ -24,6 +45,7 @@ PopupContent wordsFor(const Ref<MobileBuyableItemInfo>& info, NoSale why) {
     case NoSale::BeyondTheGemCap:
         return {.title = _("Too many Gems!"),
                 .description =
+                    gemsAgainstTheCap() +
                     Z_("You can hold up to %1\u00A0Gems. Use some before you buy more!", GameModel::MOST_GEMS)};
     case NoSale::Unsaved:
         return {.title = _("Nothing bought"),

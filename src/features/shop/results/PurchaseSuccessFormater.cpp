@@ -45,15 +45,6 @@ std::string addedGems(int amount) {
                        : Z_("%1\u00A0Gems added to your inventory!", amount);
 }
 
-/// The gems that the balance could not hold, and how they come in.
-std::string keptGems(int held) {
-    if (held <= 0) {
-        return "";
-    }
-    return held == 1 ? Z_("%1\u00A0Gem is kept for you and comes in as you spend Gems.", held)
-                     : Z_("%1\u00A0Gems are kept for you and come in as you spend Gems.", held);
-}
-
 /// The boosters paid for while they were locked, which wait for their unlock.
 std::string keptBoosters(const std::vector<MobileReward>& kept) {
     if (kept.empty()) {
@@ -134,6 +125,14 @@ std::string packTitle(bool boosters, bool lives) {
     return boosters ? _("Gems and Boosters successfully added!") : _("Gems successfully added!");
 }
 
+}
+
+std::string PurchaseSuccessFormater::keptGems(int held) {
+    if (held <= 0) {
+        return "";
+    }
+    return held == 1 ? Z_("%1\u00A0Gem is kept for you and comes in as you spend Gems.", held)
+                     : Z_("%1\u00A0Gems are kept for you and come in as you spend Gems.", held);
 }
 
 PurchaseSuccessFormater::PurchaseSuccessFormater(const Ref<MobileBuyableItemInfo>& info, int ppTutoValueOverride,

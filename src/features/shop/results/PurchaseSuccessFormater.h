@@ -21,6 +21,8 @@ public:
 
     std::string title() const override { return _title; }
     std::string description() const override { return _description; }
+    /// The sentence that says how many gems beyond the cap are kept, and how they come in; empty for none.
+    static std::string keptGems(int held);
     /// Empty in the mobile edition, where the popup has no button.
     std::string buttonLabel() const;
 
