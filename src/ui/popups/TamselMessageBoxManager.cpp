@@ -6,6 +6,7 @@
 #include "lumo/errors/Warning.h"
 #include "lumo/messagebox/MessageBoxSequencer.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Texture.h"
 #include "platform/tween/Tweens.h"
@@ -169,6 +170,18 @@ void TamselMessageBoxManager::onStageResized() {
     // the whole screen behind it.
     if (_assignedScreenBlurredBgTex) {
         fitScreenShotToStage();
+        return;
+    }
+    // A capture is of the screens at the size they had: it is taken again, behind a popup that shows once the screens
+    // have taken the new size, else for the next popup.
+    if (_screenshot && _screenshot->image) {
+        _screenshot->dirty = true;
+        fitScreenShotToStage();
+        MainLoop::instance().after(0, {this, [this] {
+                                           if (_screenshot && _screenshot->dirty && !allFlatPanels().empty()) {
+                                               refreshScreenShot();
+                                           }
+                                       }});
     }
 }
 
