@@ -105,6 +105,23 @@ TEST_F(PhoneSelectorTest, OnlyTheLastOfQuickSwipesChangesThePage) {
     EXPECT_TRUE(tapStartsAGrid());
 }
 
+// The big yellow arrows reach over the level frame, which is translucent: each page shown brought the levels to the
+// top, and the arrows were drawn under the frame, half dimmed.
+TEST_F(PhoneSelectorTest, ThePageArrowsStayAboveTheLevelFrame) {
+    launchToSelector(LEVELS_A_PAGE + 3);
+    SmartSelectorScreen& screen = selector();
+    const auto arrowsAboveTheLevels = [&screen] {
+        const Ref<DisplayObject> levels = screen.levelButtons().front()->parent()->parent();
+        return screen.childIndex(screen.selectorView()) > screen.childIndex(levels);
+    };
+    EXPECT_TRUE(arrowsAboveTheLevels());
+    for (const double distance : {33.0, -33.0}) {
+        drag(distance);
+        game().advance(SETTLE_MS);
+        EXPECT_TRUE(arrowsAboveTheLevels()) << "after a drag of " << distance;
+    }
+}
+
 // The next level's pulse and overlay repeat without end: each page turn left the old pair running off the screen, with
 // the images that they move, and made a new pair on the way back.
 TEST_F(PhoneSelectorTest, PageTurnsLeaveNoPulseRunning) {

@@ -79,7 +79,10 @@ void SmartSelectorScreen::updatePageLayout(const std::string& reason) {
     }
     _levelButtons.clear();
     _buttons->removeChildren();
-    addChild(_content);
+    // The levels keep their place under the page's arrows and dots, which reach over their frame.
+    if (!_content->parent()) {
+        addChild(_content);
+    }
     const int level = _progress->getBonusProgressCache(_bonusBox->bonusBoxId())
                           ? _progress->getBonusProgressCache(_bonusBox->bonusBoxId())->getLevel(page->pageIdx())
                           : 0;
