@@ -118,6 +118,8 @@ private:
     void handle(const SDL_WindowEvent& event) {
         switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window's buffer has been made anew, whatever size the frame keeps.
+            Display::instance().invalidate();
             followWindowSize();
             break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -93,22 +93,4 @@ QuadTrace DrawList::summary() const {
     return {print.value(), area};
 }
 
-PixelRect changedArea(std::span<const QuadTrace> before, std::span<const QuadTrace> after) {
-    while (!before.empty() && !after.empty() && before.back().fingerprint == after.back().fingerprint) {
-        before = before.first(before.size() - 1);
-        after = after.first(after.size() - 1);
-    }
-    PixelRect changed;
-    const std::size_t paired = std::min(before.size(), after.size());
-    for (std::size_t index = 0; index < paired; ++index) {
-        if (before[index].fingerprint != after[index].fingerprint) {
-            changed = changed.united(before[index].area).united(after[index].area);
-        }
-    }
-    for (const QuadTrace& unpaired : (before.size() > paired ? before : after).subspan(paired)) {
-        changed = changed.united(unpaired.area);
-    }
-    return changed;
-}
-
 }

@@ -77,7 +77,4 @@ private:
     std::vector<QuadVertices> _quads;
 };
 
-/// The area outside which two drawings are sure to give the same pixels.
-PixelRect changedArea(std::span<const QuadTrace> before, std::span<const QuadTrace> after);
-
 }

@@ -5,6 +5,12 @@
 #include "platform/render/private/GlDevice.h"
 
 namespace quarrow::inline platform {
+namespace {
+
+/// The oldest back buffer that is brought up to date rather than copied whole.
+constexpr std::size_t OLDEST_KEPT = 4;
+
+}
 
 Renderer& Renderer::instance() {
     return Runtime::get<Renderer>();
@@ -16,18 +22,49 @@ Renderer::~Renderer() = default;
 void Renderer::drawFrame(const DrawList& list, int width, int height) {
     const PixelRect frame{0, 0, width, height};
     std::vector<QuadTrace> traces = list.traces();
-    const PixelRect changed = _shown && frame == _frame ? changedArea(*_shown, traces).intersection(frame) : frame;
+    const bool follows = _shown && frame == _frame;
+    const Damage changed = follows ? changedArea(*_shown, traces, frame) : Damage::whole(frame);
+    if (!follows) {
+        _unshown = Damage::whole(frame);
+        _swapped.clear();
+    }
 
     _statistics = {.quads = traces.size(), .pixelsRedrawn = changed.area()};
-    if (!changed.isEmpty()) {
-        device().drawFrame(list, frame, changed);
-        if (_window.isOnScreen()) {
-            device().copyFrameToWindow();
-            _window.swapBuffers();
-        }
-    }
     _frame = frame;
     _shown = std::move(traces);
+    if (changed.isEmpty()) {
+        return;
+    }
+    device().drawFrame(list, frame, changed);
+    _unshown.add(changed);
+    if (_window.isOnScreen()) {
+        show();
+    }
+}
+
+void Renderer::invalidate() {
+    _shown.reset();
+}
+
+void Renderer::show() {
+    if (_window.showsParts()) {
+        device().copyFrameToWindow(_unshown.rectangles());
+        _window.showParts(_unshown.rectangles(), _frame.height());
+        _unshown = Damage(_frame);
+        return;
+    }
+    // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since.
+    const auto age = std::size_t(std::max(0, _window.backBufferAge()));
+    Damage stale = age == 0 || age > _swapped.size() + 1 ? Damage::whole(_frame) : _unshown;
+    for (std::size_t index = 0; index + 1 < age && index < _swapped.size(); ++index) {
+        stale.add(_swapped[index]);
+    }
+    device().copyFrameToWindow(stale.rectangles());
+    _window.swapBuffers();
+    _swapped.push_front(std::exchange(_unshown, Damage(_frame)));
+    if (_swapped.size() > OLDEST_KEPT) {
+        _swapped.pop_back();
+    }
 }
 
 Pixels Renderer::readFrame() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/Pixels.h"
+#include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderStatistics.h"
 
+#include <deque>
 #include <string>
 
 namespace quarrow::inline platform {
@@ -11,8 +13,9 @@ namespace quarrow::inline platform {
 class GlDevice;
 class Window;
 
-/// Turns draw lists into pixels. It asks for a graphics context only when it first has to draw, and redraws only the
-/// part of a frame that differs from the frame before.
+/// Turns draw lists into pixels. It asks for a graphics context only when it first has to draw. A frame is put
+/// together in a texture of the renderer's own, where only the part that differs from the frame before is drawn again,
+/// and only as much of it is copied to the window as the window's buffer lacks.
 class Renderer {
 public:
     static Renderer& instance();
@@ -24,8 +27,8 @@ public:
     void drawFrame(const DrawList& list, int width, int height);
     /// The last frame drawn.
     Pixels readFrame();
-    /// Makes the next frame be drawn and shown even if nothing in it has changed.
-    void invalidate() { _shown.reset(); }
+    /// Makes the next frame be drawn and shown whole even if nothing in it has changed.
+    void invalidate();
 
     std::shared_ptr<const Pixels> readBack(Surface& surface);
 
@@ -40,12 +43,18 @@ public:
 
 private:
     GlDevice& device();
+    /// Brings the window up to date with the frame.
+    void show();
 
     Window& _window;
     std::unique_ptr<GlDevice> _device;
     RenderStatistics _statistics;
     PixelRect _frame;
     std::optional<std::vector<QuadTrace>> _shown;
+    /// What the window lacks of the frame: whatever changed since it was last shown, or all of it.
+    Damage _unshown{PixelRect{}};
+    /// What changed in each of the last frames swapped to the window, the latest first.
+    std::deque<Damage> _swapped;
 };
 
 }

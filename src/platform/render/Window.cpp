@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/GraphicsError.h"
+#include "platform/render/private/Presentation.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -67,6 +68,8 @@ Uint32 flagsFor(const WindowOptions& options) {
 Window& Window::instance() {
     return Runtime::get<Window>();
 }
+
+Window::Window() = default;
 
 Window::~Window() {
     close();
@@ -146,6 +149,7 @@ void Window::requireContext() {
         if (SDL_GL_SetSwapInterval(-1) != 0) {
             SDL_GL_SetSwapInterval(0);
         }
+        _presentation = std::make_unique<Presentation>(Presentation::ofCurrentContext());
     }
 }
 
@@ -153,10 +157,25 @@ void Window::dropContext() {
     if (_context) {
         SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     }
+    _presentation.reset();
 }
 
 void Window::swapBuffers() {
     SDL_GL_SwapWindow(_window);
+}
+
+int Window::backBufferAge() const {
+    return _presentation ? _presentation->backBufferAge() : 0;
+}
+
+bool Window::showsParts() const {
+    return _presentation && _presentation->showsParts();
+}
+
+void Window::showParts(std::span<const PixelRect> parts, int height) {
+    for (const PixelRect& part : parts) {
+        _presentation->showPart(part, height);
+    }
 }
 
 void Window::close() {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/render/PixelRect.h"
 
+#include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
 
 namespace quarrow::inline platform {
+
+class Presentation;
 
 struct WindowOptions {
     std::string title;
@@ -23,7 +28,7 @@ class Window {
 public:
     static Window& instance();
 
-    Window() = default;
+    Window();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -47,12 +52,21 @@ public:
     /// Ends the context and all that lives in it.
     void dropContext();
     void swapBuffers();
+    /// How many swaps ago the back buffer was drawn, where the driver tells: 1 for the frame that it shows now. 0 when
+    /// it is not known, as after a swap on most software renderers.
+    int backBufferAge() const;
+    /// Whether showParts works, which leaves the back buffer as it is, so that only what changes in it need be drawn.
+    bool showsParts() const;
+    /// Shows these parts of the back buffer in the place of a swap. Their rows are counted from the top of a frame
+    /// `height` rows high that lies in the bottom left corner of the buffer.
+    void showParts(std::span<const PixelRect> parts, int height);
 
 private:
     void close();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::unique_ptr<Presentation> _presentation;
     bool _videoStarted = false;
     bool _offscreen = false;
 };

@@ -5,6 +5,9 @@
 #include <GLES3/gl32.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ranges>
+
 namespace quarrow::inline platform {
 namespace {
 
@@ -18,6 +21,16 @@ bool isOpaque(const Pixels& pixels) {
     return true;
 }
 
+/// Whether any of the quads can land inside the area; a batch that cannot would cost a call for nothing.
+bool reachesArea(std::span<const QuadVertices> quads, const PixelRect& area) {
+    return std::ranges::any_of(quads, [&](const QuadVertices& quad) {
+        const auto [left, right] = std::ranges::minmax(quad | std::views::transform(&Vertex::x));
+        const auto [top, bottom] = std::ranges::minmax(quad | std::views::transform(&Vertex::y));
+        return right > float(area.left) && left < float(area.right) && bottom > float(area.top) &&
+               top < float(area.bottom);
+    });
+}
+
 const char* driverText(GLenum which) {
     const GLubyte* text = glGetString(which);
     return text ? reinterpret_cast<const char*>(text) : "unknown";
@@ -25,16 +38,19 @@ const char* driverText(GLenum which) {
 
 }
 
-void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const PixelRect& changed) {
+void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed) {
     _pipeline.deleteDroppedTextures();
     realiseAll(list);
     if (_frame.width() != frame.width() || _frame.height() != frame.height()) {
         _frame = _pipeline.createTexture(frame.width(), frame.height());
     }
     _pipeline.aimAt(_frame, frame);
-    _pipeline.clip(changed);
-    _pipeline.clear(1);
-    drawBatches(list, changed);
+    _pipeline.load(list.quads());
+    for (const PixelRect& part : changed.rectangles()) {
+        _pipeline.clip(part);
+        _pipeline.clear(1);
+        drawLoadedBatches(list, part);
+    }
     glFlush();
 }
 
@@ -111,10 +127,15 @@ GlTexture GlDevice::drawApart(const DrawList& list, const PixelRect& area) {
 
 void GlDevice::drawBatches(const DrawList& list, const PixelRect& area) {
     _pipeline.load(list.quads());
+    drawLoadedBatches(list, area);
+}
+
+void GlDevice::drawLoadedBatches(const DrawList& list, const PixelRect& area) {
     for (const Batch& batch : list.batches()) {
         const BatchState& state = batch.state;
         const bool isMissing = state.surface && !state.surface->_texture;
-        if (!isMissing && _pipeline.clip(state.clip ? state.clip->intersection(area) : area)) {
+        const bool reaches = reachesArea(list.quads().subspan(batch.firstQuad, batch.quadCount), area);
+        if (!isMissing && reaches && _pipeline.clip(state.clip ? state.clip->intersection(area) : area)) {
             prepare(batch);
             _pipeline.draw(batch.firstQuad, batch.quadCount);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Damage.h"
 #include "platform/render/Surface.h"
 #include "platform/render/private/GlPipeline.h"
 
@@ -13,8 +14,8 @@ public:
     explicit GlDevice(RenderStatistics& statistics) : _statistics(statistics), _pipeline(statistics) {}
 
     /// Redraws the `changed` part of the frame, which is kept from call to call.
-    void drawFrame(const DrawList& list, const PixelRect& frame, const PixelRect& changed);
-    void copyFrameToWindow() { _pipeline.copyToWindow(_frame); }
+    void drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed);
+    void copyFrameToWindow(std::span<const PixelRect> parts) { _pipeline.copyToWindow(_frame, parts); }
     Pixels readFrame() { return _frame ? _pipeline.read(_frame) : Pixels{}; }
     Surface::SharedPixels readBack(Surface& surface);
 
@@ -28,6 +29,8 @@ private:
     GlTexture follow(const Recipe& recipe);
     GlTexture drawApart(const DrawList& list, const PixelRect& area);
     void drawBatches(const DrawList& list, const PixelRect& area);
+    /// Of a list already loaded.
+    void drawLoadedBatches(const DrawList& list, const PixelRect& area);
     void prepare(const Batch& batch);
 
     RenderStatistics& _statistics;

@@ -190,12 +190,15 @@ void GlPipeline::cover() {
     draw(0, 1);
 }
 
-void GlPipeline::copyToWindow(const GlTexture& texture) {
+void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts) {
     aimAt(texture, wholeOf(texture));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // A window counts its rows from the bottom.
-    glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, texture.height(), texture.width(), 0,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int height = texture.height();
+    for (const PixelRect& part : parts) {
+        // A window counts its rows from the bottom.
+        glBlitFramebuffer(part.left, part.top, part.right, part.bottom, part.left, height - part.top, part.right,
+                          height - part.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

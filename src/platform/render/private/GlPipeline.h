@@ -39,7 +39,8 @@ public:
     /// Draws one quad over the whole target.
     void cover();
 
-    void copyToWindow(const GlTexture& texture);
+    /// Copies these parts of the texture to the same places in the window's back buffer.
+    void copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts);
 
     /// Whether the checks of the allocations have met the loss of the context, whose error they take.
     bool contextLost() const { return _contextLost; }

@@ -1,0 +1,131 @@
+#include "platform/render/private/Presentation.h"
+
+#include <dlfcn.h>
+
+#include <sstream>
+#include <string>
+
+namespace quarrow::inline platform {
+namespace {
+
+// The few names and numbers of the GLX and EGL interfaces used here.
+using GlxDisplay = void*;
+using GlxContext = void*;
+using GlxDrawable = unsigned long;
+constexpr int GLX_SCREEN = 0x800C;
+constexpr int GLX_BACK_BUFFER_AGE = 0x20F4;
+using EglDisplay = void*;
+using EglSurface = void*;
+using EglContext = void*;
+constexpr int EGL_DRAW = 0x3059;
+constexpr int EGL_EXTENSIONS = 0x3055;
+constexpr int EGL_BUFFER_AGE = 0x313D;
+
+bool listsExtension(const char* extensions, const std::string& name) {
+    std::istringstream words(extensions ? extensions : "");
+    for (std::string word; words >> word;) {
+        if (word == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A function of a library that the process has already loaded.
+template <class Function>
+Function* loaded(const char* library, const char* name) {
+    void* const handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
+}
+
+struct Glx {
+    GlxContext (*getCurrentContext)();
+    GlxDisplay (*getCurrentDisplay)();
+    GlxDrawable (*getCurrentDrawable)();
+    int (*queryContext)(GlxDisplay, GlxContext, int, int*);
+    const char* (*queryExtensionsString)(GlxDisplay, int);
+    void (*queryDrawable)(GlxDisplay, GlxDrawable, int, unsigned*);
+    void* (*getProcAddress)(const char*);
+
+    static Glx load() {
+        constexpr const char* LIBRARY = "libGL.so.1";
+        return {loaded<GlxContext()>(LIBRARY, "glXGetCurrentContext"),
+                loaded<GlxDisplay()>(LIBRARY, "glXGetCurrentDisplay"),
+                loaded<GlxDrawable()>(LIBRARY, "glXGetCurrentDrawable"),
+                loaded<int(GlxDisplay, GlxContext, int, int*)>(LIBRARY, "glXQueryContext"),
+                loaded<const char*(GlxDisplay, int)>(LIBRARY, "glXQueryExtensionsString"),
+                loaded<void(GlxDisplay, GlxDrawable, int, unsigned*)>(LIBRARY, "glXQueryDrawable"),
+                loaded<void*(const char*)>(LIBRARY, "glXGetProcAddressARB")};
+    }
+
+    /// An extension's function, which the library hands out only through its lookup.
+    template <class Function>
+    Function* extension(const char* name) const {
+        return reinterpret_cast<Function*>(getProcAddress(name));
+    }
+
+    bool isComplete() const {
+        return getCurrentContext && getCurrentDisplay && getCurrentDrawable && queryContext && queryExtensionsString &&
+               queryDrawable && getProcAddress;
+    }
+};
+
+struct Egl {
+    EglContext (*getCurrentContext)();
+    EglDisplay (*getCurrentDisplay)();
+    EglSurface (*getCurrentSurface)(int);
+    const char* (*queryString)(EglDisplay, int);
+    unsigned (*querySurface)(EglDisplay, EglSurface, int, int*);
+
+    static Egl load() {
+        constexpr const char* LIBRARY = "libEGL.so.1";
+        return {loaded<EglContext()>(LIBRARY, "eglGetCurrentContext"),
+                loaded<EglDisplay()>(LIBRARY, "eglGetCurrentDisplay"),
+                loaded<EglSurface(int)>(LIBRARY, "eglGetCurrentSurface"),
+                loaded<const char*(EglDisplay, int)>(LIBRARY, "eglQueryString"),
+                loaded<unsigned(EglDisplay, EglSurface, int, int*)>(LIBRARY, "eglQuerySurface")};
+    }
+
+    bool isComplete() const {
+        return getCurrentContext && getCurrentDisplay && getCurrentSurface && queryString && querySurface;
+    }
+};
+
+}
+
+Presentation Presentation::ofCurrentContext() {
+    Presentation presentation;
+    if (const Glx glx = Glx::load(); glx.isComplete() && glx.getCurrentContext()) {
+        GlxDisplay const display = glx.getCurrentDisplay();
+        const GlxDrawable drawable = glx.getCurrentDrawable();
+        int screen = 0;
+        glx.queryContext(display, glx.getCurrentContext(), GLX_SCREEN, &screen);
+        const char* const extensions = glx.queryExtensionsString(display, screen);
+        if (listsExtension(extensions, "GLX_EXT_buffer_age")) {
+            presentation._age = [glx, display, drawable] {
+                unsigned age = 0;
+                glx.queryDrawable(display, drawable, GLX_BACK_BUFFER_AGE, &age);
+                return int(age);
+            };
+        }
+        using CopySubBuffer = void(GlxDisplay, GlxDrawable, int, int, int, int);
+        if (auto* const copy = glx.extension<CopySubBuffer>("glXCopySubBufferMESA");
+            copy && listsExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+            presentation._showPart = [copy, display, drawable](const PixelRect& part, int height) {
+                copy(display, drawable, part.left, height - part.bottom, part.width(), part.height());
+            };
+        }
+    } else if (const Egl egl = Egl::load(); egl.isComplete() && egl.getCurrentContext()) {
+        EglDisplay const display = egl.getCurrentDisplay();
+        EglSurface const surface = egl.getCurrentSurface(EGL_DRAW);
+        if (listsExtension(egl.queryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {
+            presentation._age = [egl, display, surface] {
+                int age = 0;
+                return egl.querySurface(display, surface, EGL_BUFFER_AGE, &age) ? age : 0;
+            };
+        }
+    }
+    return presentation;
+}
+
+}
