@@ -11,6 +11,7 @@
 #include "domain/tutorial/TutorialState.h"
 #include "features/play/GameController.h"
 #include "platform/core/MainLoop.h"
+#include "platform/display/ClassicStage.h"
 #include "platform/display/Display.h"
 #include "platform/display/GpuStage.h"
 #include "platform/display/Image.h"
@@ -48,6 +49,22 @@ FrameCosts measureFrames(int count, const std::function<void()>& runFrame) {
                                 }));
     }
     return costs;
+}
+
+double drawnPercent(int count, const std::function<void()>& runFrame) {
+    constexpr double PERCENT = 100;
+    Display& display = Display::instance();
+    // From the frame as it stands, which the measure before may have drawn or not.
+    display.drawFrame();
+    const ClassicStage& window = ClassicStage::instance();
+    const double pixels = window.stageWidth() * window.stageHeight();
+    double drawn = 0;
+    for (int frame = 0; frame < count; ++frame) {
+        runFrame();
+        display.drawFrame();
+        drawn += double(display.statistics().pixelsRedrawn);
+    }
+    return PERCENT * drawn / (pixels * count);
 }
 
 double percentile(std::vector<double> values, double share) {

@@ -32,6 +32,10 @@ struct FrameCosts {
 /// Runs that many frames as the window does, `runFrame` being the script's part of each.
 FrameCosts measureFrames(int count, const std::function<void()>& runFrame);
 
+/// Runs that many frames as the window does, drawing only what changed, and tells the share of the window's pixels
+/// that the renderer drew, in percent of a whole redraw of each frame: that of a second at 60 Hz for 60 frames.
+double drawnPercent(int count, const std::function<void()>& runFrame);
+
 /// The value below which that share of the values lies, 0.5 for the median.
 double percentile(std::vector<double> values, double share);
 

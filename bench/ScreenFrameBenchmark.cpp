@@ -12,17 +12,21 @@ namespace quarrow {
 namespace {
 
 constexpr int FRAMES_MEASURED = 300;
+/// Two seconds, so that a pulse or a twinkle is seen through at least once.
+constexpr int FRAMES_COUNTED = 120;
 /// Long enough for every arrival's clips and popups to have ended.
 constexpr double SETTLE_MS = 4000;
 
-/// Each navigation screen once it has settled: the script's time of a frame at the 99th percentile, and the median
-/// whole frame beside the floor's, drawn right after it in a fresh process on the same renderer.
+/// Each navigation screen once it has settled: the script's time of a frame at the 99th percentile, the median whole
+/// frame beside the floor's, drawn right after it in a fresh process on the same renderer, and the share of the window
+/// that the renderer draws a second once it draws only what changes.
 void BM_FrameOnEachScreen(benchmark::State& state) {
     Driver game;
     bench::launchAsSeasonedPlayer(game);
     std::map<std::string, double> scriptP99;
     std::map<std::string, double> scriptCpuP99;
     std::map<std::string, double> perFloor;
+    std::map<std::string, double> drawn;
     for (auto _ : state) {
         for (const bench::Route& route : bench::navigationRoutes()) {
             route.take();
@@ -33,7 +37,9 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
                 bench::measureFrames(FRAMES_MEASURED, [&] { game.advance(MainLoop::FRAME_MS); });
             const double frameMs = bench::percentile(costs.wholeMs, 0.5);
             const double floorMs = bench::measureProbe("layers").figure;
+            const double drawnPercent = bench::drawnPercent(FRAMES_COUNTED, [&] { game.advance(MainLoop::FRAME_MS); });
             const std::string& screen = route.arrival;
+            drawn[screen] = std::max(drawn[screen], drawnPercent);
             scriptP99[screen] = std::max(scriptP99[screen], bench::percentile(costs.scriptMs, 0.99));
             scriptCpuP99[screen] = std::max(scriptCpuP99[screen], bench::percentile(costs.scriptCpuMs, 0.99));
             if (frameMs / floorMs > perFloor[screen]) {
@@ -48,6 +54,7 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
     for (const auto& [screen, ms] : scriptCpuP99) {
         state.counters[screen + "_script_p99_ms"] = scriptP99[screen];
         state.counters[screen + "_script_cpu_p99_ms"] = ms;
+        state.counters[screen + "_drawn_percent"] = drawn[screen];
         worstScript = std::max(worstScript, ms);
         worstFrame = std::max(worstFrame, perFloor[screen]);
     }

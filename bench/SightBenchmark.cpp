@@ -18,6 +18,8 @@ namespace quarrow {
 namespace {
 
 constexpr int FRAMES_A_SIGHT = 120;
+/// A second of each sight drawn as the window draws it, only where it changes.
+constexpr int FRAMES_COUNTED = 60;
 constexpr double FRAME_BUDGET_MS = 16;
 /// The first page of the phone's levels, its tutorial, and into the next page.
 constexpr int PHONE_LEVELS = 20;
@@ -32,6 +34,9 @@ struct SightCost {
     /// The median whole frame, and the floor's, measured right beside it, at the sight's worst visit.
     double frameMs = 0;
     double floorMs = 0;
+    /// The most of the window's pixels that the renderer drew in a second of the sight, in percent of a whole redraw
+    /// at 60 Hz.
+    double drawnPercent = 0;
 
     double perFloor() const { return floorMs > 0 ? frameMs / floorMs : 0; }
 };
@@ -64,8 +69,9 @@ public:
     void measure(const std::string& sight) {
         // Those frames are walked by the measure itself.
         _game.timeEachFrame({});
-        const bench::FrameCosts costs =
-            bench::measureFrames(FRAMES_A_SIGHT, [this] { _game.advance(MainLoop::FRAME_MS); });
+        const auto nextFrame = [this] { _game.advance(MainLoop::FRAME_MS); };
+        const bench::FrameCosts costs = bench::measureFrames(FRAMES_A_SIGHT, nextFrame);
+        const double drawnPercent = bench::drawnPercent(FRAMES_COUNTED, nextFrame);
         watchFrames();
         _lastSight = sight;
         const SightCost visit{.scriptP99Ms = bench::percentile(costs.scriptMs, 0.99),
@@ -75,6 +81,7 @@ public:
         SightCost& cost = _sights[sight];
         cost.scriptP99Ms = std::max(cost.scriptP99Ms, visit.scriptP99Ms);
         cost.scriptCpuP99Ms = std::max(cost.scriptCpuP99Ms, visit.scriptCpuP99Ms);
+        cost.drawnPercent = std::max(cost.drawnPercent, drawnPercent);
         if (visit.perFloor() > cost.perFloor()) {
             cost.frameMs = visit.frameMs;
             cost.floorMs = visit.floorMs;
@@ -86,9 +93,15 @@ public:
         std::pair<std::string, SightCost> worstScript;
         std::pair<std::string, SightCost> worstFrame;
         for (const auto& [sight, cost] : _sights) {
-            std::fprintf(stderr, "%s %-70s script p99 %6.3f ms, processor %6.3f ms; frame %6.2f ms, floor %6.2f ms\n",
+            std::fprintf(stderr,
+                         "%s %-70s script p99 %6.3f ms, processor %6.3f ms; frame %6.2f ms, floor %6.2f ms; "
+                         "drawn %5.1f %%\n",
                          layout.c_str(), sight.c_str(), cost.scriptP99Ms, cost.scriptCpuP99Ms, cost.frameMs,
-                         cost.floorMs);
+                         cost.floorMs, cost.drawnPercent);
+            // A screen met by the game's own road, with nothing over it.
+            if (sight.ends_with("Screen") && sight.find(' ') == std::string::npos) {
+                state.counters[sight + "_drawn_percent"] = cost.drawnPercent;
+            }
             if (cost.scriptCpuP99Ms > worstScript.second.scriptCpuP99Ms) {
                 worstScript = {sight, cost};
             }
