@@ -1,0 +1,123 @@
+#include "drive/Tour.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
+#include "platform/render/Renderer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace quarrow {
+namespace {
+
+using testing::IsEmpty;
+
+/// Of the frames between sights, every this many is compared; the others are drawn in part only.
+constexpr int COMPARED_BETWEEN = 4;
+/// At each sight, once it has come, the frames that are drawn in part and each compared.
+constexpr int FRAMES_AT_A_SIGHT = 120;
+
+/// Where two frames of the same size differ: the box around the pixels that differ, and how many they are.
+std::string differenceOf(const Pixels& partial, const Pixels& whole) {
+    if (partial.width != whole.width || partial.height != whole.height) {
+        return fmt::format("{}x{} against {}x{}", partial.width, partial.height, whole.width, whole.height);
+    }
+    PixelRect box;
+    int count = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const std::size_t at = Pixels::BYTES_PER_PIXEL * (std::size_t(y) * std::size_t(whole.width) + x);
+            if (!std::equal(&partial.rgba[at], &partial.rgba[at] + Pixels::BYTES_PER_PIXEL, &whole.rgba[at])) {
+                ++count;
+                box = box.united({x, y, x + 1, y + 1});
+            }
+        }
+    }
+    return fmt::format("{} pixels in ({}, {})-({}, {})", count, box.left, box.top, box.right, box.bottom);
+}
+
+/// Draws every frame that time runs as the window does, only where it differs from the frame before, and now and
+/// then draws the same frame whole and compares the two.
+class PartialDrawing {
+public:
+    explicit PartialDrawing(Driver& game) : _game(game) { watch(COMPARED_BETWEEN); }
+    ~PartialDrawing() { _game.timeEachFrame({}); }
+    PartialDrawing(const PartialDrawing&) = delete;
+    PartialDrawing& operator=(const PartialDrawing&) = delete;
+
+    /// A few seconds of the sight that has come, each frame compared.
+    void atSight(const std::string& sight) {
+        _where = sight;
+        watch(1);
+        _game.advance(FRAMES_AT_A_SIGHT * MainLoop::FRAME_MS);
+        watch(COMPARED_BETWEEN);
+        _where = "after " + sight;
+    }
+
+    int compared() const { return _compared; }
+    const std::vector<std::string>& differences() const { return _differences; }
+
+private:
+    void watch(int every) {
+        _game.timeEachFrame([this, every](const FrameTime&) {
+            // Both drawings are of one recording: a shape or a text whose scale has just stopped changing is made
+            // anew at the second painting at that scale, so that two recordings of one frame may differ.
+            const DrawList frame = Display::instance().recordFrame();
+            const ClassicStage& window = ClassicStage::instance();
+            const int width = toPixel(window.stageWidth());
+            const int height = toPixel(window.stageHeight());
+            Renderer& renderer = Renderer::instance();
+            renderer.drawFrame(frame, width, height);
+            if (++_frame % every != 0) {
+                return;
+            }
+            const Pixels partial = renderer.readFrame();
+            renderer.invalidate();
+            renderer.drawFrame(frame, width, height);
+            ++_compared;
+            if (const Pixels whole = renderer.readFrame(); !(partial == whole)) {
+                _differences.push_back(fmt::format("frame {} {}: {}", _frame, _where, differenceOf(partial, whole)));
+            }
+        });
+    }
+
+    Driver& _game;
+    std::string _where = "at the launch";
+    int _frame = 0;
+    int _compared = 0;
+    std::vector<std::string> _differences;
+};
+
+struct Layout {
+    LayoutKind kind;
+    int width;
+    int height;
+};
+
+/// Both brief tours, each frame of their sights' first seconds and every few frames in between, screen changes,
+/// popups and lessons among them.
+class PartialRedrawTest : public testing::TestWithParam<Layout> {};
+
+TEST_P(PartialRedrawTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = GetParam().kind;
+    options.game.windowWidth = GetParam().width;
+    options.game.windowHeight = GetParam().height;
+    Driver game(options);
+    PartialDrawing drawing(game);
+    const TourReport tour =
+        Tour(game, {.brief = true, .onSight = [&](const std::string& sight) { drawing.atSight(sight); }}).run();
+    EXPECT_THAT(tour.errors, IsEmpty());
+    EXPECT_GT(tour.sights.size(), 10);
+    EXPECT_GT(drawing.compared(), 2000);
+    EXPECT_THAT(drawing.differences(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PartialRedrawTest,
+                         testing::Values(Layout{LayoutKind::Tablet, 1024, 768}, Layout{LayoutKind::Phone, 640, 960}),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                             return info.param.kind == LayoutKind::Tablet ? "Tablet" : "Phone";
+                         });
+
+}
+}
