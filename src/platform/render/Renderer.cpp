@@ -47,11 +47,19 @@ void Renderer::invalidate() {
 }
 
 void Renderer::show() {
-    if (_window.showsParts()) {
+    // A window that has just taken another size may keep a buffer of its old size until after the next swap, so the
+    // first two frames at a size are swapped whole.
+    const Size window = _window.sizeInPixels();
+    _showsAtThisSize = window == _shownSize ? _showsAtThisSize + 1 : 0;
+    _shownSize = window;
+    const bool settled = _showsAtThisSize >= 2 && window == Size{double(_frame.width()), double(_frame.height())};
+    if (_window.showsParts() && settled && !_unshown.isWhole()) {
         device().copyFrameToWindow(_unshown.rectangles());
-        _window.showParts(_unshown.rectangles(), _frame.height());
-        _unshown = Damage(_frame);
-        return;
+        if (_window.showParts(_unshown.rectangles(), _frame.width(), _frame.height())) {
+            _unshown = Damage(_frame);
+            return;
+        }
+        _showsAtThisSize = 0;
     }
     // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since.
     const auto age = std::size_t(std::max(0, _window.backBufferAge()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Pixels.h"
 #include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
@@ -55,6 +56,9 @@ private:
     Damage _unshown{PixelRect{}};
     /// What changed in each of the last frames swapped to the window, the latest first.
     std::deque<Damage> _swapped;
+    /// The window's size when it was last shown, and how many times in a row before it was shown at that size.
+    Size _shownSize;
+    int _showsAtThisSize = 0;
 };
 
 }

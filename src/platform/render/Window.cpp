@@ -172,10 +172,8 @@ bool Window::showsParts() const {
     return _presentation && _presentation->showsParts();
 }
 
-void Window::showParts(std::span<const PixelRect> parts, int height) {
-    for (const PixelRect& part : parts) {
-        _presentation->showPart(part, height);
-    }
+bool Window::showParts(std::span<const PixelRect> parts, int width, int height) {
+    return _presentation->showParts(parts, width, height);
 }
 
 void Window::close() {

@@ -57,9 +57,9 @@ public:
     int backBufferAge() const;
     /// Whether showParts works, which leaves the back buffer as it is, so that only what changes in it need be drawn.
     bool showsParts() const;
-    /// Shows these parts of the back buffer in the place of a swap. Their rows are counted from the top of a frame
-    /// `height` rows high that lies in the bottom left corner of the buffer.
-    void showParts(std::span<const PixelRect> parts, int height);
+    /// Shows these parts of the back buffer in the place of a swap, from a frame that fills it. False, with nothing
+    /// shown, when the window is no longer of the frame's size.
+    bool showParts(std::span<const PixelRect> parts, int width, int height);
 
 private:
     void close();

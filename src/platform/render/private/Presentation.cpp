@@ -21,6 +21,10 @@ constexpr int EGL_DRAW = 0x3059;
 constexpr int EGL_EXTENSIONS = 0x3055;
 constexpr int EGL_BUFFER_AGE = 0x313D;
 
+/// Xlib's question of a window's place and size.
+using GetGeometry = int(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                        unsigned* height, unsigned* border, unsigned* depth);
+
 bool listsExtension(const char* extensions, const std::string& name) {
     std::istringstream words(extensions ? extensions : "");
     for (std::string word; words >> word;) {
@@ -109,8 +113,21 @@ Presentation Presentation::ofCurrentContext() {
             };
         }
         using CopySubBuffer = void(GlxDisplay, GlxDrawable, int, int, int, int);
-        if (auto* const copy = glx.extension<CopySubBuffer>("glXCopySubBufferMESA");
-            copy && listsExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+        auto* const copy = glx.extension<CopySubBuffer>("glXCopySubBufferMESA");
+        auto* const geometry = loaded<GetGeometry>("libX11.so.6", "XGetGeometry");
+        if (copy && geometry && listsExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+            presentation._size = [geometry, display, drawable] {
+                unsigned long root = 0;
+                int x = 0;
+                int y = 0;
+                unsigned width = 0;
+                unsigned height = 0;
+                unsigned border = 0;
+                unsigned depth = 0;
+                return geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth) != 0
+                           ? std::pair{int(width), int(height)}
+                           : std::pair{0, 0};
+            };
             presentation._showPart = [copy, display, drawable](const PixelRect& part, int height) {
                 copy(display, drawable, part.left, height - part.bottom, part.width(), part.height());
             };
@@ -126,6 +143,18 @@ Presentation Presentation::ofCurrentContext() {
         }
     }
     return presentation;
+}
+
+bool Presentation::showParts(std::span<const PixelRect> parts, int width, int height) const {
+    // A software renderer learns the window's new size by itself, and a part of the old size that lies outside the new
+    // buffer would end the program: the window system takes it for an error.
+    if (_size() != std::pair{width, height}) {
+        return false;
+    }
+    for (const PixelRect& part : parts) {
+        _showPart(part, height);
+    }
+    return true;
 }
 
 }

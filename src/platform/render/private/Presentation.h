@@ -3,6 +3,8 @@
 #include "platform/render/PixelRect.h"
 
 #include <functional>
+#include <span>
+#include <utility>
 
 namespace quarrow::inline platform {
 
@@ -17,12 +19,16 @@ public:
     /// How many swaps ago the back buffer was drawn, 1 for the frame shown last; 0 when it is not known.
     int backBufferAge() const { return _age ? _age() : 0; }
     bool showsParts() const { return _showPart != nullptr; }
-    /// `part` counts its rows from the top of a back buffer `height` rows high.
-    void showPart(const PixelRect& part, int height) const { _showPart(part, height); }
+    /// Shows these parts of a frame that fills the back buffer, unless the window no longer has the frame's size (it
+    /// has just been resized, and its buffer may be of either size), and then shows nothing and says so.
+    bool showParts(std::span<const PixelRect> parts, int width, int height) const;
 
 private:
     std::function<int()> _age;
-    std::function<void(const PixelRect&, int)> _showPart;
+    /// The window's size, as the window system has it now.
+    std::function<std::pair<int, int>()> _size;
+    /// `part` counts its rows from the top of the buffer, `height` rows high.
+    std::function<void(const PixelRect&, int height)> _showPart;
 };
 
 }
