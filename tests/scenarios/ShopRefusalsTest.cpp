@@ -23,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -79,6 +81,20 @@ protected:
         ASSERT_TRUE(good) << gemPack;
         Runtime::find<Context>()->dispatcher()->bubble(GameEvent::BUY_EVENT, make<BuyMediatorItem>(good));
         game().advance(WAIT_MS);
+    }
+
+    /// Opens the gem bank over the screen, as its button does, and lets it come in.
+    void openTheBank() {
+        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+        game().advance(WAIT_MS);
+    }
+
+    /// The BUY button of the bank's first row, if the bank shows one.
+    static std::optional<Look::Element> firstRowOfTheBank() {
+        const auto buttons = Look::take().buttons;
+        const auto row = std::ranges::find(buttons, "BUY", &Look::Element::text);
+        return row == buttons.end() ? std::nullopt : std::optional(*row);
     }
 
     /// Shows the lives popup to a player without lives, and taps its price.
@@ -165,12 +181,9 @@ TEST_P(ShopRefusalsTest, ASilentStoreHoldsUpNoSpendAndItsPurchaseGivesWayWithAWo
 // a BUY meanwhile: one sale is held, and one word says that the store has not answered.
 TEST_P(ShopRefusalsTest, TheWaitShowsUntilTheGameGivesWayToTheSale) {
     enter(30);
-    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
-    game().advance(WAIT_MS);
-    const auto buttons = Look::take().buttons;
-    const auto row = std::ranges::find(buttons, "BUY", &Look::Element::text);
-    ASSERT_NE(row, buttons.end());
+    openTheBank();
+    const auto row = firstRowOfTheBank();
+    ASSERT_TRUE(row);
     SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
     game().tap(row->bounds.center());
     for (double waited = WAIT_MS; waited < NO_ANSWER_MS - 2 * WAIT_MS; waited += WAIT_MS) {
@@ -188,9 +201,7 @@ TEST_P(ShopRefusalsTest, TheWaitShowsUntilTheGameGivesWayToTheSale) {
 // With 9,990 gems, a pack of ten would pass the cap of 9,999: the bank sells none, and says why.
 TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
     enter(9990);
-    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
-    game().advance(WAIT_MS);
+    openTheBank();
     std::vector<Look::Element> rows;
     std::ranges::copy_if(Look::take().buttons, std::back_inserter(rows),
                          [](const auto& button) { return button.text == "BUY"; });
@@ -246,9 +257,7 @@ TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited
         EXPECT_FALSE(isShowing<ClassicPurchaseFailMessageBox>()) << "the store was said not to have answered";
         EXPECT_FALSE(isShowing<ClassicPurchaseSuccessMessageBox>());
         // The bank's credit line tells the kept gems beside the balance.
-        Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
-        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
-        game().advance(WAIT_MS);
+        openTheBank();
         EXPECT_TRUE(showsWords(fmt::format("Current credit 9999 (+{} kept)", balance.heldGems())));
         game().key({.key = Key::Back});
         game().advance(WAIT_MS);
@@ -262,12 +271,9 @@ TEST_P(ShopRefusalsTest, APackDeliveredPastTheCapLosesNoGemAndSaysWhatItCredited
 // the bank.
 TEST_P(ShopRefusalsTest, ATapOnBuyWithTheDiskFullSaysAtOnceThatNothingWasSold) {
     enter(30);
-    Runtime::find<Context>()->dispatcher()->dispatch(GameEvent::DISPLAY_PP_SHOP, {});
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
-    game().advance(WAIT_MS);
-    const auto buttons = Look::take().buttons;
-    const auto row = std::ranges::find(buttons, "BUY", &Look::Element::text);
-    ASSERT_NE(row, buttons.end());
+    openTheBank();
+    const auto row = firstRowOfTheBank();
+    ASSERT_TRUE(row);
     game().setDiskFull(true);
     game().tap(row->bounds.center());
     ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseFailMessageBox>, WAIT_MS));
