@@ -370,6 +370,10 @@ TEST_F(OfferTest, TheGemsIntroductionOpensTheLessonAndFreesTheSequencer) {
     EXPECT_TRUE(MessageBoxManager::instance().sequencer()->locked());
     EXPECT_TRUE(Look::take().shows("FREE GEMS FOR YOU!"));
     EXPECT_FALSE(Look::take().button("closeButton"));
+    // The back key passes over a popup without a close button.
+    game().key({Key::Back});
+    game().advance(2000);
+    ASSERT_TRUE(popup<ClassicPpIntroMessageBox>());
     tapButtonStarting("GET MORE GEMS");
     EXPECT_FALSE(popup<ClassicPpIntroMessageBox>());
     EXPECT_TRUE(TamselDataStore::instance().tutoHeavy());

@@ -142,6 +142,10 @@ protected:
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
         game().advance(SETTLE_MS);
         shoot("gems-intro");
+        // The back key passes over it, as it has no close button.
+        game().key({Key::Back});
+        game().advance(SETTLE_MS);
+        ASSERT_TRUE(isShowing<ClassicPpIntroMessageBox>());
         tapButton("GET MORE GEMS");
         ASSERT_TRUE(game().advanceUntil([] { return TutorialController::instance().context() == "freepp"; }));
         game().advance(SETTLE_MS);

@@ -25,10 +25,13 @@ public:
     /// Always on its own queue, whichever is asked for.
     bool display(int queueId = 0) override;
     bool hide() override;
+    /// It shows no close button, so the back key passes over it; its button and the slide-away gesture close it.
+    bool closable() const override { return false; }
 
 private:
     void onPostBuildButtons() override;
-    /// The slide-away gesture stays; only the cross is left out.
+    /// The cross is left out; the popup still answers that it has one, as the slide-away gesture that it keeps is
+    /// armed only then.
     void addCloseButton() override {}
 
     Injected<EventDispatcher> _dispatcher;
