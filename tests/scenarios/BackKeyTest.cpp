@@ -20,6 +20,7 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "ui/popups/system/ClassicConfirmMessageBox.h"
 #include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
@@ -57,6 +58,7 @@ struct BackCase {
 class BackKeyTest : public Scenario {
 public:
     Driver& driver() { return game(); }
+    void tapOn(std::string_view button) { tapButton(button); }
 
     void play(const BackCase& backCase) {
         useOptions(Driver::defaults());
@@ -172,6 +174,18 @@ const std::vector<BackCase> CASES{
      [] { return baseScreen() == "PageScreen"; }},
     {"a grid opens the settings panel", [](BackKeyTest& s) { s.playGrid(); },
      [] { return baseScreen() == "GridScreen" && settingsView()->isExpended(); }},
+    {"the confirmation to quit a grid closes as its Cancel does, and the pause panel stays",
+     [](BackKeyTest& s) {
+         s.playGrid();
+         s.driver().key({Key::Back});
+         s.driver().advance(BACK_SETTLE_MS);
+         s.tapOn("quit");
+         ASSERT_TRUE(popup<ClassicConfirmMessageBox>());
+     },
+     [] {
+         return !popup<ClassicConfirmMessageBox>() && !popup<ClassicEndStepLoseMessageBox>() &&
+                baseScreen() == "GridScreen" && settingsView()->isExpended();
+     }},
     {"an open settings panel folds, and the map stays",
      [](BackKeyTest& s) {
          s.arriveOnMap();

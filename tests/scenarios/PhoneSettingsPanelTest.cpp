@@ -6,6 +6,7 @@
 #include "lumo/i18n/Translate.h"
 #include "platform/locale/LetterCase.h"
 #include "support/PhoneScenario.h"
+#include "ui/popups/system/ClassicConfirmMessageBox.h"
 
 #include <algorithm>
 
@@ -165,6 +166,23 @@ TEST_F(PhonePausedInPortugueseTest, TheDrivenPlayerResumesTheGrid) {
     game().advance(SETTLE_MS);
     ASSERT_TRUE(panel()->isExpended());
     EXPECT_EQ(player.play(1), 1);
+}
+
+using PhoneQuitConfirmationTest = PhoneScenario;
+
+// The confirmation has no close button, but its Cancel does nothing more than close it, so the back key closes it too.
+TEST_F(PhoneQuitConfirmationTest, TheBackKeyClosesItAsItsCancelDoesAndThePausePageStays) {
+    openGrid(LEVELS_WITHOUT_A_LESSON);
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    tapButton("quit");
+    ASSERT_TRUE(popup<ClassicConfirmMessageBox>());
+    game().key({Key::Back});
+    game().advance(SETTLE_MS);
+    EXPECT_FALSE(popup<ClassicConfirmMessageBox>());
+    EXPECT_TRUE(panel()->isExpended());
+    EXPECT_TRUE(shown<SmartGridScreen>());
+    EXPECT_TRUE(Look::take().button("resume"));
 }
 
 using PhoneLanguagePageTest = PhoneScenario;
