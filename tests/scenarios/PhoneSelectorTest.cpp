@@ -310,6 +310,18 @@ TEST_F(PhoneSelectorTest, ThePadlocksLessonStandsClearOfThePageTitle) {
 }
 
 // The shared empty texture used to be released by the frosted band on a blur reset.
+// The tablet's map and episode selector withdrew a reminder of a map's gate keys that a save held, the phone's selector
+// kept it.
+TEST_F(PhoneSelectorTest, TheSelectorWithdrawsAStoredGateReminder) {
+    const int gatedMap = 5;
+    game().put("smart.current", "cache",
+               Json{{"version", 0}, {"l", {{"m.gnotifts", 1'700'000'000}, {"m.gnotifid", gatedMap}}}});
+    launchToSelector();
+    const Json stored = game().stored("smart.current")["cache"]["l"];
+    EXPECT_EQ(stored["m.gnotifts"], 0);
+    EXPECT_EQ(stored["m.gnotifid"], 0);
+}
+
 TEST_F(PhoneSelectorTest, ABlurResetKeepsTheSharedEmptyTexture) {
     launchToSelector();
     const Ref<Texture> empty = ResX::createEmptyTexture();

@@ -23,6 +23,7 @@
 #include "lumo/context/GameContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselABTests.h"
+#include "lumo/context/events/ScreenEvents.h"
 #include "lumo/messagebox/IMessageBoxSequencer.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/inject/Wiring.h"
@@ -64,6 +65,8 @@ void SmartGameController::selectorAdded(const Ref<SmartSelectorScreen>& screen) 
             }
         }};
     screen->setLayout(box, box && page >= 0 && page < box->maxPages() ? box->pageAt(page) : nullptr);
+    // As at the tablet's episode selector, a reminder of a map's gate keys is withdrawn once the player is back.
+    _dispatcher->bubble(GameEvent::MOBILE_CHECK_GATE_AUTO_UNLOCK);
     // The selector is the phone's landing screen: popups may follow one another from now on, and the corner offer
     // waits for them.
     MessageBoxManager::instance().sequencer()->setLocked(false);
