@@ -10,6 +10,11 @@ struct ErrorText {
     std::string_view source;
 };
 
+/// The texts for the log only, which no catalogue holds.
+bool isForTheLog(std::string_view key) {
+    return key.ends_with("LogError");
+}
+
 constexpr const char* RESTART_ADVICE =
     N_("Don't panic!\nIf you experience issues or strange behavior, please restart %{book_name}.");
 constexpr const char* MAP_FAILURE = N_("failed to load map");
@@ -40,9 +45,12 @@ constexpr ErrorText localesObj[] = {
 
 }
 
-std::optional<std::string_view> Errors::sourceText(std::string_view key) {
+std::optional<Errors::Source> Errors::sourceText(std::string_view key) {
     const auto found = std::ranges::find(localesObj, key, &ErrorText::key);
-    return found == std::end(localesObj) ? std::nullopt : std::optional(found->source);
+    if (found == std::end(localesObj)) {
+        return std::nullopt;
+    }
+    return Source{.text = found->source, .translated = !isForTheLog(key)};
 }
 
 }
