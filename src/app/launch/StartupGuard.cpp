@@ -3,6 +3,7 @@
 #include "app/launch/DamagedSaveNotice.h"
 #include "lumo/context/LowLevelContext.h"
 #include "lumo/context/SettingsContext.h"
+#include "lumo/errors/BaseError.h"
 #include "lumo/errors/ErrorClient.h"
 #include "lumo/errors/ErrorsManager.h"
 #include "lumo/errors/Warning.h"
@@ -33,6 +34,8 @@ constexpr double TEXT_HEIGHT = 300;
 struct Diagnosis {
     std::string trace;
     bool isWarning = false;
+    /// The error popup tells the player of it already.
+    bool shown = false;
 };
 
 Diagnosis diagnose(const UncaughtError& uncaught) {
@@ -40,6 +43,8 @@ Diagnosis diagnose(const UncaughtError& uncaught) {
         std::rethrow_exception(uncaught.exception);
     } catch (const Warning& warning) {
         return {warning.stackTrace(), true};
+    } catch (const BaseError& error) {
+        return {.trace = error.stackTrace(), .shown = error.shown()};
     } catch (const Error& error) {
         return {error.stackTrace()};
     } catch (...) {
@@ -81,7 +86,7 @@ void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
         endForLackOf(*lack);
         return;
     }
-    const auto [trace, isWarning] = diagnose(uncaught);
+    const auto [trace, isWarning, shown] = diagnose(uncaught);
     if (isWarning) {
         // A warning is no failure. It only needs logging, which the error manager does once there is one.
         if (!ErrorsManager::isInitialized()) {
@@ -99,7 +104,11 @@ void StartupGuard::onUncaughtError(UncaughtError& uncaught) {
         _heldError = trace;
         return;
     }
-    show(trace);
+    // Over the error popup, which says in the player's language what to do, the developer's text in English, with its
+    // file and line, would only cover it.
+    if (!shown) {
+        show(trace);
+    }
     retry(trace, false);
 }
 

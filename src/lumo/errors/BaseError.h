@@ -41,6 +41,9 @@ public:
 
     /// True the first time only: the popup is for whoever asks first.
     bool claimDisplay() const { return !std::exchange(_report->displayClaimed, true); }
+    /// Whether the error popup shows it, in the player's words.
+    bool shown() const { return _report->shown; }
+    void markShown() const { _report->shown = true; }
 
 protected:
     BaseError(std::string_view fullClassName, std::string logText, ErrorOptions options, std::source_location origin);
@@ -50,6 +53,7 @@ private:
         std::string errorLog;
         ErrorOptions options;
         bool displayClaimed = false;
+        bool shown = false;
     };
 
     std::shared_ptr<Report> _report;

@@ -87,7 +87,10 @@ void ErrorsManager::catchErrror(UncaughtError& uncaught) {
 void ErrorsManager::show(const BaseError& error) {
     // A popup that cannot be built must neither cost the error its log line nor ask for a popup of its own.
     if (!std::exchange(_showing, true)) {
-        MainLoop::instance().guard([&] { _view->DisplayError(error); });
+        MainLoop::instance().guard([&] {
+            _view->DisplayError(error);
+            error.markShown();
+        });
         _showing = false;
     }
 }
