@@ -1,8 +1,11 @@
 #include "support/DamagedPackage.h"
 
 #include "drive/Player.h"
+#include "lumo/i18n/Translate.h"
+#include "platform/locale/LetterCase.h"
 #include "support/Mutator.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -134,6 +137,68 @@ TEST_F(DamagedPackageTest, EveryKindOfPackageFileMissingCutShortOrScrambledStops
             EXPECT_EQ(game().stored("current")["user"]["pp"], 12);
             game().takeJournal();
         }
+    }
+}
+
+/// How many steps in brightness between neighbours of a row the box of the window holds: the edges of what is drawn
+/// sharp there.
+int sharpSteps(const Screenshot& shot, const Rect& box) {
+    constexpr int STEP = 6;
+    const auto brightness = [&shot](int x, int y) {
+        const Rgb colour = shot.at(x, y);
+        return int(colour >> 16 & 0xFF) + int(colour >> 8 & 0xFF) + int(colour & 0xFF);
+    };
+    int steps = 0;
+    for (int y = int(box.y); y < int(box.bottom()); ++y) {
+        for (int x = int(box.x); x + 1 < int(box.right()); ++x) {
+            steps += std::abs(brightness(x, y) - brightness(x + 1, y)) > 3 * STEP;
+        }
+    }
+    return steps;
+}
+
+/// A window of a layout, and a box of it where only the splash lies under the error popup.
+struct Window {
+    LayoutKind layout;
+    int width;
+    int height;
+    Rect splashOnly;
+};
+
+// Without the picture library of its language the game stopped on its error popup over the splash as it is, so that
+// the popup's texts, which have no frame, ran over its logo and its figures, and the start-up guard's report, in
+// English and naming a file and a line, stayed in the corner.
+TEST_F(DamagedPackageTest, WithoutItsLanguagesPictureLibraryTheGameStopsOnAWholeErrorPopupInThatLanguage) {
+    constexpr Window WINDOWS[]{{LayoutKind::Tablet, 1024, 768, {20, 200, 180, 280}},
+                               {LayoutKind::Phone, 640, 960, {10, 250, 180, 350}}};
+    for (const Window& window : WINDOWS) {
+        SCOPED_TRACE(window.width);
+        const DamagedPackage package;
+        package.remove("fr_FR/localized_assets");
+        DriverOptions options = package.options();
+        options.game.language = "fr";
+        options.game.layout = window.layout;
+        options.game.windowWidth = window.width;
+        options.game.windowHeight = window.height;
+        useOptions(options);
+        game().launch();
+        ASSERT_TRUE(game().advanceUntil([] { return !Look::take().popups.empty(); }));
+        game().advance(2000);
+        EXPECT_THAT(Look::take().popups, ElementsAre("ClassicErrorMessageBox"));
+
+        const Look look = Look::take();
+        for (const Look::Element& text : look.texts) {
+            EXPECT_THAT(text.text, Not(HasSubstr("Launcher"))) << "A developer's line shows";
+        }
+        const std::string quit = toUpperCase(_("Quit"));
+        ASSERT_NE(quit, "QUIT");
+        EXPECT_TRUE(look.shows(toUpperCase(_("Oops... something went wrong"))));
+        EXPECT_LT(sharpSteps(Screenshot(), window.splashOnly), 10) << "The splash is not frosted under the popup";
+        const Journal journal = game().takeJournal();
+        EXPECT_THAT(journal.errors, Not(IsEmpty()));
+        EXPECT_THAT(journal.warnings, IsEmpty());
+        tapButton(quit);
+        EXPECT_TRUE(game().hasEnded());
     }
 }
 
