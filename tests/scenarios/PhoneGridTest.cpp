@@ -465,15 +465,31 @@ TEST_F(PhoneGridTest, TheBuyButtonOfABoosterRunOutSellsOneThatTheGridCanUseAtOnc
     EXPECT_GT(std::ranges::count(cells, Grid::PLAIN), solved);
 }
 
-TEST_F(PhoneGridTest, TheBuyBadgeSitsAtItsPlaceOnEachBooster) {
-    openFirstGrid();
-    const auto& slots = shown<SmartGridScreen>()->boostersView()->allBoosters();
-    ASSERT_FALSE(slots.empty());
-    for (const Ref<SmartGridBooster>& slot : slots) {
-        const Ref<PictoButton>& buy = slot->buyButton();
+// The shield's picture reaches beyond its ball on the left and the top: its count and its "+" sat 14 px left of and 7
+// px above the others' on their balls. Each badge sits at one place of its booster's ball, which its slot lies behind.
+TEST_F(PhoneGridTest, TheBadgesSitAtOnePlaceOfEachBoostersBall) {
+    constexpr Point BADGE_ON_BALL{75, 66};
+    openFirstGrid({{SmartGridBooster::TYPE_SHIELD, 2}, {SmartGridBooster::TYPE_ROW, 2}});
+    if (const char* folder = std::getenv("BOOSTER_SHOTS")) {
+        game().tap(shown<SmartGridScreen>()->boostersView()->boostersButton()->globalBounds().center());
+        game().advance(SETTLE_MS);
+        game().screenshot(std::string(folder) + "/phone-booster-badges.png");
+    }
+    for (const int id : {SmartGridBooster::TYPE_SCATTER, SmartGridBooster::TYPE_COLUMN, SmartGridBooster::TYPE_ROW,
+                         SmartGridBooster::TYPE_SQUARE, SmartGridBooster::TYPE_HK, SmartGridBooster::TYPE_SHIELD}) {
+        SCOPED_TRACE(id);
+        const auto layer = make<Sprite>();
+        const auto booster = make<SmartGridBooster>(id, layer);
+        const Point ball = layer->childAt(0)->position();
+        booster->setAvailableAmount(1);
+        // After the slot come the use button and the count's badge.
+        ASSERT_EQ(layer->numChildren(), 4);
+        EXPECT_EQ(layer->childAt(2)->position() - ball, BADGE_ON_BALL);
+
+        const Ref<PictoButton>& buy = booster->buyButton();
         const auto shownState = buy->childAt(buy->numChildren() - 1).as<Sprite>();
         ASSERT_TRUE(shownState && shownState->numChildren() == 2);
-        EXPECT_EQ(shownState->childAt(1)->position(), (Point{75, 66}));
+        EXPECT_EQ(buy->position() + shownState->childAt(1)->position() - ball, BADGE_ON_BALL);
     }
 }
 

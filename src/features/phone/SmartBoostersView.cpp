@@ -30,9 +30,11 @@ constexpr double OVERLAY_ALPHA = 0.4;
 constexpr double FADE_SECONDS = 0.3;
 constexpr double STAR_SECONDS = 0.5;
 constexpr double STARS_X = 169;
+/// From the top left of a booster's ball.
 constexpr Point COUNTER_OFFSET{75, 66};
 constexpr Point BUY_BADGE_AT{75, 66};
-constexpr Point SHIELD_SLOT_SHIFT{14, 7};
+/// The shield's picture reaches beyond its ball by this much on the left and the top.
+constexpr Point SHIELD_BALL_AT{14, 7};
 constexpr double MESSAGE_SECONDS = 1.5;
 constexpr Rect MESSAGE_BOX{0, 130, 640, 50};
 constexpr double MESSAGE_RISE_TO = 30;
@@ -140,8 +142,10 @@ void SmartGridBooster::construct() {
     Object::construct();
     _boBooster = StaticData::instance().itemInfos().getItemById(_boosterId);
     const std::string picture = pictureOf(_boosterId);
+    // The slot and the badges keep to the ball, which the shield's wider picture holds further in.
+    const Point ball = _boosterId == TYPE_SHIELD ? SHIELD_BALL_AT : Point{};
     _useButton = make<PictoButton>(picture, PictoOptions{.sound = "ButtonPressed"});
-    _buyButton = make<SpritePictoButton>(picture, "button_buy_booster", true, BUY_BADGE_AT);
+    _buyButton = make<SpritePictoButton>(picture, "button_buy_booster", true, ball + BUY_BADGE_AT);
     _disBuyButton = make<PictoButton>(picture);
     _disBuyButton->setAlpha(0.5);
     _disBuyButton->setTouchable(false);
@@ -151,9 +155,9 @@ void SmartGridBooster::construct() {
         button->tag = _boBooster;
     }
     _slot = createImage("icon_slot_booster");
-    _slot->setPosition(_boosterId == TYPE_SHIELD ? _at + SHIELD_SLOT_SHIFT : _at);
+    _slot->setPosition(_at + ball);
     _counterFrame = createImage("frame_nbr_booster");
-    _counterFrame->setPosition(_at + COUNTER_OFFSET);
+    _counterFrame->setPosition(_at + ball + COUNTER_OFFSET);
     _layer->addChild(_slot);
 }
 
