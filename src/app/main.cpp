@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
                                                         .strayJournalNotice = quarrow::strayJournalNotice,
                                                         .noSaveNotice = quarrow::noSaveNotice,
                                                         .folderInUseNotice = quarrow::folderInUseNotice,
-                                                        .cannotStartNotice = quarrow::cannotStartNotice});
+                                                        .cannotStartNotice = quarrow::cannotLaunchNotice});
 }

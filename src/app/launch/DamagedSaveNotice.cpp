@@ -6,7 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/files/AppDirectory.h"
 #include "platform/files/FileIo.h"
+#include "platform/core/Runtime.h"
 #include "platform/locale/Catalogue.h"
+#include "platform/storage/Storage.h"
 
 #include <fmt/format.h>
 
@@ -61,6 +63,26 @@ Catalogue catalogueOf(std::string_view locale = MainContext::localeCode()) {
     }
 }
 
+const char* obstacleText(LaunchObstacle obstacle) {
+    switch (obstacle) {
+    case LaunchObstacle::LackOfMemory:
+        return LACK_OF_MEMORY_NOTICE;
+    case LaunchObstacle::MemoryLimit:
+        return MEMORY_LIMIT_NOTICE;
+    case LaunchObstacle::LackOfThreads:
+        return LACK_OF_THREADS_NOTICE;
+    case LaunchObstacle::LackOfOpenFiles:
+        return LACK_OF_OPEN_FILES_NOTICE;
+    case LaunchObstacle::NoGraphics:
+        break;
+    }
+    return NO_GRAPHICS_NOTICE;
+}
+
+std::string obstacleNotice(LaunchObstacle obstacle, std::string_view locale) {
+    return std::string(catalogueOf(locale).translate(obstacleText(obstacle)));
+}
+
 }
 
 std::string damagedSaveNotice(const std::string& keptAs) {
@@ -80,27 +102,25 @@ std::string folderInUseNotice(const std::filesystem::path& folder) {
 }
 
 std::string cannotStartNotice(LaunchObstacle obstacle) {
-    const char* text = NO_GRAPHICS_NOTICE;
-    switch (obstacle) {
-    case LaunchObstacle::LackOfMemory:
-        text = LACK_OF_MEMORY_NOTICE;
-        break;
-    case LaunchObstacle::MemoryLimit:
-        text = MEMORY_LIMIT_NOTICE;
-        break;
-    case LaunchObstacle::LackOfThreads:
-        text = LACK_OF_THREADS_NOTICE;
-        break;
-    case LaunchObstacle::LackOfOpenFiles:
-        text = LACK_OF_OPEN_FILES_NOTICE;
-        break;
-    case LaunchObstacle::NoGraphics:
-        break;
-    }
     try {
-        return std::string(catalogueOf().translate(text));
+        return obstacleNotice(obstacle, MainContext::localeCode());
     } catch (const std::bad_alloc&) {
-        return text;
+        return obstacleText(obstacle);
+    }
+}
+
+std::string cannotLaunchNotice(LaunchObstacle obstacle) {
+    // The language may be the one that the saved game holds, which is then open: a launch short of open files would
+    // have none left for the catalogue, and the notice would stay in English. Nothing was played, and nothing writes
+    // to the saved game from now on.
+    try {
+        const std::string locale = MainContext::localeCode();
+        if (Storage* const storage = Runtime::find<Storage>()) {
+            storage->letGo();
+        }
+        return obstacleNotice(obstacle, locale);
+    } catch (const std::bad_alloc&) {
+        return obstacleText(obstacle);
     }
 }
 

@@ -22,5 +22,8 @@ std::string folderInUseNotice(const std::filesystem::path& folder);
 
 /// The same, of a launch that ends for want of memory, of threads, of open files or of graphics.
 std::string cannotStartNotice(LaunchObstacle obstacle);
+/// The same, before the window opens, where the launch ends at once: the saved game, if learning the language opened
+/// it, is let go of before the catalogue is read, so that a launch short of open files still says it in that language.
+std::string cannotLaunchNotice(LaunchObstacle obstacle);
 
 }
