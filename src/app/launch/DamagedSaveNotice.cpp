@@ -4,9 +4,9 @@
 #include "lumo/i18n/Locales.h"
 #include "lumo/i18n/Translate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/files/AppDirectory.h"
 #include "platform/files/FileIo.h"
-#include "platform/core/Runtime.h"
 #include "platform/locale/Catalogue.h"
 #include "platform/storage/Storage.h"
 
