@@ -84,7 +84,8 @@ TEST(LaunchSignalsTest, WithoutADisplayTheGameEndsAtOnce) {
 // An address space too small for the game, a limit of processes below the threads that it runs, or one of open files
 // below those that it holds, would have a library crash, abort, leave the window black or fail as something else: the
 // launch learns it before anything starts, and ends with its line, the notice of what it lacks and the status 1. Each
-// case runs in a process of its own, which takes the limit.
+// case runs in a process of its own, which takes the limit, and no display: on one the notice's box would wait for a
+// player to close it, and the case would wait with it.
 TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotice) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     LaunchOptions options;
@@ -100,6 +101,8 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotic
         if (resource == RLIMIT_NPROC && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
             std::exit(EXIT_FAILURE);
         }
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         const rlimit small{most, most};
         setrlimit(resource, &small);
         std::exit(runInWindow(options, launched));
