@@ -7,7 +7,7 @@
   report-at-delivery     a launch that logs its writes for a delivery ends with a sanitizer report and status 1
   report-at-quit         every launch ends so
   line-at-quit           writes a plain line to its error stream at the quit, and ends with status 0
-  hang-at-log            takes its first `log` and never answers it
+  hang-at-log FOLDER     takes its first `log` and never answers it, in the first launch of those that share the folder
   hang-at-quit           never ends once told to quit
   exit-at-tap            a killed round ends with status 0 in place of answering its first `tap`
   exit-at-play           the same at its first `play`
@@ -48,11 +48,23 @@ def answer(line):
 
 
 class Wrapper:
-    def __init__(self, mode, options):
+    def __init__(self, mode, options, folder=None):
         self.mode = mode
+        self.folder = folder
+        self.hanging = False
         self.killed = any(KILLED in option for option in options)
         self.first = set()
         self.counted = False
+
+    def first_to_hang(self):
+        """Whether this launch hangs: the first of those that share the folder to come here, which marks it."""
+        if not self.hanging:
+            try:
+                os.close(os.open(pathlib.Path(self.folder, "hung"), os.O_CREAT | os.O_EXCL | os.O_WRONLY))
+            except FileExistsError:
+                return False
+            self.hanging = True
+        return True
 
     def first_time(self, verb):
         seen = verb in self.first
@@ -66,7 +78,7 @@ class Wrapper:
         mode = self.mode
         if mode == "crash-at-play" and verb == "play":
             os.kill(os.getpid(), signal.SIGSEGV)
-        while mode == "hang-at-log" and verb == "log":
+        while mode == "hang-at-log" and verb == "log" and self.first_to_hang():
             # Stuck in the middle of the command, as a game that loops for ever would be, until the proof kills it.
             time.sleep(60)
         if self.killed and mode in ("exit-at-tap", "exit-at-play") and verb == mode.rsplit("-", 1)[1]:
@@ -101,14 +113,15 @@ class Wrapper:
 
 def main():
     mode, real, *options = sys.argv[1:]
-    if mode == "note-pids":
+    folder = None
+    if mode in ("note-pids", "hang-at-log"):
         folder = real
         real, *options = options
     driver = subprocess.Popen([real, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1,
                               preexec_fn=die_with_the_wrapper)
     if mode == "note-pids":
         pathlib.Path(folder, f"{os.getpid()}").write_text(f"{driver.pid}\n")
-    wrapper = Wrapper(mode, options)
+    wrapper = Wrapper(mode, options, folder)
     report = mode == "report-at-quit"
     for line in sys.stdin:
         report |= mode == "report-at-delivery" and line.startswith("log-writes") and "delivery" in line

@@ -27,8 +27,10 @@ def short_kills(seed, *more):
 SHORT_KILLS = short_kills(21)
 SHORT_MONKEY = ["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"]
 SHORT_PLAY = ["play", "--steps", "1", "--layouts", "tablet"]
-# A driver that stops answering is given so long before the proof counts it as hung.
-QUICKLY = ["--answer-seconds", "20"]
+# A driver that stops answering is given so long before the proof counts it as hung, which is also what every other
+# command of those proofs is given: many times what the slowest takes on a busy machine. Only the first launch of a
+# proof hangs, so that a kill chain waits this long once.
+QUICKLY = ["--answer-seconds", "60"]
 # The proof, the wrapper's way of failing, and what the proof must say, on its error stream or among its figures.
 CASES = [
     (SHORT_KILLS, "crash-at-play", ["tablet, seed 21, round 0", "SIGSEGV at `play"]),
@@ -37,7 +39,7 @@ CASES = [
     (SHORT_MONKEY, "crash-at-play", ["run 3 (phone", "SIGSEGV at `play"]),
     (["play", "--steps", "1"], "report-at-quit", ["status 1", "ERROR: AddressSanitizer: heap-use-after-free"]),
     (SHORT_MONKEY, "line-at-quit", ["run 3 (phone", "wrote to its error stream: quarrow-drive: a line that nothing"]),
-    ([*SHORT_KILLS, *QUICKLY], "hang-at-log", ["tablet, seed 21, round 0", "stopped answering at `log`: no answer in 20 s"]),
+    ([*SHORT_KILLS, *QUICKLY], "hang-at-log", ["tablet, seed 21, round 0", "stopped answering at `log`: no answer in 60 s"]),
     ([*SHORT_MONKEY, *QUICKLY], "hang-at-log", ["run 3 (phone", "stopped answering at `log`"]),
     ([*SHORT_PLAY, *QUICKLY], "hang-at-log", ["play (tablet)", "stopped answering at `log`"]),
     ([*SHORT_MONKEY, *QUICKLY], "hang-at-quit", ["run 3 (phone", "hung at its quit"]),
@@ -69,12 +71,21 @@ def prove(arguments, drive):
     return done.returncode, done.stdout, done.stderr
 
 
-def wrapper(folder, mode, real, *more):
-    script = folder / mode
+def wrapper(folder, mode, real, *more, name=None):
+    script = folder / (name or mode)
     script.write_text(f"#!/bin/sh\nexec {sys.executable} {HERE / 'faulty_drive.py'} {mode} {' '.join(map(str, more))} "
                       f"{real} \"$@\"\n")
     script.chmod(0o755)
     return script
+
+
+def case_wrapper(folder, index, mode, real):
+    """The wrapper of the case: one that hangs shares a folder with the other launches of its proof alone."""
+    if mode != "hang-at-log":
+        return wrapper(folder, mode, real)
+    launches = folder / f"case-{index}"
+    launches.mkdir()
+    return wrapper(folder, mode, real, launches, name=f"{mode}-{index}")
 
 
 def chain(output):
@@ -117,8 +128,8 @@ def main():
     real = pathlib.Path(sys.argv[1]).resolve()
     failures = []
     with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
-        runs = [pool.submit(prove, arguments, wrapper(pathlib.Path(folder), mode, real))
-                for arguments, mode, _ in CASES]
+        runs = [pool.submit(prove, arguments, case_wrapper(pathlib.Path(folder), index, mode, real))
+                for index, (arguments, mode, _) in enumerate(CASES)]
         twice = [pool.submit(prove, SHORT_KILLS, real) for _ in range(2)]
         short_play = pool.submit(prove, ["play", "--steps", "1"], real)
         stopped = pool.submit(stopped_leaves_none_running, pathlib.Path(folder), real)
