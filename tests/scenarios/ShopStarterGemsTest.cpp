@@ -6,6 +6,8 @@
 #include "platform/inject/Context.h"
 #include "support/OutOfLivesScenario.h"
 
+#include <fmt/format.h>
+
 namespace quarrow::inline tests {
 namespace {
 
@@ -15,11 +17,41 @@ protected:
     /// Asks for the lives, which the gems cannot pay, and waits for the bank with its starter gems.
     void openBankWithStarterGems() {
         setGems(3);
-        tapCurrentPin();
+        if (!isShowing<ClassicMoreHpMessageBox>()) {
+            tapCurrentPin();
+        }
         tapBuy();
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
         game().advance(2000);
         ASSERT_TRUE(bank()->starterGemRow);
+    }
+
+    /// Asks for the lives, has them change by a life before the tap on the popup's price, opens the bank by that tap,
+    /// changes them again while it shows, and buys its starter gems.
+    void expectTheRowToFollowTheLives(int beforeTheTap, int whileTheBankShows) {
+        HpModel& model = *bean<HpModel>("hpModel");
+        const auto change = [&](int lives) {
+            for (int life = 0; life > lives; --life) {
+                model.startGame();
+            }
+            model.winHp(std::max(0, lives));
+        };
+        const auto offer = [&] {
+            return fmt::format("Buy {}\u00A0Lives and get 14\u00A0Free Gems!", model.hpMaxGD() - lives());
+        };
+        tapCurrentPin();
+        change(beforeTheTap);
+        openBankWithStarterGems();
+        EXPECT_EQ(bankText("_tfTop").text, offer());
+        change(whileTheBankShows);
+        game().advance(100);
+        EXPECT_EQ(bankText("_tfTop").text, offer());
+
+        game().tap(bank()->starterGemRow->_btn->globalBounds().center());
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+        game().advance(2000);
+        EXPECT_EQ(lives(), 5);
+        EXPECT_EQ(stored("user_hp").at("hp"), 5);
     }
 
     static Ref<ClassicMorePpMessageBox> bank() {
@@ -50,6 +82,27 @@ TEST_F(ShopStarterGemsTest, ABankThatClosesTakesItsStarterGemsWithIt) {
     game().advance(2000);
     EXPECT_EQ(stored("user_hp").at("hp"), 5);
     EXPECT_EQ(stored("user").at("pp"), 3 + 14);
+}
+
+// The row named the lives that it fills as they were when the bank opened: a life that came back or went while the
+// bank showed left it saying 5 where it filled 4, or 4 where 5 were missing, and the purchase delivered what the popup
+// below had counted at its tap.
+TEST_F(ShopStarterGemsTest, TheStarterGemsRowFollowsALifeThatComesBack) {
+    expectTheRowToFollowTheLives(0, +1);
+}
+
+TEST_F(ShopStarterGemsTest, TheStarterGemsRowFollowsALifeThatGoes) {
+    expectTheRowToFollowTheLives(+1, -1);
+}
+
+// Lives filled while the bank showed leave its starter gems with nothing to fill: the row goes with the popup below.
+TEST_F(ShopStarterGemsTest, FullLivesTakeTheStarterGemsRowAway) {
+    openBankWithStarterGems();
+    bean<HpModel>("hpModel")->winHp(5);
+    game().advance(2000);
+    ASSERT_TRUE(isShowing<ClassicMorePpMessageBox>());
+    EXPECT_FALSE(bank()->starterGemRow);
+    EXPECT_EQ(bankText("_tfTop").text, "");
 }
 
 TEST_F(ShopStarterGemsTest, AStarterGemPurchaseUnderWayOutlastsItsBank) {

@@ -118,6 +118,15 @@ std::vector<Ref<BaseItemInfo>> BoItemInfos::getItemsByType(std::string_view type
     return items;
 }
 
+Ref<BoHealthKit> BoItemInfos::healthKitOf(int hpGain) const {
+    for (const Ref<BaseItemInfo>& item : getItemsByType(ItemInfoTypes::HEALTH_ITEM)) {
+        if (auto kit = item.as<BoHealthKit>(); kit && kit->hpGain() == hpGain) {
+            return kit;
+        }
+    }
+    return nullptr;
+}
+
 Ref<BaseItemInfo> BoItemInfos::getItem(std::string_view type, int id) const {
     const auto found = _firstByTypeAndId.find({std::string(type), id});
     return found == _firstByTypeAndId.end() ? nullptr : found->second;

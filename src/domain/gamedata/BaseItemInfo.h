@@ -139,6 +139,8 @@ public:
     /// Of items that share an id, whatever their types, the last one read.
     [[nodiscard]] Ref<BaseItemInfo> getItemById(int id) const { return _items.find(id); }
     [[nodiscard]] Ref<BaseItemInfo> getItem(std::string_view type, int id) const;
+    /// The first health kit that gives that many lives, or none.
+    [[nodiscard]] Ref<BoHealthKit> healthKitOf(int hpGain) const;
 
 private:
     RecordTable<BaseItemInfo> _items;

@@ -36,6 +36,8 @@ public:
     int hp() const { return statics().INFINITE_HP_OVERRIDE ? hpMaxGD() : _hp.get(); }
     const Bindable<int>& hpBinding() const { return _hp; }
     int hpMaxGD() const { return _rules.hpMaxGD; }
+    /// The lives that a refill gives.
+    int missingHp() const { return hpMaxGD() - hp(); }
     int hpInitGD() const { return _rules.hpInitGD; }
     /// The lives that a start takes.
     int startGameHpDecGD() const { return _rules.startGameHpDecGD; }

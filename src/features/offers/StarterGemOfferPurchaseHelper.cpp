@@ -3,6 +3,9 @@
 #include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
+#include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediator.h"
 #include "domain/store/IBuyableModule.h"
 #include "features/offers/PurchaseResultPopups.h"
@@ -54,8 +57,9 @@ void StarterGemOfferPurchaseHelper::triggerPurchase() {
     }
 }
 
-// Lives and boosters are written with the sale, so that they come with the gems whenever its order arrives. A
-// continue is of the grid in play, and is handed over when the purchase succeeds in this run.
+// Lives and boosters are written with the sale, so that they come with the gems whenever its order arrives. The lives
+// are those missing at the tap, which the row names. A continue is of the grid in play, and is handed over when the
+// purchase succeeds in this run.
 std::vector<MobileReward> StarterGemOfferPurchaseHelper::itemRewards() const {
     if (!_itemInfo) {
         return {};
@@ -63,7 +67,7 @@ std::vector<MobileReward> StarterGemOfferPurchaseHelper::itemRewards() const {
     const BuyableProduct& product = *_itemInfo->buyableProduct();
     switch (_itemInfo->type()) {
     case VirtualGoodTypes::HK:
-        return {{MobileReward::TYPE_HP, product.displayAmountInt()}};
+        return {{MobileReward::TYPE_HP, _sessionModel->gameModel()->hpCache()->missingHp()}};
     case VirtualGoodTypes::INVENTORY_ITEM: {
         const Ref<BaseItemInfo> booster = StaticData::instance().itemInfos().getItemById(product.baseItemId());
         return booster ? std::vector<MobileReward>(static_cast<std::size_t>(std::max(0, booster->amount())),

@@ -2,8 +2,10 @@
 
 #include "domain/analytics/LogEvent.h"
 #include "domain/analytics/TamselAppEventManager.h"
+#include "domain/economy/VirtualGoodTypes.h"
 #include "domain/gamedata/StaticData.h"
 #include "domain/player/GameModel.h"
+#include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
 #include "domain/session/SessionModel.h"
 #include "domain/store/BuyMediator.h"
@@ -96,6 +98,7 @@ void ClassicMorePpMessageBox::wire(Wiring& wiring) {
     wiring.injectDispatcher(_dispatcher);
     wiring.inject(_sessionModel, "sessionModel");
     wiring.inject(_screenController);
+    wiring.bind(_sessionModel->gameModel()->hpCache()->hpBinding(), &ClassicMorePpMessageBox::viewHp);
     wiring.postConstruct(&ClassicMorePpMessageBox::onPostConstruct);
 }
 
@@ -210,6 +213,18 @@ void ClassicMorePpMessageBox::onPriceCovered() {
     }
     formatDescription(_("Here you can buy Gems, the currency in Quarrow"));
     recenterElement(_mbDescription);
+    dropStarterGems();
+}
+
+// Lives that fill up while the bank shows leave the starter gems nothing to bring, and the popup below goes.
+void ClassicMorePpMessageBox::viewHp(int /*lives*/) {
+    const Ref<MobileBuyableItemInfo>& good = BuyMediator::itemOffer().item;
+    if (good && good->type() == VirtualGoodTypes::HK && _sessionModel->gameModel()->hpCache()->missingHp() <= 0) {
+        dropStarterGems();
+    }
+}
+
+void ClassicMorePpMessageBox::dropStarterGems() {
     if (starterGemRow && _provider) {
         BuyMediator::itemOffer().item.reset();
         _provider->refresh();

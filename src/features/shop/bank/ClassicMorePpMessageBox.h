@@ -83,6 +83,8 @@ private:
     void onPostConstruct();
     void onProviderRefreshed();
     void onPriceCovered();
+    void viewHp(int lives);
+    void dropStarterGems();
     void startTutoTimer();
     void onTutoTimer();
     void onPreBuildMb() override;

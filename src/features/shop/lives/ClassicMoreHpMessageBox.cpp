@@ -33,15 +33,9 @@ constexpr int FULL_LIVES = 5;
 constexpr int DURING_GRID_RETRY = 2;
 
 Ref<BoHealthKit> chooseKit(int hp, int maxHp) {
-    const auto kits = StaticData::instance().itemInfos().getItemsByType(ItemInfoTypes::HEALTH_ITEM);
-    for (const int gain : {maxHp - hp, maxHp}) {
-        for (const auto& item : kits) {
-            if (auto kit = item.as<BoHealthKit>(); kit && kit->hpGain() == gain) {
-                return kit;
-            }
-        }
-    }
-    return nullptr;
+    const BoItemInfos& items = StaticData::instance().itemInfos();
+    const Ref<BoHealthKit> kit = items.healthKitOf(maxHp - hp);
+    return kit ? kit : items.healthKitOf(maxHp);
 }
 
 }
@@ -156,8 +150,7 @@ void ClassicMoreHpMessageBox::onBuy() {
         context.during_grid = _fromRetry ? DURING_GRID_RETRY : 0;
         request->setContext(context);
     }
-    const HpModel& lives = *_sessionModel->gameModel()->hpCache();
-    _mbInfo->buyableProduct()->displayAmount = std::to_string(lives.hpMaxGD() - lives.hp());
+    _mbInfo->buyableProduct()->displayAmount = std::to_string(_sessionModel->gameModel()->hpCache()->missingHp());
     _dispatcher->bubble(GameEvent::BUY_EVENT, request);
 }
 

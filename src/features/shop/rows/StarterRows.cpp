@@ -6,6 +6,7 @@
 #include "domain/gamedata/BaseItemInfo.h"
 #include "domain/gamedata/BoPack.h"
 #include "domain/gamedata/StaticData.h"
+#include "domain/player/HpModel.h"
 #include "domain/store/IBuyableModule.h"
 #include "domain/store/MobileBuyableItemInfo.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
@@ -18,6 +19,7 @@
 #include "lumo/i18n/Translate.h"
 #include "lumo/loader/Classes.h"
 #include "platform/core/Numbers.h"
+#include "platform/inject/Wiring.h"
 
 namespace quarrow::inline features {
 namespace {
@@ -109,21 +111,34 @@ void StarterOfferRow::construct() {
     _bar->child<TextField>("_tfFriend")->setWordWrap(true);
     showItemPicture();
 
-    std::string gems;
     for (const MobileReward& reward : _pack->rewards()) {
         if (reward.type() == MobileReward::TYPE_PP) {
-            gems = std::to_string(reward.value());
+            _gems = std::to_string(reward.value());
         }
     }
-    const auto record = StaticData::instance().itemInfos().getItemById(_itemInfo->buyableProduct()->baseItemId());
     fill(*_bar, "_tf", _("Starter pack!"));
     fill(*_bar, "_tfFriend", secondLine());
-    fill(*_bar, "_tfRewardLeft", gems);
+    fill(*_bar, "_tfRewardLeft", _gems);
     const auto starter = StarterPackPurchaseHelper::StarterPackRegular25();
     fill(*_bar, "_tfRewardRight", starter ? starter->pricingLabel() : "", true);
-    fill(*_bar, "_tfTop",
-         starterTopText(N_("Buy %1 and get %{hl_begin}%2\u00A0Free Gems!%{hl_end}"), boughtText(), gems), true);
+    showTopText();
     _btn->setPosition(_btn->x() - BUTTON_SHIFT, _btn->y() + BUTTON_SHIFT);
+}
+
+void StarterOfferRow::wire(Wiring& wiring) {
+    BaseRow::wire(wiring);
+    if (_itemInfo->type() != VirtualGoodTypes::HK) {
+        return;
+    }
+    // A life that comes back or goes while the bank shows changes what the purchase fills.
+    wiring.inject(_lives, "hpModel");
+    wiring.bind(_lives->hpBinding(), [this](int) { showTopText(); });
+    showTopText();
+}
+
+void StarterOfferRow::showTopText() {
+    fill(*_bar, "_tfTop",
+         starterTopText(N_("Buy %1 and get %{hl_begin}%2\u00A0Free Gems!%{hl_end}"), boughtText(), _gems), true);
 }
 
 void StarterOfferRow::showItemPicture() {
@@ -152,7 +167,12 @@ void StarterOfferRow::showItemPicture() {
 }
 
 std::string StarterOfferRow::boughtText() const {
-    const auto record = StaticData::instance().itemInfos().getItemById(_itemInfo->buyableProduct()->baseItemId());
+    const BoItemInfos& items = StaticData::instance().itemInfos();
+    Ref<BaseItemInfo> record = items.getItemById(_itemInfo->buyableProduct()->baseItemId());
+    if (const Ref<BoHealthKit> kit = _lives ? items.healthKitOf(_lives->missingHp()) : nullptr) {
+        // The kit of the lives that are missing now names them.
+        record = kit;
+    }
     if (!record) {
         return "";
     }

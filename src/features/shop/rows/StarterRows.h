@@ -1,9 +1,11 @@
 #pragma once
 
 #include "features/shop/rows/BaseRow.h"
+#include "platform/inject/Injected.h"
 
 namespace quarrow::inline domain {
 class BoPack;
+class HpModel;
 }
 
 namespace quarrow::inline features {
@@ -21,21 +23,27 @@ private:
     Ref<Clip> _bar;
 };
 
-/// The starter gems in the bank: a small pack of gems with which the good that the player could not afford comes.
+/// The starter gems in the bank: a small pack of gems with which the good that the player could not afford comes. Lives
+/// come as many as are missing when it is bought, which its top line follows.
 class StarterOfferRow final : public BaseRow {
 public:
     StarterOfferRow(const Ref<BoPack>& pack, const Ref<MobileBuyableItemInfo>& itemInfo);
+
+    void wire(Wiring& wiring) override;
 
 private:
     void construct() override;
     Ref<DisplayObject> createBgClass() override;
     Ref<DisplayObject> createPromoTag() override;
     void showItemPicture();
+    void showTopText();
     std::string boughtText() const;
     std::string secondLine() const;
 
     Ref<BoPack> _pack;
     Ref<Clip> _bar;
+    std::string _gems;
+    Injected<HpModel> _lives;
 };
 
 /// The top line of both rows, as markup, with its highlighted part.
