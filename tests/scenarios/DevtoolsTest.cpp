@@ -35,6 +35,9 @@
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
 #include "support/Scenario.h"
+#include "ui/popups/TamselMessageBoxManager.h"
+#include "ui/popups/factory/SmartTamselMessageBoxFormater.h"
+#include "ui/popups/factory/TamselMessageBoxTypes.h"
 #include "ui/screens/ISettingsView.h"
 #include "ui/screens/ScreenController.h"
 
@@ -440,6 +443,57 @@ TEST_F(DevtoolsTest, TheStoreSimulatorAnswersFromItsPanel) {
     EXPECT_TRUE(failed);
     EXPECT_FALSE(Look::take().shows("get products info"));
     game().takeJournal();
+}
+
+// The panel was laid out over the bounds of what the classic layer held rather than over the window, so that in a
+// window of another shape than the reference its veil covered a part of the window and its box stood off the centre.
+TEST_F(DevtoolsTest, TheStoreSimulatorsPanelCoversTheWindowAndTakesATapAnywhereOnItsSuccess) {
+    game().launch();
+    game().advance(4000);
+    const auto simulator = make<FakeInAppPurchase>(&ClassicStage::instance());
+    int answers = 0;
+    simulator->on(StoreEvent::PRODUCT_INFO_RECEIVED, Runtime::owner(), [&] { ++answers; });
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}, {1280, 1024}}) {
+        game().resize(width, height);
+        game().advance(500);
+        // The store's wait, whose spinner lies in the middle of the window under the panel.
+        TamselMessageBoxManager::instance().factory()->createAndDisplayMessageBox(TamselMessageBoxTypes::TYPE_THROBBER,
+                                                                                  make<PleaseWaitAdapter>(60'000));
+        game().advance(1000);
+        simulator->getProductsInfo({"p0"});
+        game().advance(100);
+        const Look look = Look::take();
+        const Rect success = look.button("success")->bounds;
+        // The middle of the window, in the reference frame that the window shows centred across and from its top.
+        const double ratio = std::min(width / 1024.0, height / 768.0);
+        const Point middle{(width / 2.0 - (width - 1024 * ratio) / 2) / ratio, height / 2.0 / ratio};
+        const auto title = std::ranges::find(look.texts, "get products info", &Look::Element::text);
+        ASSERT_NE(title, look.texts.end());
+        EXPECT_NEAR(title->bounds.center().x, middle.x, 2) << width;
+        const auto failure = look.button("failure");
+        ASSERT_TRUE(failure) << width;
+        EXPECT_NEAR(title->bounds.y + failure->bounds.bottom(), 2 * middle.y, 2) << width;
+        constexpr double INSET = 3;
+        const Point places[] = {middle,
+                                success.center(),
+                                {success.x + INSET, success.y + INSET},
+                                {success.right() - INSET, success.y + INSET},
+                                {success.x + INSET, success.bottom() - INSET},
+                                {success.right() - INSET, success.bottom() - INSET}};
+        for (const Point place : places) {
+            if (!success.contains(place)) {
+                continue;
+            }
+            const int before = answers;
+            simulator->getProductsInfo({"p0"});
+            game().advance(100);
+            game().tap(place);
+            game().advance(100);
+            EXPECT_EQ(answers, before + 1) << width << " at " << place.x << ", " << place.y;
+        }
+        TamselMessageBoxManager::instance().hideAllThrobbers();
+        game().advance(1000);
+    }
 }
 
 TEST_F(DevtoolsTest, OnABonusPageTheCompletionCodeFinishesTheNextSpot) {

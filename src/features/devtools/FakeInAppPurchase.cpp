@@ -105,7 +105,7 @@ void FakeInAppPurchase::triggerTimeout() {
 
 void FakeInAppPurchase::createConfirmPanel(const std::string& title, const Callback<>& success,
                                            const Callback<>& failure) {
-    const Ref<Sprite> stage = _stage;
+    const Ref<Stage> stage = _stage;
     if (!stage) {
         return;
     }
@@ -114,7 +114,8 @@ void FakeInAppPurchase::createConfirmPanel(const std::string& title, const Callb
     }
     _layer->removeChildren();
     _layer->setAlpha(LAYER_ALPHA);
-    const Size size{stage->width(), stage->height()};
+    // The window's size: the bounds of what the layer holds may be smaller or larger.
+    const Size size{stage->stageWidth(), stage->stageHeight()};
     _layer->addChild(drawBg(VEIL_COLOR, size.width, size.height, VEIL_ALPHA));
 
     const Ref<SimpleButton> yes = drawButton("success");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/store/IInAppPurchase.h"
-#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace quarrow::inline features {
 
@@ -9,7 +9,7 @@ namespace quarrow::inline features {
 /// made-up product details and receipts. Restores and owned purchases are not simulated.
 class FakeInAppPurchase final : public IInAppPurchase {
 public:
-    explicit FakeInAppPurchase(const Ref<Sprite>& stage) : _stage(stage) {}
+    explicit FakeInAppPurchase(const Ref<Stage>& stage) : _stage(stage) {}
 
     void init(const std::string& /*key*/) override {}
     void makePurchase(const std::string& productId, bool consumable, const PurchaseContext& context,
@@ -32,7 +32,7 @@ private:
     void hidePanel();
     void sendDetails();
 
-    Weak<Sprite> _stage;
+    Weak<Stage> _stage;
     std::optional<std::string> _productId;
     /// The orders approved in this run.
     int _orders = 0;
