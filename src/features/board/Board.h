@@ -38,6 +38,7 @@ public:
     int blocWidth() const { return getBlocSize() + BORDER_1(); }
     int blocHeight() const { return blocWidth(); }
     const Ref<DataSession>& dataSession() const { return _dataSession; }
+    Mode mode() const { return _mode; }
     int nbColumns() const { return _grid.width(); }
     int nbRows() const { return _grid.height(); }
 

@@ -28,6 +28,7 @@
 #include "features/map/MapScreen.h"
 #include "features/offers/ClassicStarterPackLandingMessageBox.h"
 #include "features/offers/StarterPackPurchaseHelper.h"
+#include "features/phone/SmartGridScreen.h"
 #include "features/play/GameController.h"
 #include "features/progression/ClassicPitchSagaMessageBox.h"
 #include "features/rating/MobileRatingMediator.h"
@@ -152,6 +153,9 @@ void CheatMediator::wire(Wiring& wiring) {
     wiring.handle(GameEvent::DEBUG_TEXT, &CheatMediator::onDebugText);
     wiring.onViewAdded<GridScreen>({this, [this](const Ref<GridScreen>&) { registerContext(GRID); }});
     wiring.onViewRemoved<GridScreen>({this, [this](const Ref<GridScreen>&) { unregisterContext(GRID); }});
+    // The phone's grid screen is the grid screen of that layout.
+    wiring.onViewAdded<SmartGridScreen>({this, [this](const Ref<SmartGridScreen>&) { registerContext(GRID); }});
+    wiring.onViewRemoved<SmartGridScreen>({this, [this](const Ref<SmartGridScreen>&) { unregisterContext(GRID); }});
     wiring.onViewAdded<MapScreen>({this, [this](const Ref<MapScreen>&) { registerContext(MAP); }});
     wiring.onViewRemoved<MapScreen>({this, [this](const Ref<MapScreen>&) { unregisterContext(MAP); }});
     wiring.onViewAdded<PageScreen>({this, [this](const Ref<PageScreen>&) { registerContext(PAGE); }});
@@ -313,7 +317,9 @@ void CheatMediator::buildProgressCheats() {
 
 void CheatMediator::buildScreenElements() {
     add(GRID, action(COMPLETION_CODE, "Win the grid", [this] {
-            TutorialGate::instance().close();
+            if (TutorialGate::instance().active()) {
+                TutorialGate::instance().close();
+            }
             _dispatcher->bubble(GameEvent::INSTANT_ACTION_ALL_SOLVE, InstantSolve{});
         }));
     add(GRID, action("kill", "Lose the grid's health", [this] { _sessionModel->setDps(0); }));

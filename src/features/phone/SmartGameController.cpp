@@ -89,6 +89,12 @@ void SmartGameController::selectorRemoved() {
     }
 }
 
+void SmartGameController::goToSolver() {
+    if (const Ref<SmartGridScreen> grid = _screenController->getScreenOfType<SmartGridScreen>()) {
+        grid->showSolution();
+    }
+}
+
 void SmartGameController::goToStartScreen() {
     if (!std::exchange(_placedRoot, true)) {
         if (const auto root = GameContext::instance().root.as<Sprite>()) {

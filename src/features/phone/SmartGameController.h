@@ -23,6 +23,8 @@ public:
     void goToPhoneSelector(int pageIndex = CURRENT, bool wipeIn = false);
     /// Starts the first grid of the session's level. False when the lives refuse it.
     bool playLevel(const Ref<DataSession>& session);
+    /// The phone's grid screen shows the solution of its grid in place of the grid, which takes no more play.
+    void goToSolver() override;
 
 protected:
     void showGrid(GridStart start) override;

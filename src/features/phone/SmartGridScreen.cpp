@@ -29,6 +29,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quarrow::inline features {
 namespace {
@@ -251,10 +252,19 @@ void SmartGridScreen::setGridComplete(bool complete) {
     }
 }
 
+void SmartGridScreen::showSolution() {
+    if (!_gridView || std::exchange(_showsSolution, true)) {
+        return;
+    }
+    _gridView->showSolution();
+    _boostersView->setTouchable(false);
+}
+
 bool SmartGridScreen::takesPlay() const {
     // The grid stays in view after it is won or lost, until the screen goes.
     const bool played = !_flow || _flow->isPlaying();
-    return running() && played && touchable() && !isLocked() && TutorialGate::instance().takesGridTouches();
+    return running() && played && !_showsSolution && touchable() && !isLocked() &&
+           TutorialGate::instance().takesGridTouches();
 }
 
 bool SmartGridScreen::allowBoosterTuto() const {

@@ -101,6 +101,8 @@ public:
     const Ref<SmartHKParticles>& refillParticles() const { return _particles; }
     void playCloudzOutro(const Callback<>& completeHandler = {});
     void setGridComplete(bool complete);
+    /// The developer's view of the solution, without clues, in place of the grid, which takes no more play.
+    void showSolution();
 
     void directTransitionStart(const Callback<>& done) override;
     void directTransitionEnd(const Callback<>& done) override;
@@ -155,6 +157,7 @@ private:
     Callback<> _wipeDone;
     bool _displayCloudsIntro = false;
     bool _displayCloudsOutro = false;
+    bool _showsSolution = false;
 };
 
 }

@@ -69,6 +69,15 @@ void SmartGridView::buildBackground() {
     }
 }
 
+void SmartGridView::showSolution() {
+    const auto solution = make<SmartBoard>(currentSession, Board::MODE_SOLVER);
+    solution->setPosition(_board->position());
+    addChildAt(solution, childIndex(_board));
+    solution->hideClues();
+    _board->removeFromParent();
+    _board = solution;
+}
+
 void SmartGridView::placeBoard() {
     Point least;
     if (_heart) {

@@ -26,6 +26,8 @@ public:
 
     /// A picture of the board at most 400 pixels on its longer side.
     Ref<Image> createGridSnaphot();
+    /// Puts a board of the solution without clues in the place of the board, whose cells take no more input.
+    void showSolution();
     void setBoosterSelectorText(const std::string& text);
     void unsetBoosterSelectorText();
 

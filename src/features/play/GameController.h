@@ -65,7 +65,7 @@ public:
     void goToCutscene();
     void goToGallery();
     /// The developer's solution view of the grid in play, which then ends: nothing in the game leads there.
-    void goToSolver();
+    virtual void goToSolver();
     void goToMapSelector(bool isHardSaga, int seasonId = CURRENT, bool withNew = false,
                          int preferredMapId = NO_PREFERRED_MAP);
     /// The quest and the season default to the current ones.
