@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
 #include "domain/player/PpModel.h"
@@ -154,6 +155,8 @@ TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndT
     game().advance(2000);
     EXPECT_GT(bean<PpModel>("ppModel")->pp(), gems);
     EXPECT_TRUE(TutorialState::ppTutoDone());
+    // A gift is no purchase: the starter gems are still offered, as on the phone.
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 0);
 }
 
 TEST_F(LessonGemsTest, TheRowThatTheLessonShowedGoesWithTheBank) {

@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "drive/GridLook.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
@@ -109,6 +110,8 @@ TEST_P(PhoneFlowTest, APatientPlayerWinsLevelsAndRandomInputBreaksNothing) {
     EXPECT_EQ(progress()->getMapLevel(SmartGameModel::PHONE_MAP_ID), LEVELS_A_PAGE);
     EXPECT_THAT(player.seen(), testing::IsSupersetOf({"SmartSelectorScreen", "SmartGridScreen"}));
     EXPECT_THAT(player.lessons(), testing::IsSupersetOf({"freepp", "freepprow_smart", "smart_ool"}));
+    // The gems lesson's gift is no purchase, as on the tablet.
+    EXPECT_EQ(TamselDataStore::instance().ipadPpBought(), 0);
     // The fixture fails the test on any error or warning that the inputs cause.
     for (const unsigned seed : {1U, 2U}) {
         monkey(game(), 200, seed);
