@@ -30,12 +30,14 @@ void Renderer::drawFrame(const DrawList& list, int width, int height) {
     }
 
     _statistics = {.quads = traces.size(), .pixelsRedrawn = changed.area()};
-    _frame = frame;
-    _shown = std::move(traces);
     if (changed.isEmpty()) {
         return;
     }
+    // Until the frame is drawn the texture holds no frame known, so that a drawing that fails is done again whole.
+    _shown.reset();
     device().drawFrame(list, frame, changed);
+    _frame = frame;
+    _shown = std::move(traces);
     _unshown.add(changed);
     if (_window.isOnScreen()) {
         show();

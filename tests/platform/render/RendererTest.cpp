@@ -146,6 +146,21 @@ TEST_F(RendererTest, AfterALostContextAllComesBackButWhatItsOwnerRecovers) {
     EXPECT_EQ(decodings, 2);
 }
 
+TEST_F(RendererTest, AFrameWhoseDrawingFailedIsDrawnAgainAtTheNext) {
+    drawFrame();
+    const Pixels red = make<Bitmap>(10, 10, false, 0xFF0000)->pixels();
+    int loads = 0;
+    place<Image>(scene(), {0, 0}, make<Bitmap>(10, 10, [&] {
+                     if (++loads == 1) {
+                         throw std::runtime_error("The picture cannot be read this time");
+                     }
+                     return red;
+                 }));
+    EXPECT_THROW(drawFrame(), std::runtime_error);
+    EXPECT_EQ(Screenshot().at(5, 5), 0xFF0000);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(RendererTest, TheFrameFollowsTheWindowAndCanShowStatistics) {
     int resizes = 0;
     scene().on(DisplayEvent::RESIZE, owner(), [&] { resizes += classic().stageWidth() == 200; });
