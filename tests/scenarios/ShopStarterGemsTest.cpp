@@ -47,11 +47,19 @@ protected:
         game().advance(100);
         EXPECT_EQ(bankText("_tfTop").text, offer());
 
+        const int missing = model.hpMaxGD() - lives();
         game().tap(bank()->starterGemRow->_btn->globalBounds().center());
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
         game().advance(2000);
         EXPECT_EQ(lives(), 5);
         EXPECT_EQ(stored("user_hp").at("hp"), 5);
+        // The result names the lives as every count is named, held to its noun.
+        EXPECT_TRUE(anyTextHas(fmt::format("+ {}\u00A0Lives", missing)));
+    }
+
+    static bool anyTextHas(std::string_view words) {
+        return std::ranges::any_of(Look::take().texts,
+                                   [&](const auto& text) { return text.text.find(words) != std::string::npos; });
     }
 
     static Ref<ClassicMorePpMessageBox> bank() {

@@ -104,7 +104,7 @@ std::string deliveredContents(const std::vector<MobileReward>& rewards) {
     if (lives <= 0) {
         return contents;
     }
-    const std::string livesText = std::to_string(lives) + " " + (lives > 1 ? _("Lives") : _("Life"));
+    const std::string livesText = std::to_string(lives) + "\u00A0" + (lives > 1 ? _("Lives") : _("Life"));
     return contents.empty() ? livesText : contents + " + " + livesText;
 }
 
