@@ -273,7 +273,7 @@ TEST_F(BonusTest, BeyondTheLastPageComesSoonAndTheButtonLeadsBackToTheCurrentLev
     closePopups();
     EXPECT_TRUE(page()->showsComingSoon());
     EXPECT_TRUE(page()->spotButtons().empty());
-    EXPECT_TRUE(Look::take().shows("New Bonus Episodes will be available soon! Your journey doesn’t end up here: you "
+    EXPECT_TRUE(Look::take().shows("New Bonus Episodes will be available soon! Your journey doesn’t end here: you "
                                    "may unlock new Episodes, win all the Stars and yet solve many Grids!"));
 
     game().tap(page()->goToButton()->globalBounds().center());

@@ -112,7 +112,7 @@ TEST_F(CompletedPopupsTest, TheWordsNameTheMapOrThePageQuestAndSeason) {
     EXPECT_EQ(make<MapCompletedContentFormater>(map, nullptr)->description(),
               "Congratulations!\nYou solved the mystery of " + map->label() + "!");
     EXPECT_EQ(make<FullMapCompletedContentFormater>(map)->description(),
-              "Amazing!\n You earned all the Stars on " + map->label() + ",\n you completed the episode!");
+              "Amazing!\nYou earned all the Stars on " + map->label() + ",\nyou completed the episode!");
     const Ref<BonusPageModel> third = page(2);
     EXPECT_EQ(make<PageCompletedFormater>(third)->description(),
               "Congratulations! You solved all the Grids of Main quest season\u00A01 Bonus Episode\u00A0#3!");

@@ -420,7 +420,7 @@ void PageScreen::layOutComingSoon() {
     box.y += offset();
     _comingSoonText = Text::autoSizeCreate(
         FontDefs::toFontName(FontDefs::TMS_20_B_BROWN), COMING_SOON_SIZE, box,
-        _("New Bonus Episodes will be available soon! Your journey doesn’t end up here: you may unlock new Episodes, "
+        _("New Bonus Episodes will be available soon! Your journey doesn’t end here: you may unlock new Episodes, "
           "win all the Stars and yet solve many Grids!"),
         {.hAlign = Text::CENTER, .vAlign = Text::TOP});
     _spotsContainer->addChild(_comingSoonText);

@@ -18,9 +18,9 @@ constexpr double FRAME_TRIM = 20;
 
 const char* announcement(bool ready, bool both) {
     if (ready) {
-        return both ? N_("Velanne's adventures continue in \"%1\" and its Legendary version,\nAre you ready to meet "
+        return both ? N_("Velanne's adventures continue in \"%1\" and its Legendary version.\nAre you ready to meet "
                          "new challenges?")
-                    : N_("Velanne's adventures continue in %1,\nAre you ready to meet new challenges?");
+                    : N_("Velanne's adventures continue in %1.\nAre you ready to meet new challenges?");
     }
     return both ? N_("Velanne's adventures continue in %1 and its Legendary version,\nfinish current episode to access "
                      "it!")

@@ -44,7 +44,7 @@ MapCompletedContentFormater::MapCompletedContentFormater(const Ref<BoMap>& map, 
 FullMapCompletedContentFormater::FullMapCompletedContentFormater(const Ref<BoMap>& map, const std::string& name)
     : MapCompletedContentFormater(
           ALL_STARS_PICTURE, _("Episode completed!"),
-          Z_("Amazing!\n You earned all the Stars on %1,\n you completed the episode!", nameOf(*map, name)),
+          Z_("Amazing!\nYou earned all the Stars on %1,\nyou completed the episode!", nameOf(*map, name)),
           {.eventName = GameEvent::OG_MAP_COMPLETED_EVENT.name(), .map = map}) {}
 
 PageCompletedFormater::PageCompletedFormater(const Ref<BonusPageModel>& page)

@@ -33,7 +33,7 @@ constexpr auto PITCHES = std::to_array<Pitch>({
      N_("Accept a challenge better suited to your skill and have more fun: take on Legendary!")},
     {"prdnsst", N_("Your grid-solving skills are impressive!"), PLAY_LEGENDARY,
      N_("The Legendary Quest offers a new adventure full of more challenging content, for even more fun and excitement "
-        "at your skill level! ")},
+        "at your skill level!")},
     {"dntfgt1", N_("The Legendary Quest awaits you!"), GO_LEGENDARY,
      N_("Playing in Main Quest is cool, but pursuing your journey on Legendary Quest will give you more fun and a "
         "greater challenge ;)")},

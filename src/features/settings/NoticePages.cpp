@@ -36,7 +36,7 @@ double NoticeDockContent::addNotice(std::string_view picture, const std::string&
 
 void ResetDockContent::construct() {
     addNotice(RESET_PICTURE, _("Progress reinitialization"),
-              _("Reinitialization restarts your progress on this device.\nIf you haven't played on Facebook nor "
+              _("Reinitialization restarts your progress on this device.\nIf you haven't played on Facebook or "
                 "progressed as far, you will lose the extra levels made here. Otherwise, the progress made on Facebook "
                 "will be synchronized here the next time you connect.\n"),
               18);

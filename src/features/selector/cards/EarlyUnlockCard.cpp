@@ -69,7 +69,7 @@ void EarlyUnlockCard::handleLockedAnimationCompleteSpecificDisplay(const Callbac
     if (!prevMap() || _state == UNLOCKED) {
         showPopup(make<ClassicMapEarlyUnlockMessageBox>(_tag), done);
     } else {
-        showNotice(Z_("This episode is not yet available... \nreach the end of %1 to begin with.", prevMap()->label()),
+        showNotice(Z_("This episode is not yet available...\nreach the end of %1 to begin with.", prevMap()->label()),
                    NOTICE_MS, done);
     }
 }
