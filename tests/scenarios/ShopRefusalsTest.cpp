@@ -145,6 +145,21 @@ protected:
         game().advance(WAIT_MS);
     }
 
+    /// Buys the starter gems from the bank that the offer's popup opens for want of gems, until the result shows.
+    void buyTheStarterGemsFrom(std::string_view offer) {
+        showOffer(game(), offer);
+        game().advance(WAIT_MS);
+        ASSERT_TRUE(showsButton("SPECIAL OFFER"));
+        tapThePrice();
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+        game().advance(WAIT_MS);
+        const auto starterRow = firstRowOfTheBank();
+        ASSERT_TRUE(starterRow);
+        game().tap(starterRow->bounds.center());
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+        game().advance(WAIT_MS);
+    }
+
     /// Closes the result popup, as the back key does.
     void closeResult() {
         ASSERT_TRUE(isShowing<ClassicPurchaseFailMessageBox>());
@@ -356,24 +371,33 @@ TEST_P(ShopRefusalsTest, TheLivesPopupShowsThePriceOnceTheGemsAreThere) {
 }
 
 // The starter gems bought for a booster that the player could not pay bring the booster too, and the title says so.
+// Their result closes the bank and the popup behind it, as it does for lives.
 TEST_P(ShopRefusalsTest, TheStarterGemsForABoosterAreGemsAndBoosters) {
     if (phone()) {
         GTEST_SKIP() << "the phone sells no booster from a popup";
     }
     enter(0);
-    showOffer(game(), "booster");
-    game().advance(WAIT_MS);
-    tapThePrice();
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
-    game().advance(WAIT_MS);
-    const auto buttons = Look::take().buttons;
-    const auto starterRow = std::ranges::find(buttons, "BUY", &Look::Element::text);
-    ASSERT_NE(starterRow, buttons.end());
-    game().tap(starterRow->bounds.center());
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
-    game().advance(WAIT_MS);
+    ASSERT_NO_FATAL_FAILURE(buyTheStarterGemsFrom("booster"));
     EXPECT_EQ(gems(), 14);
     EXPECT_TRUE(showsWords("Gems and Boosters successfully added!"));
+    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicPurchaseSuccessMessageBox"));
+}
+
+// The result of the starter gems bought from a bank that the lives popup opened closes the bank and that popup: the
+// bank dropped its starter row, and the purchase's helper with it, as soon as the gems covered the price, and both
+// stayed open behind the result and after it.
+TEST_P(ShopRefusalsTest, TheStarterGemsResultClosesTheBankAndThePopupBehindIt) {
+    enter(0);
+    HpModel& hp = *bean<HpModel>("hpModel");
+    while (hp.hp() > 0) {
+        hp.startGame();
+    }
+    ASSERT_NO_FATAL_FAILURE(buyTheStarterGemsFrom("lives"));
+    EXPECT_EQ(lives(), hp.hpMaxGD());
+    EXPECT_THAT(Look::take().popups, testing::ElementsAre("ClassicPurchaseSuccessMessageBox"));
+    game().key({.key = Key::Back});
+    game().advance(WAIT_MS);
+    EXPECT_THAT(Look::take().popups, testing::IsEmpty());
 }
 
 // An order that the store hands over without the terms of its sale, as one sold on another device, credits the

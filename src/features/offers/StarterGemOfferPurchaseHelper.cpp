@@ -84,8 +84,10 @@ void StarterGemOfferPurchaseHelper::onBought() {
     if (std::exchange(_buyResolved, true)) {
         return;
     }
+    // The bank may drop its row, and with it this helper, as soon as the gems cover the good's price, which comes
+    // before the result shows: until then the helper keeps itself, so that the result closes what it answers.
     MessageBoxManager::instance().on(MessageBoxManagerEvent::EVENT_MSGBOX_DISPLAYED, this,
-                                     &StarterGemOfferPurchaseHelper::onResultShown);
+                                     &StarterGemOfferPurchaseHelper::onResultShown, {.retain = true});
     deliverItem();
     BuyMediator::itemOffer().item.reset();
 }

@@ -9,7 +9,8 @@ struct MessageBoxManagerEvent;
 namespace quarrow::inline features {
 
 /// The bank's offer to a player who is short of gems for a good and has never bought any: a small pack of gems whose
-/// purchase also delivers that good. Made for one bank row, which disposes of it.
+/// purchase also delivers that good. Made for one bank row, which disposes of it; a purchase that succeeds keeps it
+/// until its result shows, which closes every other popup.
 class StarterGemOfferPurchaseHelper final : public StarterPackPurchaseHelper {
 public:
     StarterGemOfferPurchaseHelper(const Ref<EventDispatcher>& dispatcher, const Ref<SessionModel>& sessionModel);
