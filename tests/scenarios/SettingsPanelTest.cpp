@@ -1,6 +1,7 @@
 #include "lumo/context/MainContext.h"
 #include "support/DamagedPackage.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,25 @@ TEST_F(SettingsPanelTest, MutedMusicStaysMutedAtTheNextLaunch) {
     tapButton("button_settings_panel");
     EXPECT_TRUE(Look::take().button("button_settings_music_tb"));
     EXPECT_TRUE(Look::take().button("button_settings_sound_ta"));
+}
+
+// The tablet's big words without a frame stand on the start screen's picture; on the panel's plain parchment the
+// removal of ads, offered once an advertisement has shown, keeps its green frame so that it reads as a button.
+TEST_F(SettingsPanelTest, TheRemovalOfAdsIsDrawnAsAButton) {
+    game().put("current", "cache", {{"version", 0}, {"l", {{"adc", 1}}}});
+    launchToStartScreen();
+    tapButton("button_settings_panel");
+    const Look look = Look::take();
+    const auto removal = std::ranges::find_if(look.buttons, [](const Look::Element& button) {
+        return button.text == "remove ads" || button.text == "REMOVE ADS";
+    });
+    ASSERT_NE(removal, look.buttons.end());
+    const Rect box = removal->bounds;
+    const int green = Screenshot().count(box, [](Rgb colour) {
+        const int red = int(colour >> 16 & 0xFF), greenPart = int(colour >> 8 & 0xFF), blue = int(colour & 0xFF);
+        return greenPart > red + 40 && greenPart > blue + 40;
+    });
+    EXPECT_GT(green, int(box.width * box.height / 2));
 }
 
 TEST_F(SettingsPanelTest, ALanguageIsTakenUpAtOnceAndKept) {

@@ -41,6 +41,16 @@ constexpr double MISSION_TEXT_Y = 260;
 constexpr Rect HEADER_TITLE{366, 12, 658, 40};
 constexpr double HEADER_SUBTITLE_HEIGHT = 28;
 
+/// A purchase of the page. The mobile edition's big word on no frame stands on the start screen's picture; the page's
+/// plain parchment has nothing behind it, so the button keeps its frame and the face made for it, and reads as one.
+class PurchaseButton : public SagaButton {
+public:
+    using SagaButton::SagaButton;
+
+private:
+    void applyMobileOverrides() override {}
+};
+
 }
 
 bool OptionDockContent::isOn(std::string_view screenKind) const {
@@ -79,7 +89,7 @@ void OptionDockContent::buildCommonControls() {
     fscreenButton->setVisible(false);
 
     const auto addPurchase = [this](std::string text, const Ref<DisplayObject>& above) {
-        const auto button = make<SagaButton>(std::move(text), PURCHASE_BUTTON_WIDTH);
+        const Ref<SagaButton> button = make<PurchaseButton>(std::move(text), PURCHASE_BUTTON_WIDTH);
         button->setScale(PURCHASE_BUTTON_SCALE);
         button->setVisible(false);
         return addCentered(button, above->bounds().bottom() + PURCHASE_BUTTON_GAP);
