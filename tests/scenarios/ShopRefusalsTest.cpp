@@ -213,6 +213,47 @@ TEST_P(ShopRefusalsTest, TheWaitShowsUntilTheGameGivesWayToTheSale) {
     EXPECT_EQ(MessageBoxManager::instance().messageBoxCount(), 2) << "the bank and one word";
 }
 
+// A sale given up on that the store approves while another purchase waits says so, and leaves that purchase's wait
+// until its own answer: its success took the wait away, and the bank then took taps on BUY that each became a sale.
+TEST_P(ShopRefusalsTest, ALateOrderLeavesTheWaitOfThePurchaseUnderWay) {
+    enter(30);
+    ASSERT_NO_FATAL_FAILURE(waitInVain("500"));
+    closeResult();
+    openTheBank();
+    const auto row = firstRowOfTheBank();
+    ASSERT_TRUE(row);
+    game().tap(row->bounds.center());
+    game().advance(WAIT_MS);
+    ASSERT_EQ(SandboxStore::instance().heldProducts().size(), 2U);
+    const auto waits = [] {
+        const auto wait = MessageBoxManager::instance().getMessageBoxOfType<ClassicPleaseWaitMessageBox>();
+        return wait && !wait->hidden() && !wait->hiding() && wait->visible();
+    };
+    ASSERT_TRUE(waits());
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_EQ(gems(), 530);
+    EXPECT_TRUE(showsWords("500\u00A0Gems added to your inventory!")) << "the late order is told over the wait";
+    game().key({.key = Key::Back});
+    game().advance(WAIT_MS);
+    EXPECT_FALSE(isShowing<ClassicPurchaseSuccessMessageBox>());
+    EXPECT_TRUE(waits()) << "the purchase under way has not been answered";
+    game().tap(row->bounds.center());
+    game().advance(WAIT_MS);
+    EXPECT_EQ(SandboxStore::instance().heldProducts().size(), 1U) << "a tap on the bank asked for another sale";
+
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_FALSE(waits());
+    game().key({.key = Key::Back});
+    game().advance(NO_ANSWER_MS);
+    EXPECT_THAT(SandboxStore::instance().heldProducts(), testing::IsEmpty());
+    EXPECT_EQ(SandboxStore::instance().soldProducts().size(), 2U);
+}
+
 // With 9,990 gems, a pack of ten would pass the cap of 9,999: the bank sells none, and says why.
 TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
     enter(9990);

@@ -63,7 +63,9 @@ class RecordingShop final : public ShopFront {
 public:
     void showThrobber(double) override { throbbing = true; }
     void hideAllThrobbers() override { throbbing = false; }
-    void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override { note("success ", *good); }
+    void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good, bool /*whileAnotherWaits*/) override {
+        note("success ", *good);
+    }
     void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale) override {
         note(why == NoSale::Unanswered        ? "unanswered "
              : why == NoSale::BeyondTheGemCap ? "beyond the cap "

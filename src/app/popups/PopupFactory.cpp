@@ -29,8 +29,10 @@ void installPopupFactory(const Ref<EventDispatcher>& dispatcher) {
     });
     factory->registerType<SmartPurchaseSuccessMBAdapter>(
         TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, [](const Ref<SmartPurchaseSuccessMBAdapter>& request) {
-            return make<ClassicPurchaseSuccessMessageBox>(request->info(), request->ppTutoValueOverride(),
-                                                          request->vgBought(), request->isNPP());
+            const auto success = make<ClassicPurchaseSuccessMessageBox>(request->info(), request->ppTutoValueOverride(),
+                                                                        request->vgBought(), request->isNPP());
+            success->keepsTheWait = request->keepsTheWait;
+            return success;
         });
     factory->registerType<SmartTamselMessageBoxFormater>(
         TamselMessageBoxTypes::TYPE_CONFIRM,

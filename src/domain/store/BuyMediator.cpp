@@ -58,8 +58,8 @@ Ref<MobileBuyableItemInfo> goodOf(const BuyableProduct& product) {
     return StaticData::instance().buyableModule()->getBuyableInfoByProductId(product.productId());
 }
 
-/// What follows every delivery, asked for or not.
-void reportDelivery(const BuyMediatorItem& request) {
+/// What follows every delivery, asked for or not, while another purchase waits for the store or not.
+void reportDelivery(const BuyMediatorItem& request, bool whileAnotherWaits = false) {
     BuyableProduct& product = *request.mInfo->buyableProduct();
     const int type = request.mInfo->type();
     if (const auto log = LogController::instance(); log && isLogged(type)) {
@@ -69,7 +69,7 @@ void reportDelivery(const BuyMediatorItem& request) {
     // While payments are not processed the goods were not credited, so nothing may say that they were.
     const bool credited = BuyController::statics().ProcessPayments;
     if (showsSuccess(type) && credited) {
-        ShopFront::instance().showPurchaseSuccess(request.mInfo);
+        ShopFront::instance().showPurchaseSuccess(request.mInfo, whileAnotherWaits);
         product.buyProcessed();
     }
     // The gems that the sale delivered, as its terms had them, whenever its order arrives.
@@ -261,7 +261,8 @@ void BuyMediator::watchRestored(const Ref<BuyableProduct>& product) {
 void BuyMediator::onRestored(Event& event) {
     const auto restored = make<BuyMediatorItem>(goodOf(*event.targetAs<BuyableProduct>()));
     restored->context().during_grid = BuyMediatorItem::RESTORE_CONTEXT;
-    reportDelivery(*restored);
+    // Such as the late order of a sale that the queue gave up waiting for: the purchase being bought still waits.
+    reportDelivery(*restored, !_requests.empty());
 }
 
 void BuyMediator::adoptPurchase(const Ref<BuyableProduct>& product) {

@@ -30,8 +30,8 @@ public:
     virtual void showThrobber(double /*timeoutMs*/) {}
     virtual void hideAllThrobbers() {}
     /// The "tpsuccess" popup for a good, the same without a good for a purchase that is paid later, and "tpfailed",
-    /// which says why.
-    virtual void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& /*good*/) {}
+    /// which says why. A success that comes while another purchase waits for the store leaves that wait under it.
+    virtual void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& /*good*/, bool /*whileAnotherWaits*/ = false) {}
     virtual void showPurchaseInitiated(bool /*pending*/) {}
     /// `sale` is the number of the sale in this run, for the word that the store has not answered it.
     virtual void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& /*good*/, NoSale /*why*/,

@@ -48,8 +48,10 @@ void ShopPopups::hideAllThrobbers() {
     TamselMessageBoxManager::instance().hideAllThrobbers();
 }
 
-void ShopPopups::showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) {
-    request(TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, make<SmartPurchaseSuccessMBAdapter>(good));
+void ShopPopups::showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good, bool whileAnotherWaits) {
+    const auto success = make<SmartPurchaseSuccessMBAdapter>(good);
+    success->keepsTheWait = whileAnotherWaits;
+    request(TamselMessageBoxTypes::TYPE_PURCHASE_SUCCESS, success);
 }
 
 void ShopPopups::showPurchaseInitiated(bool pending) {

@@ -13,7 +13,7 @@ public:
 
     void showThrobber(double timeoutMs) override;
     void hideAllThrobbers() override;
-    void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good) override;
+    void showPurchaseSuccess(const Ref<MobileBuyableItemInfo>& good, bool whileAnotherWaits) override;
     void showPurchaseInitiated(bool pending) override;
     void showPurchaseFailed(const Ref<MobileBuyableItemInfo>& good, NoSale why, std::uint64_t sale) override;
     void saleAnswered(std::uint64_t sale) override;

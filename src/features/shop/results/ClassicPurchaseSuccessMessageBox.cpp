@@ -71,7 +71,7 @@ bool PurchaseResultMessageBox::display(int /*queueId*/) {
 void PurchaseResultMessageBox::onPostBuildButtons() {
     TamselMessageBoxManager& popups = TamselMessageBoxManager::instance();
     popups.setQueueVisibility(MBQDefinitions::MBQ_SHOP, false);
-    if (const auto throbber = popups.getMessageBoxOfType<ClassicPleaseWaitMessageBox>()) {
+    if (const auto throbber = popups.getMessageBoxOfType<ClassicPleaseWaitMessageBox>(); throbber && !keepsTheWait) {
         throbber->setVisible(false);
     }
 }

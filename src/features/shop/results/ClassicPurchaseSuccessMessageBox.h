@@ -13,6 +13,9 @@ public:
     bool display(int queueId = 0) override;
     bool hide() override;
 
+    /// It answers another sale than the one that the please-wait popup waits for, which shows again once it hides.
+    bool keepsTheWait = false;
+
 protected:
     using ClassicInfoMessageBox::ClassicInfoMessageBox;
     void onPostBuildButtons() override;

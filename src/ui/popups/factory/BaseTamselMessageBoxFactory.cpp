@@ -31,7 +31,8 @@ Ref<IMessageBox> BaseTamselMessageBoxFactory::createAndDisplayMessageBox(std::st
     } else {
         popup->sequence();
     }
-    if (type != TYPE_THROBBER) {
+    const auto formater = request.as<SmartTamselMessageBoxFormater>();
+    if (type != TYPE_THROBBER && !(formater && formater->keepsTheWait)) {
         disposeThrobber();
     }
     return popup;

@@ -7,7 +7,7 @@
 namespace quarrow::inline ui {
 
 /// Shows the popups that are asked for by type id, at once or through the sequencer. Any popup that it shows closes
-/// the please-wait popup that it showed last.
+/// the please-wait popup that it showed last, unless its request keeps the wait.
 class BaseTamselMessageBoxFactory : public Object, public IMessageBoxFactory {
 public:
     Ref<IMessageBox> createAndDisplayMessageBox(std::string_view type, const Ref<Object>& request,

@@ -45,6 +45,9 @@ public:
     virtual bool animatedButton() const { return false; }
 
     Callback<> onPictoLoadedCallback;
+    /// The popup leaves the please-wait popup on show under it, as a purchase result that answers another sale than
+    /// the one that the wait is for.
+    bool keepsTheWait = false;
 
 protected:
     void setPictureSize(int width, int height) { _pictureSize = {double(width), double(height)}; }
