@@ -1,5 +1,9 @@
+#include "domain/player/BoostersInventory.h"
+#include "domain/player/GameModel.h"
 #include "drive/Player.h"
 #include "features/tutorial/TutorialController.h"
+#include "support/Lookups.h"
+#include "support/PhoneScenario.h"
 #include "support/Scenario.h"
 
 namespace quarrow::inline tests {
@@ -11,15 +15,14 @@ struct LessonPoint {
     int step = 0;
 };
 
+bool at(const LessonPoint& point) {
+    const TutorialController& engine = TutorialController::instance();
+    return engine.active() && engine.context() == point.lesson && engine.currentStepIndex() == point.step;
+}
+
 /// A new player, driven by touches alone, whose game is killed in the middle of one lesson after another: each time
 /// the game comes back on the same data folder and the player goes on to the next lesson.
-class LessonKillTest : public Scenario {
-protected:
-    static bool at(const LessonPoint& point) {
-        const TutorialController& engine = TutorialController::instance();
-        return engine.active() && engine.context() == point.lesson && engine.currentStepIndex() == point.step;
-    }
-};
+using LessonKillTest = Scenario;
 
 TEST_F(LessonKillTest, APlayerKilledInTheMiddleOfALessonGoesOn) {
     // Grids of the tutorial map's second and fifth steps, and of the health-kit lesson: killed there, a player has
@@ -56,6 +59,49 @@ TEST_F(LessonKillTest, APlayerKilledInATutorialGridComesBackTheNextDayWithTheLif
     Player player(game());
     EXPECT_EQ(player.play(3), 3);
 }
+
+/// A lesson that hands out a newly unlocked booster, on one layout, at its step that waits for the booster's tap.
+struct BoosterGift {
+    LayoutKind layout;
+    int booster = 0;
+    LessonPoint point;
+
+    friend void PrintTo(const BoosterGift& gift, std::ostream* out) { *out << gift.point.lesson; }
+};
+
+class BoosterGiftKillTest : public Scenario, public testing::WithParamInterface<BoosterGift> {
+protected:
+    BoosterGiftKillTest() : Scenario(GetParam().layout == LayoutKind::Phone ? phoneOptions() : Driver::defaults()) {}
+
+    /// The player's boosters of that id, with those still owed to the lesson.
+    static int boosters(int id) {
+        const auto gameModel = bean<GameModel>("gameModel");
+        return gameModel->boostersInventory()->getBoostersCount(id) +
+               gameModel->rewardedBoostersInventory()->getBoostersCount(id);
+    }
+};
+
+// The lesson gives the booster and takes away the mark that it is still owed: a kill while it waits for the tap, with
+// the booster written and the mark not yet, brought the lesson back at the next launch with one booster more.
+TEST_P(BoosterGiftKillTest, AKillWhileTheLessonWaitsForTheBoosterGivesItOnce) {
+    const BoosterGift& gift = GetParam();
+    game().launch();
+    Player player(game());
+    player.playUntil(60, [&] { return at(gift.point); });
+    ASSERT_TRUE(at(gift.point)) << "never reached " << gift.point.lesson << " at its step " << gift.point.step;
+    const int handedOut = boosters(gift.booster);
+    game().reboot(5);
+    game().launch();
+    ASSERT_TRUE(game().advanceUntil([] { return !Look::take().screens.empty(); }));
+    game().advance(5000);
+    EXPECT_EQ(boosters(gift.booster), handedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, BoosterGiftKillTest,
+                         testing::Values(BoosterGift{LayoutKind::Tablet, 16, {"booster_16", 0}},
+                                         BoosterGift{LayoutKind::Tablet, 74, {"booster_74", 0}},
+                                         BoosterGift{LayoutKind::Phone, 16, {"booster_16_smart", 1}}),
+                         [](const testing::TestParamInfo<BoosterGift>& info) { return info.param.point.lesson; });
 
 }
 }

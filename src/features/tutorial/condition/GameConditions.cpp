@@ -1,3 +1,4 @@
+#include "domain/persistence/CacheSerizalizer.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "features/board/Board.h"
@@ -82,9 +83,14 @@ void BoosterCondition::start(TutorialController& engine) {
     // The changes made here reach the engine's update before the count is taken; none may end the step.
     _countAtStart = 0;
     GameModel& model = engine.gameModel();
-    model.boostersInventory()->addBooster(_boosterId);
-    if (model.rewardedBoostersInventory()->getBoostersCount(_boosterId) > 0) {
-        model.rewardedBoostersInventory()->removeBooster(_boosterId);
+    {
+        // The booster and the mark that it is still owed are kept by two serializers: written apart, a kill between
+        // the two writes would have the lesson hand it out again at the next launch.
+        const CacheSerizalizer::WrittenTogether handedOut;
+        model.boostersInventory()->addBooster(_boosterId);
+        if (model.rewardedBoostersInventory()->getBoostersCount(_boosterId) > 0) {
+            model.rewardedBoostersInventory()->removeBooster(_boosterId);
+        }
     }
     _countAtStart = count();
     _bounds = engine.boosterBounds();
