@@ -1,4 +1,5 @@
 #include "domain/gamedata/StaticData.h"
+#include "domain/persistence/TamselDataStore.h"
 #include "domain/player/BoostersInventory.h"
 #include "domain/player/GameModel.h"
 #include "domain/player/HpModel.h"
@@ -409,6 +410,32 @@ TEST_P(ShopRefusalsTest, TheLivesPopupShowsThePriceOnceTheGemsAreThere) {
     tapThePrice();
     EXPECT_EQ(gems(), 3);
     EXPECT_EQ(lives(), hp.hpMaxGD());
+}
+
+// A bank opened for want of gems for the lives says the usual words once the lives fill while it shows, with the
+// starter gems on offer or without them: there is nothing left to buy that the gems would lack for.
+TEST_P(ShopRefusalsTest, ABankOpenedForTheLivesSaysTheUsualWordsOnceTheyFill) {
+    for (const int gemsBought : {0, 10}) {
+        SCOPED_TRACE(gemsBought);
+        enter(0);
+        TamselDataStore::instance().setIpadPpBought(gemsBought);
+        HpModel& hp = *bean<HpModel>("hpModel");
+        while (hp.hp() > 0) {
+            hp.startGame();
+        }
+        showOffer(game(), "lives");
+        game().advance(WAIT_MS);
+        tapThePrice();
+        ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicMorePpMessageBox>));
+        game().advance(WAIT_MS);
+        ASSERT_TRUE(showsWords("You don't have enough Gems, get more Gems here"));
+        hp.winHp(hp.hpMaxGD());
+        game().advance(WAIT_MS);
+        ASSERT_TRUE(isShowing<ClassicMorePpMessageBox>());
+        EXPECT_FALSE(showsWords("You don't have enough Gems, get more Gems here"));
+        EXPECT_TRUE(showsWords("Here you can buy Gems, the currency in Quarrow"));
+        game().reboot();
+    }
 }
 
 // The starter gems bought for a booster that the player could not pay bring the booster too, and the title says so.

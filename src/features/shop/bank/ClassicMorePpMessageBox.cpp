@@ -17,6 +17,7 @@
 #include "features/map/MapScreen.h"
 #include "features/shop/bank/PpOfferProvider.h"
 #include "features/shop/bank/TabsContainer.h"
+#include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/rows/ClassicRow.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/TamselConfig.h"
@@ -103,6 +104,7 @@ void ClassicMorePpMessageBox::wire(Wiring& wiring) {
 }
 
 void ClassicMorePpMessageBox::onPostConstruct() {
+    _openedForLives = _requiredPp > 0 && MessageBoxManager::instance().hasMessageBoxOfType<ClassicMoreHpMessageBox>();
     const BankOpening opening{context(), _isGridMode, _currentPp, _requiredPp};
     const auto progress = _sessionModel->progressController();
     const auto& gems = _sessionModel->gameModel()->ppCache();
@@ -211,16 +213,28 @@ void ClassicMorePpMessageBox::onPriceCovered() {
     if (disposed()) {
         return;
     }
-    formatDescription(_("Here you can buy Gems, the currency in Quarrow"));
-    recenterElement(_mbDescription);
+    sayNothingIsLacking();
     dropStarterGems();
 }
 
-// Lives that fill up while the bank shows leave the starter gems nothing to bring, and the popup below goes.
+void ClassicMorePpMessageBox::sayNothingIsLacking() {
+    formatDescription(_("Here you can buy Gems, the currency in Quarrow"));
+    recenterElement(_mbDescription);
+}
+
+// Lives that fill up while the bank shows leave the starter gems nothing to bring, and the popup below goes. A bank
+// opened for the price of the lives no longer says that gems are lacking.
 void ClassicMorePpMessageBox::viewHp(int /*lives*/) {
+    if (_sessionModel->gameModel()->hpCache()->missingHp() > 0) {
+        return;
+    }
     const Ref<MobileBuyableItemInfo>& good = BuyMediator::itemOffer().item;
-    if (good && good->type() == VirtualGoodTypes::HK && _sessionModel->gameModel()->hpCache()->missingHp() <= 0) {
+    if (good && good->type() == VirtualGoodTypes::HK) {
         dropStarterGems();
+    }
+    if (_openedForLives && _requiredPp > 0 && _mbBuildComplete) {
+        _requiredPp = 0;
+        sayNothingIsLacking();
     }
 }
 

@@ -83,6 +83,7 @@ private:
     void onPostConstruct();
     void onProviderRefreshed();
     void onPriceCovered();
+    void sayNothingIsLacking();
     void viewHp(int lives);
     void dropStarterGems();
     void startTutoTimer();
@@ -105,6 +106,8 @@ private:
     int _requiredPp;
     int _currentPp;
     bool _isGridMode;
+    /// Over the lives popup, for want of the gems of its price.
+    bool _openedForLives = false;
     bool _tutoWasVisible = false;
     Ref<OneShotTimer> _tutoTimer;
 };
