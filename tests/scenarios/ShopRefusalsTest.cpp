@@ -284,6 +284,25 @@ TEST_P(ShopRefusalsTest, APackThatWouldPassTheGemCapIsNotSold) {
                            "can hold up to 9999\u00A0Gems. Use some before you buy more!"));
 }
 
+// A word that the gems would pass the cap names the gems on their way: once they have come, it goes, as its figures
+// are no longer the balance's.
+TEST_P(ShopRefusalsTest, AWordOfTooManyGemsGoesOnceItsFiguresChange) {
+    enter(9400);
+    SandboxStore::instance().setPolicy(SandboxStore::Policy::Hold);
+    buyGemPack("500");
+    buyGemPack("100");
+    ASSERT_TRUE(showsWords("You have 9400\u00A0Gems. 500\u00A0more Gems are on their way from the store. You can hold "
+                           "up to 9999\u00A0Gems. Use some before you buy more!"));
+    ASSERT_TRUE(SandboxStore::instance().answerHeld(true));
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().advance(WAIT_MS);
+    EXPECT_FALSE(isShowing<ClassicPurchaseFailMessageBox>());
+    game().key({.key = Key::Back});
+    game().advance(WAIT_MS);
+    EXPECT_THAT(Look::take().popups, testing::IsEmpty());
+    EXPECT_EQ(gems(), 9900);
+}
+
 // The store answers a pack of 1000 after the game has given up on it, when other gems have filled the balance: what
 // it holds is credited, the rest is kept until there is room for it, and the popup says both, as the bank's credit line
 // does then. Once the sale is answered, the word that the store had not answered it is gone.

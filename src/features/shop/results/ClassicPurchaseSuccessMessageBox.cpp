@@ -8,6 +8,7 @@
 #include "features/shop/results/PurchaseSuccessFormater.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MBQDefinitions.h"
+#include "platform/display/DisplayEvent.h"
 #include "ui/popups/TamselMessageBoxManager.h"
 #include "ui/popups/system/ClassicPleaseWaitMessageBox.h"
 
@@ -98,6 +99,17 @@ ClassicPurchaseFailMessageBox::ClassicPurchaseFailMessageBox(const Ref<MobileBuy
                                                              std::uint64_t sale)
     : PurchaseResultMessageBox(make<PurchaseFailFormater>(info, why)), _why(why), _sale(sale) {
     addButton(continueButtonLabel());
+    if (why == NoSale::BeyondTheGemCap) {
+        _figures = gemsAgainstTheCap();
+        on(DisplayEvent::ENTER_FRAME, this, &ClassicPurchaseFailMessageBox::followTheFigures);
+    }
+}
+
+void ClassicPurchaseFailMessageBox::followTheFigures() {
+    if (gemsAgainstTheCap() != _figures) {
+        off(DisplayEvent::ENTER_FRAME, this);
+        hide();
+    }
 }
 
 }

@@ -57,8 +57,14 @@ public:
     bool awaits(std::uint64_t sale) const { return _why == NoSale::Unanswered && sale != 0 && _sale == sale; }
 
 private:
+    /// Goes once the gems that it names have changed, as when those on their way come: it would tell of gems that are
+    /// no longer there, or of a cap that the purchase no longer passes.
+    void followTheFigures();
+
     NoSale _why;
     std::uint64_t _sale;
+    /// What it says of the gems against the cap.
+    std::string _figures;
 };
 
 }
