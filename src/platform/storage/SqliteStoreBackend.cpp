@@ -306,6 +306,35 @@ int whyNotWritable(const std::filesystem::path& file) {
     return errno;
 }
 
+/// SQLite makes the log and its index with the mode of the file, so that a saved game once made read-only leaves them
+/// read-only too, and every write fails through them once the file can be written again. Those of the game's user are
+/// given the file's mode back; one that still cannot be written keeps the game from saving, and is named.
+void mendWhatGoesBeside(const std::filesystem::path& file) {
+    struct stat save {};
+    if (::stat(file.c_str(), &save) != 0 || (save.st_mode & S_IWUSR) == 0) {
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path beside = file.string() + suffix;
+        struct stat facts {};
+        if (::lstat(beside.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+            continue;
+        }
+        if ((facts.st_mode & S_IWUSR) == 0 && facts.st_uid == ::geteuid() &&
+            ::chmod(beside.c_str(), save.st_mode & 07777) == 0) {
+            Log::debug(
+                fmt::format("{} could not be written, as the saved game once could not; it can now", beside.string()));
+        }
+        const int descriptor = ::open(beside.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            const int error = errno;
+            throw StorageError(fmt::format("cannot write to {}: {}", beside.string(), std::strerror(error)),
+                               causeOfError(error), beside.string());
+        }
+        ::close(descriptor);
+    }
+}
+
 }
 
 void SqliteStoreBackend::Close::operator()(sqlite3* database) const {
@@ -324,6 +353,7 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, std:
     checkLength(folder);
     setAsideWhatIsNoFile(file);
     setAsideJournal(file);
+    mendWhatGoesBeside(file);
     int status = open(file);
     if (meansDamage(status)) {
         moveAside(file);

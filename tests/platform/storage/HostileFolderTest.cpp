@@ -40,6 +40,15 @@ Refusal& refusedOpenings() {
     return refusal;
 }
 
+/// Set by a test: a file whose mode does not let its owner write to it cannot be opened for writing, as for any user
+/// but this test's, which may.
+std::atomic<bool> modesHold = false;
+
+bool refusedByMode(const char* path, int flags) {
+    struct stat facts {};
+    return modesHold && (flags & O_ACCMODE) != O_RDONLY && ::stat(path, &facts) == 0 && (facts.st_mode & S_IWUSR) == 0;
+}
+
 bool refuses(const char* path, int flags) {
     const Refusal& refusal = refusedOpenings();
     return refusal.error != 0 && (flags & O_ACCMODE) != O_RDONLY && std::string_view(path).ends_with(refusal.suffix);
@@ -51,6 +60,10 @@ int opened(const char* name, const char* path, int flags, va_list rest) {
     const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
     if (refuses(path, flags)) {
         errno = refusedOpenings().error;
+        return -1;
+    }
+    if (refusedByMode(path, flags)) {
+        errno = EACCES;
         return -1;
     }
     return usual(path, flags, mode);
@@ -281,6 +294,52 @@ TEST_F(HostileFolderTest, WhatCannotBeWrittenIsNamedWithItsCauseOnceAtTheStart) 
         LaunchOptions::current().dataDir.clear();
         restart();
     }
+}
+
+// A saved game made read-only leaves its log and the log's index read-only too, as SQLite gives them the file's mode:
+// once the player has made the file writable again, as the popup asks, the game saves again, and where what goes
+// beside it still cannot be written (another user's), that file is named with its cause, once, at the start.
+TEST_F(HostileFolderTest, ASaveMadeWritableAgainSavesAgain) {
+    openStorage(folder.path());
+    ASSERT_TRUE(saves(5));
+    restart();
+    modesHold = true;
+    const std::filesystem::path file = folder.path() / SqliteStoreBackend::FILE_NAME;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    openStorage(folder.path());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing will be saved: cannot write to")));
+    EXPECT_FALSE(saves(6));
+    restart();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ASSERT_TRUE(std::filesystem::exists(file.string() + suffix)) << suffix;
+        EXPECT_EQ(std::filesystem::status(file.string() + suffix).permissions() & std::filesystem::perms::owner_write,
+                  std::filesystem::perms::none);
+    }
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    openStorage(folder.path());
+    EXPECT_TRUE(saves(7));
+    EXPECT_TRUE(saves(8));
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":8")));
+    EXPECT_TRUE(Storage::instance().settle());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+    restart();
+
+    // The index of another user's, which the game may not mend.
+    const std::string index = file.string() + "-shm";
+    writeFile(index, {});
+    std::filesystem::permissions(index, std::filesystem::perms::owner_read);
+    ASSERT_EQ(::chown(index.c_str(), ::geteuid() + 1, ::getegid()), 0);
+    openStorage(folder.path());
+    modesHold = false;
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(fmt::format("Nothing will be saved: cannot write to {}: {}",
+                                                                  index, std::strerror(EACCES)))));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_EQ(Storage::instance().cannotSave()->place, index);
+    EXPECT_EQ(Storage::instance().cannotSave()->cause, StorageCause::NoRight);
+    EXPECT_FALSE(saves(9));
+    EXPECT_THAT(takeProblems(), IsEmpty()) << "told again at a save";
+    EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":8")));
 }
 
 // One write that the disk refuses while the saved game is opened is tried again before the game gives up on saving.
