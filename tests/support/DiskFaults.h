@@ -34,14 +34,18 @@ public:
     DiskFaults(const DiskFaults&) = delete;
     DiskFaults& operator=(const DiskFaults&) = delete;
 
-    /// The next `count` writes of this thread fail with `error`.
-    void failNext(int count, int error) { failing() = {count, error, std::this_thread::get_id()}; }
+    /// The next `count` writes of this thread fail with `error`, once `passing` more have gone in, as on a disk that
+    /// has room for a few pages more.
+    void failNext(int count, int error, int passing = 0) {
+        failing() = {count, error, std::this_thread::get_id(), passing};
+    }
 
 private:
     struct Failing {
         int count = 0;
         int error = 0;
         std::thread::id thread;
+        int passing = 0;
     };
 
     static Failing& failing() {
@@ -56,6 +60,10 @@ private:
     static bool fails() {
         Failing& now = failing();
         if (now.count == 0 || now.thread != std::this_thread::get_id()) {
+            return false;
+        }
+        if (now.passing > 0) {
+            --now.passing;
             return false;
         }
         --now.count;

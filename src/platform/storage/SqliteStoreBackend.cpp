@@ -306,6 +306,19 @@ int whyNotWritable(const std::filesystem::path& file) {
     return errno;
 }
 
+/// Whether the file holds no saved game yet: it is not there, or empty.
+bool holdsNothing(const std::filesystem::path& file) {
+    std::error_code error;
+    return !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
+}
+
+void removeWhatWasMade(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", JOURNAL_SUFFIX}) {
+        std::filesystem::remove(file.string() + suffix, error);
+    }
+}
+
 /// SQLite makes the log and its index with the mode of the file, so that a saved game once made read-only leaves them
 /// read-only too, and every write fails through them once the file can be written again. Those of the game's user are
 /// given the file's mode back; one that still cannot be written keeps the game from saving, and is named.
@@ -354,6 +367,7 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, std:
     setAsideWhatIsNoFile(file);
     setAsideJournal(file);
     mendWhatGoesBeside(file);
+    const bool isNew = holdsNothing(file);
     int status = open(file);
     if (meansDamage(status)) {
         moveAside(file);
@@ -368,6 +382,12 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, std:
     }
     if (status != SQLITE_OK) {
         WriteFailure failure = failureOf(status, file, sqlite3_system_errno(_database.get()));
+        // What a refused setting up of a new file left of it holds no progress, and would pass for a saved game that
+        // could be read only in part, or a damaged one, at the next try.
+        if (isNew) {
+            _database.reset();
+            removeWhatWasMade(file);
+        }
         if (!failure.noSpace && isDiskFault(status) && lacksRoomToOpen(file)) {
             failure = {true, fmt::format("{} ({})", failure.reason, wordsOf(StorageCause::NoRoom)),
                        StorageCause::NoRoom};
@@ -503,8 +523,7 @@ void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::
 }
 
 int SqliteStoreBackend::open(const std::filesystem::path& file) {
-    std::error_code error;
-    const bool isNew = !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
+    const bool isNew = holdsNothing(file);
     sqlite3* database = nullptr;
     int status = sqlite3_open(file.c_str(), &database);
     _database.reset(database);

@@ -483,6 +483,36 @@ TEST_F(HostileFolderTest, ASaveThatAFullDiskLetsBeReadOnlyInPartIsNeverWrittenOv
     EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":888")));
 }
 
+// A new player on a nearly full disk, where the new file's first pages go in and the rest are refused, had no earlier
+// progress: the popup is the plain full-disk one, and the game saves once there is room.
+TEST_F(HostileFolderTest, ANewSaveOnANearlyFullDiskSavesOnceThereIsRoom) {
+    for (int passing = 0; passing < 6; ++passing) {
+        SCOPED_TRACE(fmt::format("{} writes go in", passing));
+        const TemporaryFolder data;
+        DiskFaults faults;
+        faults.failNext(1000, ENOSPC, passing);
+        openStorage(data.path());
+        if (!Storage::instance().cannotSave()) {
+            faults.failNext(0, 0);
+            takeProblems();
+            restart();
+            continue;
+        }
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Nothing can be saved until the disk has room")));
+        EXPECT_TRUE(Storage::instance().cannotSave()->noSpace);
+        EXPECT_FALSE(Storage::instance().cannotSave()->progressHidden);
+        EXPECT_FALSE(saves(3));
+        faults.failNext(0, 0);
+        EXPECT_TRUE(saves(4));
+        EXPECT_FALSE(Storage::instance().cannotSave());
+        EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":4")));
+        EXPECT_TRUE(Storage::instance().settle());
+        EXPECT_THAT(takeProblems(), IsEmpty());
+        EXPECT_THAT(Storage::instance().keptAside(), IsEmpty());
+        restart();
+    }
+}
+
 // A game that waits for room keeps the folder from its start: a second game is refused as one beside a running game.
 TEST_F(HostileFolderTest, AGameThatWaitsForRoomKeepsTheFolder) {
     DiskFaults faults;
