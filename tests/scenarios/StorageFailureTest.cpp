@@ -197,8 +197,10 @@ TEST_F(StorageFailureTest, ADiskThatRefusesEverySyncIsNeverToldAsSaved) {
     SyncCount::failWith(0);
     EXPECT_EQ(game().exitStatus(), Lifecycle::SAVES_LOST);
     const auto journal = game().takeJournal();
-    EXPECT_THAT(journal.warnings, Contains(HasSubstr("the disk refuses to keep them (disk I/O error)")));
-    EXPECT_THAT(journal.errors, ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error)")));
+    EXPECT_THAT(journal.warnings,
+                Contains(HasSubstr("the disk refuses to keep them (disk I/O error: Input/output error)")));
+    EXPECT_THAT(journal.errors,
+                ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error: Input/output error)")));
 }
 
 // No disk can be filled here without root, so the kernel refuses the writes by a file size limit instead (EFBIG, where

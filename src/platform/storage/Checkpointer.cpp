@@ -1,11 +1,14 @@
 #include "platform/storage/Checkpointer.h"
 
 #include "platform/storage/StoreBackend.h"
+#include "platform/storage/SystemCalls.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace quarrow::inline platform {
 namespace {
@@ -39,7 +42,11 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// SQLite opens for reading alone a file, or a log, that it could not open for writing, whatever the cause (too many
+// open files, for one): a checkpointer that cannot write all of them would fail at every checkpoint, and is none.
 Checkpointer::Checkpointer(const std::filesystem::path& file) : _folder(file.parent_path()) {
+    SystemCalls::watch();
+    SystemCalls::forget();
     sqlite3* database = nullptr;
     int status = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     _database.reset(database);
@@ -47,8 +54,14 @@ Checkpointer::Checkpointer(const std::filesystem::path& file) : _folder(file.par
         sqlite3_busy_timeout(database, BUSY_WAIT_MS);
         status = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
     }
+    if (status == SQLITE_OK && (sqlite3_db_readonly(database, "main") != 0 || SystemCalls::firstFailure() != 0)) {
+        status = SQLITE_READONLY;
+    }
     if (status != SQLITE_OK) {
-        throw StorageError(fmt::format("cannot open {} to sync it: {}", file.string(), sqlite3_errstr(status)));
+        const int error = SystemCalls::firstFailure();
+        throw StorageError(fmt::format("cannot open {} to sync it: {}", file.string(),
+                                       error != 0 ? std::strerror(error) : sqlite3_errstr(status)),
+                           causeOfError(error));
     }
     _thread = std::thread([this] { run(); });
 }
@@ -103,13 +116,16 @@ void Checkpointer::run() {
 bool Checkpointer::checkpoint() {
     int logged = -1;
     int copied = -1;
-    const int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    const int primary = status & 0xff;
+    SystemCalls::forget();
+    int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     const bool synced = status == SQLITE_OK && logged >= 0 && copied == logged;
     // A reader that cuts a checkpoint short says nothing of the disk: a refusal holds until a checkpoint succeeds.
     if (synced) {
         _refusal.store(0, std::memory_order_release);
-    } else if (primary == SQLITE_IOERR || primary == SQLITE_FULL) {
+        _refusalError.store(0, std::memory_order_release);
+    } else if ((status & 0xff) != SQLITE_BUSY && status != SQLITE_OK) {
+        const int error = SystemCalls::firstFailure();
+        _refusalError.store(error != 0 ? error : sqlite3_system_errno(_database.get()), std::memory_order_release);
         _refusal.store(status, std::memory_order_release);
     }
     return synced;

@@ -43,6 +43,8 @@ public:
     /// What the disk answered to the last checkpoint that it refused (an error of SQLite), since the last one that
     /// succeeded: a reader of the file that cuts one short leaves it as it was.
     int refusal() const { return _refusal.load(std::memory_order_acquire); }
+    /// The error of the system behind that refusal, or 0.
+    int refusalError() const { return _refusalError.load(std::memory_order_acquire); }
 
 private:
     struct Close {
@@ -61,6 +63,7 @@ private:
     std::atomic<std::uint64_t> _durable = 0;
     std::atomic<int> _failures = 0;
     std::atomic<int> _refusal = 0;
+    std::atomic<int> _refusalError = 0;
     /// Guards only the waking; never held while the disk works.
     std::mutex _mutex;
     std::condition_variable _wake;

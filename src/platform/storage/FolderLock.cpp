@@ -99,9 +99,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
             error = notMade;
         }
         const bool lockIsThere = isThere(path);
-        throw StorageError(
-            fmt::format("cannot write to {}: {}", (lockIsThere ? path : folder).string(), std::strerror(error)),
-            causeOfError(error), lockIsThere ? path.string() : "");
+        const std::string why =
+            fmt::format("cannot write to {}: {}", (lockIsThere ? path : folder).string(), std::strerror(error));
+        // A disk with no room, or no file left to make (its inodes all taken), is waited out.
+        if (causeOfError(error) == StorageCause::NoRoom) {
+            throw NoRoom(why);
+        }
+        throw StorageError(why, causeOfError(error), lockIsThere ? path.string() : "");
     }
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0) {
         error = errno;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/storage/SystemCalls.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -259,8 +260,10 @@ std::optional<StorageCause> lackOfRoom(int status, const std::filesystem::path& 
         cause == StorageCause::NoRoom || cause == StorageCause::FileSizeLimit) {
         return cause;
     }
+    // A disk whose files are all taken (its inodes) has no room for a new one either, whatever room it has left.
     struct statvfs disk {};
-    if (::statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0) {
+    if (::statvfs(file.parent_path().c_str(), &disk) == 0 &&
+        (disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0))) {
         return StorageCause::NoRoom;
     }
     rlimit limit{};
@@ -286,9 +289,20 @@ const char* wordsOf(StorageCause room) {
     return room == StorageCause::FileSizeLimit ? "the file size limit is reached" : "the disk is full";
 }
 
+/// The error of the system behind a status of SQLite on this connection: what the call that failed answered, as it
+/// answered it. SQLite's own reading of it is good only for what it tells at once, a write that failed, and not for a
+/// file that it could not open, whose error later calls have changed by the time it reads it.
+int systemErrorOf(sqlite3* database, int status) {
+    if (const int error = SystemCalls::firstFailure()) {
+        return error;
+    }
+    return database && (status & 0xff) != SQLITE_CANTOPEN ? sqlite3_system_errno(database) : 0;
+}
+
 WriteFailure failureOf(int status, const std::filesystem::path& file, int error) {
     const std::optional<StorageCause> room = lackOfRoom(status, file, error);
-    std::string reason = sqlite3_errstr(status);
+    std::string reason = error != 0 ? fmt::format("{}: {}", sqlite3_errstr(status), std::strerror(error))
+                                    : std::string(sqlite3_errstr(status));
     if (room) {
         return {true, fmt::format("{} ({})", reason, wordsOf(*room)), *room};
     }
@@ -368,20 +382,25 @@ SqliteStoreBackend::SqliteStoreBackend(const std::filesystem::path& folder, std:
     setAsideJournal(file);
     mendWhatGoesBeside(file);
     const bool isNew = holdsNothing(file);
+    SystemCalls::watch();
+    SystemCalls::forget();
     int status = open(file);
     if (meansDamage(status)) {
         moveAside(file);
+        SystemCalls::forget();
         status = open(file);
     }
     // A file that the game may not write to (read-only, immutable) opens for reading alone, and every write to it would
-    // fail: it is refused, naming it, as a folder that cannot be written to is.
+    // fail: it is refused, naming it, as a folder that cannot be written to is, with what the system answered to the
+    // try to open it for writing.
     if ((status & 0xff) == SQLITE_READONLY) {
-        const int error = whyNotWritable(file);
+        const int refused = SystemCalls::firstFailure();
+        const int error = refused != 0 ? refused : whyNotWritable(file);
         throw StorageError(fmt::format("cannot write to {}: {}", file.string(), std::strerror(error)),
                            causeOfError(error), file.string());
     }
     if (status != SQLITE_OK) {
-        WriteFailure failure = failureOf(status, file, sqlite3_system_errno(_database.get()));
+        WriteFailure failure = failureOf(status, file, systemErrorOf(_database.get(), status));
         // What a refused setting up of a new file left of it holds no progress, and would pass for a saved game that
         // could be read only in part, or a damaged one, at the next try.
         if (isNew) {
@@ -451,10 +470,11 @@ std::vector<StoreKey> SqliteStoreBackend::keys() {
 }
 
 bool SqliteStoreBackend::write(const StoreKey& key, const std::string& text) {
+    SystemCalls::forget();
     const int status = Query(_database.get(), REPLACE, {key.name, key.path, text}).status();
     const bool written = status == SQLITE_DONE;
     if (!written) {
-        _lastFailure = failureOf(status, _file, sqlite3_system_errno(_database.get()));
+        _lastFailure = failureOf(status, _file, systemErrorOf(_database.get(), status));
     }
     if (written && _checkpointer) {
         _checkpointer->committed();
@@ -480,8 +500,10 @@ void SqliteStoreBackend::watchCheckpoints() {
 }
 
 std::optional<std::string> SqliteStoreBackend::syncRefusal() const {
-    const int refusal = _checkpointer ? _checkpointer->refusal() : 0;
-    return refusal != 0 ? std::optional(failureOf(refusal, _file, 0).reason) : std::nullopt;
+    if (!_checkpointer || _checkpointer->refusal() == 0) {
+        return std::nullopt;
+    }
+    return failureOf(_checkpointer->refusal(), _file, _checkpointer->refusalError()).reason;
 }
 
 std::uint64_t SqliteStoreBackend::askDurable() {

@@ -165,10 +165,14 @@ void Storage::writeAgain() {
 
 // The first try that finds room opens the saved game as the start would have, in place of what stood in for it.
 void Storage::openOnceThereIsRoom() {
-    if (!_cannotSave || !_cannotSave->noSpace) {
+    if (!_cannotSave || !_cannotSave->noSpace || _letGo) {
         return;
     }
     try {
+        // A disk with no file left to make may have kept the lock from being made.
+        if (!_lock) {
+            _lock = std::make_shared<FolderLock>(_cannotSave->folder);
+        }
         _disk->inner = openFolder(_cannotSave->folder);
         Log::debug("The disk has room again: the game saves from now on");
         _cannotSave.reset();
@@ -273,6 +277,7 @@ void Storage::letGo() {
     memory->refuseWrites({false, "the game has ended"});
     _disk->inner = memory;
     _lock.reset();
+    _letGo = true;
 }
 
 // A run that saves nothing fails for the cause that it found at the start, not for what stands in for the saved game.

@@ -150,6 +150,8 @@ private:
     /// changes.
     std::map<StoreKey, std::string> _toldFailures;
     bool _stalled = false;
+    /// The game has let go of its folder, which it never takes again.
+    bool _letGo = false;
     /// No folder could be used, which was told at the start.
     std::optional<SavingObstacle> _cannotSave;
 };

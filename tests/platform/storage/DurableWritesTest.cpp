@@ -207,7 +207,8 @@ TEST_F(DurableWritesTest, ARunWhoseSavesAreNeverMadeDurableEndsSayingSo) {
     ASSERT_TRUE(comesTrue([&] { return storage.backend().syncRefusal().has_value(); }));
     EXPECT_FALSE(storage.settle());
     SyncCount::failWith(0);
-    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error)")));
+    EXPECT_THAT(takeProblems(),
+                ElementsAre(HasSubstr("the disk refused to make them durable (disk I/O error: Input/output error)")));
     // Once the disk takes them again, the end is as usual.
     ASSERT_TRUE(storage.write(KEY, "credit again"));
     EXPECT_TRUE(storage.settle());

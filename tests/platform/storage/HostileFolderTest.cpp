@@ -34,6 +34,12 @@ std::atomic<int> refusedLocks = 0;
 struct Refusal {
     std::string suffix;
     int error = 0;
+    /// So many such openings go through first.
+    int passing = 0;
+    /// So many are refused, or all of them.
+    int times = -1;
+    /// Only the making of a new file is refused, as on a disk with no inode left.
+    bool making = false;
 };
 Refusal& refusedOpenings() {
     static Refusal refusal;
@@ -50,8 +56,24 @@ bool refusedByMode(const char* path, int flags) {
 }
 
 bool refuses(const char* path, int flags) {
-    const Refusal& refusal = refusedOpenings();
-    return refusal.error != 0 && (flags & O_ACCMODE) != O_RDONLY && std::string_view(path).ends_with(refusal.suffix);
+    Refusal& refusal = refusedOpenings();
+    if (refusal.error == 0 || (flags & O_ACCMODE) == O_RDONLY || !std::string_view(path).ends_with(refusal.suffix)) {
+        return false;
+    }
+    if (refusal.making && ((flags & O_CREAT) == 0 || ::access(path, F_OK) == 0)) {
+        return false;
+    }
+    if (refusal.passing > 0) {
+        --refusal.passing;
+        return false;
+    }
+    if (refusal.times == 0) {
+        return false;
+    }
+    if (refusal.times > 0) {
+        --refusal.times;
+    }
+    return true;
 }
 
 template <typename Open>
@@ -509,6 +531,77 @@ TEST_F(HostileFolderTest, ANewSaveOnANearlyFullDiskSavesOnceThereIsRoom) {
         EXPECT_TRUE(Storage::instance().settle());
         EXPECT_THAT(takeProblems(), IsEmpty());
         EXPECT_THAT(Storage::instance().keptAside(), IsEmpty());
+        restart();
+    }
+}
+
+// A disk with room left but no inode, so that no new file can be made there, is a full disk: the lock of a new folder,
+// or the log of a saved game, cannot be made; it is told as the full disk, with the system's cause, and waited out.
+TEST_F(HostileFolderTest, ADiskWithNoFileLeftToMakeIsAFullDisk) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "the log of a saved game" : "the lock of a new folder");
+        const TemporaryFolder data;
+        if (saved) {
+            openStorage(data.path());
+            ASSERT_TRUE(saves(5));
+            restart();
+        }
+        refusedOpenings() = {.suffix = "", .error = ENOSPC, .making = true};
+        openStorage(data.path());
+        EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr("Nothing can be saved until the disk has room"),
+                                                      HasSubstr(std::strerror(ENOSPC)))));
+        ASSERT_TRUE(Storage::instance().cannotSave());
+        EXPECT_TRUE(Storage::instance().cannotSave()->noSpace);
+        EXPECT_EQ(Storage::instance().cannotSave()->cause, StorageCause::NoRoom);
+        EXPECT_FALSE(saves(6));
+        refusedOpenings() = {};
+        EXPECT_TRUE(saves(7));
+        EXPECT_FALSE(Storage::instance().cannotSave());
+        EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":7")));
+        EXPECT_TRUE(Storage::instance().settle());
+        EXPECT_THAT(takeProblems(), IsEmpty());
+        LaunchOptions::current().dataDir.clear();
+        restart();
+    }
+}
+
+// One opening refused for too many open files is told as that, whichever file it was: the saved game (which SQLite
+// then opens for reading alone), or the file or the log of the connection that syncs it, without which every commit
+// syncs where it is made and all is kept; never as a right that the game lacks, a disk that refuses its syncs or a
+// reader of the file.
+TEST_F(HostileFolderTest, AnOpeningRefusedIsToldWithItsOwnCause) {
+    struct Case {
+        const char* name;
+        const char* suffix;
+        int passing;
+        bool saves;
+        const char* said;
+    };
+    for (const auto& [name, suffix, passing, saved, said] : {
+             Case{"the saved game", "/stores.sqlite", 0, false, "Nothing will be saved: cannot write to"},
+             Case{"the syncing connection's file", "/stores.sqlite", 1, true, "Every save waits for the disk"},
+             Case{"the syncing connection's log", "/stores.sqlite-wal", 1, true, "Every save waits for the disk"},
+         }) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        openStorage(data.path());
+        ASSERT_TRUE(saves(5));
+        restart();
+        refusedOpenings() = {.suffix = suffix, .error = EMFILE, .passing = passing, .times = 1};
+        openStorage(data.path());
+        refusedOpenings() = {};
+        EXPECT_EQ(saves(6), saved);
+        EXPECT_EQ(Storage::instance().settle(), saved);
+        const std::vector<std::string> problems = takeProblems();
+        EXPECT_THAT(problems, Contains(AllOf(HasSubstr(said), HasSubstr(std::strerror(EMFILE)))));
+        for (const std::string& wrong :
+             {std::string(std::strerror(EACCES)), std::string("another program"), std::string("refuse")}) {
+            EXPECT_THAT(problems, Not(Contains(HasSubstr(wrong))));
+        }
+        if (saved) {
+            EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":6")));
+        }
+        LaunchOptions::current().dataDir.clear();
         restart();
     }
 }
