@@ -34,6 +34,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -144,36 +145,32 @@ protected:
     std::vector<std::string> description;
 };
 
-// Another program that holds the save on to what it read keeps the saves from becoming durable, though each is
-// written: the storage popup says that the progress was saved, not that it was not.
-TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsIsToldOfAsSavedAndWaitingForTheDisk) {
+// Another program that holds the save on to what it read (a backup, a browser of databases) keeps the checkpoints from
+// copying the log into the file, but not the saves from becoming durable: the log is synced, no popup comes, and the
+// game ends as usual, with all kept.
+TEST_F(StorageFailureTest, ASaveThatAnotherProgramHoldsStaysDurable) {
     using namespace std::chrono_literals;
     launchToStartScreen();
     setGems(7);
     game().advance(2000);
-    MessageBoxManager& popups = MessageBoxManager::instance();
-    const auto storagePopup = [&] {
-        return popups.hasMessageBoxOfType<WMemoryMessageBox>() ||
-               popups.sequencer()->hasMessageBoxOfType<WMemoryMessageBox>();
-    };
-    const HeldReader reader(LaunchOptions::current().dataDir);
-    int gems = 8;
-    // The checkpoints, on a thread of their own, fail by the real clock.
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
-         !storagePopup() && std::chrono::steady_clock::now() < deadline; ++gems) {
-        setGems(gems);
-        game().advance(500);
-        std::this_thread::sleep_for(500ms);
+    const int synced = SyncCount::inAll();
+    {
+        const HeldReader reader(LaunchOptions::current().dataDir);
+        // The checkpoints, on a thread of their own, run by the real clock.
+        for (int gems = 8; gems < 16; ++gems) {
+            setGems(gems);
+            game().advance(500);
+            std::this_thread::sleep_for(500ms);
+        }
+        EXPECT_FALSE(storagePopupComes());
+        EXPECT_EQ(game().stored("current").at("user").at("pp"), 15) << "the progress was not written";
+        EXPECT_GT(SyncCount::inAll(), synced + 4) << "the log was not synced";
+        game().quit();
     }
-    ASSERT_TRUE(storagePopup());
-    EXPECT_EQ(game().stored("current").at("user").at("pp"), gems - 1) << "the progress was not written";
-    popups.sequencer()->setLocked(false);
-    ASSERT_TRUE(game().advanceUntil([] { return Look::take().shows(STORAGE_POPUP_TITLE); }, 5000));
-    const std::string said = shownText();
-    EXPECT_THAT(said, HasSubstr("Your progress was saved, but the device is slow to keep it safe. If another program "
-                                "is using the game's files, please close it."));
-    EXPECT_THAT(said, testing::Not(HasSubstr("lack of available space")));
-    game().takeJournal();
+    EXPECT_EQ(game().exitStatus(), 0);
+    const auto journal = game().takeJournal();
+    EXPECT_THAT(journal.warnings, IsEmpty());
+    EXPECT_THAT(journal.errors, IsEmpty());
 }
 
 // A disk that refuses every sync keeps the saves from becoming durable though each is written: the popup says that the

@@ -118,17 +118,37 @@ bool Checkpointer::checkpoint() {
     int copied = -1;
     SystemCalls::forget();
     int status = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    const bool synced = status == SQLITE_OK && logged >= 0 && copied == logged;
-    // A reader that cuts a checkpoint short says nothing of the disk: a refusal holds until a checkpoint succeeds.
+    // A reader of the file keeps the checkpoint from copying what was committed after its read began, and SQLite then
+    // syncs nothing: the log, which holds it all and which the next opening reads, is synced here, with the file.
+    const bool cutShort = (status == SQLITE_OK && logged >= 0 && copied < logged) || (status & 0xff) == SQLITE_BUSY;
+    if (cutShort) {
+        status = syncLog();
+    }
+    const bool synced = status == SQLITE_OK && logged >= 0;
+    // A refusal holds until a checkpoint succeeds.
     if (synced) {
         _refusal.store(0, std::memory_order_release);
         _refusalError.store(0, std::memory_order_release);
-    } else if ((status & 0xff) != SQLITE_BUSY && status != SQLITE_OK) {
+    } else {
         const int error = SystemCalls::firstFailure();
         _refusalError.store(error != 0 ? error : sqlite3_system_errno(_database.get()), std::memory_order_release);
         _refusal.store(status, std::memory_order_release);
     }
     return synced;
+}
+
+int Checkpointer::syncLog() {
+    for (const int pointer : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* file = nullptr;
+        const int found = sqlite3_file_control(_database.get(), "main", pointer, &file);
+        if (found != SQLITE_OK || file == nullptr || file->pMethods == nullptr) {
+            return found != SQLITE_OK ? found : SQLITE_CANTOPEN;
+        }
+        if (const int status = file->pMethods->xSync(file, SQLITE_SYNC_FULL); status != SQLITE_OK) {
+            return status;
+        }
+    }
+    return SQLITE_OK;
 }
 
 }

@@ -17,16 +17,17 @@ void syncFolder(const std::filesystem::path& folder);
 
 /// Makes the commits of a database in write-ahead mode outlast a power cut, on a thread and a connection of its own:
 /// the connection that commits never syncs, so no commit waits for the disk. A commit is durable once a checkpoint
-/// has synced the log that holds it and copied all of it into the file. That is tried a second after a commit at the
-/// latest, at once when asked, and once more when it ends. A checkpoint that a reader of the file cuts short, or that
-/// the disk refuses, is tried again every second: until one succeeds nothing more is durable.
+/// has synced the log that holds it and copied all of it into the file, or, while a reader of the file keeps the
+/// checkpoint from copying it, once the log is synced. That is tried a second after a commit at the latest, at once
+/// when asked, and once more when it ends. A checkpoint that the disk refuses is tried again every second: until one
+/// succeeds nothing more is durable.
 class Checkpointer {
 public:
     /// The file is open, in write-ahead mode, on the connection that commits. Throws StorageError when it cannot be
     /// opened a second time. Its folder is synced first, so that a file just made there outlasts a power cut too.
     explicit Checkpointer(const std::filesystem::path& file);
     /// Tries a last checkpoint, three times at most: what a reader or a failing disk keeps out of the file then stays
-    /// in the log, which the next opening reads, and is durable only as far as the system has written it back.
+    /// in the log, which the next opening reads, and is durable as far as the log was synced.
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
@@ -41,7 +42,7 @@ public:
     /// The checkpoints that failed since the last one that succeeded.
     int failuresInARow() const { return _failures.load(std::memory_order_acquire); }
     /// What the disk answered to the last checkpoint that it refused (an error of SQLite), since the last one that
-    /// succeeded: a reader of the file that cuts one short leaves it as it was.
+    /// succeeded.
     int refusal() const { return _refusal.load(std::memory_order_acquire); }
     /// The error of the system behind that refusal, or 0.
     int refusalError() const { return _refusalError.load(std::memory_order_acquire); }
@@ -52,8 +53,11 @@ private:
     };
 
     void run();
-    /// True when every frame of the log is in the file, and both are synced.
+    /// True when every frame of the log is in the file, and both are synced, or when a reader of the file kept the
+    /// checkpoint from copying them all and the log that holds them is synced.
     bool checkpoint();
+    /// Syncs the log and the file: a status of SQLite.
+    int syncLog();
 
     std::filesystem::path _folder;
     std::unique_ptr<sqlite3, Close> _database;

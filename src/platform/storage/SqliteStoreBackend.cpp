@@ -490,11 +490,8 @@ bool SqliteStoreBackend::syncsFailing() {
 void SqliteStoreBackend::watchCheckpoints() {
     const bool failing = syncsFailing();
     if (failing && !_toldOfFailingSyncs) {
-        const std::optional<std::string> refusal = syncRefusal();
-        Log::warning(refusal
-                         ? fmt::format("The saves are not made durable: the disk refuses to keep them ({})", *refusal)
-                         : "The saves are not made durable: the checkpoints of the saved game keep failing, as "
-                           "they do while another program reads it");
+        Log::warning(fmt::format("The saves are not made durable: the disk refuses to keep them ({})",
+                                 syncRefusal().value_or("no cause given")));
     }
     _toldOfFailingSyncs = failing;
 }

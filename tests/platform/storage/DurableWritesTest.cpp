@@ -74,38 +74,36 @@ TEST_F(DurableWritesTest, NeitherANewFileNorACommitWaitsForTheDisk) {
     EXPECT_EQ(SyncCount::onThisThread(), before) << "the file was synced where it was opened again";
 }
 
-// A reader that holds on to the file keeps the checkpoints from copying the log into it: none of what was committed
-// meanwhile is durable, which a few failures in a row tell of, until the reader lets go. The log then shrinks again.
-TEST_F(DurableWritesTest, WhileAReaderHoldsTheFileNothingMoreIsDurable) {
+// A reader that holds on to the file (a backup, a browser of databases) keeps the checkpoints from copying the log into
+// it, and SQLite then syncs nothing: the log, which holds every commit and which the next opening reads, is synced
+// instead, so that the saves stay durable and nothing is told. Once the reader lets go, the log goes into the file and
+// shrinks again.
+TEST_F(DurableWritesTest, WhileAReaderHoldsTheFileTheLogKeepsTheSavesDurable) {
     const TemporaryFolder data;
     SqliteStoreBackend backend(data.path());
     ASSERT_TRUE(backend.write(KEY, "before"));
     ASSERT_TRUE(becomesDurable(backend, backend.askDurable()));
 
-    std::uint64_t mark = 0;
     std::uintmax_t grown = 0;
     {
         const HeldReader reader(data.path());
         for (const char letter : {'a', 'b', 'c'}) {
+            const int synced = SyncCount::inAll();
             ASSERT_TRUE(backend.write(KEY, std::string(300'000, letter)));
+            ASSERT_TRUE(becomesDurable(backend, backend.askDurable())) << letter;
+            EXPECT_GT(SyncCount::inAll(), synced) << letter;
         }
-        mark = backend.askDurable();
-        ASSERT_TRUE(comesTrue([&] { return backend.syncsFailing(); }));
-        EXPECT_FALSE(backend.isDurable(mark)) << "a checkpoint cut short counted as durable";
-        EXPECT_EQ(inTheFileAlone(data.path()), "before");
-        EXPECT_THAT(takeProblems(), IsEmpty()) << "told before a write";
-        for (const char* text : {"d", "e"}) {
-            ASSERT_TRUE(backend.write(KEY, text));
-        }
-        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("keep failing"))) << "told once";
-        mark = backend.askDurable();
+        EXPECT_FALSE(backend.syncsFailing());
+        EXPECT_EQ(inTheFileAlone(data.path()), "before") << "the reader's read was overwritten";
         grown = sizeOfTheLog(data.path());
     }
-    ASSERT_TRUE(becomesDurable(backend, mark));
-    EXPECT_FALSE(backend.syncsFailing());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+    ASSERT_TRUE(backend.write(KEY, "e"));
+    ASSERT_TRUE(becomesDurable(backend, backend.askDurable()));
     EXPECT_EQ(inTheFileAlone(data.path()), "e");
     ASSERT_TRUE(backend.write(KEY, "f"));
-    EXPECT_LT(sizeOfTheLog(data.path()), grown / 2);
+    EXPECT_GT(grown, 512 * 1024);
+    EXPECT_LE(sizeOfTheLog(data.path()), 512 * 1024);
 }
 
 /// A game killed after a commit: its log keeps the commit, which only the system may hold, and nothing synced it.
@@ -126,12 +124,15 @@ TEST_F(DurableWritesTest, WhatTheLogOfAKilledRunHoldsIsDurableOnlyOnceThisRunHas
     {
         const HeldReader reader(data.path());
         commitAndDie(data.path(), "credit");
+        SyncCount::failWith(EIO);
         SqliteStoreBackend backend(data.path());
         ASSERT_EQ(backend.read(KEY), "credit");
         const std::uint64_t mark = backend.askDurable();
         std::this_thread::sleep_for(100ms);
         EXPECT_FALSE(backend.isDurable(mark)) << "the killed run's commit counted as durable";
         EXPECT_EQ(inTheFileAlone(data.path()), "before");
+        SyncCount::failWith(0);
+        EXPECT_TRUE(becomesDurable(backend, mark)) << "the log that holds it was not synced";
     }
     SqliteStoreBackend backend(data.path());
     ASSERT_TRUE(becomesDurable(backend, backend.askDurable()));
