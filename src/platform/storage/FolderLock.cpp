@@ -42,16 +42,19 @@ std::FILE* openLock(const std::filesystem::path& path) {
 }
 
 /// As the rules for a user's data folders ask, the folders that the game makes, the data folder and any parent that
-/// was missing, are its user's alone: why the folder could not be made, if it could not.
+/// was missing, are its user's alone: why the folder could not be made, if it could not. A parent that could not be
+/// made is the cause, rather than the folder that it would have held.
 int createPrivately(const std::filesystem::path& folder) {
     std::error_code absent;
     if (folder.empty() || std::filesystem::is_directory(folder, absent)) {
         return 0;
     }
     if (folder.has_relative_path() && folder.parent_path() != folder) {
-        createPrivately(folder.parent_path());
+        if (const int error = createPrivately(folder.parent_path())) {
+            return error;
+        }
     }
-    return ::mkdir(folder.c_str(), S_IRWXU) == 0 ? 0 : errno;
+    return ::mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 /// A name beside the lock that nothing holds, not even a link to nothing.

@@ -110,6 +110,25 @@ extern "C" int open64(const char* path, int flags, ...) {
     return descriptor;
 }
 
+/// Set by a test: no folder can be made in this one, as in a folder of another user's, whatever this test's user may
+/// do.
+std::string& unwritableFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// Stands in for the system's mkdir in this test program.
+extern "C" int mkdir(const char* path, mode_t mode) {
+    using Mkdir = int (*)(const char*, mode_t);
+    static const auto usual = reinterpret_cast<Mkdir>(dlsym(RTLD_NEXT, "mkdir"));
+    if (const std::string& refused = unwritableFolder();
+        !refused.empty() && std::filesystem::path(path).parent_path() == refused) {
+        errno = EACCES;
+        return -1;
+    }
+    return usual(path, mode);
+}
+
 // Stands in for the system's flock in this test program, and hands every call to it unless a test refuses locks.
 extern "C" int flock(int descriptor, int operation) {
     using Flock = int (*)(int, int);
@@ -362,6 +381,20 @@ TEST_F(HostileFolderTest, ASaveMadeWritableAgainSavesAgain) {
     EXPECT_FALSE(saves(9));
     EXPECT_THAT(takeProblems(), IsEmpty()) << "told again at a save";
     EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":8")));
+}
+
+// A data folder that does not exist yet, under a folder that the game may not write to, is named with that cause (the
+// parent that could not be made), not with that of the folder that the parent would have held.
+TEST_F(HostileFolderTest, AFolderThatCannotBeMadeIsNamedByItsCause) {
+    unwritableFolder() = folder.path().string();
+    const auto data = folder.path() / ".local" / "share" / "quarrow";
+    openStorage(data);
+    unwritableFolder().clear();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(fmt::format("Nothing will be saved: cannot write to {}: {}",
+                                                                  data.string(), std::strerror(EACCES)))));
+    ASSERT_TRUE(Storage::instance().cannotSave());
+    EXPECT_EQ(Storage::instance().cannotSave()->cause, StorageCause::NoRight);
+    EXPECT_FALSE(saves());
 }
 
 // One write that the disk refuses while the saved game is opened is tried again before the game gives up on saving.
