@@ -19,6 +19,7 @@
 #include "platform/files/FileIo.h"
 #include "platform/files/ImageCodec.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/Host.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/GraphicsError.h"
 #include "platform/render/Window.h"
@@ -39,6 +40,8 @@ namespace quarrow::inline drive {
 namespace {
 
 /// How long a finger stays down in a tap.
+/// As the windowed game ends when it cannot start.
+constexpr int CANNOT_START = 1;
 constexpr double TAP_MS = 50;
 
 /// The game keeps these stores at the root path and the others at the default one.
@@ -99,11 +102,18 @@ void Driver::launch() {
     if (std::exchange(_launched, true)) {
         throw DriveError("the game has been launched already");
     }
-    // Its graphics context opens before the game starts, as the game's window does, rather than at the first picture
-    // that some command asks for in the middle of play.
+    // The limit of open files is learnt first, as the game learns it, since the graphics driver would tell a lack of
+    // them as something else. Its graphics context opens before the game starts, as the game's window does, rather
+    // than at the first picture that some command asks for in the middle of play. A game that cannot start ends with
+    // the status that the windowed game ends with.
+    if (const std::optional<std::string> lack = lackOfOpenFiles()) {
+        _cannotStart = true;
+        throw DriveError("the game cannot start: " + *lack);
+    }
     try {
         Window::instance().requireContext();
     } catch (const GraphicsError& obstacle) {
+        _cannotStart = true;
         throw DriveError(std::string("the game cannot start: ") + obstacle.what());
     }
     deliver(launchApplication);
@@ -128,7 +138,7 @@ bool Driver::hasEnded() const {
 }
 
 int Driver::exitStatus() const {
-    return MainLoop::instance().exitStatus().value_or(0);
+    return _cannotStart ? CANNOT_START : MainLoop::instance().exitStatus().value_or(0);
 }
 
 void Driver::advance(double ms) {

@@ -167,6 +167,8 @@ private:
     std::optional<Runtime> _runtime;
     std::optional<VirtualTime> _time;
     bool _launched = false;
+    /// The launch found that the game cannot start.
+    bool _cannotStart = false;
 };
 
 }

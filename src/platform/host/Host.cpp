@@ -233,33 +233,6 @@ std::optional<std::string> lackOfThreads() {
     return lack;
 }
 
-/// Whether the system lets the game have as many files open at once as it holds. A library that cannot open one (the
-/// display's connection, the graphics driver, the font library) fails in its own way, and the game would tell that as
-/// something else, or load its pictures in vain: that is learnt before anything starts, by opening them all for a
-/// moment.
-std::optional<std::string> lackOfOpenFiles() {
-    std::vector<int> opened;
-    int error = 0;
-    while (opened.size() < FILES_OF_THE_GAME) {
-        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) {
-            error = errno;
-            break;
-        }
-        opened.push_back(descriptor);
-    }
-    for (const int descriptor : opened) {
-        ::close(descriptor);
-    }
-    if (error == 0) {
-        return std::nullopt;
-    }
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    return fmt::format("its limit of open files ({}) leaves it {} of the {} files that it needs open at once ({})",
-                       limit.rlim_cur, opened.size(), FILES_OF_THE_GAME, std::strerror(error));
-}
-
 /// Ends a launch that cannot start, with its line, and its notice where one can show.
 int cannotStart(const Application& application, LaunchObstacle obstacle, std::string_view why) {
     Log::error(fmt::format("quarrow: the game cannot start: {}", why));
@@ -336,6 +309,29 @@ void openDevices(const LaunchOptions& options, const Application& application) {
     }
 }
 
+}
+
+std::optional<std::string> lackOfOpenFiles() {
+    std::vector<int> opened;
+    int error = 0;
+    while (opened.size() < FILES_OF_THE_GAME) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            error = errno;
+            break;
+        }
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened) {
+        ::close(descriptor);
+    }
+    if (error == 0) {
+        return std::nullopt;
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return fmt::format("its limit of open files ({}) leaves it {} of the {} files that it needs open at once ({})",
+                       limit.rlim_cur, opened.size(), FILES_OF_THE_GAME, std::strerror(error));
 }
 
 std::optional<std::string> lackOfAddressSpace() {

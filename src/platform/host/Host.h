@@ -56,6 +56,12 @@ int runInWindow(const LaunchOptions& options, const Application& application);
 /// arenas, since each thread that allocates would otherwise reserve 64 MiB of it. Says why not, or nothing when it can.
 std::optional<std::string> lackOfAddressSpace();
 
+/// Whether the system lets the game have as many files open at once as it holds. A library that cannot open one (the
+/// display's connection, the graphics driver, the font library) fails in its own way, and the game would tell that as
+/// something else, or load its pictures in vain: that is learnt before anything starts, by opening them all for a
+/// moment. Says why not, or nothing when it can.
+std::optional<std::string> lackOfOpenFiles();
+
 /// A player's game always shows in a window: a video driver that shows nothing (`offscreen`, `dummy`), named by an
 /// environment that the game inherited (that of a shell set up for tests, say), is forgotten, with a warning, so that
 /// the game takes the display, or ends for want of one.
