@@ -1,5 +1,6 @@
 #include "support/SyncCount.h"
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ struct Syncs {
     std::map<std::thread::id, int> byThread;
     int inAll = 0;
     int failure = 0;
+    int folderFailure = 0;
     std::chrono::milliseconds delay{0};
 };
 
@@ -35,6 +37,11 @@ int counted(long call, int descriptor) {
         ++all.inAll;
         if (all.failure != 0) {
             errno = all.failure;
+            return -1;
+        }
+        struct stat facts {};
+        if (all.folderFailure != 0 && ::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+            errno = all.folderFailure;
             return -1;
         }
         delay = all.delay;
@@ -56,6 +63,12 @@ void SyncCount::failWith(int error) {
     Syncs& all = syncs();
     const std::lock_guard lock(all.mutex);
     all.failure = error;
+}
+
+void SyncCount::failFoldersWith(int error) {
+    Syncs& all = syncs();
+    const std::lock_guard lock(all.mutex);
+    all.folderFailure = error;
 }
 
 void SyncCount::slowBy(std::chrono::milliseconds delay) {

@@ -12,6 +12,8 @@ int onThisThread();
 int inAll();
 /// From now on every sync fails with that error of the system, as on a failing disk; 0 lets them succeed again.
 void failWith(int error);
+/// The same for the syncs of folders alone.
+void failFoldersWith(int error);
 /// From now on every sync takes so much longer, as on a busy disk; zero makes them quick again.
 void slowBy(std::chrono::milliseconds delay);
 

@@ -34,12 +34,15 @@ void Checkpointer::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-void syncFolder(const std::filesystem::path& folder) {
+int syncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    if (descriptor < 0) {
+        return errno;
     }
+    const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    // A folder that takes no sync (as on some file systems) holds its entries as well as it can.
+    return error == EINVAL ? 0 : error;
 }
 
 // SQLite opens for reading alone a file, or a log, that it could not open for writing, whatever the cause (too many
@@ -86,7 +89,6 @@ std::uint64_t Checkpointer::ask() {
 }
 
 void Checkpointer::run() {
-    syncFolder(_folder);
     std::unique_lock lock(_mutex);
     int failures = 0;
     for (;;) {
@@ -114,6 +116,16 @@ void Checkpointer::run() {
 }
 
 bool Checkpointer::checkpoint() {
+    // The folder's entries first, so that a file just made there outlasts a power cut: until the disk takes that sync,
+    // nothing is durable, and it is refused as a checkpoint is.
+    if (!_folderSynced) {
+        if (const int error = syncFolder(_folder)) {
+            _refusalError.store(error, std::memory_order_release);
+            _refusal.store(SQLITE_IOERR_DIR_FSYNC, std::memory_order_release);
+            return false;
+        }
+        _folderSynced = true;
+    }
     int logged = -1;
     int copied = -1;
     SystemCalls::forget();

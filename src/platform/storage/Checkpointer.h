@@ -12,8 +12,9 @@ struct sqlite3;
 
 namespace quarrow::inline platform {
 
-/// Syncs the entries of a folder, such as that of a file just made in it, as far as the system lets it.
-void syncFolder(const std::filesystem::path& folder);
+/// Syncs the entries of a folder, such as that of a file just made in it, as far as the system lets it: the error of
+/// the system where it refuses, else 0.
+int syncFolder(const std::filesystem::path& folder);
 
 /// Makes the commits of a database in write-ahead mode outlast a power cut, on a thread and a connection of its own:
 /// the connection that commits never syncs, so no commit waits for the disk. A commit is durable once a checkpoint
@@ -73,6 +74,8 @@ private:
     std::condition_variable _wake;
     bool _asked = false;
     bool _ending = false;
+    /// The folder's entries have been synced once; only the checkpointer's thread reads or writes it.
+    bool _folderSynced = false;
     std::thread _thread;
 };
 

@@ -534,11 +534,14 @@ void SqliteStoreBackend::syncApart(const std::filesystem::path& file) {
 
 // A new file was set up without a sync, which this makes up for.
 void SqliteStoreBackend::syncHere(const std::filesystem::path& file, const std::string& why) {
-    Log::warning(fmt::format("Every save waits for the disk: {}", why));
+    const int folderRefused = syncFolder(file.parent_path());
+    Log::warning(fmt::format(
+        "Every save waits for the disk: {}{}", why,
+        folderRefused != 0 ? fmt::format("; its folder could not be synced either: {}", std::strerror(folderRefused))
+                           : ""));
     if (sqlite3_exec(_database.get(), SYNC_HERE, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw StorageError(fmt::format("cannot set up {}: {}", file.string(), sqlite3_errmsg(_database.get())));
     }
-    syncFolder(file.parent_path());
 }
 
 int SqliteStoreBackend::open(const std::filesystem::path& file) {

@@ -225,6 +225,25 @@ TEST_F(DurableWritesTest, ARunWhoseSavesAreNeverMadeDurableEndsSayingSo) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("A save failed"), HasSubstr("lost: \"current\" could not")));
 }
 
+// The sync of the folder, which makes the entry of a file just made there outlast a power cut, is one of the syncs that
+// the saves wait for: refused, nothing counts as durable and the end says so, as for any refused sync; it is tried
+// again, and once the disk takes it the saves are durable.
+TEST_F(DurableWritesTest, ARefusedSyncOfTheFolderIsToldAndTriedAgain) {
+    const TemporaryFolder folder;
+    LaunchOptions::current().dataDir = folder.path();
+    SyncCount::failFoldersWith(EIO);
+    Storage& storage = Runtime::emplace<Storage>();
+    ASSERT_TRUE(storage.write(KEY, "credit"));
+    ASSERT_TRUE(comesTrue([&] { return storage.backend().syncRefusal().has_value(); }));
+    EXPECT_FALSE(storage.backend().isDurable(storage.backend().askDurable()));
+    EXPECT_FALSE(storage.settle());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk refused to make them durable")));
+    SyncCount::failFoldersWith(0);
+    ASSERT_TRUE(storage.write(KEY, "credit again"));
+    EXPECT_TRUE(comesTrue([&] { return storage.backend().isDurable(storage.backend().askDurable()); }));
+    EXPECT_TRUE(storage.settle());
+}
+
 // A game closed right after a save, before any checkpoint has tried to make it durable, still learns at the end that
 // the disk refuses to: the last try of the end is what tells it, not one that came before.
 TEST_F(DurableWritesTest, AGameClosedRightAfterASaveThatTheDiskRefusesEndsSayingSo) {
