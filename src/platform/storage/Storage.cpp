@@ -152,6 +152,7 @@ bool Storage::holds(const StoreKey& key, const std::string& text) {
 }
 
 void Storage::writeAgain() {
+    openOnceThereIsRoom();
     for (auto pending = _unwritten.begin(); pending != _unwritten.end();) {
         if (_backend->write(pending->first, pending->second)) {
             Log::debug(fmt::format("The store \"{}\", whose last write had failed, is written", pending->first.name));

@@ -558,6 +558,9 @@ TEST_F(HostileFolderTest, ANewSaveOnANearlyFullDiskSavesOnceThereIsRoom) {
         EXPECT_FALSE(Storage::instance().cannotSave()->progressHidden);
         EXPECT_FALSE(saves(3));
         faults.failNext(0, 0);
+        // The end, with room again and no save since, writes what failed.
+        EXPECT_TRUE(Storage::instance().settle());
+        EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":3")));
         EXPECT_TRUE(saves(4));
         EXPECT_FALSE(Storage::instance().cannotSave());
         EXPECT_THAT(held(), Optional(HasSubstr("\"gems\":4")));
