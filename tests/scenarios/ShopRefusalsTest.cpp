@@ -8,6 +8,7 @@
 #include "domain/store/BuyMediatorItem.h"
 #include "domain/store/IBuyableModule.h"
 #include "drive/Offers.h"
+#include "drive/Protocol.h"
 #include "features/shop/bank/ClassicMorePpMessageBox.h"
 #include "features/shop/lives/ClassicMoreHpMessageBox.h"
 #include "features/shop/results/ClassicPurchaseSuccessMessageBox.h"
@@ -409,6 +410,23 @@ TEST_P(ShopRefusalsTest, EachSuccessNamesWhatItsOwnOrderHandedOut) {
         Look::take().texts, [](const auto& text) { return text.text.find("Starter Pack:") != std::string::npos; });
     EXPECT_EQ(starter, 1);
     EXPECT_GT(gems(), 250);
+}
+
+// The driver offers only what the game would offer: the starter pack until its purchase retires it, and the lives
+// while they are not full.
+TEST_P(ShopRefusalsTest, TheDriverOffersOnlyWhatTheGameWould) {
+    enter(0);
+    const auto offer = [&](std::string_view line) { return Json::parse(answer(game(), line)); };
+    ASSERT_EQ(offer("offer starter")["ok"], true);
+    game().advance(WAIT_MS);
+    tapThePrice();
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPurchaseSuccessMessageBox>));
+    game().key({.key = Key::Back});
+    game().advance(WAIT_MS);
+    EXPECT_THAT(offer("offer starter").value("error", ""), testing::StartsWith("the starter pack is not on offer"));
+    HpModel& hp = *bean<HpModel>("hpModel");
+    hp.winHp(hp.missingHp());
+    EXPECT_EQ(offer("offer lives").value("error", ""), "the lives are not on offer: they are full");
 }
 
 // The lives popup follows the balance with its button as with its credit line: once the gems are there, it shows the

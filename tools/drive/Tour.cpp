@@ -510,6 +510,11 @@ void Tour::showTheBankShortOfGems() {
     const int livesBefore = lives.hp();
     while (phone() && lives.hp() > 0 && lives.startGame()) {
     }
+    // The popup sells only a booster that is unlocked, which the brief tour stops short of.
+    const auto boosters = bean<GameModel>("gameModel")->boostersInventory();
+    if (!phone() && !boosters->isBoosterUnlocked(OFFERED_BOOSTER)) {
+        boosters->addBooster(OFFERED_BOOSTER, 0);
+    }
     showOffer(_driver, phone() ? "lives" : "booster");
     awaitPopup(_driver);
     // The popup offers the starter gems in place of its price once the balance falls short of it.
