@@ -152,15 +152,18 @@ TEST_F(LaunchTest, AndroidHidesItsBarsFromVersionFourFour) {
 TEST_F(LaunchTest, TheProtocolAnswersEveryLineWithOneRecord) {
     const auto ask = [&](std::string_view line) { return Json::parse(answer(game(), line)); };
 
-    EXPECT_EQ(ask(R"(put current user {"pp": 12})"), Json({{"ok", true}}));
+    // Each answer names its command, as it stands without the blanks at its ends.
+    EXPECT_EQ(ask(R"(put current user {"pp": 12} )"),
+              Json({{"ok", true}, {"command", R"(put current user {"pp": 12})"}}));
     EXPECT_EQ(ask("store current")["data"]["user"]["pp"], 12);
     // What needs the running game is refused before the launch.
     for (const char* early : {"gems 5", "offer starter"}) {
-        EXPECT_EQ(ask(early), Json({{"ok", false}, {"error", "the game is not running"}})) << early;
+        EXPECT_EQ(ask(early), Json({{"ok", false}, {"error", "the game is not running"}, {"command", early}})) << early;
     }
     ask("launch");
     for (const char* wrong : {"", "dance", "tap 1", "advance soon", "launch", "put current user 1", "key ctrl"}) {
         EXPECT_EQ(ask(wrong)["ok"], false) << wrong;
+        EXPECT_EQ(ask(wrong)["command"], wrong);
     }
     EXPECT_EQ(ask("frames 3")["totalMs"].size(), 3);
 }

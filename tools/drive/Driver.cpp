@@ -35,6 +35,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 namespace quarrow::inline drive {
 namespace {
@@ -72,6 +73,7 @@ Driver::~Driver() = default;
 
 void Driver::boot() {
     _time.reset();
+    _killAtMs.reset();
     _runtime.emplace();
     _launched = false;
     LaunchOptions::current() = _options.game;
@@ -162,19 +164,15 @@ void Driver::runFrames(double ms) {
     if (!_time) {
         return;
     }
-    if (_killInMs) {
-        const double before = std::exchange(*_killInMs, *_killInMs - ms);
-        if (*_killInMs <= 0) {
-            _killInMs.reset();
-            runFrames(before);
-            ::kill(::getpid(), SIGKILL);
-        }
-    }
     // The game's time runs far faster than the disk's: each turn lets the disk make durable what the game waits for
     // first, so that the same commands give the same run on a busy disk too.
     Storage& storage = Storage::instance();
     if (!Lifecycle::instance().active()) {
         storage.keepUpWithTheDisk();
+        if (_killAtMs && clockMs() + ms >= *_killAtMs) {
+            _time->idle(std::max(0.0, *_killAtMs - clockMs()));
+            killNow("ms");
+        }
         _time->idle(ms);
         return;
     }
@@ -182,13 +180,29 @@ void Driver::runFrames(double ms) {
         storage.keepUpWithTheDisk();
         if (!_frameWatcher) {
             _time->advanceFrames(1);
-            continue;
+        } else {
+            _frameWatcher(timed([&] {
+                _time->advanceFrames(1);
+                Display::instance().recordFrame();
+            }));
         }
-        _frameWatcher(timed([&] {
-            _time->advanceFrames(1);
-            Display::instance().recordFrame();
-        }));
+        if (_killAtMs && clockMs() >= *_killAtMs) {
+            killNow("ms");
+        }
     }
+}
+
+void Driver::killAfterMs(double ms) {
+    _killAtMs = clockMs() + ms;
+}
+
+void Driver::killNow(const std::string& cause) {
+    if (_onKill) {
+        _onKill({.clockMs = clockMs(), .cause = cause});
+    }
+    ::kill(::getpid(), SIGKILL);
+    // SIGKILL cannot be caught: nothing runs past it.
+    std::abort();
 }
 
 FrameTime Driver::timed(const std::function<void()>& work) {
@@ -290,7 +304,8 @@ void Driver::loseContext() {
 
 void Driver::logWrites(const std::filesystem::path& file) {
     Storage::instance().interpose([&](std::shared_ptr<StoreBackend> inner) {
-        auto log = std::make_shared<WriteLog>(std::move(inner), file);
+        auto log = std::make_shared<WriteLog>(
+            std::move(inner), file, [this] { return clockMs(); }, [this] { killNow("writes"); });
         _writeLog = log;
         return log;
     });

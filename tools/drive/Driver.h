@@ -65,6 +65,13 @@ struct Stats {
     long peakRssKb = 0;
 };
 
+/// A kill that the driver carries out on itself: the game's clock at that moment, and what set it off ("ms" or
+/// "writes").
+struct KillNotice {
+    double clockMs = 0;
+    std::string cause;
+};
+
 /// The whole game, off screen and on a virtual clock. The same options and calls give the same run. Positions are in
 /// the reference frame.
 class Driver {
@@ -117,8 +124,11 @@ public:
     void logWrites(const std::filesystem::path& file);
     /// Kills the process as soon as that many more writes have ended, as noted by the last logWrites.
     void killAfterWrites(int writes);
-    /// Kills the process with SIGKILL once the game's clock has run that much longer, in whatever command runs then.
-    void killAfterMs(double ms) { _killInMs = ms; }
+    /// Kills the process with SIGKILL at the first frame at which the game's clock has run that much longer, in
+    /// whatever command runs then.
+    void killAfterMs(double ms);
+    /// Told of each kill that the driver carries out on itself, just before it falls.
+    void onKill(std::function<void(const KillNotice&)> tell) { _onKill = std::move(tell); }
     /// The game's clock, in milliseconds since the epoch; 0 before the first boot.
     double clockMs() { return _time ? double(_time->clock().wallMs()) : 0; }
     /// From now on the game's writes fail as on a full disk, or succeed again, until the next reboot.
@@ -152,6 +162,8 @@ private:
     };
 
     void runFrames(double ms);
+    /// Tells of the kill, and kills the process with SIGKILL.
+    [[noreturn]] void killNow(const std::string& cause);
 
     DriverOptions _options;
     std::optional<Film> _film;
@@ -160,8 +172,9 @@ private:
     /// The disk of this boot that may be full, once one has been.
     std::weak_ptr<FullDisk> _fullDisk;
     std::function<void(const FrameTime&)> _frameWatcher;
-    /// The game's time left before the kill, while one is aimed.
-    std::optional<double> _killInMs;
+    /// The moment of the kill on the game's clock, while one is aimed.
+    std::optional<double> _killAtMs;
+    std::function<void(const KillNotice&)> _onKill;
     std::optional<TemporaryFolder> _dataFolder;
     Journal _journal;
     std::optional<Runtime> _runtime;

@@ -272,12 +272,15 @@ const std::map<std::string, Handler> COMMANDS{
 }
 
 std::string answer(Driver& driver, std::string_view line) {
+    // Each answer names the command that it answers, so that a caller tells an answer out of step from its own.
+    const std::string command(trimmed(line));
     try {
         Request request(line);
         request.choice(COMMANDS)(driver, request);
+        request.reply["command"] = command;
         return json::write(request.reply);
     } catch (const std::exception& error) {
-        return json::write({{"ok", false}, {"error", error.what()}});
+        return json::write({{"ok", false}, {"error", error.what()}, {"command", command}});
     }
 }
 

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace quarrow::inline drive {
@@ -19,8 +18,12 @@ constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 
 }
 
-WriteLog::WriteLog(std::shared_ptr<StoreBackend> inner, const std::filesystem::path& file)
-    : _inner(std::move(inner)), _file(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+WriteLog::WriteLog(std::shared_ptr<StoreBackend> inner, const std::filesystem::path& file,
+                   std::function<double()> clock, std::function<void()> kill)
+    : _inner(std::move(inner)),
+      _clock(std::move(clock)),
+      _kill(std::move(kill)),
+      _file(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
     if (_file < 0) {
         throw StorageError(fmt::format("cannot open {}: {}", file.string(), std::strerror(errno)));
     }
@@ -43,11 +46,12 @@ std::optional<std::string> WriteLog::read(const StoreKey& key) {
 }
 
 bool WriteLog::write(const StoreKey& key, const std::string& text) {
-    note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}}));
+    note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}, {"ms", _clock()}}));
     const bool written = _inner->write(key, text);
     note(json::write({{"end", written}}));
     if (_writesBeforeTheKill && --*_writesBeforeTheKill <= 0) {
-        ::kill(::getpid(), SIGKILL);
+        _writesBeforeTheKill.reset();
+        _kill();
     }
     return written;
 }

@@ -1,4 +1,5 @@
 #include "drive/Protocol.h"
+#include "platform/core/Json.h"
 #include "platform/core/ProcessGuards.h"
 #include "platform/core/Strings.h"
 #include "platform/host/CommandLine.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
 
     try {
         Driver driver(options);
+        // A kill that the driver carries out on itself is told on the line that its command would have answered on.
+        driver.onKill([](const KillNotice& kill) {
+            std::cout << json::write({{"killed", {{"ms", kill.clockMs}, {"by", kill.cause}}}}) << std::endl;
+        });
         for (std::string line; std::getline(std::cin, line) && trimmed(line) != "quit";) {
             std::cout << answer(driver, line) << std::endl;
         }
