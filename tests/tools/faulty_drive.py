@@ -19,8 +19,14 @@
   list-at-log            answers it with JSON that is not an object
   never-sell             has its store refuse every purchase
   drop-offer-when-killed a killed round answers `offer` and shows nothing
+  duplicate-answer       answers its first `log` twice
+  drop-paying-tap        a killed round drops the tap that follows an aimed kill's arming or the save's `store`
+  late-kill-ms MS        arms each `kill-after-ms` so many milliseconds later, and answers as armed
+  lie-about-gems         answers `store` of a save with 100 gems more than it holds
+  hide-order             answers `store sandboxStore` without its last order
   note-pids FOLDER       writes its own and the real driver's process ids into the folder, and works
 """
+import json
 import ctypes
 import os
 import pathlib
@@ -34,7 +40,6 @@ ODD_LINE = "quarrow-drive: a line that nothing should write"
 PR_SET_PDEATHSIG = 1
 # The data folder of a killed round, as the kill proof makes it; its uninterrupted twin plays on a copy of it.
 KILLED = "quarrow-kills-"
-ANSWERED = '{"ok":true}\n'
 
 
 def die_with_the_wrapper():
@@ -47,6 +52,11 @@ def answer(line):
     sys.stdout.flush()
 
 
+def answered(line):
+    """Answers the command as the driver does one that it carried out."""
+    answer(json.dumps({"ok": True, "command": line.strip()}) + "\n")
+
+
 class Wrapper:
     def __init__(self, mode, options, folder=None):
         self.mode = mode
@@ -55,6 +65,9 @@ class Wrapper:
         self.killed = any(KILLED in option for option in options)
         self.first = set()
         self.counted = False
+        self.late_ms = 0
+        # The verb of the line before.
+        self.previous = None
 
     def first_to_hang(self):
         """Whether this launch hangs: the first of those that share the folder to come here, which marks it."""
@@ -90,13 +103,29 @@ class Wrapper:
             os.kill(os.getpid(), signal.SIGKILL)
         if (mode == "drop-kill" and verb == "kill-after-writes" or mode == "swallow-kill-ms" and verb == "kill-after-ms"
                 or mode == "drop-offer-when-killed" and self.killed and verb == "offer"):
-            answer(ANSWERED)
+            answered(line)
             return False
         if mode in ("malformed-at-log", "list-at-log") and verb == "log" and self.first_time("log"):
             driver.stdin.write(line)
             driver.stdin.flush()
             driver.stdout.readline()
             answer('{"ok":tru\n' if mode == "malformed-at-log" else "[1, 2]\n")
+            return False
+        previous, self.previous = self.previous, line.split()[:2]
+        if mode == "drop-paying-tap" and self.killed and verb == "tap" and previous and (
+                previous[0] == "kill-after-writes" or previous[0] == "store" and previous[1].endswith("current")):
+            answered(line)
+            return False
+        if mode == "duplicate-answer" and verb == "log" and self.first_time("log"):
+            driver.stdin.write(line)
+            driver.stdin.flush()
+            reply = driver.stdout.readline()
+            answer(reply + reply)
+            return False
+        if mode == "late-kill-ms" and verb == "kill-after-ms":
+            driver.stdin.write(f"kill-after-ms {float(line.split()[1]) + self.late_ms}\n")
+            driver.stdin.flush()
+            answer(json.dumps({**json.loads(driver.stdout.readline()), "command": line.strip()}) + "\n")
             return False
         if mode == "never-sell" and verb == "purchases":
             line = line.replace("approve", "cancel")
@@ -106,6 +135,21 @@ class Wrapper:
             driver.stdout.readline()
         return line
 
+    def after(self, line, reply):
+        """What the mode makes of the real driver's answer."""
+        words = line.split()
+        if words[0] != "store" or self.mode not in ("lie-about-gems", "hide-order"):
+            return reply
+        told = json.loads(reply)
+        data = told.get("data", {})
+        if self.mode == "lie-about-gems" and words[1].endswith("current") and "user" in data:
+            data["user"]["pp"] = data["user"].get("pp", 0) + 100
+        if self.mode == "hide-order" and words[1] == "sandboxStore":
+            for orders in ("sold", "unconfirmed"):
+                if data.get(orders):
+                    data[orders].pop()
+        return json.dumps(told) + "\n"
+
     def at_the_quit(self):
         while self.mode == "hang-at-quit":
             time.sleep(60)
@@ -114,14 +158,19 @@ class Wrapper:
 def main():
     mode, real, *options = sys.argv[1:]
     folder = None
+    late_ms = 0
     if mode in ("note-pids", "hang-at-log"):
         folder = real
+        real, *options = options
+    if mode == "late-kill-ms":
+        late_ms = float(real)
         real, *options = options
     driver = subprocess.Popen([real, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1,
                               preexec_fn=die_with_the_wrapper)
     if mode == "note-pids":
         pathlib.Path(folder, f"{os.getpid()}").write_text(f"{driver.pid}\n")
     wrapper = Wrapper(mode, options, folder)
+    wrapper.late_ms = late_ms
     report = mode == "report-at-quit"
     for line in sys.stdin:
         report |= mode == "report-at-delivery" and line.startswith("log-writes") and "delivery" in line
@@ -133,9 +182,13 @@ def main():
         if line.strip() == "quit":
             break
         reply = driver.stdout.readline()
+        # A kill that the real driver carries out on itself is told before its end.
+        while reply.startswith('{"killed"'):
+            answer(reply)
+            reply = driver.stdout.readline()
         if not reply:
             break
-        answer(reply)
+        answer(wrapper.after(line, reply))
     wrapper.at_the_quit()
     driver.stdin.close()
     answer(driver.stdout.read())

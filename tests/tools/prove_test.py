@@ -22,9 +22,9 @@ def short_kills(seed, *more):
     return ["kills", "--kills", "2", "--layouts", "tablet", "--jobs", "1", "--seed", str(seed), *more]
 
 
-# Round 0 plays; round 1 of seed 21 buys the starter gems for a booster, killed at a moment after the tap; of seed 22
-# it buys the once-chance offer, killed after its second write; of seed 4 the same offer; of seed 24 a row of the bank.
-SHORT_KILLS = short_kills(21)
+# Round 0 plays; round 1 of seed 24 buys a row of the bank, killed at a moment after the tap; of seed 22 it buys the
+# once-chance offer, killed after its second write; of seed 4 the same offer, killed at a moment after the tap.
+SHORT_KILLS = short_kills(24)
 SHORT_MONKEY = ["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"]
 SHORT_PLAY = ["play", "--steps", "1", "--layouts", "tablet"]
 # A driver that stops answering is given so long before the proof counts it as hung, which is also what every other
@@ -33,25 +33,25 @@ SHORT_PLAY = ["play", "--steps", "1", "--layouts", "tablet"]
 QUICKLY = ["--answer-seconds", "60"]
 # The proof, the wrapper's way of failing, and what the proof must say, on its error stream or among its figures.
 CASES = [
-    (SHORT_KILLS, "crash-at-play", ["tablet, seed 21, round 0", "SIGSEGV at `play"]),
-    (SHORT_KILLS, "report-at-delivery", ["tablet, seed 21, round 1, delivery", "status 1",
+    (SHORT_KILLS, "crash-at-play", ["tablet, seed 24, round 0", "SIGSEGV at `play"]),
+    (SHORT_KILLS, "report-at-delivery", ["tablet, seed 24, round 1, delivery", "status 1",
                                          "ERROR: AddressSanitizer: heap-use-after-free"]),
     (SHORT_MONKEY, "crash-at-play", ["run 3 (phone", "SIGSEGV at `play"]),
     (["play", "--steps", "1"], "report-at-quit", ["status 1", "ERROR: AddressSanitizer: heap-use-after-free"]),
     (SHORT_MONKEY, "line-at-quit", ["run 3 (phone", "wrote to its error stream: quarrow-drive: a line that nothing"]),
-    ([*SHORT_KILLS, *QUICKLY], "hang-at-log", ["tablet, seed 21, round 0", "stopped answering at `log`: no answer in 60 s"]),
+    ([*SHORT_KILLS, *QUICKLY], "hang-at-log", ["tablet, seed 24, round 0", "stopped answering at `log`: no answer in 60 s"]),
     ([*SHORT_MONKEY, *QUICKLY], "hang-at-log", ["run 3 (phone", "stopped answering at `log`"]),
     ([*SHORT_PLAY, *QUICKLY], "hang-at-log", ["play (tablet)", "stopped answering at `log`"]),
     ([*SHORT_MONKEY, *QUICKLY], "hang-at-quit", ["run 3 (phone", "hung at its quit"]),
-    (SHORT_KILLS, "exit-at-tap", ["tablet, seed 21, round 1", "ended by itself with status 0 at `tap ",
+    (SHORT_KILLS, "exit-at-tap", ["tablet, seed 24, round 1", "ended by itself with status 0 at `tap ",
                                   "killed 1 of 2 times", "not killed, as the driver ended by itself"]),
-    (SHORT_KILLS, "exit-at-play", ["tablet, seed 21, round 0", "ended by itself with status 0 at `play "]),
+    (SHORT_KILLS, "exit-at-play", ["tablet, seed 24, round 0", "ended by itself with status 0 at `play "]),
     (SHORT_MONKEY, "exit-at-last-log", ["run 3 (phone", "ended by itself with status 0 at `log`"]),
     (SHORT_PLAY, "exit-at-last-log", ["play (tablet)", "ended by itself with status 0 at `log`"]),
-    (SHORT_KILLS, "kill-at-tap", ["tablet, seed 21, round 1", "SIGKILL at `tap ", "neither sent nor armed"]),
+    (SHORT_KILLS, "kill-at-tap", ["tablet, seed 24, round 1", "SIGKILL at `tap ", "neither sent nor armed"]),
     (short_kills(22), "drop-kill", ["tablet, seed 22, round 1", "went on after `kill-after-writes 2`",
                                     "that never fell", '"aimedKills": 0']),
-    (SHORT_KILLS, "swallow-kill-ms", ["tablet, seed 21, round 0", "ms past the moment of `kill-after-ms "]),
+    (SHORT_KILLS, "swallow-kill-ms", ["tablet, seed 24, round 0", "ms past the moment of `kill-after-ms "]),
     (["kills", "--kills", "2", "--layouts", "tablet,phone", "--jobs", "2", "--seed", "21"], "malformed-at-log",
      ["tablet, seed 21, round 0", "phone, seed 22, round 0", "log: answered '", "which is not a JSON object",
       '{"killChain": {"layout": "tablet"', '{"killChain": {"layout": "phone"', '{"kills": {"seeds": [21, 22]']),
@@ -62,6 +62,20 @@ CASES = [
                                                          "the store sold nothing at `tap "]),
     (short_kills(4), "drop-offer-when-killed", ["tablet, seed 4, round 1", "the sale that the uninterrupted round "
                                                 "showed did not show", "`offer oncechance` showed"]),
+    (SHORT_KILLS, "duplicate-answer", ["tablet, seed 24, round 0", "answered out of step, with the answer to `log`"]),
+    (SHORT_MONKEY, "duplicate-answer", ["run 3 (phone", "answered out of step, with the answer to `log`"]),
+    (short_kills(22), "drop-paying-tap", ["tablet, seed 22, round 1", "the kill armed by `kill-after-writes 2` never "
+                                          "fell after `tap ", "though the uninterrupted round wrote"]),
+    (SHORT_KILLS, "drop-paying-tap", ["tablet, seed 24, round 1", "nothing was sold, though the uninterrupted round's "
+                                      "sale came before the kill: its write 2 after `tap "]),
+    (SHORT_KILLS, "lie-about-gems", ["tablet, seed 24, round 1, uninterrupted", "store current: the driver's answer contradicts the "
+                                     "disk: user.pp told "]),
+    (SHORT_KILLS, "hide-order", ["tablet, seed 24, round 1, uninterrupted", "store sandboxStore: the driver's answer contradicts "
+                                 "the disk: sold told [], on disk ["]),
+    (SHORT_KILLS, ("late-kill-ms", 50), ["tablet, seed 24, round 0", "fell by `kill-after-ms 57267` at `play 1` ",
+                                         "ms past its moment on the game's clock"]),
+    (SHORT_KILLS, ("late-kill-ms", 1500), ["tablet, seed 24, round 0", "fell by `kill-after-ms 57267` at `play 1` ",
+                                           "ms past its moment on the game's clock"]),
 ]
 
 
@@ -80,7 +94,11 @@ def wrapper(folder, mode, real, *more, name=None):
 
 
 def case_wrapper(folder, index, mode, real):
-    """The wrapper of the case: one that hangs shares a folder with the other launches of its proof alone."""
+    """The wrapper of the case: one that hangs shares a folder with the other launches of its proof alone, and a mode
+    with an argument comes with it."""
+    if isinstance(mode, tuple):
+        mode, *more = mode
+        return wrapper(folder, mode, real, *more, name=f"{mode}-{index}")
     if mode != "hang-at-log":
         return wrapper(folder, mode, real)
     launches = folder / f"case-{index}"
