@@ -266,6 +266,29 @@ TEST_F(MapScenarioTest, AGateReminderIsWithdrawnAtALaterArrival) {
     EXPECT_FALSE(helper->hasPendingNotif());
 }
 
+// A reminder of a map's gate keys that a save holds is withdrawn, in the save too, once the player is back on a map or
+// on the episode selector: it was cleared only in memory, and came back at the next launch.
+TEST_F(MapScenarioTest, TheMapAndTheSelectorWithdrawAStoredGateReminder) {
+    const std::vector<std::pair<std::string, std::function<void()>>> arrivals{
+        {"map", [] { bean<GameController>("gameController")->goToCurrentMap(); }},
+        {"selector", [] { bean<GameController>("gameController")->goToMapSelector(false); }},
+    };
+    for (const auto& [screen, arrive] : arrivals) {
+        SCOPED_TRACE(screen);
+        game().put("current", "cache", Json{{"version", 0}, {"l", {{"m.gnotifts", 1'700'000'000}, {"m.gnotifid", 5}}}});
+        enterMap(3);
+        game().advance(2000);
+        const Ref<MapScreen> former = shown<MapScreen>();
+        arrive();
+        ASSERT_TRUE(game().advanceUntil([&] { return shown<MapScreen>() != former; }));
+        game().advance(2000);
+        const Json stored = game().stored("current")["cache"]["l"];
+        EXPECT_EQ(stored["m.gnotifts"], 0);
+        EXPECT_EQ(stored["m.gnotifid"], 0);
+        game().reboot();
+    }
+}
+
 TEST_F(MapScenarioTest, TheScreenBeforeAStepShowsStarsOrTreasureAndLeadsBack) {
     enterMap(4);
     game().advance(2000);

@@ -17,6 +17,12 @@ TamselDataStore& store() {
     return TamselDataStore::instance();
 }
 
+/// The reminder is the device's as much as the save's: the two change together, not at the next sync point.
+void saveNow() {
+    store().save();
+    store().flush();
+}
+
 }
 
 void BaseGatingNotifHelper::init(const Ref<ProgressController>& progressController) {
@@ -39,6 +45,7 @@ void BaseGatingNotifHelper::invalidateNotif(bool force) {
     if (force || !hasValidNotif()) {
         store().mobileGatingNotifTs().setValue(0);
         store().mobileGatingNotifId().setValue(0);
+        saveNow();
         cancelNotif();
     }
 }
@@ -51,6 +58,7 @@ void BaseGatingNotifHelper::setupNotif(int mapId) {
     const auto now = static_cast<std::uint32_t>(Clock::instance().wallMs() / 1000);
     store().mobileGatingNotifTs().setValue(now);
     store().mobileGatingNotifId().setValue(mapId);
+    saveNow();
     const int customDelay = settingsContext().MOBILE_GATE_UNLOCK_OVERRIDE;
     scheduleNotif(static_cast<double>(now) + (customDelay != 0 ? customDelay : REMINDER_DELAY));
 }
