@@ -302,6 +302,23 @@ TEST_P(PhoneLessonTest, TheLivesLessonFollowsTheGemsLessonOnlyWhereItHasNotBeenT
     EXPECT_EQ(engine.currentStep()->label(), "lives");
 }
 
+// The gems introduction at the first use's last level marked the out-of-lives lesson as shown before it had run, so
+// that a launch there showed the lives bar, which only that lesson brings.
+TEST_P(PhoneLessonTest, TheGemsIntroductionLeavesTheLivesLessonToCome) {
+    launchToSelector(FIRST_USE_LEVELS - 1);
+    const int last = FIRST_USE_LEVELS - 1;
+    progress()->smartProgressCache()->addStars(3, last / LEVELS_A_PAGE, last % LEVELS_A_PAGE);
+    progress()->save();
+    bean<SmartGameController>("gameController")->goToPhoneSelector();
+    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
+    game().advance(SETTLE_MS);
+    EXPECT_FALSE(TutorialState::isOOHPTutoDone());
+    EXPECT_EQ(game().stored("smart.current")["cache"]["max"]["tuto.heavy"], 0);
+    game().reboot(5);
+    launchToSelector();
+    EXPECT_FALSE(selector().hpCounter->visible());
+}
+
 // The gift's throbber waited its whole time-out when the gift came while the bank's own throbber was on its way out.
 TEST_P(PhoneLessonTest, AGiftTakenAsSoonAsItCanBeIsGivenAtOnce) {
     openTheGemsLesson();

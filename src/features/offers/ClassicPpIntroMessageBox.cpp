@@ -4,6 +4,7 @@
 #include "domain/persistence/TamselDataStore.h"
 #include "domain/tutorial/TutorialGate.h"
 #include "domain/tutorial/TutorialState.h"
+#include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/ScreenEvents.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -37,7 +38,9 @@ bool ClassicPpIntroMessageBox::showWhenDue() {
     const auto intro = make<ClassicPpIntroMessageBox>();
     intro->once(MessageBoxEvent::EVENT_MSGBOX_HIDDEN, intro.get(), [] { TutorialGate::instance().startPpTuto(); });
     intro->display();
-    if (!TamselDataStore::instance().tutoHeavy()) {
+    // On the phone the mark is the out-of-lives lesson's alone: it brings the lives bar, which a player who has not
+    // been taught about lives must not see yet.
+    if (!settingsContext().isSmartLayout && !TamselDataStore::instance().tutoHeavy()) {
         TamselDataStore::instance().setTutoHeavy(true);
     }
     return true;
