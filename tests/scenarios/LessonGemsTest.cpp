@@ -24,6 +24,7 @@
 #include "lumo/context/events/StoreEvents.h"
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "lumo/utils/ElementHolder.h"
+#include "platform/core/VirtualTime.h"
 #include "platform/inject/Context.h"
 #include "platform/storage/Storage.h"
 #include "support/DomainTest.h"
@@ -133,6 +134,22 @@ protected:
         return Driver::referenceToWindow().inverted().apply(bank()->tutoRow->_btn->globalBounds()).center();
     }
 };
+
+// The six hours of the first use that end while the game runs end it for good, in the save too: the game acted on the
+// end that it had read, and saved nothing of it.
+TEST_F(LessonGemsTest, TheEndOfTheFirstUsePeriodDuringARunIsSaved) {
+    constexpr std::int64_t FIRST_USE_SECONDS = 6 * 3600;
+    constexpr std::int64_t LEFT_AT_LAUNCH = 60;
+    game().put(
+        "current", "cache",
+        Json{{"version", 0}, {"min", {{"idate", VirtualTime::DEFAULT_EPOCH - FIRST_USE_SECONDS + LEFT_AT_LAUNCH}}}});
+    enterMap(5);
+    ASSERT_FALSE(TutorialState::EoFUE());
+    game().advance(2.0 * LEFT_AT_LAUNCH * 1000);
+    ASSERT_TRUE(TutorialState::EoFUE());
+    game().advance(2000);
+    EXPECT_EQ(game().stored("current")["cache"]["max"]["fue.fexp"], 1);
+}
 
 TEST_F(LessonGemsTest, TheFirstGemsLeadToTheBanksFreeGiftWhichTheLessonShowsAndTheTapTakes) {
     reachTheGift();

@@ -49,9 +49,11 @@ void TamselDataStore::writeIfDifferent(DataValue<T>& node, const std::type_ident
     }
 }
 
+// The game acts on the end of the first use as soon as it reads it, so the end is saved then, not at a sync point that
+// the rest of the run may never reach.
 bool TamselDataStore::fuePeriodExpired() {
     if (tamselState().installDate.value() + FIRST_USE_PERIOD_SECONDS < Time::universal()) {
-        writeIfDifferent(tamselState().fuePeriodExpired, true, Written::AtNextSyncPoint);
+        writeIfDifferent(tamselState().fuePeriodExpired, true, Written::WithinASecond);
     }
     return tamselState().fuePeriodExpired.value();
 }
