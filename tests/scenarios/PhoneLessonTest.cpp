@@ -271,8 +271,14 @@ TEST_P(PhoneLessonTest, TheGemsLessonComesOnTheSelectorAndLeadsToTheBanksGift) {
     shoot("gems-gift");
     // The hole lies over the gift, which a popup's content takes only once it is in the popup.
     const Ref<TutorialLayer> overlay = engine.tutoLayer().as<TutorialLayer>();
-    const Point gift = giftButton();
-    EXPECT_FALSE(overlay->hitTestShade(gift, true));
+    EXPECT_FALSE(overlay->hitTestShade(giftButton(), true));
+    // The hand points at the gift's button, not below it on the first paid row, and a tap where it points takes it.
+    ASSERT_TRUE(game().advanceUntil([] { return !Look::take().hands.empty(); }));
+    const Look bank = Look::take();
+    const Point gift = bank.hands.front().point;
+    const auto free = bank.button("FREE");
+    ASSERT_TRUE(free);
+    EXPECT_TRUE(free->bounds.contains(gift)) << gift.x << ", " << gift.y;
     const int gems = model()->ppCache()->pp();
     game().tap(gift);
     ASSERT_TRUE(game().advanceUntil([&] { return model()->ppCache()->pp() > gems; }));

@@ -236,12 +236,14 @@ void addLivesAndGemsLessons(ITutorialContent::Scripts& scripts) {
     };
     scripts.push_back(
         script("freepprow", {keyFrame("", 10, tutoRow(""), FIXED), step("offer", "", tutoRow("tutoRow._btn"))}));
+    // The phone's hand, turned so that it stays on the screen beside the row's button at the right edge, points up at
+    // the button from below it: its fingertip, at its position, lies a little under the button's middle.
     scripts.push_back(
         script("freepprow_smart", {step("offer", "",
                                         onPopup(popupButton("tutoRow._btn", "tutoRow", "ClassicMorePpMessageBox",
                                                             {.oval = false,
                                                              .forceButtonVisible = true,
-                                                             .hintOffset = Point{-40, 30},
+                                                             .hintOffset = Point{0, 8},
                                                              .hintRotation = Angle::fromRadians(PI / 2)})))}));
 }
 
