@@ -469,5 +469,145 @@ TEST_F(StorageFailureTest, AfterAKillAReadOnlyDataFolderShowsAllThatWasSaved) {
     }
 }
 
+/// While it lives, no temporary folder can be made, as in a full or read-only one.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder() {
+        if (const char* const usual = std::getenv("TMPDIR")) {
+            _usual = usual;
+        }
+        setenv("TMPDIR", "/dev/null/none", 1);
+    }
+    ~NoTemporaryFolder() { _usual ? setenv("TMPDIR", _usual->c_str(), 1) : unsetenv("TMPDIR"); }
+    NoTemporaryFolder(const NoTemporaryFolder&) = delete;
+    NoTemporaryFolder& operator=(const NoTemporaryFolder&) = delete;
+
+private:
+    std::optional<std::string> _usual;
+};
+
+// A read-only folder over a save whose last session is only in its log, without the log's index, and no temporary
+// folder to read the log through: the older progress shows, and the popup says that nothing will be saved and that
+// the last progress cannot be shown yet, as on a full disk.
+TEST_F(StorageFailureTest, AReadOnlyFolderThatHidesTheLastProgressSaysSo) {
+    for (const auto& [language, title, nothing, hidden] :
+         {std::tuple{"en", std::string(STORAGE_POPUP_TITLE), "Nothing you do now will be saved",
+                     "Your last progress cannot be shown yet"},
+          std::tuple{"de", std::string("HOPPLA ... DA IST ETWAS SCHIEFGELAUFEN"),
+                     "Nichts, was du jetzt tust, wird gespeichert",
+                     "Dein letzter Fortschritt kann noch nicht angezeigt werden"}}) {
+        SCOPED_TRACE(language);
+        DriverOptions options = Driver::defaults();
+        options.game.language = language;
+        useOptions(options);
+        launchToStartScreen();
+        std::map<std::string, Bytes> killed;
+        {
+            // The checkpoints cannot copy the last session into the file while another program reads it.
+            const HeldReader reader(LaunchOptions::current().dataDir);
+            setGems(9);
+            game().advance(2000);
+            killed = filesAtAKill();
+        }
+        const TemporaryFolder copy;
+        for (const auto& [suffix, bytes] : killed) {
+            if (suffix != "-shm") {
+                writeFile(copy.path() / (SqliteStoreBackend::FILE_NAME + suffix), bytes);
+            }
+        }
+        std::optional<ReadOnlyFolder> readOnly(copy.path());
+        options.game.dataDir = copy.path();
+        {
+            const NoTemporaryFolder noneEither;
+            useOptions(options);
+            launchToStartScreen();
+        }
+        EXPECT_NE(Runtime::find<Context>()->bean<PpModel>("ppModel")->pp(), 9) << "the last progress showed";
+        const std::string said = expectStoragePopup(title);
+        EXPECT_THAT(said, HasSubstr(nothing));
+        EXPECT_THAT(said, HasSubstr(hidden));
+        EXPECT_THAT(game().takeJournal().warnings,
+                    ElementsAre(HasSubstr("Nothing will be saved, and the last progress cannot be read")));
+        game().quit();
+        // Whatever changed since the start is lost, and named.
+        EXPECT_THAT(game().takeJournal().errors, Each(HasSubstr("The game ends with its last saves lost")));
+        readOnly.reset();
+    }
+    useOptions(Driver::defaults());
+}
+
+// Each cause is told with advice that the player can act on: a path too long asks for a shorter one, the file size
+// limit for a higher limit, and a save file that cannot be written speaks of the file, not of a place.
+TEST_F(StorageFailureTest, TheStoragePopupAdvisesAsItsCauseAsks) {
+    const TemporaryFolder folder;
+    DriverOptions options = Driver::defaults();
+    options.game.dataDir = folder.path() / std::string(200, 'd') / std::string(200, 'd') / std::string(200, 'd');
+    useOptions(options);
+    launchToStartScreen();
+    std::string said = expectStoragePopup();
+    EXPECT_THAT(said, HasSubstr("characters too long. Please choose a data folder with a shorter path"));
+    EXPECT_THAT(said, Not(HasSubstr("can be written to")));
+    game().takeJournal();
+
+    options.game.dataDir = folder.path() / "limited";
+    {
+        const FullDisk limited;
+        useOptions(options);
+        launchToStartScreen();
+    }
+    said = expectStoragePopup();
+    EXPECT_THAT(said, HasSubstr("size limit that the system sets. Please raise the limit that the system sets on the "
+                                "size of files"));
+    EXPECT_THAT(said, Not(HasSubstr("can be written to")));
+    game().takeJournal();
+
+    for (const auto& [language, title, says] :
+         {std::tuple{"en", std::string(STORAGE_POPUP_TITLE), "The game is not allowed to write to this file."},
+          std::tuple{"it", std::string("OPS... QUALCOSA È ANDATO STORTO"),
+                     "Il gioco non ha il permesso di scrivere in questo file."}}) {
+        SCOPED_TRACE(language);
+        options.game.language = language;
+        options.game.dataDir = folder.path() / language;
+        useOptions(options);
+        launchToStartScreen();
+        game().quit();
+        std::filesystem::permissions(options.game.dataDir / SqliteStoreBackend::FILE_NAME,
+                                     std::filesystem::perms::owner_read);
+        const Capabilities usual;
+        usual.withoutPermissionOverride().apply();
+        useOptions(options);
+        launchToStartScreen();
+        said = expectStoragePopup(title);
+        EXPECT_THAT(said, HasSubstr(says));
+        EXPECT_THAT(game().takeJournal().warnings, ElementsAre(HasSubstr("Nothing will be saved")));
+        game().quit();
+        Capabilities(usual).apply();
+    }
+    useOptions(Driver::defaults());
+}
+
+// Under a file size limit that lets most saves through, a few fail now and then and are written again moments later:
+// the player is told once for the cause, not after every step.
+TEST_F(StorageFailureTest, SavesThatFailForOneCauseAreToldOnce) {
+    launchToStartScreen();
+    int told = 0;
+    for (int gems = 8; gems < 12; ++gems) {
+        {
+            DiskFaults faults;
+            faults.failNext(1, EIO);
+            setGems(gems);
+        }
+        game().advance(2000);
+        if (storagePopupComes()) {
+            ++told;
+            expectStoragePopup();
+        }
+        setGems(gems + 100);
+        game().advance(1000);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(game().takeJournal().warnings, Each(HasSubstr("A save failed")));
+}
+
 }
 }

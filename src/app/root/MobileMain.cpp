@@ -71,22 +71,13 @@ Ref<Sprite> MobileMain::createGame() const {
 void MobileMain::onAddedToStage() {
     MobileAbTestableConfig& config = MobileAbTestableConfig::instance();
     config.init();
-    // The popup names the space only where the disk was full. A run that saves nothing is told so once, at its start,
-    // rather than at every save that it cannot make.
-    config.setMemoryErrorHandler({this, [] {
-                                      const Storage& storage = Storage::instance();
-                                      if (storage.cannotSave()) {
-                                          return;
-                                      }
-                                      WMemoryMessageBox::request(storage.lastFailure().cause == StorageCause::NoRoom
-                                                                     ? WMemoryMessageBox::Cause::NoSpace
-                                                                     : WMemoryMessageBox::Cause::NotSaved);
-                                  }});
+    config.setMemoryErrorHandler({this, &MobileMain::tellOfAFailedSave});
     if (const auto& obstacle = Storage::instance().cannotSave()) {
         using enum WMemoryMessageBox::Cause;
-        WMemoryMessageBox::request(obstacle->progressHidden ? ProgressHidden
-                                   : obstacle->noSpace      ? NoRoomYet
-                                                            : SavesNothing,
+        const bool fullDisk = obstacle->cause == StorageCause::NoRoom;
+        WMemoryMessageBox::request(obstacle->progressHidden && fullDisk ? ProgressHidden
+                                   : obstacle->noSpace                  ? NoRoomYet
+                                                                        : SavesNothing,
                                    obstacle);
     }
     // Saves that stop becoming durable are told of by the same popup: as written, unless the disk refused them.
@@ -108,6 +99,21 @@ void MobileMain::onAddedToStage() {
     Lifecycle::instance().on(Lifecycle::ACTIVATE, this, &MobileMain::onActivate);
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &MobileMain::stopClocks, {.priority = CLOCKS_PRIORITY});
     Lifecycle::instance().on(Lifecycle::DEACTIVATE, this, &MobileMain::onDeactivate);
+}
+
+// The popup names the space only where the disk was full. A run that saves nothing is told so once, at its start,
+// rather than at every save that it cannot make.
+void MobileMain::tellOfAFailedSave() {
+    const Storage& storage = Storage::instance();
+    if (storage.cannotSave()) {
+        return;
+    }
+    const StorageCause cause = storage.lastFailure().cause;
+    if (!_failuresTold.insert(cause).second) {
+        return;
+    }
+    WMemoryMessageBox::request(cause == StorageCause::NoRoom ? WMemoryMessageBox::Cause::NoSpace
+                                                             : WMemoryMessageBox::Cause::NotSaved);
 }
 
 void MobileMain::init() {

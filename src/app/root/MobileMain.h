@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/root/Main.h"
+#include "platform/storage/StoreBackend.h"
+
+#include <set>
 
 namespace quarrow::inline app {
 
@@ -25,8 +28,12 @@ private:
     /// classic tweens and the one-shot timers, as a store's wait.
     void stopClocks();
     void restartClocks();
+    /// Tells the player of a save that failed, once for each cause: a store that failed is written again at the next
+    /// save that succeeds, so more of them, moments apart, would tell nothing new.
+    void tellOfAFailedSave();
 
     std::int64_t _lastDeactivationMs = EARLIEST_DEACTIVATION_MS;
+    std::set<StorageCause> _failuresTold;
 };
 
 }

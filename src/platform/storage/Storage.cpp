@@ -107,6 +107,10 @@ void Storage::cannotOpen(const std::filesystem::path& folder, const StorageError
         obstacle.progressHidden = true;
         Log::warning(fmt::format("Nothing will be saved: the last progress cannot be read until the disk has room ({})",
                                  error.what()));
+    } else if (!shownWhole) {
+        // A folder that cannot be written to, and no temporary folder to read the log through.
+        obstacle.progressHidden = true;
+        Log::warning(fmt::format("Nothing will be saved, and the last progress cannot be read: {}", error.what()));
     } else {
         Log::warning(fmt::format(
             "{}: {}", obstacle.noSpace ? "Nothing can be saved until the disk has room" : "Nothing will be saved",

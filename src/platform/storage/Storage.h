@@ -27,8 +27,9 @@ struct SavingObstacle {
     std::string place;
     /// By how many characters the path is too long.
     std::size_t excess = 0;
-    /// The disk is full, and the saved game could be read only in part: what was saved last cannot be shown, and
-    /// nothing is saved in this run, so as not to write over it.
+    /// The saved game could be read only in part (its log could not be read, for want of room or of a folder that can
+    /// be written to): what was saved last cannot be shown, and nothing is saved in this run, so as not to write over
+    /// it.
     bool progressHidden = false;
 };
 

@@ -49,20 +49,61 @@ std::string causeOf(const SavingObstacle& obstacle) {
     return _("The device could not write there.");
 }
 
-std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::optional<SavingObstacle>& obstacle) {
-    switch (cause) {
-    case WMemoryMessageBox::Cause::SavesNothing:
-        if (obstacle && !obstacle->place.empty()) {
-            // Translators: %1 is a file of the saved game; %2 says why it cannot be written, in a sentence.
-            return Z_("Nothing you do now will be saved: the game cannot write to its file\n%1\n%2\nPlease make sure "
-                      "that this file can be written to, then start the game again.",
-                      shownFolder(obstacle->place), causeOf(*obstacle));
-        }
+/// The cause for a file, where the folder's words would speak of a place.
+std::string causeForAFile(const SavingObstacle& obstacle) {
+    switch (obstacle.cause) {
+    case StorageCause::NoRight:
+        return _("The game is not allowed to write to this file.");
+    case StorageCause::Other:
+        return _("The device could not write to this file.");
+    default:
+        return causeOf(obstacle);
+    }
+}
+
+/// What the player can do about a folder where nothing is saved, as fits the cause.
+std::string cannotSaveIn(const SavingObstacle& obstacle) {
+    const std::string folder = shownFolder(obstacle.folder.string());
+    switch (obstacle.cause) {
+    case StorageCause::PathTooLong:
+        // Translators: %1 is the folder of the saved game; %2 says by how much its path is too long, in a sentence.
+        return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n%2\nPlease choose a data folder "
+                  "with a shorter path, then start the game again.",
+                  folder, causeOf(obstacle));
+    case StorageCause::FileSizeLimit:
+        // Translators: %1 is the folder of the saved game; %2 says that the game's files reached the size limit.
+        return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n%2\nPlease raise the limit that "
+                  "the system sets on the size of files, then start the game again.",
+                  folder, causeOf(obstacle));
+    default:
         // Translators: %1 is the folder of the saved game; %2 says why the game cannot save there, in a sentence.
         return Z_("Nothing you do now will be saved: the game cannot save in\n%1\n%2\nPlease make sure that this "
                   "folder can be written to, then start the game again.",
-                  shownFolder(obstacle ? obstacle->folder.string() : ""),
-                  obstacle ? causeOf(*obstacle) : _("The device could not write there."));
+                  folder, causeOf(obstacle));
+    }
+}
+
+std::string savesNothing(const std::optional<SavingObstacle>& obstacle) {
+    if (!obstacle) {
+        return cannotSaveIn(SavingObstacle{});
+    }
+    std::string said = cannotSaveIn(*obstacle);
+    if (!obstacle->place.empty()) {
+        // Translators: %1 is a file of the saved game; %2 says why it cannot be written, in a sentence.
+        said = Z_("Nothing you do now will be saved: the game cannot write to its file\n%1\n%2\nPlease make sure "
+                  "that this file can be written to, then start the game again.",
+                  shownFolder(obstacle->place), causeForAFile(*obstacle));
+    }
+    if (obstacle->progressHidden) {
+        said += " " + _("Your last progress cannot be shown yet: it will show again once the game can save.");
+    }
+    return said;
+}
+
+std::string descriptionOf(WMemoryMessageBox::Cause cause, const std::optional<SavingObstacle>& obstacle) {
+    switch (cause) {
+    case WMemoryMessageBox::Cause::SavesNothing:
+        return savesNothing(obstacle);
     case WMemoryMessageBox::Cause::NoRoomYet:
         return _(
             "The disk is full, so nothing can be saved for now. Please free some space: your progress will be saved "
