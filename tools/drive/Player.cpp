@@ -104,6 +104,8 @@ void Player::reach(Place place) {
         }
         case Place::Popup:
             return !popups.displayedMessageBoxes().empty();
+        case Place::Gift:
+            return giftWaits();
         }
         return false;
     };

@@ -56,7 +56,9 @@ public:
         /// A grid in play (started, and neither won nor lost), taking touches, with no popup over it.
         Grid,
         /// Any popup on show.
-        Popup
+        Popup,
+        /// A lesson that has handed out a booster, waiting for the player to use it.
+        Gift
     };
 
     /// Plays on until it is there; throws DriveError as play() does.
@@ -99,6 +101,8 @@ public:
     static bool noneLeft();
     /// Out of lives, with nothing on the screen to answer.
     static bool mustWaitForALife();
+    /// A lesson has handed out a booster and waits for the player to use it.
+    static bool giftWaits();
     /// Which lesson runs, at which step and on what it waits; empty when none runs.
     static std::string describeLesson();
 

@@ -8,6 +8,7 @@
 #include "drive/Look.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialStep.h"
+#include "features/tutorial/condition/BoosterCondition.h"
 #include "features/tutorial/condition/ButtonCondition.h"
 #include "features/tutorial/condition/GpuButtonCondition.h"
 #include "features/tutorial/condition/GridCondition.h"
@@ -126,6 +127,12 @@ std::string Player::followLesson() {
         return tap(centre.x, centre.y, "what the lesson points at");
     }
     return {};
+}
+
+bool Player::giftWaits() {
+    const TutorialController& engine = TutorialController::instance();
+    const Ref<TutorialStep> step = engine.active() ? engine.currentStep() : nullptr;
+    return step && partOf<BoosterCondition>(step->condition());
 }
 
 }

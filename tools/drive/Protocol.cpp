@@ -243,7 +243,8 @@ const std::map<std::string, Handler> COMMANDS{
      [](Driver& driver, Request& request) {
          using enum Player::Place;
          Player player(driver);
-         player.reach(request.choice<Player::Place>({{"map", Map}, {"home", Home}, {"grid", Grid}, {"popup", Popup}}));
+         player.reach(request.choice<Player::Place>(
+             {{"map", Map}, {"home", Home}, {"grid", Grid}, {"popup", Popup}, {"gift", Gift}}));
          request.reply["moves"] = player.lastMoves();
      }},
     {"progress",
