@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace quarrow::inline drive {
@@ -15,6 +16,23 @@ namespace {
 
 constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
 constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+
+/// For the proofs' own test, the variable names a fault that the logged writes put into the saves, as a broken game
+/// would write them: "unmarked-purchases" writes no gems bought, the mark that retires the starter pack.
+constexpr const char* FAULT_SWITCH = "QUARROW_DRIVE_FAULT";
+
+std::string_view fault() {
+    const char* named = std::getenv(FAULT_SWITCH);
+    return named ? named : "";
+}
+
+/// The save as the fault writes it.
+Json withTheFault(Json save) {
+    if (fault() == "unmarked-purchases" && save.contains("cache") && save["cache"].contains("max")) {
+        save["cache"]["max"]["ipadppb"] = 0;
+    }
+    return save;
+}
 
 }
 
@@ -45,7 +63,13 @@ std::optional<std::string> WriteLog::read(const StoreKey& key) {
     return _inner->read(key);
 }
 
-bool WriteLog::write(const StoreKey& key, const std::string& text) {
+bool WriteLog::write(const StoreKey& key, const std::string& given) {
+    std::string text = given;
+    if (!fault().empty() && key.name.ends_with("current")) {
+        if (std::optional<Json> save = json::parse(given); save && save->is_object()) {
+            text = json::write(withTheFault(std::move(*save)));
+        }
+    }
     note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}, {"ms", _clock()}}));
     const bool written = _inner->write(key, text);
     note(json::write({{"end", written}}));
