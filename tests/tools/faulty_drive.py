@@ -24,11 +24,17 @@
   late-kill-ms MS        arms each `kill-after-ms` so many milliseconds later, and answers as armed
   lie-about-gems         answers `store` of a save with 100 gems more than it holds
   hide-order             answers `store sandboxStore` without its last order
+  keep-the-life          answers `look` with a life less for each step that `play` won
+  refuse-spends          drops the tap that pays a spend: the first after the save's `store` with gems, past an
+                         `offer` of lives, a booster or a page
+  credit-again           a delivery's launch is handed the last order of the store's ledger once more, as a new order
+  switch FAULT           runs the real driver with the fault switch of its write log set to FAULT
   note-pids FOLDER       writes its own and the real driver's process ids into the folder, and works
 """
 import json
 import ctypes
 import os
+import sqlite3
 import pathlib
 import signal
 import subprocess
@@ -66,6 +72,11 @@ class Wrapper:
         self.first = set()
         self.counted = False
         self.late_ms = 0
+        self.options = options
+        self.delivering = False
+        self.won = 0
+        self.offered = None
+        self.spend_shown = False
         # The verb of the line before.
         self.previous = None
 
@@ -127,6 +138,18 @@ class Wrapper:
             driver.stdin.flush()
             answer(json.dumps({**json.loads(driver.stdout.readline()), "command": line.strip()}) + "\n")
             return False
+        if mode == "refuse-spends" and verb == "offer":
+            self.offered = line.split()[1]
+        if mode == "refuse-spends" and verb == "tap" and self.spend_shown:
+            self.spend_shown = False
+            answered(line)
+            return False
+        if mode == "credit-again" and verb == "launch" and self.delivering:
+            again = self.order_again()
+            if again:
+                driver.stdin.write(f"put sandboxStore unconfirmed {json.dumps(again)}\n")
+                driver.stdin.flush()
+                driver.stdout.readline()
         if mode == "never-sell" and verb == "purchases":
             line = line.replace("approve", "cancel")
         if mode == "never-sell" and verb == "launch":
@@ -135,9 +158,32 @@ class Wrapper:
             driver.stdout.readline()
         return line
 
+    def order_again(self):
+        """The store's unconfirmed orders with its last sale once more, under an order of its own, or None."""
+        folder = self.options[self.options.index("--data-dir") + 1]
+        connection = sqlite3.connect(pathlib.Path(folder, "stores.sqlite"))
+        try:
+            row = connection.execute("SELECT data FROM stores WHERE name = 'sandboxStore'").fetchone()
+        finally:
+            connection.close()
+        ledger = json.loads(row[0]) if row else {}
+        if not ledger.get("sold"):
+            return None
+        return [*ledger.get("unconfirmed", []), {"productId": ledger["sold"][-1], "receipt": {"orderId": "again"}}]
+
     def after(self, line, reply):
         """What the mode makes of the real driver's answer."""
         words = line.split()
+        if self.mode == "keep-the-life" and words[0] in ("play", "look"):
+            told = json.loads(reply)
+            self.won += told.get("won", 0) if words[0] == "play" else 0
+            if words[0] == "look" and told.get("lives") is not None:
+                told["lives"] -= self.won
+            return json.dumps(told) + "\n"
+        if self.mode == "refuse-spends" and words[0] == "store" and self.offered in ("lives", "booster", "page"):
+            self.spend_shown = json.loads(reply).get("data", {}).get("user", {}).get("pp", 0) > 0
+            self.offered = None
+            return reply
         if words[0] != "store" or self.mode not in ("lie-about-gems", "hide-order"):
             return reply
         told = json.loads(reply)
@@ -165,6 +211,9 @@ def main():
     if mode == "late-kill-ms":
         late_ms = float(real)
         real, *options = options
+    if mode == "switch":
+        os.environ["QUARROW_DRIVE_FAULT"] = real
+        real, *options = options
     driver = subprocess.Popen([real, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1,
                               preexec_fn=die_with_the_wrapper)
     if mode == "note-pids":
@@ -174,6 +223,7 @@ def main():
     report = mode == "report-at-quit"
     for line in sys.stdin:
         report |= mode == "report-at-delivery" and line.startswith("log-writes") and "delivery" in line
+        wrapper.delivering |= line.startswith("log-writes") and "delivery" in line
         passed = wrapper.before(line, driver)
         if passed is False:
             continue

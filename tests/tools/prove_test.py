@@ -22,8 +22,9 @@ def short_kills(seed, *more):
     return ["kills", "--kills", "2", "--layouts", "tablet", "--jobs", "1", "--seed", str(seed), *more]
 
 
-# Round 0 plays; round 1 of seed 24 buys a row of the bank, killed at a moment after the tap; of seed 22 it buys the
-# once-chance offer, killed after its second write; of seed 4 the same offer, killed at a moment after the tap.
+# Round 0 plays; round 1 of seed 24 buys a row of the bank, killed at a moment after the tap; of seed 22 it spends gems
+# on a booster, killed after its first write; of seed 4 it buys the once-chance offer, killed at a moment after the
+# tap; of seed 48 the starter pack.
 SHORT_KILLS = short_kills(24)
 SHORT_MONKEY = ["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"]
 SHORT_PLAY = ["play", "--steps", "1", "--layouts", "tablet"]
@@ -49,7 +50,7 @@ CASES = [
     (SHORT_MONKEY, "exit-at-last-log", ["run 3 (phone", "ended by itself with status 0 at `log`"]),
     (SHORT_PLAY, "exit-at-last-log", ["play (tablet)", "ended by itself with status 0 at `log`"]),
     (SHORT_KILLS, "kill-at-tap", ["tablet, seed 24, round 1", "SIGKILL at `tap ", "neither sent nor armed"]),
-    (short_kills(22), "drop-kill", ["tablet, seed 22, round 1", "went on after `kill-after-writes 2`",
+    (short_kills(22), "drop-kill", ["tablet, seed 22, round 1", "went on after `kill-after-writes 1`",
                                     "that never fell", '"aimedKills": 0']),
     (SHORT_KILLS, "swallow-kill-ms", ["tablet, seed 24, round 0", "ms past the moment of `kill-after-ms "]),
     (["kills", "--kills", "2", "--layouts", "tablet,phone", "--jobs", "2", "--seed", "21"], "malformed-at-log",
@@ -64,7 +65,7 @@ CASES = [
                                                 "showed did not show", "`offer oncechance` showed"]),
     (SHORT_KILLS, "duplicate-answer", ["tablet, seed 24, round 0", "answered out of step, with the answer to `log`"]),
     (SHORT_MONKEY, "duplicate-answer", ["run 3 (phone", "answered out of step, with the answer to `log`"]),
-    (short_kills(22), "drop-paying-tap", ["tablet, seed 22, round 1", "the kill armed by `kill-after-writes 2` never "
+    (short_kills(22), "drop-paying-tap", ["tablet, seed 22, round 1", "the kill armed by `kill-after-writes 1` never "
                                           "fell after `tap ", "though the uninterrupted round wrote"]),
     (SHORT_KILLS, "drop-paying-tap", ["tablet, seed 24, round 1", "nothing was sold, though the uninterrupted round's "
                                       "sale came before the kill: its write 2 after `tap "]),
@@ -72,6 +73,13 @@ CASES = [
                                      "disk: user.pp told "]),
     (SHORT_KILLS, "hide-order", ["tablet, seed 24, round 1, uninterrupted", "store sandboxStore: the driver's answer contradicts "
                                  "the disk: sold told [], on disk ["]),
+    (short_kills(48), ("switch", "unmarked-purchases"), [
+        "tablet, seed 48, round 1, uninterrupted", "pp_starter_1 raised the gems bought, the purchase mark that retires "
+        "the starter pack, by 0, not the 60 of its terms"]),
+    (short_kills(22), "refuse-spends", ["tablet, seed 22, round 1, uninterrupted",
+                                        "the spend on booster spent nothing: 300 gems before and 300 after"]),
+    (["play", "--steps", "3", "--layouts", "tablet"], "keep-the-life", ["play (tablet)", "`play 1 2` won a step that kept a life: "]),
+    (SHORT_KILLS, "credit-again", ["tablet, seed 24, round 1", "credited twice: 1", '"differs": "gems delivered ']),
     (SHORT_KILLS, ("late-kill-ms", 50), ["tablet, seed 24, round 0", "fell by `kill-after-ms 57267` at `play 1` ",
                                          "ms past its moment on the game's clock"]),
     (SHORT_KILLS, ("late-kill-ms", 1500), ["tablet, seed 24, round 0", "fell by `kill-after-ms 57267` at `play 1` ",
