@@ -355,6 +355,25 @@ TEST_F(PhoneSelectorTest, TheOfferIconTakesTheCornerWithItsDiscount) {
     EXPECT_FALSE(noAds->selected());
 }
 
+// The Italian label, "PACCHETTO INIZIALE", wrapped onto a second line over the icon's lower edge: the label keeps to
+// one line inside the icon, in every language.
+TEST(PhoneOfferLabelTest, TheStarterPackLabelKeepsToOneLineInsideTheIcon) {
+    for (const char* language : {"it", "fr", "de", "es", "nl", "pt", "en"}) {
+        SCOPED_TRACE(language);
+        Driver game(phoneOptions(960, language));
+        game.launch();
+        ASSERT_TRUE(game.advanceUntil([] { return bool(shown<SmartSelectorScreen>()); }));
+        const auto icon = make<SmartSideIcon>(3, "icon_promo_generic", 40, Callback<Ref<SideIcon>>{}, Point{});
+        const Rect picture = icon->iconContainer()->childAt(0)->bounds();
+        const Rect label = icon->label()->boundsIn(*icon->iconContainer());
+        EXPECT_LT(label.height, 24) << label.y << " " << label.height;
+        EXPECT_GE(label.x, picture.x);
+        EXPECT_LE(label.right(), picture.right());
+        EXPECT_LE(label.bottom(), picture.bottom());
+        game.quit();
+    }
+}
+
 /// The player is through the first lessons, holds four boosters and has seen an advert: both offers are due.
 void makeBothOffersDue() {
     finishFirstUse();

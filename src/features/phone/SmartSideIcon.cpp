@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* FONT = "tms_bold_big_white";
 constexpr double LABEL_SIZE = 16;
-constexpr Rect LABEL_BOX{16, 116, 146, 46};
+/// One line under the picture, about the middle of the icon's lower band: a longer label shrinks rather than wraps
+/// onto a second line over the icon's edge.
+constexpr Rect LABEL_BOX{16, 127, 146, 24};
 constexpr double PERCENT_SIZE = 30;
 constexpr Rect PERCENT_BOX{0, 0, 85, 40};
 constexpr Point PERCENT_PLACE{2, 23};
@@ -33,12 +35,16 @@ SmartSideIcon::SmartSideIcon(double priority, std::string textureName, int perce
       _labelShown(labelShown),
       _percentValue(percent) {}
 
+void SmartSideIcon::fitStage() {
+    const SettingsContext& settings = settingsContext();
+    _iconContainer->setPosition(settings.WIDTH - _icon->width(), settings.HEIGHT - _icon->height() - BOTTOM_MARGIN);
+}
+
 void SmartSideIcon::construct() {
     SideIcon::construct();
     const Ref<Texture> texture = ResX::instance().getTexture(_textureName);
     _icon = _iconContainer->addChild(make<Image>(texture ? texture : ResX::createEmptyTexture()));
-    const SettingsContext& settings = settingsContext();
-    _iconContainer->setPosition(settings.WIDTH - _icon->width(), settings.HEIGHT - _icon->height() - BOTTOM_MARGIN);
+    fitStage();
     _label = _labelShown ? Text::autoSizeCreate(FONT, LABEL_SIZE, LABEL_BOX, toUpperCase(_("Starter Pack")))
                          : make<Sprite>();
     _percent = _percentValue > 0
