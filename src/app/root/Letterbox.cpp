@@ -1,9 +1,11 @@
 #include "app/root/Letterbox.h"
 
+#include "features/phone/PhoneLayout.h"
 #include "lumo/context/GameContext.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/display/ClassicStage.h"
 #include "platform/display/GpuStage.h"
@@ -54,6 +56,9 @@ void Letterbox::dispose() {
 
 void Letterbox::updateDimensions() {
     const ClassicStage& window = ClassicStage::instance();
+    // The phone's stage is as high as the window's shape allows, whatever it was at the launch.
+    const bool relaid = settingsContext().isSmartLayout &&
+                        PhoneLayout::fitStage(toInt32(window.stageWidth()), toInt32(window.stageHeight()));
     const double ratio = computeScaleRatio(window.stageWidth(), window.stageHeight());
     const Size scaled{std::trunc(referenceSize().width * ratio), std::trunc(referenceSize().height * ratio)};
     const double offset = std::trunc((window.stageWidth() - scaled.width) / 2);
@@ -74,6 +79,9 @@ void Letterbox::updateDimensions() {
     classicRoot->setScrollRect(shared.clipbox);
 
     GpuStage::instance().setViewport({offset, 0, scaled.width, scaled.height});
+    if (relaid) {
+        _root->dispatch(GameContext::RELAYOUT);
+    }
     MainLoop::instance().after(SETTLING_MS, {this, &Letterbox::settle});
 }
 

@@ -18,12 +18,19 @@ int PhoneLayout::stageHeightFor(int windowWidth, int windowHeight) {
     return std::clamp(toInt32(height), SettingsContext::MIN_SMART_HEIGHT, SettingsContext::MAX_SMART_HEIGHT);
 }
 
-void PhoneLayout::switchOn(int windowWidth, int windowHeight) {
+bool PhoneLayout::fitStage(int windowWidth, int windowHeight) {
     SettingsContext& settings = settingsContext();
-    settings.isSmartLayout = true;
-    settings.VARIABLE_SMART_HEIGHT = stageHeightFor(windowWidth, windowHeight);
+    const int height = stageHeightFor(windowWidth, windowHeight);
     settings.WIDTH = SettingsContext::BASE_SMART_WIDTH;
-    settings.HEIGHT = settings.VARIABLE_SMART_HEIGHT;
+    const bool changed = height != settings.HEIGHT || height != settings.VARIABLE_SMART_HEIGHT;
+    settings.VARIABLE_SMART_HEIGHT = height;
+    settings.HEIGHT = height;
+    return changed;
+}
+
+void PhoneLayout::switchOn(int windowWidth, int windowHeight) {
+    settingsContext().isSmartLayout = true;
+    fitStage(windowWidth, windowHeight);
     // The phone's fonts are only in its own common pack.
     ResX::instance().MOBILE_FONT_COMMONS = "font_commons_smart";
     TutorialLayer::phoneDialogClass() = makeSmartDialog;

@@ -10,6 +10,8 @@ public:
     static void switchOn(int windowWidth, int windowHeight);
     /// The stage height that a window of that shape calls for.
     static int stageHeightFor(int windowWidth, int windowHeight);
+    /// Gives the stage the height that a window of that shape calls for; true when it changed.
+    static bool fitStage(int windowWidth, int windowHeight);
 };
 
 }

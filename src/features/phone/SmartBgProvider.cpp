@@ -45,10 +45,20 @@ void SmartBgProvider::refresh() {
         _bg->setTexture(slice);
         return;
     }
-    const double height = settingsContext().VARIABLE_SMART_HEIGHT;
     _bg = make<Image>(slice);
-    const double scale = std::max((STAGE_WIDTH + 2 * MARGIN) / _bg->width(), (height + 2 * MARGIN) / _bg->height());
-    _bg->setScale(scale);
+    fitStage();
+}
+
+void SmartBgProvider::fitStage() {
+    if (!_bg) {
+        return;
+    }
+    const double height = settingsContext().VARIABLE_SMART_HEIGHT;
+    const Size slice = _bg->texture() ? Size{_bg->texture()->width(), _bg->texture()->height()} : Size{};
+    if (slice.width <= 0 || slice.height <= 0) {
+        return;
+    }
+    _bg->setScale(std::max((STAGE_WIDTH + 2 * MARGIN) / slice.width, (height + 2 * MARGIN) / slice.height));
     _centred = {double(toInt32((STAGE_WIDTH - _bg->width()) / 2)), double(toInt32((height - _bg->height()) / 2))};
     _bg->setPosition(_centred);
 }

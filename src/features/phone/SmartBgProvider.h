@@ -24,6 +24,8 @@ public:
     void setMode(int mode);
     /// Moves the slice from its centred place, by at most the margin.
     void tilt(double offsetX, double offsetY);
+    /// Scales and centres the slice to cover the stage at its present height.
+    void fitStage();
 
     void dispose() override;
 

@@ -182,6 +182,18 @@ void SmartGridBooster::setAvailableAmount(int amount) {
     _count->setTouchable(false);
 }
 
+void SmartGridBooster::fitStage() {
+    const Point at = slotPosition(_boosterId, {_useButton->width(), _useButton->height()});
+    const Point by{at.x - _at.x, at.y - _at.y};
+    _at = at;
+    for (const Ref<DisplayObject>& part : std::initializer_list<Ref<DisplayObject>>{
+             _useButton, _buyButton, _disBuyButton, _slot, _counterFrame, _count}) {
+        if (part) {
+            part->setPosition(part->position() + by);
+        }
+    }
+}
+
 void SmartGridBooster::setLocked() {
     discard(_count);
     _useButton->removeFromParent();
@@ -191,6 +203,7 @@ void SmartGridBooster::setLocked() {
 
 void SmartBoostersView::construct() {
     Sprite::construct();
+    _laidOutFor = stageHeight();
     const double top = stageHeight() - BAR_HEIGHT;
     _blurredStrip = addChild(make<Image>(ResX::createEmptyTexture()));
     _bottomBar = addChild(make<Quad>(STAGE_WIDTH, BAR_HEIGHT));
@@ -216,7 +229,8 @@ void SmartBoostersView::initUI() {
         _stars.at(std::size_t(i)) = star;
     }
     addChild(_boosterLayer);
-    _boosterLayer->addChild(make<Quad>(STAGE_WIDTH, height))->setAlpha(OVERLAY_ALPHA);
+    _overlayShade = _boosterLayer->addChild(make<Quad>(STAGE_WIDTH, height));
+    _overlayShade->setAlpha(OVERLAY_ALPHA);
 
     const BoostersInventory& inventory = *_gameModel->boostersInventory();
     for (const Ref<BaseItemInfo>& item :
@@ -239,12 +253,38 @@ void SmartBoostersView::initUI() {
     }
 
     const int r = toInt32(_boostersButton->width() / 1.6);
-    const auto disc = _boosterLayer->addChild(make<Shape>());
-    disc->graphics().beginFill(0, 0.5).drawCircle({double(r), double(r)}, r).endFill();
-    disc->setPosition(_boostersButton->x() - _boostersButton->width() / 8,
-                      _boostersButton->y() - _boostersButton->height() / 3);
+    _buttonDisc = _boosterLayer->addChild(make<Shape>());
+    _buttonDisc->graphics().beginFill(0, 0.5).drawCircle({double(r), double(r)}, r).endFill();
+    _buttonDisc->setPosition(_boostersButton->x() - _boostersButton->width() / 8,
+                             _boostersButton->y() - _boostersButton->height() / 3);
     _boosterLayer->on(TouchEvent::TOUCH, this, [](Event& event) { event.stopPropagation(); });
     addChild(_boostersButton);
+}
+
+void SmartBoostersView::relayout() {
+    const double height = stageHeight();
+    const double down = height - std::exchange(_laidOutFor, height);
+    if (down == 0) {
+        return;
+    }
+    std::vector<Ref<DisplayObject>> onTheBar{_bottomBar, _boostersButton, _buttonDisc, _validate};
+    onTheBar.insert(onTheBar.end(), _stars.begin(), _stars.end());
+    for (const Ref<DisplayObject>& part : onTheBar) {
+        if (part) {
+            part->setY(part->y() + down);
+        }
+    }
+    for (const Ref<SmartGridBooster>& slot : _allBoosters) {
+        slot->fitStage();
+    }
+    for (const Ref<Quad>& cover : {_overlayShade, _lockLayer}) {
+        if (cover) {
+            cover->setHeight(height);
+        }
+    }
+    if (_blurredStrip->texture() != ResX::createEmptyTexture()) {
+        onDisplayScreen();
+    }
 }
 
 void SmartBoostersView::toggle() {

@@ -5,6 +5,7 @@
 #include "lumo/utils/ElementTable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Shape.h"
 #include "ui/widgets/PictoButton.h"
 #include "ui/widgets/SagaButton.h"
 
@@ -60,6 +61,8 @@ public:
 
     void setAvailableAmount(int amount);
     void setLocked();
+    /// Puts the slot, its buttons and its count where the stage's present height places them.
+    void fitStage();
 
     const Ref<BaseItemInfo>& boBooster() const { return _boBooster; }
     const Ref<PictoButton>& useButton() const { return _useButton; }
@@ -97,6 +100,9 @@ public:
     }
 
     void initUI();
+    /// Lays the bar and the overlay out again for the stage's new height: what stands on the bar keeps to the stage's
+    /// bottom, the slots to its middle, and the overlay covers it.
+    void relayout();
     void displayValidateButton();
     void displayBoosterMessage(const std::string& message, bool autoClose = false);
     void hideBoosters() { closeOverlay(); }
@@ -135,6 +141,10 @@ private:
     Ref<Quad> _bottomBar;
     std::array<Ref<SmartGridStar>, 3> _stars;
     Ref<Sprite> _boosterLayer = make<Sprite>();
+    Ref<Quad> _overlayShade;
+    Ref<Shape> _buttonDisc;
+    /// The stage height that the bar was laid out for.
+    double _laidOutFor = 0;
     Ref<PictoButton> _boostersButton;
     std::vector<Ref<SmartGridBooster>> _allBoosters;
     Ref<SmartSagaButton> _validate;

@@ -48,6 +48,7 @@ void SmartGameController::wire(Wiring& wiring) {
     GameController::wire(wiring);
     wiring.inject(_tuning);
     wiring.onViewAdded(&SmartGameController::selectorAdded);
+    wiring.handle(GameContext::RELAYOUT, &SmartGameController::relayout);
     wiring.onViewRemoved<SmartSelectorScreen>({this, [this] { selectorRemoved(); }});
 }
 
@@ -86,6 +87,14 @@ void SmartGameController::selectorRemoved() {
     _selector = nullptr;
     if (_settings) {
         _settings->clear();
+    }
+}
+
+void SmartGameController::relayout() {
+    if (const Ref<SmartGridScreen> grid = _screenController->getScreenOfType<SmartGridScreen>()) {
+        grid->relayout();
+    } else if (const Ref<SmartSelectorScreen> selector = _selector) {
+        selector->relayout();
     }
 }
 

@@ -37,6 +37,8 @@ protected:
 
 private:
     void selectorAdded(const Ref<SmartSelectorScreen>& screen);
+    /// The stage has a new height: the screen on show lays itself out again for it.
+    void relayout();
     void selectorRemoved();
     Ref<BonusProgressCache> phoneProgress() const;
 

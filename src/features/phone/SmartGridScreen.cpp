@@ -6,6 +6,7 @@
 #include "domain/session/BaseSessionModel.h"
 #include "domain/session/MapDataSession.h"
 #include "domain/tutorial/TutorialGate.h"
+#include "features/phone/Discard.h"
 #include "features/phone/SmartBigWording.h"
 #include "features/phone/SmartGameModel.h"
 #include "lumo/context/SettingsContext.h"
@@ -131,6 +132,30 @@ void SmartGridScreen::onPostConstruct() {
     // Fitted to the phone's frame, whatever the grid's size class.
     _shine = make<GpuGridShine>(GpuGridShine::CUSTOM_SIZE, _gridView->gridBg(), SHINE_OFFSET);
     _crack = make<GpuGridCrack>(GpuGridShine::CUSTOM_SIZE, _gridView->gridBg(), SHINE_OFFSET);
+}
+
+void SmartGridScreen::relayout() {
+    if (disposed() || !_gridView) {
+        return;
+    }
+    if (_bgProvider && _bgProvider->bg()) {
+        _bgProvider->fitStage();
+        // The blurred copy, which the frosted bar and the popups show, is of the picture as it now covers the stage.
+        resetBlurredBgTex();
+        refreshBlurredBg(_bgProvider->bg(), _bgProvider->bgName());
+    }
+    placeGridView();
+    _boostersView->relayout();
+    if (_particles) {
+        _particles->fitStage();
+    }
+    Ref<Sprite> previous = _pauseLayer;
+    buildPauseLayer();
+    if (const Ref<Sprite> holder = previous->parent()) {
+        holder->addChildAt(_pauseLayer, holder->childIndex(previous));
+    }
+    _pauseLayer->setVisible(previous->visible());
+    discard(previous);
 }
 
 void SmartGridScreen::placeGridView() {

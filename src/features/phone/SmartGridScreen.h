@@ -103,6 +103,9 @@ public:
     void setGridComplete(bool complete);
     /// The developer's view of the solution, without clues, in place of the grid, which takes no more play.
     void showSolution();
+    /// Lays the screen out again for the stage's new height, as it stands at a launch at that height: the picture
+    /// covers the stage, the grid stands in the room above the bar, the bar at the bottom, the pause texts in the sky.
+    void relayout();
 
     void directTransitionStart(const Callback<>& done) override;
     void directTransitionEnd(const Callback<>& done) override;

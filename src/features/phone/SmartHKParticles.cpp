@@ -25,7 +25,7 @@ void SmartHKParticles::construct() {
     if (!_clip) {
         return;
     }
-    _clip->setScaleY(settingsContext().VARIABLE_SMART_HEIGHT / DESIGN_HEIGHT);
+    fitStage();
     _playback = make<TimedClipController>(
         _clip, make<TimedClipParams>(1, std::string(), false,
                                      TimedClipParams::EndCallback{this, [this](const Ref<Clip>&) { remove(); }}));
@@ -35,6 +35,12 @@ void SmartHKParticles::construct() {
         dot->setScale(DOT_SCALE);
         dot->setTouchable(false);
         _dots.push_back(dot);
+    }
+}
+
+void SmartHKParticles::fitStage() {
+    if (_clip) {
+        _clip->setScaleY(settingsContext().VARIABLE_SMART_HEIGHT / DESIGN_HEIGHT);
     }
 }
 

@@ -14,6 +14,8 @@ public:
     explicit SmartHKParticles(const Ref<Sprite>& gpuParent) : _gpuParent(gpuParent) {}
 
     void play();
+    /// Stretches the sparks' paths over the stage at its present height.
+    void fitStage();
     const std::vector<Ref<Image>>& dots() const { return _dots; }
     bool playing() const { return _following; }
     void dispose() override;

@@ -48,8 +48,7 @@ void SmartPadlockView::build() {
     second->setPosition(second->width() / 2, second->height() / 2);
     _padLock->setPivotX(_padLock->width() / 2);
     _padLock->setPivotY(_padLock->height() / 2);
-    _padLock->setPosition(padlockX, padlockY);
-    _particles->setPosition(padlockX, padlockY);
+    placePadlock();
 
     _animator = make<Timeline>();
     _animator->insert(0, tween(_padLock).to(prop::scale, 0.8).over(0.3).ease(Ease::StrongOut));
@@ -63,6 +62,13 @@ void SmartPadlockView::build() {
     _animator->insert(0.5, tween(_particles).to(prop::scale, 1.3).to(prop::alpha, 0.0).over(0.8).ease(Ease::QuadOut));
     _animator->onComplete({this, &SmartPadlockView::onComplete});
     resetLayout();
+}
+
+void SmartPadlockView::placePadlock() {
+    if (_padLock) {
+        _padLock->setPosition(padlockX, padlockY);
+        _particles->setPosition(padlockX, padlockY);
+    }
 }
 
 void SmartPadlockView::resetLayout() {

@@ -19,6 +19,8 @@ public:
 
     /// Rewinds the opening: the padlock whole, the dots hidden.
     void resetLayout();
+    /// Puts the padlock and its sparks at `padlockX`, `padlockY` once more.
+    void placePadlock();
     void updatePage(const Ref<BonusPageModel>& page, bool unlockable);
     /// Opens the padlock once no popup shows or waits for its turn.
     void trigger();

@@ -1,4 +1,5 @@
 #include "features/phone/SmartSelectorScreen.h"
+#include "features/phone/SmartSideIcon.h"
 
 #include "features/phone/Discard.h"
 #include "features/phone/SmartSelectorLayout.h"
@@ -114,6 +115,7 @@ double SmartSelectorScreen::yoffset() const {
 }
 
 void SmartSelectorScreen::onPostConstruct() {
+    _laidOutFor = stageHeight();
     _blurredBg = addChild(make<Image>(ResX::createEmptyTexture()));
     _screenController->dispatcher()->on(GameEvent::BLUR_RESET, this, &SmartSelectorScreen::onBlurReset);
     const double barsY = stageHeight() - BARS_ABOVE_BOTTOM;
@@ -148,6 +150,45 @@ void SmartSelectorScreen::onPostConstruct() {
     _menuSettingsGroup = make<MenuSettingsGroup>(this);
     _iconBar = make<SmartIconBarController>(Ref<Sprite>(this), Ref<EventDispatcher>(_dispatcher),
                                             Ref<ProgressController>(Ref<SmartProgressController>(_progress)));
+}
+
+void SmartSelectorScreen::relayout() {
+    const double height = stageHeight();
+    const double down = height - std::exchange(_laidOutFor, height);
+    if (disposed() || down == 0) {
+        return;
+    }
+    // The design keeps to the middle of the stage: what was placed from its offset moves by half the change.
+    const double middle = down / 2;
+    for (const Ref<DisplayObject>& part : _buttons->children()) {
+        part->setY(part->y() + middle);
+    }
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(_selectorView), Ref<DisplayObject>(_navFrame)}) {
+        if (part) {
+            part->setY(part->y() + middle);
+        }
+    }
+    buildFrame();
+    _lock->padlockY = toInt32(PADLOCK.y + yoffset());
+    _lock->placePadlock();
+    if (const Ref<BonusPageModel> shown = _title ? currentPage() : nullptr) {
+        setTitle(shown);
+    }
+    for (const Ref<SmartMenuBar>& counter : {hpCounter, starCounter, ppCounter}) {
+        counter->setY(stageHeight() - BARS_ABOVE_BOTTOM);
+    }
+    for (const Ref<DisplayObject>& child : children()) {
+        if (const auto icon = child.as<SmartSideIcon>()) {
+            icon->fitStage();
+        }
+    }
+    if (const Ref<Image>& background = _bgProvider->bg()) {
+        _bgProvider->fitStage();
+        // The frosted band and the popups show the blurred copy of the picture as it now covers the stage.
+        resetBlurredBgTex();
+        refreshBlurredBg(background, _bgProvider->bgName());
+    }
+    buildFrostedBand();
 }
 
 void SmartSelectorScreen::startOffers() {

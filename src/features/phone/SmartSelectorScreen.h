@@ -94,6 +94,9 @@ public:
     /// Lets the corner offer come once the screen is quiet. The owner calls it once popups may follow one another:
     /// a locked sequencer counts as a popup to wait for, and unlocking it empty reports nothing.
     void startOffers();
+    /// Lays the screen out again for the stage's new height, as it stands at a launch at that height: the design in
+    /// the middle, the counters, the frosted band and the corner offer at the bottom, the picture over all of it.
+    void relayout();
 
     void tilt(double offsetX, double offsetY);
 
@@ -153,6 +156,8 @@ private:
     void onGameHide();
     void onGameShow();
     void buildFrostedBand();
+    /// The stage height that the screen was laid out for.
+    double _laidOutFor = 0;
     void changeBackground(int page, const Ref<ShapeTransition>& covering, const Ref<ShapeTransition>& uncovering);
     void uncoverAfter(const Ref<ShapeTransition>& covering, const Ref<ShapeTransition>& uncovering);
     /// Plays the wipe that brings the new page in; the page has come once it is over.

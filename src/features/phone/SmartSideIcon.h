@@ -18,6 +18,8 @@ public:
 
     bool selected() const override { return _selected; }
     void playIntoAnim() override;
+    /// Keeps the icon in the stage's bottom corner at its present height.
+    void fitStage();
     void playInternalAnim() override {}
     void playOutroAnim() override;
 

@@ -60,7 +60,8 @@ void MobileSettingsView::refresh(const Ref<Object>& currentScreen) {
     const Ref<MobileDockContent> page = defaultDock->top();
     removeChildren();
 
-    _shape = PanelShape::current(currentScreen.is<IPausableGrid>());
+    _overAGrid = currentScreen.is<IPausableGrid>();
+    _shape = PanelShape::current(_overAGrid);
     _bg = addChild(_bg ? _bg : make<Composition>());
     _bg->refresh(_shape);
     place(placeFor(_expended));
@@ -113,6 +114,7 @@ void MobileSettingsView::createRoot() {
     // The screens take the window's new scale at once, and the panel with them: waiting for the window to settle
     // left the closed panel in the middle of the screen meanwhile, its page in reach of a tap.
     GpuStage::instance().on(DisplayEvent::RESIZE, this, &MobileSettingsView::onRedim);
+    gpuRoot()->on(GameContext::RELAYOUT, this, &MobileSettingsView::reshape);
     TamselViewsStateHelper::sidePanelRoot() = _root;
 
     _dimLayer = _root->addChild(make<Quad>(settingsContext().WIDTH, settingsContext().HEIGHT, 0x000000));
@@ -126,6 +128,24 @@ void MobileSettingsView::onRedim() {
     // Beneath the tutorial's shade the panel's place on screen was reckoned with the root's old scale.
     if (const Ref<DisplayObject> over = _over; over && parent() && parent() == over->parent()) {
         placeBeneath(*over);
+    }
+}
+
+void MobileSettingsView::reshape() {
+    finishSlide();
+    _shape = PanelShape::current(_overAGrid);
+    _bg->refresh(_shape);
+    _dimLayer->setWidth(settingsContext().WIDTH);
+    _dimLayer->setHeight(settingsContext().HEIGHT);
+    for (const Ref<PictoButton>& button : {_hideButton, _showButton}) {
+        if (button) {
+            button->setPosition(_shape.sideButtonAt({button->width(), button->height()}));
+        }
+    }
+    if (const Ref<DisplayObject> over = _over; over && parent() && parent() == over->parent()) {
+        placeBeneath(*over);
+    } else {
+        place(placeFor(_expended));
     }
 }
 

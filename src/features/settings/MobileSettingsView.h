@@ -65,6 +65,8 @@ private:
     void returnToRoot();
     void placeBeneath(const DisplayObject& overlap);
     void onRedim();
+    /// The phone's stage has a new height: the panel takes the shape that it has at that height, where it stands.
+    void reshape();
     Ref<PictoButton> addSideButton(const char* id, const Callback<>& action);
     void showSideButtons(bool allowed = true);
     void enableSideButtons(bool enabled);
@@ -82,6 +84,7 @@ private:
 
     bool _expended = false;
     PanelShape _shape = PanelShape::current(false);
+    bool _overAGrid = false;
     /// How many screens show the panel.
     int _dCount = 0;
     Ref<Sprite> _root;

@@ -59,6 +59,9 @@ public:
     virtual bool showsMessage() const { return true; }
     /// Cuts the current step's holes again, once its shade is up, when their targets have moved.
     virtual void refreshMask() = 0;
+    /// The stage has taken a new height and what stands on it has moved: the dialog, the shade and the skip label
+    /// are placed again for the current step.
+    virtual void fitStage() = 0;
     /// Requires a current shade; a point of the reference frame.
     virtual bool hitTestShade(Point point, bool shapeFlag) const = 0;
     virtual bool skipped() const = 0;

@@ -11,6 +11,7 @@
 #include "features/tutorial/TutorialScript.h"
 #include "features/tutorial/TutorialStep.h"
 #include "features/tutorial/condition/TutorialCondition.h"
+#include "lumo/context/GameContext.h"
 #include "lumo/context/MainContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/context/events/TutorialEvents.h"
@@ -76,6 +77,8 @@ void TutorialController::wire(Wiring& wiring) {
     wiring.injectIfPresent(_fullScreenController);
     wiring.injectDispatcher(_dispatcher);
     wireTriggers(wiring);
+    // After the screens, which move first.
+    wiring.handle(GameContext::RELAYOUT, &TutorialController::relayout, {.priority = -1});
     wiring.postConstruct(&TutorialController::postConstruct);
 }
 
@@ -237,6 +240,20 @@ void TutorialController::startCurrentStep(bool /*fromCondition*/, bool instant) 
     if (_tutoLayer) {
         _tutoLayer->refresh(instant);
     }
+}
+
+void TutorialController::relayout() {
+    const Ref<TutorialStep> step = currentStep();
+    if (!active() || !step || !_tutoLayer) {
+        return;
+    }
+    _tutoLayer->removeCursors();
+    // A condition may be started again, as a stored script does; it places its cursors from what it points at.
+    if (const Ref<TutorialCondition>& condition = step->condition()) {
+        condition->dispose();
+        condition->start(*this);
+    }
+    _tutoLayer->fitStage();
 }
 
 void TutorialController::nextStep(bool /*fromCondition*/, bool skipNonInteractive, int increment, bool instant) {

@@ -99,6 +99,9 @@ public:
     void insertSingleStepScript(const Ref<TutorialScript>& script, int layout, bool after = false);
     /// Asks the current step's condition to check itself.
     void update();
+    /// The stage has taken a new height: the current step's cursors and overlay are placed again, as they are when it
+    /// starts, on what has moved.
+    void relayout();
     void pause();
     void resume();
 

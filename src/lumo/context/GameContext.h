@@ -14,6 +14,9 @@ class ExtendedLoader;
 struct GameContext {
     /// Sent on the root once a resize has been applied.
     static constexpr EventType<> REDIM{"redim"};
+    /// Sent on the root, at once, when a resize has given the phone's stage a new height: what was laid out for the
+    /// old height lays itself out again, as a launch at the new one would.
+    static constexpr EventType<> RELAYOUT{"relayout"};
 
     static GameContext& instance() { return Runtime::get<GameContext>(); }
 

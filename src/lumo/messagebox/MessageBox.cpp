@@ -1,5 +1,6 @@
 #include "lumo/messagebox/MessageBox.h"
 
+#include "lumo/context/GameContext.h"
 #include "lumo/context/TamselConfig.h"
 #include "lumo/errors/Error.h"
 #include "lumo/messagebox/MessageBoxManager.h"
@@ -59,6 +60,9 @@ void MessageBox::setUp() {
     onCreateOpaqueBg();
     inhibateStageMouseHandling();
     ClassicStage::instance().on(DisplayEvent::RESIZE, this, &MessageBox::onRezise);
+    if (const Ref<EventDispatcher> root = GameContext::instance().root) {
+        root->on(GameContext::RELAYOUT, this, &MessageBox::fitStage);
+    }
     resize();
     announce(MessageBoxEvent::EVENT_MSGBOX_DISPLAYING);
     onDisplaying();
@@ -136,6 +140,9 @@ void MessageBox::activateStageMouseHandling() {
 
 void MessageBox::stopFollowingStage() {
     ClassicStage::instance().off(DisplayEvent::RESIZE, this, &MessageBox::onRezise);
+    if (const Ref<EventDispatcher> root = GameContext::instance().root) {
+        root->off(GameContext::RELAYOUT, this, &MessageBox::fitStage);
+    }
     activateStageMouseHandling();
 }
 

@@ -52,6 +52,8 @@ protected:
     virtual void onRezise() { resize(); }
     /// Fits the backdrop to the stage.
     virtual void resize();
+    /// The phone's stage has taken a new height; a popup laid out for the old one lays itself out for it.
+    virtual void fitStage() {}
     /// Receives the events that the shield stops at the backdrop.
     virtual Listener eventShieldCallback() { return {}; }
 

@@ -144,20 +144,43 @@ void ClassicTamselMessageBox::updateDescription(const Ref<TextField>& field, con
 
 void ClassicTamselMessageBox::onBuildMb() {
     _mbBuildComplete = true;
+    // The title is centred as it will look, not as it was designed; it grows once.
+    MobileContentFormater::formatTitle(_mbTitle);
+    layOut();
+    ClassicBaseTamselMessageBox::onBuildMb();
+}
+
+void ClassicTamselMessageBox::fitStage() {
+    if (!_mbBuildComplete || disposed()) {
+        return;
+    }
+    // The backdrop does not count when the popup measures itself, and it covers the stage from its corner.
+    const bool backdrop = _opaqueBg && _opaqueBg->parent() == this;
+    if (backdrop) {
+        removeChild(_opaqueBg);
+    }
+    layOut();
+    if (_opaqueBg) {
+        _opaqueBg->setSize(initialWidth(), initialHeight());
+    }
+    if (backdrop) {
+        _opaqueBg->setPosition(-position());
+        addChildAt(_opaqueBg, 0);
+    }
+}
+
+void ClassicTamselMessageBox::layOut() {
     applyLayout();
     resizeFrameToContent();
     // Content wider than the widest frame reaches left of the popup's origin: the frame it is centred in is centred.
     const double x = _widerThanFrame ? (initialWidth() - _frameContainer->width()) / 2 - _frameContainer->x()
                                      : (initialWidth() - width()) / 2;
     setPosition(toInt32(x), toInt32((initialHeight() - height()) / 2));
-    ClassicBaseTamselMessageBox::onBuildMb();
 }
 
 void ClassicTamselMessageBox::applyLayout() {
     _mbContent->removeChildren();
     _mbContent->addChild(_frameContainer);
-    // The title is centred as it will look, not as it was designed.
-    MobileContentFormater::formatTitle(_mbTitle);
     layOutButtons();
     stackElements();
     centerElements();

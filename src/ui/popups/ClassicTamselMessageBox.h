@@ -36,6 +36,8 @@ protected:
     void construct() override;
     /// Lays out `_topToBottomElements` and `_buttonsGroup`, which a subclass has filled.
     void onBuildMb() override;
+    /// Lays the same elements out again, as they stand on a stage of the new height.
+    void fitStage() override;
 
     /// The symbol with the frame's parts and the text fields.
     virtual std::string_view SkinClass() const { return "FullFrameSkin"; }
@@ -97,6 +99,8 @@ private:
     void onCloseButton();
     bool endsWithButtons() const;
     void applyLayout();
+    /// The layout, the frame around it, and the popup's place in the middle of the stage.
+    void layOut();
     void layOutButtons();
     void stackElements();
     void centerElements();

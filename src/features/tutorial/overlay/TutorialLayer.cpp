@@ -343,6 +343,19 @@ void TutorialLayer::makeDialog(int layoutId) {
     _dial = dialog;
 }
 
+void TutorialLayer::fitStage() {
+    // The dialog measured the grid and the stage when it was made: it is made again for the same layout, at once.
+    if (const Ref<DialogItem> shown = _dial; shown && _layoutId > 0) {
+        _dial = nullptr;
+        shown->dispose();
+        makeDialog(_layoutId);
+        setMessage();
+    } else {
+        placeSkipLabel();
+    }
+    refreshMask();
+}
+
 void TutorialLayer::closeDialog(int newLayoutId) {
     if (!_dial) {
         warning(fmt::format("switching layout from:{} to :{} already done (script:{} step:{})", _layoutId, newLayoutId,

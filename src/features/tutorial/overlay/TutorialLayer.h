@@ -51,6 +51,7 @@ public:
     bool maskVisible() const override;
     bool showsMessage() const override;
     void refreshMask() override;
+    void fitStage() override;
     bool hitTestShade(Point point, bool shapeFlag) const override;
     bool skipped() const override;
     Primitives& commonMaskBounds() override { return _commonMaskBounds; }
