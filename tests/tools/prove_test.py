@@ -73,6 +73,9 @@ CASES = [
                                      "disk: user.pp told "]),
     (SHORT_KILLS, "hide-order", ["tablet, seed 24, round 1, uninterrupted", "store sandboxStore: the driver's answer contradicts "
                                  "the disk: sold told [], on disk ["]),
+    (short_kills(48, "--kills", "9"), ("switch", "unmarked-purchases"), [
+        "tablet, seed 48, round 8", "sold twice, though a player buys it once: 1",
+        "the starter pack or its gems sold again: ['pp_starter_1', 'pp_starter_gems_25']"]),
     (short_kills(48), ("switch", "unmarked-purchases"), [
         "tablet, seed 48, round 1, uninterrupted", "pp_starter_1 raised the gems bought, the purchase mark that retires "
         "the starter pack, by 0, not the 60 of its terms"]),
@@ -112,6 +115,12 @@ def case_wrapper(folder, index, mode, real):
     launches = folder / f"case-{index}"
     launches.mkdir()
     return wrapper(folder, mode, real, launches, name=f"{mode}-{index}")
+
+
+def kills_of(arguments):
+    """The kills that a proof's arguments ask for, the last of them counting."""
+    counts = [int(arguments[index + 1]) for index, word in enumerate(arguments) if word == "--kills"]
+    return counts[-1] if counts else 0
 
 
 def chain(output):
@@ -154,8 +163,11 @@ def main():
     real = pathlib.Path(sys.argv[1]).resolve()
     failures = []
     with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
-        runs = [pool.submit(prove, arguments, case_wrapper(pathlib.Path(folder), index, mode, real))
-                for index, (arguments, mode, _) in enumerate(CASES)]
+        # The longest proofs start first.
+        order = sorted(range(len(CASES)), key=lambda index: -kills_of(CASES[index][0]))
+        started = {index: pool.submit(prove, CASES[index][0], case_wrapper(pathlib.Path(folder), index, CASES[index][1],
+                                                                           real)) for index in order}
+        runs = [started[index] for index in range(len(CASES))]
         twice = [pool.submit(prove, SHORT_KILLS, real) for _ in range(2)]
         short_play = pool.submit(prove, ["play", "--steps", "1"], real)
         stopped = pool.submit(stopped_leaves_none_running, pathlib.Path(folder), real)
