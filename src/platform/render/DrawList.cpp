@@ -83,14 +83,20 @@ std::vector<QuadTrace> DrawList::traces() const {
     return traces;
 }
 
-QuadTrace DrawList::summary() const {
-    Fingerprint print;
+PixelRect DrawList::area() const {
     PixelRect area;
+    forEachTrace([&](const QuadTrace& trace) { area = area.united(trace.area); });
+    return area;
+}
+
+std::uint64_t DrawList::fingerprintWithin(const PixelRect& area) const {
+    Fingerprint print;
     forEachTrace([&](const QuadTrace& trace) {
-        print.add(trace.fingerprint);
-        area = area.united(trace.area);
+        if (!trace.area.intersection(area).isEmpty()) {
+            print.add(trace.fingerprint);
+        }
     });
-    return {print.value(), area};
+    return print.value();
 }
 
 }

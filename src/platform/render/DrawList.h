@@ -66,8 +66,10 @@ public:
 
     /// One trace for each quad, in order.
     std::vector<QuadTrace> traces() const;
-    /// The area of the whole drawing, with its fingerprint.
-    QuadTrace summary() const;
+    /// The area of the whole drawing.
+    PixelRect area() const;
+    /// A fingerprint of the quads that reach into the area, in order: only they can change what it shows.
+    std::uint64_t fingerprintWithin(const PixelRect& area) const;
 
 private:
     template <class Visit>

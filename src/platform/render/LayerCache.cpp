@@ -69,22 +69,26 @@ void LayerCache::record(const Layer& layer, const View& view) {
             painter.beginMask();
         }
         drawing(painter);
-        return list.summary();
+        return list.area();
     };
 
+    // What lies outside the content or outside its mask shows nothing, however it moves.
     Recipe recipe;
-    QuadTrace trace = recordInto(recipe.content, layer.content, view.masking);
+    PixelRect shown = recordInto(recipe.content, layer.content, view.masking);
     if (layer.mask) {
-        const QuadTrace mask = recordInto(recipe.mask.emplace(), layer.mask, true);
-        trace = {Fingerprint().add(trace.fingerprint).add(mask.fingerprint).value(),
-                 trace.area.intersection(mask.area)};
+        shown = shown.intersection(recordInto(recipe.mask.emplace(), layer.mask, true));
     }
-    recipe.area = worthDrawing(grownBy(trace.area, view.effects), view.visible);
-    if (_surface && trace.fingerprint == _fingerprint && recipe.area == _area && view.effects == _view.effects) {
+    Fingerprint print;
+    print.add(recipe.content.fingerprintWithin(shown));
+    if (recipe.mask) {
+        print.add(recipe.mask->fingerprintWithin(shown));
+    }
+    recipe.area = worthDrawing(grownBy(shown, view.effects), view.visible);
+    if (_surface && print.value() == _fingerprint && recipe.area == _area && view.effects == _view.effects) {
         return;
     }
 
-    _fingerprint = trace.fingerprint;
+    _fingerprint = print.value();
     _area = recipe.area;
     recipe.effects = view.effects;
     _surface = _area.isEmpty() ? nullptr : Surface::of(std::move(recipe));

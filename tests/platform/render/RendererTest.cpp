@@ -101,6 +101,25 @@ TEST_F(RendererTest, AFilteredSubtreeIsDrawnAgainOnlyWhenItOrItsFilterChanges) {
     }
 }
 
+TEST_F(RendererTest, AMaskedSubtreeIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    const auto group = place<Sprite>(scene(), {10, 10});
+    const auto inside = place<Quad>(*group, {0, 0}, 20, 20, 0xFF0000);
+    const auto outside = place<Quad>(*group, {50, 0}, 10, 10, 0x00FF00);
+    const auto clipped = place<Quad>(*group, {0, 30}, 10, 10, 0x0000FF);
+    group->setClipRect(Rect{0, 0, 70, 25});
+    group->setMask(place<Quad>(scene(), {10, 10}, 30, 30));
+    EXPECT_EQ(drawFrame().layersDrawn, 1);
+
+    outside->moveBy(3, 1);
+    clipped->moveBy(1, 2);
+    EXPECT_EQ(drawFrame().layersDrawn, 0);
+    inside->moveBy(1, 0);
+    EXPECT_EQ(drawFrame().layersDrawn, 1);
+    const Screenshot shot;
+    EXPECT_EQ(shot.at(10, 15), 0);
+    EXPECT_EQ(shot.at(11, 15), 0xFF0000);
+}
+
 TEST_F(RendererTest, AFlattenedSubtreeKeepsItsLookUntilItIsUnflattened) {
     const auto screen = place<Sprite>(scene(), {0, 0});
     const auto quad = place<Quad>(*screen, {0, 0}, 10, 10, 0xFF0000);
