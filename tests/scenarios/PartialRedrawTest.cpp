@@ -1,3 +1,5 @@
+#include "drive/Look.h"
+#include "drive/Player.h"
 #include "drive/Tour.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/ClassicStage.h"
@@ -71,17 +73,20 @@ private:
             if (++_frame % every != 0) {
                 return;
             }
+            // The whole frame is drawn by a renderer of its own, so that the partial drawing goes on undisturbed, on
+            // what it keeps from frame to frame.
             const Pixels partial = renderer.readFrame();
-            renderer.invalidate();
-            renderer.drawFrame(frame, width, height);
+            _whole.invalidate();
+            _whole.drawFrame(frame, width, height);
             ++_compared;
-            if (const Pixels whole = renderer.readFrame(); !(partial == whole)) {
+            if (const Pixels whole = _whole.readFrame(); !(partial == whole)) {
                 _differences.push_back(fmt::format("frame {} {}: {}", _frame, _where, differenceOf(partial, whole)));
             }
         });
     }
 
     Driver& _game;
+    Renderer _whole;
     std::string _where = "at the launch";
     int _frame = 0;
     int _compared = 0;
@@ -110,6 +115,29 @@ TEST_P(PartialRedrawTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_THAT(tour.errors, IsEmpty());
     EXPECT_GT(tour.sights.size(), 10);
     EXPECT_GT(drawing.compared(), 2000);
+    EXPECT_THAT(drawing.differences(), IsEmpty());
+}
+
+/// The lesson of the health kit, which every new player meets at the seventh step: the heart, whose fill is a masked
+/// picture and whose glow pulses, in a spotlight, with an arrow bouncing beside it and a hand over the kit.
+TEST(PartialRedrawAtLessonTest, TheHealthKitsLessonDrawnOnlyWhereItChangesIsItsFrameDrawnWhole) {
+    Driver game;
+    game.launch();
+    Player player(game);
+    player.play(6);
+    player.reach(Player::Place::Map);
+    const std::optional<Look::Element> next = Look::take().button("star_cur");
+    ASSERT_TRUE(next);
+    game.tap(next->bounds.center());
+    ASSERT_TRUE(game.advanceUntil([] {
+        const Look look = Look::take();
+        return !look.hands.empty() && std::ranges::any_of(look.texts, [](const Look::Element& text) {
+            return text.text.find("health kit") != std::string::npos;
+        });
+    }));
+    PartialDrawing drawing(game);
+    drawing.atSight("the health kit's lesson");
+    EXPECT_EQ(drawing.compared(), FRAMES_AT_A_SIGHT);
     EXPECT_THAT(drawing.differences(), IsEmpty());
 }
 

@@ -10,6 +10,12 @@ namespace {
 /// The oldest back buffer that is brought up to date rather than copied whole.
 constexpr std::size_t OLDEST_KEPT = 4;
 
+/// How many quads at the start of a drawing are those of the one before.
+std::size_t unchangedAtStart(std::span<const QuadTrace> before, std::span<const QuadTrace> after) {
+    const auto differ = std::ranges::mismatch(before, after, {}, &QuadTrace::fingerprint, &QuadTrace::fingerprint);
+    return std::size_t(differ.in2 - after.begin());
+}
+
 }
 
 Renderer& Renderer::instance() {
@@ -33,9 +39,10 @@ void Renderer::drawFrame(const DrawList& list, int width, int height) {
     if (changed.isEmpty()) {
         return;
     }
+    const std::size_t unchanged = follows ? unchangedAtStart(*_shown, traces) : 0;
     // Until the frame is drawn the texture holds no frame known, so that a drawing that fails is done again whole.
     _shown.reset();
-    device().drawFrame(list, frame, changed);
+    device().drawFrame(list, frame, changed, unchanged);
     _frame = frame;
     _shown = std::move(traces);
     _unshown.add(changed);

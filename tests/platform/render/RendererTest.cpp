@@ -120,6 +120,24 @@ TEST_F(RendererTest, AMaskedSubtreeIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(shot.at(11, 15), 0xFF0000);
 }
 
+TEST_F(RendererTest, APictureThatPulsesOverOthersIsDrawnOverWhatLiesBeneathItAsKept) {
+    for (int index = 0; index < 10; ++index) {
+        place<Image>(scene(), {double(index), double(index)}, plainTexture(60, 60, 0xFF102030 + 0x100 * index));
+    }
+    const auto pulse = place<Quad>(scene(), {20, 20}, 50, 50, 0xFFFFFF);
+    drawFrame();
+    std::vector<int> calls;
+    for (int frame = 1; frame <= 5; ++frame) {
+        pulse->setAlpha(frame / 10.0);
+        calls.push_back(drawFrame().drawCalls);
+    }
+    // Twice beneath the same quads, and from then on only the pulse is drawn again.
+    EXPECT_THAT(calls, testing::ElementsAre(11, 11, 1, 1, 1));
+    const Screenshot partial;
+    Display::instance().invalidate();
+    EXPECT_TRUE(partial.pixels() == Screenshot().pixels());
+}
+
 TEST_F(RendererTest, AFlattenedSubtreeKeepsItsLookUntilItIsUnflattened) {
     const auto screen = place<Sprite>(scene(), {0, 0});
     const auto quad = place<Quad>(*screen, {0, 0}, 10, 10, 0xFF0000);

@@ -11,6 +11,9 @@
 namespace quarrow::inline platform {
 namespace {
 
+/// How far around a changed part its backdrop reaches, so that what moves a little stays on it.
+constexpr int BACKDROP_MARGIN = 16;
+
 bool isOpaque(const Pixels& pixels) {
     for (std::size_t alpha = Pixels::BYTES_PER_PIXEL - 1; alpha < pixels.rgba.size();
          alpha += Pixels::BYTES_PER_PIXEL) {
@@ -38,23 +41,67 @@ const char* driverText(GLenum which) {
 
 }
 
-void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed) {
+void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed,
+                         std::size_t unchangedQuads) {
+    _pipeline.resume();
     _pipeline.deleteDroppedTextures();
     realiseAll(list);
     if (_frame.width() != frame.width() || _frame.height() != frame.height()) {
         _frame = _pipeline.createTexture(frame.width(), frame.height());
+        _backdrop = {};
     }
-    _pipeline.aimAt(_frame, frame);
     _pipeline.load(list.quads());
+    const std::size_t below = keepBackdrop(list, frame, changed, unchangedQuads);
+    _pipeline.aimAt(_frame, frame);
     for (const PixelRect& part : changed.rectangles()) {
         _pipeline.clip(part);
-        _pipeline.clear(1);
-        drawLoadedBatches(list, part);
+        if (below > 0) {
+            _pipeline.copyFrom(_backdrop.texture, part);
+        } else {
+            _pipeline.clear(1);
+        }
+        drawLoadedBatches(list, part, below);
     }
     glFlush();
 }
 
+std::size_t GlDevice::keepBackdrop(const DrawList& list, const PixelRect& frame, const Damage& changed,
+                                   std::size_t unchangedQuads) {
+    // A frame that begins as the one before begins, and changes only inside the parts of the backdrop, is drawn on it.
+    const auto within = [&](const PixelRect& part) {
+        return std::ranges::any_of(_backdrop.parts,
+                                   [&](const PixelRect& kept) { return kept.intersection(part) == part; });
+    };
+    const bool holds = _backdrop.quads > 0 && unchangedQuads >= _backdrop.quads;
+    if (holds && std::ranges::all_of(changed.rectangles(), within)) {
+        _unchangedBefore = unchangedQuads;
+        return _backdrop.quads;
+    }
+    // Otherwise it is drawn anew only when the same quads stayed unchanged twice in a row, as under a pulse.
+    const bool pays = unchangedQuads > 0 && unchangedQuads == _unchangedBefore && !changed.isWhole();
+    _unchangedBefore = unchangedQuads;
+    _backdrop.quads = 0;
+    if (!pays) {
+        return 0;
+    }
+    if (_backdrop.texture.width() != frame.width() || _backdrop.texture.height() != frame.height()) {
+        _backdrop.texture = _pipeline.createTexture(frame.width(), frame.height());
+    }
+    _pipeline.aimAt(_backdrop.texture, frame);
+    _backdrop.parts.clear();
+    for (const PixelRect& part : changed.rectangles()) {
+        const PixelRect around = part.grown(BACKDROP_MARGIN, BACKDROP_MARGIN).intersection(frame);
+        _pipeline.clip(around);
+        _pipeline.clear(1);
+        drawLoadedBatches(list, around, 0, unchangedQuads);
+        _backdrop.parts.push_back(around);
+    }
+    _backdrop.quads = unchangedQuads;
+    return unchangedQuads;
+}
+
 Surface::SharedPixels GlDevice::readBack(Surface& surface) {
+    _pipeline.resume();
     _pipeline.deleteDroppedTextures();
     realise(surface);
     if (auto kept = surface.load()) {
@@ -130,14 +177,19 @@ void GlDevice::drawBatches(const DrawList& list, const PixelRect& area) {
     drawLoadedBatches(list, area);
 }
 
-void GlDevice::drawLoadedBatches(const DrawList& list, const PixelRect& area) {
+void GlDevice::drawLoadedBatches(const DrawList& list, const PixelRect& area, std::size_t first, std::size_t end) {
     for (const Batch& batch : list.batches()) {
+        const std::size_t from = std::max(batch.firstQuad, first);
+        const std::size_t to = std::min(batch.firstQuad + batch.quadCount, end);
+        if (from >= to) {
+            continue;
+        }
         const BatchState& state = batch.state;
         const bool isMissing = state.surface && !state.surface->_texture;
-        const bool reaches = reachesArea(list.quads().subspan(batch.firstQuad, batch.quadCount), area);
+        const bool reaches = reachesArea(list.quads().subspan(from, to - from), area);
         if (!isMissing && reaches && _pipeline.clip(state.clip ? state.clip->intersection(area) : area)) {
             prepare(batch);
-            _pipeline.draw(batch.firstQuad, batch.quadCount);
+            _pipeline.draw(from, to - from);
         }
     }
 }

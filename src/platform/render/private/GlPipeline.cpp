@@ -38,21 +38,31 @@ PixelRect wholeOf(const GlTexture& texture) {
 
 GlPipeline::GlPipeline(RenderStatistics& statistics)
     : _statistics(statistics), _samplers{createSampler(GL_NEAREST), createSampler(GL_LINEAR)} {
-    std::array<GLuint, 2> buffers{};
-    glGenBuffers(buffers.size(), buffers.data());
+    glGenBuffers(_buffers.size(), _buffers.data());
+    glGenVertexArrays(1, &_vertexArray);
     checkAllocation();
-    if (std::ranges::find(buffers, 0U) != buffers.end()) {
+    if (std::ranges::find(_buffers, 0U) != _buffers.end() || _vertexArray == 0) {
         throw std::bad_alloc();
     }
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
     glGenFramebuffers(1, &_framebuffer);
+    glGenFramebuffers(1, &_source);
+    resume();
+}
+
+void GlPipeline::resume() {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
+    _programs.forgetCurrent();
+    _aimedShader.reset();
 }
 
 GlTexture GlPipeline::createTexture(int width, int height, const std::uint8_t* rgba) {
@@ -188,6 +198,15 @@ void GlPipeline::cover() {
     const QuadVertices quad{corner(false, false), corner(true, false), corner(false, true), corner(true, true)};
     load({&quad, 1});
     draw(0, 1);
+}
+
+void GlPipeline::copyFrom(const GlTexture& source, const PixelRect& part) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.name(), 0);
+    const PixelRect box = part.moved(-_area.left, -_area.top);
+    glBlitFramebuffer(box.left, box.top, box.right, box.bottom, box.left, box.top, box.right, box.bottom,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
 }
 
 void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts) {

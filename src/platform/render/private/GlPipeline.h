@@ -17,6 +17,9 @@ class GlPipeline {
 public:
     explicit GlPipeline(RenderStatistics& statistics);
 
+    /// Draws with this pipeline's buffers and programs again, whatever another in the same context has bound since.
+    void resume();
+
     /// Without pixels the content is undefined.
     GlTexture createTexture(int width, int height, const std::uint8_t* rgba = nullptr);
     void deleteDroppedTextures();
@@ -39,6 +42,8 @@ public:
     /// Draws one quad over the whole target.
     void cover();
 
+    /// Copies a part of the area from a texture of the target's size to the same place in the target, within the clip.
+    void copyFrom(const GlTexture& source, const PixelRect& part);
     /// Copies these parts of the texture to the same places in the window's back buffer.
     void copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts);
 
@@ -52,7 +57,12 @@ private:
     RenderStatistics& _statistics;
     GlPrograms _programs;
     std::shared_ptr<GlTexture::Bin> _bin = std::make_shared<GlTexture::Bin>();
+    /// The vertices and their indices, and how the programs read them.
+    std::array<unsigned, 2> _buffers{};
+    unsigned _vertexArray = 0;
     unsigned _framebuffer = 0;
+    /// For reading from a texture while drawing into another.
+    unsigned _source = 0;
     /// In the order of `Smoothing`.
     std::array<unsigned, 2> _samplers{};
     std::size_t _indexedQuads = 0;

@@ -12,6 +12,8 @@ class GlPrograms {
 public:
     /// Makes the program current.
     void use(Shader shader);
+    /// Takes no program for the current one, as after another has been used in the context.
+    void forgetCurrent() { _current = 0; }
     /// Where the current program keeps a uniform.
     int uniform(const char* name) const;
 
