@@ -51,7 +51,13 @@ FrameCosts measureFrames(int count, const std::function<void()>& runFrame) {
     return costs;
 }
 
-double drawnPercent(int count, const std::function<void()>& runFrame) {
+void Drawn::keepMost(const Drawn& other) {
+    windowPercent = std::max(windowPercent, other.windowPercent);
+    layersASecond = std::max(layersASecond, other.layersASecond);
+    layerPercent = std::max(layerPercent, other.layerPercent);
+}
+
+Drawn drawnOver(int count, const std::function<void()>& runFrame) {
     constexpr double PERCENT = 100;
     Display& display = Display::instance();
     // From the frame as it stands, which the measure before may have drawn or not.
@@ -59,12 +65,19 @@ double drawnPercent(int count, const std::function<void()>& runFrame) {
     const ClassicStage& window = ClassicStage::instance();
     const double pixels = window.stageWidth() * window.stageHeight();
     double drawn = 0;
+    double layers = 0;
+    double layerPixels = 0;
     for (int frame = 0; frame < count; ++frame) {
         runFrame();
         display.drawFrame();
-        drawn += double(display.statistics().pixelsRedrawn);
+        const RenderStatistics& statistics = display.statistics();
+        drawn += double(statistics.pixelsRedrawn);
+        layers += statistics.layersDrawn;
+        layerPixels += double(statistics.layerPixelsDrawn);
     }
-    return PERCENT * drawn / (pixels * count);
+    return {.windowPercent = PERCENT * drawn / (pixels * count),
+            .layersASecond = layers * MainLoop::FRAME_RATE / count,
+            .layerPercent = PERCENT * layerPixels / (pixels * count)};
 }
 
 double percentile(std::vector<double> values, double share) {

@@ -32,9 +32,21 @@ struct FrameCosts {
 /// Runs that many frames as the window does, `runFrame` being the script's part of each.
 FrameCosts measureFrames(int count, const std::function<void()>& runFrame);
 
-/// Runs that many frames as the window does, drawing only what changed, and tells the share of the window's pixels
-/// that the renderer drew, in percent of a whole redraw of each frame: that of a second at 60 Hz for 60 frames.
-double drawnPercent(int count, const std::function<void()>& runFrame);
+/// What the renderer drew over some frames, each drawn only where it changed, in the measure of a second at 60 Hz.
+struct Drawn {
+    /// The share of the window's pixels, in percent of a whole redraw of each frame.
+    double windowPercent = 0;
+    /// The layers drawn apart (masked, filtered or cached pictures) a second, and their pixels in percent of the
+    /// window's, as the share above.
+    double layersASecond = 0;
+    double layerPercent = 0;
+
+    /// The most of each.
+    void keepMost(const Drawn& other);
+};
+
+/// Runs that many frames as the window does, drawing only what changed, and tells what the renderer drew.
+Drawn drawnOver(int count, const std::function<void()>& runFrame);
 
 /// The value below which that share of the values lies, 0.5 for the median.
 double percentile(std::vector<double> values, double share);

@@ -26,7 +26,7 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
     std::map<std::string, double> scriptP99;
     std::map<std::string, double> scriptCpuP99;
     std::map<std::string, double> perFloor;
-    std::map<std::string, double> drawn;
+    std::map<std::string, bench::Drawn> drawn;
     for (auto _ : state) {
         for (const bench::Route& route : bench::navigationRoutes()) {
             route.take();
@@ -37,9 +37,9 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
                 bench::measureFrames(FRAMES_MEASURED, [&] { game.advance(MainLoop::FRAME_MS); });
             const double frameMs = bench::percentile(costs.wholeMs, 0.5);
             const double floorMs = bench::measureProbe("layers").figure;
-            const double drawnPercent = bench::drawnPercent(FRAMES_COUNTED, [&] { game.advance(MainLoop::FRAME_MS); });
+            const bench::Drawn seen = bench::drawnOver(FRAMES_COUNTED, [&] { game.advance(MainLoop::FRAME_MS); });
             const std::string& screen = route.arrival;
-            drawn[screen] = std::max(drawn[screen], drawnPercent);
+            drawn[screen].keepMost(seen);
             scriptP99[screen] = std::max(scriptP99[screen], bench::percentile(costs.scriptMs, 0.99));
             scriptCpuP99[screen] = std::max(scriptCpuP99[screen], bench::percentile(costs.scriptCpuMs, 0.99));
             if (frameMs / floorMs > perFloor[screen]) {
@@ -54,7 +54,9 @@ void BM_FrameOnEachScreen(benchmark::State& state) {
     for (const auto& [screen, ms] : scriptCpuP99) {
         state.counters[screen + "_script_p99_ms"] = scriptP99[screen];
         state.counters[screen + "_script_cpu_p99_ms"] = ms;
-        state.counters[screen + "_drawn_percent"] = drawn[screen];
+        state.counters[screen + "_drawn_percent"] = drawn[screen].windowPercent;
+        state.counters[screen + "_layers_a_second"] = drawn[screen].layersASecond;
+        state.counters[screen + "_layer_percent"] = drawn[screen].layerPercent;
         worstScript = std::max(worstScript, ms);
         worstFrame = std::max(worstFrame, perFloor[screen]);
     }

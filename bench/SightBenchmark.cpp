@@ -34,9 +34,8 @@ struct SightCost {
     /// The median whole frame, and the floor's, measured right beside it, at the sight's worst visit.
     double frameMs = 0;
     double floorMs = 0;
-    /// The most of the window's pixels that the renderer drew in a second of the sight, in percent of a whole redraw
-    /// at 60 Hz.
-    double drawnPercent = 0;
+    /// The most that the renderer drew in a second of the sight.
+    bench::Drawn drawn;
 
     double perFloor() const { return floorMs > 0 ? frameMs / floorMs : 0; }
 };
@@ -71,7 +70,7 @@ public:
         _game.timeEachFrame({});
         const auto nextFrame = [this] { _game.advance(MainLoop::FRAME_MS); };
         const bench::FrameCosts costs = bench::measureFrames(FRAMES_A_SIGHT, nextFrame);
-        const double drawnPercent = bench::drawnPercent(FRAMES_COUNTED, nextFrame);
+        const bench::Drawn drawn = bench::drawnOver(FRAMES_COUNTED, nextFrame);
         watchFrames();
         _lastSight = sight;
         const SightCost visit{.scriptP99Ms = bench::percentile(costs.scriptMs, 0.99),
@@ -81,7 +80,7 @@ public:
         SightCost& cost = _sights[sight];
         cost.scriptP99Ms = std::max(cost.scriptP99Ms, visit.scriptP99Ms);
         cost.scriptCpuP99Ms = std::max(cost.scriptCpuP99Ms, visit.scriptCpuP99Ms);
-        cost.drawnPercent = std::max(cost.drawnPercent, drawnPercent);
+        cost.drawn.keepMost(drawn);
         if (visit.perFloor() > cost.perFloor()) {
             cost.frameMs = visit.frameMs;
             cost.floorMs = visit.floorMs;
@@ -95,12 +94,14 @@ public:
         for (const auto& [sight, cost] : _sights) {
             std::fprintf(stderr,
                          "%s %-70s script p99 %6.3f ms, processor %6.3f ms; frame %6.2f ms, floor %6.2f ms; "
-                         "drawn %5.1f %%\n",
+                         "drawn %5.1f %%, layers %5.1f a second, %5.1f %%\n",
                          layout.c_str(), sight.c_str(), cost.scriptP99Ms, cost.scriptCpuP99Ms, cost.frameMs,
-                         cost.floorMs, cost.drawnPercent);
+                         cost.floorMs, cost.drawn.windowPercent, cost.drawn.layersASecond, cost.drawn.layerPercent);
             // A screen met by the game's own road, with nothing over it.
             if (sight.ends_with("Screen") && sight.find(' ') == std::string::npos) {
-                state.counters[sight + "_drawn_percent"] = cost.drawnPercent;
+                state.counters[sight + "_drawn_percent"] = cost.drawn.windowPercent;
+                state.counters[sight + "_layers_a_second"] = cost.drawn.layersASecond;
+                state.counters[sight + "_layer_percent"] = cost.drawn.layerPercent;
             }
             if (cost.scriptCpuP99Ms > worstScript.second.scriptCpuP99Ms) {
                 worstScript = {sight, cost};

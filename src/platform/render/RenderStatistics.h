@@ -11,6 +11,8 @@ struct RenderStatistics {
     int drawCalls = 0;
     /// Filtered, masked or cached subtrees and bitmaps that had to be drawn anew.
     int layersDrawn = 0;
+    /// The pixels of those pictures.
+    std::int64_t layerPixelsDrawn = 0;
     int uploads = 0;
     std::int64_t pixelsRedrawn = 0;
 };

@@ -148,6 +148,7 @@ void GlDevice::realiseAll(const DrawList& list) {
 
 GlTexture GlDevice::follow(const Recipe& recipe) {
     ++_statistics.layersDrawn;
+    _statistics.layerPixelsDrawn += recipe.area.area();
     GlTexture picture = drawApart(recipe.content, recipe.area);
     if (recipe.mask) {
         const GlTexture mask = drawApart(*recipe.mask, recipe.area);
