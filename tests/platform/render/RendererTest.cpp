@@ -76,6 +76,23 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
     }
 }
 
+TEST_F(RendererTest, AQuadThatShowsAnotherPartOfItsPictureOrIsRecolouredIsDrawnAgain) {
+    const auto bitmap = make<Bitmap>(20, 10, false, 0xFF0000);
+    bitmap->fillRect({10, 0, 10, 10}, 0xFF00FF00);
+    const auto atlas = make<Texture>(bitmap);
+    const auto image = place<Image>(scene(), {30, 30}, atlas->region({0, 0, 10, 10}));
+    const auto tinted = place<Image>(scene(), {60, 30}, atlas->region({0, 0, 10, 10}));
+    tinted->setColorTransform(ColorTransform::tint(0x0000FF));
+    EXPECT_EQ(Screenshot().at(35, 35), 0xFF0000);
+    EXPECT_EQ(Screenshot().at(65, 35), 0x0000FF);
+
+    image->setTexture(atlas->region({10, 0, 10, 10}));
+    tinted->setColorTransform(ColorTransform::tint(0xFFFFFF));
+    const Screenshot changed;
+    EXPECT_EQ(changed.at(35, 35), 0x00FF00);
+    EXPECT_EQ(changed.at(65, 35), 0xFFFFFF);
+}
+
 TEST_F(RendererTest, AFilteredSubtreeIsDrawnAgainOnlyWhenItOrItsFilterChanges) {
     const auto group = place<Sprite>(scene(), {30, 30});
     const auto texture = plainTexture(10, 10);
