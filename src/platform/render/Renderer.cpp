@@ -7,9 +7,6 @@
 namespace quarrow::inline platform {
 namespace {
 
-/// The oldest back buffer that is brought up to date rather than copied whole.
-constexpr std::size_t OLDEST_KEPT = 4;
-
 /// How many quads at the start of a drawing are those of the one before.
 std::size_t unchangedAtStart(std::span<const QuadTrace> before, std::span<const QuadTrace> after) {
     const auto differ = std::ranges::mismatch(before, after, {}, &QuadTrace::fingerprint, &QuadTrace::fingerprint);
@@ -30,11 +27,6 @@ void Renderer::drawFrame(const DrawList& list, int width, int height) {
     std::vector<QuadTrace> traces = list.traces();
     const bool follows = _shown && frame == _frame;
     const Damage changed = follows ? changedArea(*_shown, traces, frame) : Damage::whole(frame);
-    if (!follows) {
-        _unshown = Damage::whole(frame);
-        _swapped.clear();
-    }
-
     _statistics = {.quads = traces.size(), .pixelsRedrawn = changed.area()};
     if (changed.isEmpty()) {
         return;
@@ -45,7 +37,7 @@ void Renderer::drawFrame(const DrawList& list, int width, int height) {
     device().drawFrame(list, frame, changed, unchanged);
     _frame = frame;
     _shown = std::move(traces);
-    _unshown.add(changed);
+    _buffers.drawn(frame, changed, follows);
     if (_window.isOnScreen()) {
         show();
     }
@@ -56,32 +48,17 @@ void Renderer::invalidate() {
 }
 
 void Renderer::show() {
-    // A window that has just taken another size may keep a buffer of its old size until after the next swap, so the
-    // first two frames at a size are swapped whole.
-    const Size window = _window.sizeInPixels();
-    _showsAtThisSize = window == _shownSize ? _showsAtThisSize + 1 : 0;
-    _shownSize = window;
-    const bool settled = _showsAtThisSize >= 2 && window == Size{double(_frame.width()), double(_frame.height())};
-    if (_window.showsParts() && settled && !_unshown.isWhole()) {
-        device().copyFrameToWindow(_unshown.rectangles());
-        if (_window.showParts(_unshown.rectangles(), _frame.width(), _frame.height())) {
-            _unshown = Damage(_frame);
-            return;
-        }
-        _showsAtThisSize = 0;
+    const WindowState window{_window.sizeInPixels(), _window.showsParts(), _window.backBufferAge()};
+    ShowPlan plan = _buffers.plan(window);
+    device().copyFrameToWindow(plan.parts);
+    if (plan.way == ShowPlan::Way::Parts && !_window.showParts(plan.parts, _frame.width(), _frame.height())) {
+        plan = _buffers.refused(window);
+        device().copyFrameToWindow(plan.parts);
     }
-    // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since.
-    const auto age = std::size_t(std::max(0, _window.backBufferAge()));
-    Damage stale = age == 0 || age > _swapped.size() + 1 ? Damage::whole(_frame) : _unshown;
-    for (std::size_t index = 0; index + 1 < age && index < _swapped.size(); ++index) {
-        stale.add(_swapped[index]);
+    if (plan.way == ShowPlan::Way::Swap) {
+        _window.swapBuffers();
     }
-    device().copyFrameToWindow(stale.rectangles());
-    _window.swapBuffers();
-    _swapped.push_front(std::exchange(_unshown, Damage(_frame)));
-    if (_swapped.size() > OLDEST_KEPT) {
-        _swapped.pop_back();
-    }
+    _buffers.shown(plan);
 }
 
 Pixels Renderer::readFrame() {

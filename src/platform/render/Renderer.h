@@ -5,8 +5,8 @@
 #include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderStatistics.h"
+#include "platform/render/WindowBuffers.h"
 
-#include <deque>
 #include <string>
 
 namespace quarrow::inline platform {
@@ -52,13 +52,7 @@ private:
     RenderStatistics _statistics;
     PixelRect _frame;
     std::optional<std::vector<QuadTrace>> _shown;
-    /// What the window lacks of the frame: whatever changed since it was last shown, or all of it.
-    Damage _unshown{PixelRect{}};
-    /// What changed in each of the last frames swapped to the window, the latest first.
-    std::deque<Damage> _swapped;
-    /// The window's size when it was last shown, and how many times in a row before it was shown at that size.
-    Size _shownSize;
-    int _showsAtThisSize = 0;
+    WindowBuffers _buffers;
 };
 
 }

@@ -1,0 +1,123 @@
+#include "platform/render/WindowBuffers.h"
+
+#include <gmock/gmock.h>
+
+namespace quarrow::inline platform {
+
+void PrintTo(const ShowPlan& plan, std::ostream* out) {
+    *out << (plan.way == ShowPlan::Way::Parts ? "parts" : "swap");
+    for (const PixelRect& part : plan.parts) {
+        *out << " (" << part.left << ", " << part.top << ")-(" << part.right << ", " << part.bottom << ")";
+    }
+}
+
+}
+
+namespace quarrow {
+namespace {
+
+using Way = ShowPlan::Way;
+
+constexpr PixelRect FRAME{0, 0, 100, 80};
+constexpr PixelRect DOT{10, 10, 20, 20};
+constexpr PixelRect OTHER{50, 40, 60, 50};
+
+ShowPlan swap(std::vector<PixelRect> parts = {FRAME}) {
+    return {Way::Swap, std::move(parts)};
+}
+
+ShowPlan parts(std::vector<PixelRect> parts) {
+    return {Way::Parts, std::move(parts)};
+}
+
+Damage damageOf(const PixelRect& rect) {
+    Damage damage(FRAME);
+    damage.add(rect);
+    return damage;
+}
+
+WindowState window(bool showsParts, int age = 0, Size size = {100, 80}) {
+    return {.size = size, .showsParts = showsParts, .backBufferAge = age};
+}
+
+/// Draws a frame that changed in `rect`, and shows it as planned.
+ShowPlan showChange(WindowBuffers& buffers, const PixelRect& rect, const WindowState& state) {
+    buffers.drawn(FRAME, damageOf(rect), true);
+    const ShowPlan plan = buffers.plan(state);
+    buffers.shown(plan);
+    return plan;
+}
+
+/// A window at the frame's size, shown whole twice, as a window that has just come.
+WindowBuffers settled(const WindowState& state) {
+    WindowBuffers buffers;
+    buffers.drawn(FRAME, Damage::whole(FRAME), false);
+    EXPECT_EQ(buffers.plan(state), swap());
+    buffers.shown(swap());
+    const ShowPlan second = buffers.plan(state);
+    EXPECT_EQ(second.way, Way::Swap);
+    buffers.shown(second);
+    return buffers;
+}
+
+TEST(WindowBuffersTest, AWindowThatShowsPartsIsSwappedWholeTwiceAtEachNewSizeAndThenShownInParts) {
+    WindowBuffers buffers = settled(window(true));
+    EXPECT_EQ(showChange(buffers, DOT, window(true)), parts({DOT}));
+
+    // The window has taken another size, which the next frame has not.
+    EXPECT_EQ(showChange(buffers, DOT, window(true, 0, {120, 80})), swap());
+    buffers.drawn({0, 0, 120, 80}, Damage::whole({0, 0, 120, 80}), false);
+    EXPECT_EQ(buffers.plan(window(true, 0, {120, 80})), swap({{0, 0, 120, 80}}));
+    buffers.shown(swap({{0, 0, 120, 80}}));
+    buffers.drawn({0, 0, 120, 80}, damageOf(DOT), true);
+    EXPECT_EQ(buffers.plan(window(true, 0, {120, 80})), parts({DOT}));
+}
+
+TEST(WindowBuffersTest, PartsThatTheWindowRefusesAreSwappedAndTheNextTwoFramesToo) {
+    WindowBuffers buffers = settled(window(true));
+    buffers.drawn(FRAME, damageOf(DOT), true);
+    EXPECT_EQ(buffers.plan(window(true)), parts({DOT}));
+    const ShowPlan instead = buffers.refused(window(true));
+    EXPECT_EQ(instead, swap());
+    buffers.shown(instead);
+    EXPECT_EQ(showChange(buffers, DOT, window(true)), swap());
+    EXPECT_EQ(showChange(buffers, DOT, window(true)), parts({DOT}));
+}
+
+TEST(WindowBuffersTest, ASwapCopiesWhatTheBackBufferMissedByItsAge) {
+    struct Case {
+        int age;
+        std::vector<PixelRect> copied;
+    };
+    for (const auto& [age, copied] : std::vector<Case>{
+             {0, {FRAME}}, {1, {DOT}}, {2, {DOT, OTHER}}, {4, {DOT, OTHER}}, {5, {DOT, OTHER}}, {6, {FRAME}}}) {
+        WindowBuffers buffers = settled(window(false, 1));
+        showChange(buffers, OTHER, window(false, 1));
+        showChange(buffers, DOT, window(false, 1));
+        showChange(buffers, OTHER, window(false, 1));
+        buffers.drawn(FRAME, damageOf(DOT), true);
+        const ShowPlan plan = buffers.plan(window(false, age));
+        EXPECT_EQ(plan.way, Way::Swap);
+        EXPECT_THAT(plan.parts, testing::UnorderedElementsAreArray(copied)) << age;
+    }
+}
+
+TEST(WindowBuffersTest, AFrameThatDoesNotFollowTheOneShownOrTheWindowsSizeIsShownWhole) {
+    WindowBuffers buffers = settled(window(true, 1));
+    buffers.drawn(FRAME, damageOf(DOT), false);
+    EXPECT_EQ(buffers.plan(window(true, 1)), swap());
+    buffers.shown(swap());
+    EXPECT_EQ(showChange(buffers, DOT, window(true, 1, {100, 81})).way, Way::Swap);
+}
+
+TEST(WindowBuffersTest, AfterPartsASwapToAnOlderBufferCopiesTheFrameWhole) {
+    WindowBuffers buffers = settled(window(true, 2));
+    EXPECT_EQ(showChange(buffers, DOT, window(true, 2)), parts({DOT}));
+    // The buffer behind the one shown in parts missed those parts, which no swap took to it.
+    buffers.drawn(FRAME, damageOf(OTHER), true);
+    EXPECT_EQ(buffers.refused(window(true, 2)), swap());
+    EXPECT_EQ(buffers.refused(window(true, 1)), swap({OTHER}));
+}
+
+}
+}
