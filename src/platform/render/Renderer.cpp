@@ -56,7 +56,7 @@ void Renderer::show() {
         device().copyFrameToWindow(plan.parts);
     }
     if (plan.way == ShowPlan::Way::Swap) {
-        _window.swapBuffers();
+        _window.swapBuffers(plan.changed, _frame.height());
     }
     _buffers.shown(plan);
 }

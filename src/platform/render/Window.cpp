@@ -160,8 +160,12 @@ void Window::dropContext() {
     _presentation.reset();
 }
 
-void Window::swapBuffers() {
-    SDL_GL_SwapWindow(_window);
+void Window::swapBuffers(std::span<const PixelRect> changed, int height) {
+    if (_presentation && _presentation->swapsWithDamage()) {
+        _presentation->swapWithDamage(changed, height);
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
 }
 
 int Window::backBufferAge() const {

@@ -51,7 +51,9 @@ public:
     void requireContext();
     /// Ends the context and all that lives in it.
     void dropContext();
-    void swapBuffers();
+    /// Swaps, telling the window system what changed since the frame before where it takes that, in a buffer `height`
+    /// rows high.
+    void swapBuffers(std::span<const PixelRect> changed, int height);
     /// How many swaps ago the back buffer was drawn, where the driver tells: 1 for the frame that it shows now. 0 when
     /// it is not known, as after a swap on most software renderers.
     int backBufferAge() const;

@@ -50,7 +50,7 @@ ShowPlan WindowBuffers::choose(const WindowState& window) const {
     for (std::size_t index = 0; index + 1 < age && index < _swapped.size(); ++index) {
         stale.add(_swapped[index]);
     }
-    return {ShowPlan::Way::Swap, partsOf(stale)};
+    return {ShowPlan::Way::Swap, partsOf(stale), partsOf(settled ? _unshown : Damage::whole(_frame))};
 }
 
 void WindowBuffers::shown(const ShowPlan& plan) {

@@ -25,6 +25,8 @@ struct ShowPlan {
 
     Way way = Way::Swap;
     std::vector<PixelRect> parts;
+    /// Of a swap, what changed since the frame shown before, for a window system that takes it.
+    std::vector<PixelRect> changed;
 
     bool operator==(const ShowPlan&) const = default;
 };

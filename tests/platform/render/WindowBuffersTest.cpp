@@ -1,4 +1,5 @@
 #include "platform/render/WindowBuffers.h"
+#include "platform/render/private/Presentation.h"
 
 #include <gmock/gmock.h>
 
@@ -22,8 +23,9 @@ constexpr PixelRect FRAME{0, 0, 100, 80};
 constexpr PixelRect DOT{10, 10, 20, 20};
 constexpr PixelRect OTHER{50, 40, 60, 50};
 
-ShowPlan swap(std::vector<PixelRect> parts = {FRAME}) {
-    return {Way::Swap, std::move(parts)};
+/// A swap that copies these parts, and tells the window system of these changes.
+ShowPlan swap(std::vector<PixelRect> parts = {FRAME}, std::vector<PixelRect> changed = {FRAME}) {
+    return {Way::Swap, std::move(parts), std::move(changed)};
 }
 
 ShowPlan parts(std::vector<PixelRect> parts) {
@@ -67,8 +69,8 @@ TEST(WindowBuffersTest, AWindowThatShowsPartsIsSwappedWholeTwiceAtEachNewSizeAnd
     // The window has taken another size, which the next frame has not.
     EXPECT_EQ(showChange(buffers, DOT, window(true, 0, {120, 80})), swap());
     buffers.drawn({0, 0, 120, 80}, Damage::whole({0, 0, 120, 80}), false);
-    EXPECT_EQ(buffers.plan(window(true, 0, {120, 80})), swap({{0, 0, 120, 80}}));
-    buffers.shown(swap({{0, 0, 120, 80}}));
+    EXPECT_EQ(buffers.plan(window(true, 0, {120, 80})), swap({{0, 0, 120, 80}}, {{0, 0, 120, 80}}));
+    buffers.shown(swap({{0, 0, 120, 80}}, {{0, 0, 120, 80}}));
     buffers.drawn({0, 0, 120, 80}, damageOf(DOT), true);
     EXPECT_EQ(buffers.plan(window(true, 0, {120, 80})), parts({DOT}));
 }
@@ -84,7 +86,7 @@ TEST(WindowBuffersTest, PartsThatTheWindowRefusesAreSwappedAndTheNextTwoFramesTo
     EXPECT_EQ(showChange(buffers, DOT, window(true)), parts({DOT}));
 }
 
-TEST(WindowBuffersTest, ASwapCopiesWhatTheBackBufferMissedByItsAge) {
+TEST(WindowBuffersTest, ASwapCopiesWhatTheBackBufferMissedByItsAgeAndTellsWhatChanged) {
     struct Case {
         int age;
         std::vector<PixelRect> copied;
@@ -99,6 +101,8 @@ TEST(WindowBuffersTest, ASwapCopiesWhatTheBackBufferMissedByItsAge) {
         const ShowPlan plan = buffers.plan(window(false, age));
         EXPECT_EQ(plan.way, Way::Swap);
         EXPECT_THAT(plan.parts, testing::UnorderedElementsAreArray(copied)) << age;
+        // Whatever the buffer lacks, the frame changed only there since the one shown before.
+        EXPECT_THAT(plan.changed, testing::ElementsAre(DOT)) << age;
     }
 }
 
@@ -117,6 +121,11 @@ TEST(WindowBuffersTest, AfterPartsASwapToAnOlderBufferCopiesTheFrameWhole) {
     buffers.drawn(FRAME, damageOf(OTHER), true);
     EXPECT_EQ(buffers.refused(window(true, 2)), swap());
     EXPECT_EQ(buffers.refused(window(true, 1)), swap({OTHER}));
+}
+
+TEST(WindowBuffersTest, PartsReachTheWindowSystemCountedFromTheBuffersLastRow) {
+    const std::vector<PixelRect> parts{DOT, {0, 70, 100, 80}};
+    EXPECT_THAT(Presentation::bottomUp(parts, 80), testing::ElementsAre(10, 60, 10, 10, 0, 0, 100, 10));
 }
 
 }

@@ -80,6 +80,7 @@ struct Egl {
     EglSurface (*getCurrentSurface)(int);
     const char* (*queryString)(EglDisplay, int);
     unsigned (*querySurface)(EglDisplay, EglSurface, int, int*);
+    void* (*getProcAddress)(const char*);
 
     static Egl load() {
         constexpr const char* LIBRARY = "libEGL.so.1";
@@ -87,11 +88,13 @@ struct Egl {
                 loaded<EglDisplay()>(LIBRARY, "eglGetCurrentDisplay"),
                 loaded<EglSurface(int)>(LIBRARY, "eglGetCurrentSurface"),
                 loaded<const char*(EglDisplay, int)>(LIBRARY, "eglQueryString"),
-                loaded<unsigned(EglDisplay, EglSurface, int, int*)>(LIBRARY, "eglQuerySurface")};
+                loaded<unsigned(EglDisplay, EglSurface, int, int*)>(LIBRARY, "eglQuerySurface"),
+                loaded<void*(const char*)>(LIBRARY, "eglGetProcAddress")};
     }
 
     bool isComplete() const {
-        return getCurrentContext && getCurrentDisplay && getCurrentSurface && queryString && querySurface;
+        return getCurrentContext && getCurrentDisplay && getCurrentSurface && queryString && querySurface &&
+               getProcAddress;
     }
 };
 
@@ -129,20 +132,44 @@ Presentation Presentation::ofCurrentContext() {
                            : std::pair{0, 0};
             };
             presentation._showPart = [copy, display, drawable](const PixelRect& part, int height) {
-                copy(display, drawable, part.left, height - part.bottom, part.width(), part.height());
+                const std::vector<int> box = bottomUp({&part, 1}, height);
+                copy(display, drawable, box[0], box[1], box[2], box[3]);
             };
         }
     } else if (const Egl egl = Egl::load(); egl.isComplete() && egl.getCurrentContext()) {
         EglDisplay const display = egl.getCurrentDisplay();
         EglSurface const surface = egl.getCurrentSurface(EGL_DRAW);
-        if (listsExtension(egl.queryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {
+        const char* const extensions = egl.queryString(display, EGL_EXTENSIONS);
+        if (listsExtension(extensions, "EGL_EXT_buffer_age")) {
             presentation._age = [egl, display, surface] {
                 int age = 0;
                 return egl.querySurface(display, surface, EGL_BUFFER_AGE, &age) ? age : 0;
             };
         }
+        using SwapWithDamage = unsigned(EglDisplay, EglSurface, const int*, int);
+        for (const char* const name : {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
+            const std::string function = std::string("eglSwapBuffersWithDamage") + (name[4] == 'K' ? "KHR" : "EXT");
+            auto* const swap = reinterpret_cast<SwapWithDamage*>(egl.getProcAddress(function.c_str()));
+            if (swap && !presentation._swapWithDamage && listsExtension(extensions, name)) {
+                presentation._swapWithDamage = [swap, display, surface](std::vector<int> rectangles) {
+                    swap(display, surface, rectangles.data(), int(rectangles.size() / 4));
+                };
+            }
+        }
     }
     return presentation;
+}
+
+std::vector<int> Presentation::bottomUp(std::span<const PixelRect> parts, int height) {
+    std::vector<int> boxes;
+    for (const PixelRect& part : parts) {
+        boxes.insert(boxes.end(), {part.left, height - part.bottom, part.width(), part.height()});
+    }
+    return boxes;
+}
+
+void Presentation::swapWithDamage(std::span<const PixelRect> changed, int height) const {
+    _swapWithDamage(bottomUp(changed, height));
 }
 
 bool Presentation::showParts(std::span<const PixelRect> parts, int width, int height) const {

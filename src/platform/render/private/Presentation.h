@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace quarrow::inline platform {
 
@@ -13,11 +14,19 @@ namespace quarrow::inline platform {
 /// libraries that are already loaded offer; where neither tells, every frame is shown whole by a swap.
 class Presentation {
 public:
+    /// Parts counted from the top of a buffer `height` rows high as the window systems take them: for each, its left,
+    /// its bottom counted from the buffer's last row, its width and its height.
+    static std::vector<int> bottomUp(std::span<const PixelRect> parts, int height);
+
     /// Of the context that is current now.
     static Presentation ofCurrentContext();
 
     /// How many swaps ago the back buffer was drawn, 1 for the frame shown last; 0 when it is not known.
     int backBufferAge() const { return _age ? _age() : 0; }
+    /// Whether swapWithDamage works.
+    bool swapsWithDamage() const { return _swapWithDamage != nullptr; }
+    /// Swaps, telling the window system which parts of a buffer `height` rows high changed since the frame before.
+    void swapWithDamage(std::span<const PixelRect> changed, int height) const;
     bool showsParts() const { return _showPart != nullptr; }
     /// Shows these parts of a frame that fills the back buffer, unless the window no longer has the frame's size (it
     /// has just been resized, and its buffer may be of either size), and then shows nothing and says so.
@@ -29,6 +38,8 @@ private:
     std::function<std::pair<int, int>()> _size;
     /// `part` counts its rows from the top of the buffer, `height` rows high.
     std::function<void(const PixelRect&, int height)> _showPart;
+    /// Each rectangle as its left, its bottom counted from the buffer's last row, its width and its height.
+    std::function<void(std::vector<int> rectangles)> _swapWithDamage;
 };
 
 }
