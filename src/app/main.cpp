@@ -1,5 +1,5 @@
-#include "app/launch/DamagedSaveNotice.h"
 #include "app/launch/Launch.h"
+#include "app/launch/LaunchNotices.h"
 #include "platform/core/ProcessGuards.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
                                                         .strayJournalNotice = quarrow::strayJournalNotice,
                                                         .noSaveNotice = quarrow::noSaveNotice,
                                                         .folderInUseNotice = quarrow::folderInUseNotice,
-                                                        .cannotStartNotice = quarrow::cannotLaunchNotice});
+                                                        .obstacleNotice = quarrow::obstacleNoticeBeforeTheWindow});
 }

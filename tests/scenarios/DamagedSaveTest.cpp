@@ -1,4 +1,4 @@
-#include "app/launch/DamagedSaveNotice.h"
+#include "app/launch/LaunchNotices.h"
 #include "drive/Player.h"
 #include "platform/files/FileIo.h"
 #include "platform/files/TemporaryFolder.h"

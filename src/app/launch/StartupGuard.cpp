@@ -1,6 +1,6 @@
 #include "app/launch/StartupGuard.h"
 
-#include "app/launch/DamagedSaveNotice.h"
+#include "app/launch/LaunchNotices.h"
 #include "lumo/context/LowLevelContext.h"
 #include "lumo/context/SettingsContext.h"
 #include "lumo/errors/BaseError.h"
@@ -122,7 +122,7 @@ void StartupGuard::endForLackOf(LaunchObstacle lack) {
                            lack == LaunchObstacle::LackOfMemory ? "there is not enough memory for its first pictures"
                                                                 : "the system lets it have too few threads",
                            status));
-    showNoticeInWindow("the obstacle to the launch", cannotStartNotice(lack));
+    showNoticeInWindow("the obstacle to the launch", obstacleNoticeInTheWindow(lack));
     Lifecycle::instance().exit(CANNOT_START);
 }
 

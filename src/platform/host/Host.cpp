@@ -236,8 +236,8 @@ std::optional<std::string> lackOfThreads() {
 /// Ends a launch that cannot start, with its line, and its notice where one can show.
 int cannotStart(const Application& application, LaunchObstacle obstacle, std::string_view why) {
     Log::error(fmt::format("quarrow: the game cannot start: {}", why));
-    if (application.cannotStartNotice) {
-        const std::string notice = application.cannotStartNotice(obstacle);
+    if (application.obstacleNotice) {
+        const std::string notice = application.obstacleNotice(obstacle);
         // The player's language may have opened the saved game, which nothing writes to from now on: the game lets go
         // of its files and of its folder, so that the box has the files that it needs, and no other game waits for it.
         if (Storage* const storage = Runtime::find<Storage>()) {

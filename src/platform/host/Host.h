@@ -39,7 +39,7 @@ struct Application {
     /// The same, of another game that is running on the data folder; this one then ends.
     std::function<std::string(const std::filesystem::path& folder)> folderInUseNotice;
     /// What to tell the player when the game cannot start for want of memory, threads, open files or graphics.
-    std::function<std::string(LaunchObstacle)> cannotStartNotice;
+    std::function<std::string(LaunchObstacle)> obstacleNotice;
 };
 
 /// Runs an application in a window on the real clock, until it ends, and returns its exit status. When it cannot start

@@ -48,7 +48,7 @@ void Renderer::invalidate() {
 }
 
 void Renderer::show() {
-    const WindowState window{_window.sizeInPixels(), _window.showsParts(), _window.backBufferAge()};
+    const WindowState window{_window.sizeInPixels(), _window.canShowParts(), _window.backBufferAge()};
     ShowPlan plan = _buffers.plan(window);
     device().copyFrameToWindow(plan.parts);
     if (plan.way == ShowPlan::Way::Parts && !_window.showParts(plan.parts, _frame.width(), _frame.height())) {

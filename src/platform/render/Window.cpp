@@ -172,8 +172,8 @@ int Window::backBufferAge() const {
     return _presentation ? _presentation->backBufferAge() : 0;
 }
 
-bool Window::showsParts() const {
-    return _presentation && _presentation->showsParts();
+bool Window::canShowParts() const {
+    return _presentation && _presentation->canShowParts();
 }
 
 bool Window::showParts(std::span<const PixelRect> parts, int width, int height) {

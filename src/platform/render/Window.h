@@ -58,7 +58,7 @@ public:
     /// it is not known, as after a swap on most software renderers.
     int backBufferAge() const;
     /// Whether showParts works, which leaves the back buffer as it is, so that only what changes in it need be drawn.
-    bool showsParts() const;
+    bool canShowParts() const;
     /// Shows these parts of the back buffer in the place of a swap, from a frame that fills it. False, with nothing
     /// shown, when the window is no longer of the frame's size.
     bool showParts(std::span<const PixelRect> parts, int width, int height);

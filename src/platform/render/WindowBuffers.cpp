@@ -41,7 +41,7 @@ ShowPlan WindowBuffers::refused(const WindowState& window) {
 ShowPlan WindowBuffers::choose(const WindowState& window) const {
     const bool settled =
         _showsAtThisSize >= SWAPS_AT_A_NEW_SIZE && window.size == Size{double(_frame.width()), double(_frame.height())};
-    if (window.showsParts && settled && !_unshown.isWhole()) {
+    if (window.canShowParts && settled && !_unshown.isWhole()) {
         return {ShowPlan::Way::Parts, partsOf(_unshown)};
     }
     // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since.

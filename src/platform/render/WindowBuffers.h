@@ -13,7 +13,7 @@ struct WindowState {
     /// The size of its buffers, in pixels.
     Size size;
     /// Whether it shows parts of its back buffer without a swap, which leaves that buffer as it is.
-    bool showsParts = false;
+    bool canShowParts = false;
     /// How many swaps ago the back buffer was drawn, 1 for the frame shown last; 0 when it is not known.
     int backBufferAge = 0;
 };

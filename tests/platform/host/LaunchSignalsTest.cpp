@@ -91,7 +91,7 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotic
     LaunchOptions options;
     options.mute = true;
     const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); },
-                               .cannotStartNotice =
+                               .obstacleNotice =
                                    [](LaunchObstacle obstacle) {
                                        std::fprintf(stderr, "the notice of obstacle %d\n", static_cast<int>(obstacle));
                                        return std::string("Quarrow cannot start");

@@ -38,8 +38,8 @@ Damage damageOf(const PixelRect& rect) {
     return damage;
 }
 
-WindowState window(bool showsParts, int age = 0, Size size = {100, 80}) {
-    return {.size = size, .showsParts = showsParts, .backBufferAge = age};
+WindowState window(bool canShowParts, int age = 0, Size size = {100, 80}) {
+    return {.size = size, .canShowParts = canShowParts, .backBufferAge = age};
 }
 
 /// Draws a frame that changed in `rect`, and shows it as planned.

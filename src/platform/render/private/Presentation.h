@@ -27,7 +27,7 @@ public:
     bool swapsWithDamage() const { return _swapWithDamage != nullptr; }
     /// Swaps, telling the window system which parts of a buffer `height` rows high changed since the frame before.
     void swapWithDamage(std::span<const PixelRect> changed, int height) const;
-    bool showsParts() const { return _showPart != nullptr; }
+    bool canShowParts() const { return _showPart != nullptr; }
     /// Shows these parts of a frame that fills the back buffer, unless the window no longer has the frame's size (it
     /// has just been resized, and its buffer may be of either size), and then shows nothing and says so.
     bool showParts(std::span<const PixelRect> parts, int width, int height) const;

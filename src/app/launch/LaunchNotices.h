@@ -20,10 +20,11 @@ std::string noSaveNotice(const std::string& keptAs);
 /// The same, of another game that is already running on the data folder, before this one ends.
 std::string folderInUseNotice(const std::filesystem::path& folder);
 
-/// The same, of a launch that ends for want of memory, of threads, of open files or of graphics.
-std::string cannotStartNotice(LaunchObstacle obstacle);
-/// The same, before the window opens, where the launch ends at once: the saved game, if learning the language opened
-/// it, is let go of before the catalogue is read, so that a launch short of open files still says it in that language.
-std::string cannotLaunchNotice(LaunchObstacle obstacle);
+/// The same, once the window is open, of a launch that ends for want of memory or of threads.
+std::string obstacleNoticeInTheWindow(LaunchObstacle obstacle);
+/// The same, of a launch that ends for want of memory, threads, open files or graphics before the window opens: the
+/// saved game, if learning the language opened it, is let go of before the catalogue is read, so that a launch short of
+/// open files still says it in that language.
+std::string obstacleNoticeBeforeTheWindow(LaunchObstacle obstacle);
 
 }

@@ -1,4 +1,4 @@
-#include "app/launch/DamagedSaveNotice.h"
+#include "app/launch/LaunchNotices.h"
 
 #include "lumo/context/MainContext.h"
 #include "lumo/i18n/Locales.h"
@@ -101,7 +101,7 @@ std::string folderInUseNotice(const std::filesystem::path& folder) {
     return zprintf(catalogueOf().translate(IN_USE_NOTICE), folder.string());
 }
 
-std::string cannotStartNotice(LaunchObstacle obstacle) {
+std::string obstacleNoticeInTheWindow(LaunchObstacle obstacle) {
     try {
         return obstacleNotice(obstacle, MainContext::localeCode());
     } catch (const std::bad_alloc&) {
@@ -109,7 +109,7 @@ std::string cannotStartNotice(LaunchObstacle obstacle) {
     }
 }
 
-std::string cannotLaunchNotice(LaunchObstacle obstacle) {
+std::string obstacleNoticeBeforeTheWindow(LaunchObstacle obstacle) {
     // The language may be the one that the saved game holds, which is then open: a launch short of open files would
     // have none left for the catalogue, and the notice would stay in English. Nothing was played, and nothing writes
     // to the saved game from now on.
