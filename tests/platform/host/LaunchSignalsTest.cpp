@@ -121,6 +121,30 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotic
     }
 }
 
+// A launch that cannot start lets go of the saved game before its notice, so that the box has the files that it needs
+// and no other game waits for it; where nothing had opened the saved game, it opened it only to let go, making the
+// data folder and the save on the way. The case runs again in a process of its own, so the folder is one that both
+// processes name.
+TEST(LaunchSignalsTest, ALaunchThatCannotStartMakesNoDataFolder) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LaunchOptions options;
+    options.mute = true;
+    options.dataDir = std::filesystem::temp_directory_path() / "quarrow-launch-that-cannot-start";
+    std::filesystem::remove_all(options.dataDir);
+    const Application launched{.launch = [] { std::exit(EXIT_SUCCESS); },
+                               .obstacleNotice = [](LaunchObstacle) { return std::string("Quarrow cannot start"); }};
+    const auto shortOfOpenFiles = [&] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        const rlimit small{12, 12};
+        setrlimit(RLIMIT_NOFILE, &small);
+        std::exit(runInWindow(options, launched));
+    };
+    EXPECT_EXIT(shortOfOpenFiles(), ExitedWithCode(1), "its limit of open files \\(12\\)");
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+    std::filesystem::remove_all(options.dataDir);
+}
+
 // A display that gives no OpenGL ES 3 context leaves no window of the game behind the notice that says so: it would
 // stay on screen, black. Each case runs in a process of its own, whose graphics driver offers OpenGL ES 2 alone.
 TEST(LaunchSignalsTest, AWindowWithoutItsContextIsClosed) {
