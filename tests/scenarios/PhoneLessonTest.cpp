@@ -127,9 +127,9 @@ protected:
         ASSERT_EQ(engine.context(), "booster_" + std::to_string(booster) + "_smart");
     }
 
-    /// Shows the gems intro on the selector and takes its button, up to the lesson that points at the gems bar.
-    /// Before the end of the first use at the twenty-first level, it comes once the out-of-lives lesson has been shown.
-    void openTheGemsLesson(bool livesTaught = true) {
+    /// Shows the gems intro on the selector: at the twenty-first level once the out-of-lives lesson has been shown, or
+    /// at the end of the first use.
+    void openTheGemsIntroduction(bool livesTaught) {
         launchToSelector(livesTaught ? GEMS_LESSON_LEVEL : FIRST_USE_LEVELS - 1);
         if (livesTaught) {
             TamselDataStore::instance().setTutoHeavy(true);
@@ -141,6 +141,13 @@ protected:
         bean<SmartGameController>("gameController")->goToPhoneSelector();
         ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
         game().advance(SETTLE_MS);
+    }
+
+    /// Shows the gems intro on the selector and takes its button, up to the lesson that points at the gems bar.
+    /// Before the end of the first use at the twenty-first level, it comes once the out-of-lives lesson has been shown.
+    void openTheGemsLesson(bool livesTaught = true) {
+        openTheGemsIntroduction(livesTaught);
+        ASSERT_FALSE(HasFatalFailure());
         shoot("gems-intro");
         // The back key passes over it, as it has no close button.
         game().key({Key::Back});
@@ -311,13 +318,8 @@ TEST_P(PhoneLessonTest, TheLivesLessonFollowsTheGemsLessonOnlyWhereItHasNotBeenT
 // The gems introduction at the first use's last level marked the out-of-lives lesson as shown before it had run, so
 // that a launch there showed the lives bar, which only that lesson brings.
 TEST_P(PhoneLessonTest, TheGemsIntroductionLeavesTheLivesLessonToCome) {
-    launchToSelector(FIRST_USE_LEVELS - 1);
-    const int last = FIRST_USE_LEVELS - 1;
-    progress()->smartProgressCache()->addStars(3, last / LEVELS_A_PAGE, last % LEVELS_A_PAGE);
-    progress()->save();
-    bean<SmartGameController>("gameController")->goToPhoneSelector();
-    ASSERT_TRUE(game().advanceUntil(&isShowing<ClassicPpIntroMessageBox>));
-    game().advance(SETTLE_MS);
+    openTheGemsIntroduction(false);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(TutorialState::isOOHPTutoDone());
     EXPECT_EQ(game().stored("smart.current")["cache"]["max"]["tuto.heavy"], 0);
     game().reboot(5);

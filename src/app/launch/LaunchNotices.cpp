@@ -114,14 +114,14 @@ std::string obstacleNoticeBeforeTheWindow(LaunchObstacle obstacle) {
     // have none left for the catalogue, and the notice would stay in English. Nothing was played, and nothing writes
     // to the saved game from now on.
     try {
-        const std::string locale = MainContext::localeCode();
+        MainContext::localeCode();
         if (Storage* const storage = Runtime::find<Storage>()) {
             storage->letGo();
         }
-        return obstacleNotice(obstacle, locale);
     } catch (const std::bad_alloc&) {
         return obstacleText(obstacle);
     }
+    return obstacleNoticeInTheWindow(obstacle);
 }
 
 }
