@@ -44,9 +44,10 @@ ShowPlan WindowBuffers::choose(const WindowState& window) const {
     if (window.canShowParts && settled && !_unshown.isWhole()) {
         return {ShowPlan::Way::Parts, partsOf(_unshown)};
     }
-    // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since.
+    // A back buffer drawn `age` swaps ago also lacks what changed in the frames swapped since. One of a new size may
+    // have been made since, whatever its age is said to be.
     const auto age = std::size_t(std::max(0, window.backBufferAge));
-    Damage stale = age == 0 || age > _swapped.size() + 1 ? Damage::whole(_frame) : _unshown;
+    Damage stale = !settled || age == 0 || age > _swapped.size() + 1 ? Damage::whole(_frame) : _unshown;
     for (std::size_t index = 0; index + 1 < age && index < _swapped.size(); ++index) {
         stale.add(_swapped[index]);
     }

@@ -120,7 +120,24 @@ TEST(WindowBuffersTest, AfterPartsASwapToAnOlderBufferCopiesTheFrameWhole) {
     // The buffer behind the one shown in parts missed those parts, which no swap took to it.
     buffers.drawn(FRAME, damageOf(OTHER), true);
     EXPECT_EQ(buffers.refused(window(true, 2)), swap());
-    EXPECT_EQ(buffers.refused(window(true, 1)), swap({OTHER}));
+}
+
+TEST(WindowBuffersTest, AtANewSizeTheFirstTwoSwapsCopyTheFrameWholeWhateverTheBuffersAge) {
+    // A window system that keeps the back buffer at each swap tells an age of 1 even for a buffer made at the new
+    // size, which holds nothing yet; the first swap there may still go to a buffer of the old size.
+    WindowBuffers buffers = settled(window(false, 1));
+    constexpr PixelRect WIDER{0, 0, 120, 80};
+    buffers.drawn(WIDER, Damage::whole(WIDER), false);
+    for (int show = 0; show < 2; ++show) {
+        const ShowPlan plan = buffers.plan(window(false, 1, {120, 80}));
+        EXPECT_EQ(plan, swap({WIDER}, {WIDER})) << show;
+        buffers.shown(plan);
+        buffers.drawn(WIDER, damageOf(DOT), true);
+    }
+    EXPECT_EQ(buffers.plan(window(false, 1, {120, 80})), swap({DOT}, {DOT}));
+    // So too after parts that the window refused for want of the frame's size.
+    buffers.drawn(WIDER, damageOf(OTHER), true);
+    EXPECT_EQ(buffers.refused(window(true, 1, {120, 80})), swap({WIDER}, {WIDER}));
 }
 
 TEST(WindowBuffersTest, PartsReachTheWindowSystemCountedFromTheBuffersLastRow) {

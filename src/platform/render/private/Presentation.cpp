@@ -20,6 +20,8 @@ using EglContext = void*;
 constexpr int EGL_DRAW = 0x3059;
 constexpr int EGL_EXTENSIONS = 0x3055;
 constexpr int EGL_BUFFER_AGE = 0x313D;
+constexpr int EGL_SWAP_BEHAVIOR = 0x3093;
+constexpr int EGL_BUFFER_PRESERVED = 0x3094;
 
 /// Xlib's question of a window's place and size.
 using GetGeometry = int(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
@@ -80,6 +82,7 @@ struct Egl {
     EglSurface (*getCurrentSurface)(int);
     const char* (*queryString)(EglDisplay, int);
     unsigned (*querySurface)(EglDisplay, EglSurface, int, int*);
+    unsigned (*surfaceAttrib)(EglDisplay, EglSurface, int, int);
     void* (*getProcAddress)(const char*);
 
     static Egl load() {
@@ -89,12 +92,13 @@ struct Egl {
                 loaded<EglSurface(int)>(LIBRARY, "eglGetCurrentSurface"),
                 loaded<const char*(EglDisplay, int)>(LIBRARY, "eglQueryString"),
                 loaded<unsigned(EglDisplay, EglSurface, int, int*)>(LIBRARY, "eglQuerySurface"),
+                loaded<unsigned(EglDisplay, EglSurface, int, int)>(LIBRARY, "eglSurfaceAttrib"),
                 loaded<void*(const char*)>(LIBRARY, "eglGetProcAddress")};
     }
 
     bool isComplete() const {
         return getCurrentContext && getCurrentDisplay && getCurrentSurface && queryString && querySurface &&
-               getProcAddress;
+               surfaceAttrib && getProcAddress;
     }
 };
 
@@ -145,6 +149,10 @@ Presentation Presentation::ofCurrentContext() {
                 int age = 0;
                 return egl.querySurface(display, surface, EGL_BUFFER_AGE, &age) ? age : 0;
             };
+        } else if (egl.surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) {
+            // Without the buffer's age, a surface whose swap keeps its back buffer holds the frame shown last, so
+            // that only what changed since is copied to it rather than the whole frame at every swap.
+            presentation._age = [] { return 1; };
         }
         using SwapWithDamage = unsigned(EglDisplay, EglSurface, const int*, int);
         for (const char* const name : {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
