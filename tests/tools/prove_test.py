@@ -24,7 +24,7 @@ def short_kills(seed, *more):
 
 # Round 0 plays; round 1 of seed 24 buys a row of the bank, killed at a moment after the tap; of seed 22 it spends gems
 # on a booster, killed after its first write; of seed 4 it buys the once-chance offer, killed at a moment after the
-# tap; of seed 48 the starter pack.
+# tap; of seed 48 the starter pack. Round 3 of seed 7 plays the lesson after step 5, killed 285 ms into its gift.
 SHORT_KILLS = short_kills(24)
 SHORT_MONKEY = ["monkey", "--inputs", "50", "--runs", "1", "--seed", "3", "--layouts", "phone"]
 SHORT_PLAY = ["play", "--steps", "1", "--layouts", "tablet"]
@@ -82,6 +82,9 @@ CASES = [
     (short_kills(22), "refuse-spends", ["tablet, seed 22, round 1, uninterrupted",
                                         "the spend on booster spent nothing: 300 gems before and 300 after"]),
     (["play", "--steps", "3", "--layouts", "tablet"], "keep-the-life", ["play (tablet)", "`play 1 2` won a step that kept a life: "]),
+    (short_kills(7, "--kills", "4"), ("switch", "gift-apart-from-its-mark"), [
+        "tablet, seed 7, round 3", '"paidAt": "reach gift"', "killed 285 ms into the lesson's gift",
+        "booster 15 delivered 3, uninterrupted 2"]),
     (SHORT_KILLS, "credit-again", ["tablet, seed 24, round 1", "credited twice: 1", '"differs": "gems delivered ']),
     (SHORT_KILLS, ("late-kill-ms", 50), ["tablet, seed 24, round 0", "fell by `kill-after-ms 57267` at `play 1` ",
                                          "ms past its moment on the game's clock"]),

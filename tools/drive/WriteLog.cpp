@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,18 +19,46 @@ constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
 constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 
 /// For the proofs' own test, the variable names a fault that the logged writes put into the saves, as a broken game
-/// would write them: "unmarked-purchases" writes no gems bought, the mark that retires the starter pack.
+/// would write them: "unmarked-purchases" writes no gems bought, the mark that retires the starter pack;
+/// "gift-apart-from-its-mark" writes a booster that a lesson hands out one write before the mark that it is no longer
+/// owed, as a game that saved the two apart would.
 constexpr const char* FAULT_SWITCH = "QUARROW_DRIVE_FAULT";
+constexpr std::string_view GIFT_APART = "gift-apart-from-its-mark";
 
 std::string_view fault() {
     const char* named = std::getenv(FAULT_SWITCH);
     return named ? named : "";
 }
 
-/// The save as the fault writes it.
-Json withTheFault(Json save) {
+double countIn(const Json& save, std::string_view record, const std::string& id) {
+    const auto found = save.find(record);
+    if (found == save.end() || !found->is_object() || !found->contains(id)) {
+        return 0;
+    }
+    return json::number((*found)[id]).value_or(0);
+}
+
+/// Whether the save hands out a booster that a lesson owed, against the save on disk: its count rises as the mark
+/// that it is still owed falls.
+bool handsOutAGift(const Json& save, const Json& onDisk) {
+    const auto marks = save.find("boosts_rewarded");
+    if (marks == save.end() || !marks->is_object()) {
+        return false;
+    }
+    return std::ranges::any_of(marks->items(), [&](const auto& mark) {
+        return countIn(save, "boosts_rewarded", mark.key()) < countIn(onDisk, "boosts_rewarded", mark.key()) &&
+               countIn(save, "boosts", mark.key()) > countIn(onDisk, "boosts", mark.key());
+    });
+}
+
+/// The save as the fault writes it, beside the one on disk. A gift written apart keeps the marks as on disk: the
+/// next write, which hands out nothing more, writes them.
+Json withTheFault(Json save, const std::optional<Json>& onDisk) {
     if (fault() == "unmarked-purchases" && save.contains("cache") && save["cache"].contains("max")) {
         save["cache"]["max"]["ipadppb"] = 0;
+    }
+    if (fault() == GIFT_APART && onDisk && onDisk->is_object() && handsOutAGift(save, *onDisk)) {
+        save["boosts_rewarded"] = onDisk->value("boosts_rewarded", Json::object());
     }
     return save;
 }
@@ -67,7 +96,8 @@ bool WriteLog::write(const StoreKey& key, const std::string& given) {
     std::string text = given;
     if (!fault().empty() && key.name.ends_with("current")) {
         if (std::optional<Json> save = json::parse(given); save && save->is_object()) {
-            text = json::write(withTheFault(std::move(*save)));
+            const std::optional<std::string> onDisk = fault() == GIFT_APART ? _inner->read(key) : std::nullopt;
+            text = json::write(withTheFault(std::move(*save), onDisk ? json::parse(*onDisk) : std::nullopt));
         }
     }
     note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}, {"ms", _clock()}}));
