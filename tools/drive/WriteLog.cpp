@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace quarrow::inline drive {
 namespace {
@@ -21,9 +22,11 @@ constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 /// For the proofs' own test, the variable names a fault that the logged writes put into the saves, as a broken game
 /// would write them: "unmarked-purchases" writes no gems bought, the mark that retires the starter pack;
 /// "gift-apart-from-its-mark" writes a booster that a lesson hands out one write before the mark that it is no longer
-/// owed, as a game that saved the two apart would.
+/// owed, as a game that saved the two apart would; "pack-without-its-boosters" writes none of the boosters that a save
+/// hands out more than one at a time, as a pack does, as a game that drops what a pack holds would.
 constexpr const char* FAULT_SWITCH = "QUARROW_DRIVE_FAULT";
 constexpr std::string_view GIFT_APART = "gift-apart-from-its-mark";
+constexpr std::string_view PACK_WITHOUT_BOOSTERS = "pack-without-its-boosters";
 
 std::string_view fault() {
     const char* named = std::getenv(FAULT_SWITCH);
@@ -51,14 +54,59 @@ bool handsOutAGift(const Json& save, const Json& onDisk) {
     });
 }
 
+long long countOf(const Json& value) {
+    return static_cast<long long>(json::number(value).value_or(0));
+}
+
+/// The boosters handed out at once that the save holds beyond those on disk.
+std::map<std::string, long long> boostersBeyond(const Json& save, const Json& onDisk) {
+    std::map<std::string, long long> more;
+    const auto boosts = save.find("boosts");
+    if (boosts == save.end() || !boosts->is_object()) {
+        return more;
+    }
+    for (const auto& [id, count] : boosts->items()) {
+        if (const long long beyond = countOf(count) - static_cast<long long>(countIn(onDisk, "boosts", id));
+            beyond > 0) {
+            more[id] = beyond;
+        }
+    }
+    return more;
+}
+
+/// Takes away what the pack handed out from every save after it, while the game still holds it.
+void withholdPacks(Json& save, const Json& onDisk, std::map<std::string, long long>& withheld) {
+    if (!save.contains("boosts") || !save["boosts"].is_object()) {
+        return;
+    }
+    Json& boosts = save["boosts"];
+    for (const auto& [id, count] : withheld) {
+        boosts[id] = countOf(boosts.value(id, Json(0))) - count;
+    }
+    const std::map<std::string, long long> handedOut = boostersBeyond(save, onDisk);
+    long long total = 0;
+    for (const auto& [id, count] : handedOut) {
+        total += count;
+    }
+    if (total > 1) {
+        for (const auto& [id, count] : handedOut) {
+            boosts[id] = countOf(boosts[id]) - count;
+            withheld[id] += count;
+        }
+    }
+}
+
 /// The save as the fault writes it, beside the one on disk. A gift written apart keeps the marks as on disk: the
 /// next write, which hands out nothing more, writes them.
-Json withTheFault(Json save, const std::optional<Json>& onDisk) {
+Json withTheFault(Json save, const std::optional<Json>& onDisk, std::map<std::string, long long>& withheld) {
     if (fault() == "unmarked-purchases" && save.contains("cache") && save["cache"].contains("max")) {
         save["cache"]["max"]["ipadppb"] = 0;
     }
     if (fault() == GIFT_APART && onDisk && onDisk->is_object() && handsOutAGift(save, *onDisk)) {
         save["boosts_rewarded"] = onDisk->value("boosts_rewarded", Json::object());
+    }
+    if (fault() == PACK_WITHOUT_BOOSTERS && onDisk && onDisk->is_object()) {
+        withholdPacks(save, *onDisk, withheld);
     }
     return save;
 }
@@ -96,8 +144,10 @@ bool WriteLog::write(const StoreKey& key, const std::string& given) {
     std::string text = given;
     if (!fault().empty() && key.name.ends_with("current")) {
         if (std::optional<Json> save = json::parse(given); save && save->is_object()) {
-            const std::optional<std::string> onDisk = fault() == GIFT_APART ? _inner->read(key) : std::nullopt;
-            text = json::write(withTheFault(std::move(*save), onDisk ? json::parse(*onDisk) : std::nullopt));
+            const bool readsTheDisk = fault() == GIFT_APART || fault() == PACK_WITHOUT_BOOSTERS;
+            const std::optional<std::string> onDisk = readsTheDisk ? _inner->read(key) : std::nullopt;
+            text = json::write(
+                withTheFault(std::move(*save), onDisk ? json::parse(*onDisk) : std::nullopt, _withheldBoosters));
         }
     }
     note(json::write({{"begin", key.name}, {"path", key.path}, {"hash", hashOf(text)}, {"ms", _clock()}}));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace quarrow::inline drive {
@@ -40,6 +41,8 @@ private:
     int _file;
     /// None while no kill is aimed.
     std::optional<int> _writesBeforeTheKill;
+    /// Under the fault switch's "pack-without-its-boosters", the boosters that the saves no longer hold.
+    std::map<std::string, long long> _withheldBoosters;
 };
 
 }
