@@ -20,6 +20,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace quarrow {
@@ -31,6 +33,34 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Optional;
+
+/// While it lives, the processes of death tests record no call stack of their allocations. The address sanitizer keeps
+/// those records in memory that it maps as it needs more, and under a limit of the address space, which its own shadow
+/// already passes, the mapping fails and the sanitizer ends the process before the case is over. Whether a case needs
+/// more depends on all that its process allocated before, down to the length of its command line.
+class NoAllocationStacks {
+public:
+    NoAllocationStacks() {
+        if (const char* const usual = std::getenv(OPTIONS)) {
+            _usual = usual;
+        }
+        const std::string options = _usual ? *_usual + ":malloc_context_size=0" : "malloc_context_size=0";
+        setenv(OPTIONS, options.c_str(), 1);
+    }
+    ~NoAllocationStacks() {
+        if (_usual) {
+            setenv(OPTIONS, _usual->c_str(), 1);
+        } else {
+            unsetenv(OPTIONS);
+        }
+    }
+    NoAllocationStacks(const NoAllocationStacks&) = delete;
+    NoAllocationStacks& operator=(const NoAllocationStacks&) = delete;
+
+private:
+    static constexpr const char* OPTIONS = "ASAN_OPTIONS";
+    std::optional<std::string> _usual;
+};
 
 /// A silent launch whose package and data lie in the folder.
 LaunchOptions mutedIn(const TemporaryFolder& folder) {
@@ -107,9 +137,12 @@ TEST(LaunchSignalsTest, ALaunchShortOfMemoryThreadsOrFilesEndsAtOnceWithItsNotic
         setrlimit(resource, &small);
         std::exit(runInWindow(options, launched));
     };
-    EXPECT_EXIT(
-        limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
-        "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of obstacle 3");
+    {
+        const NoAllocationStacks underALimitOfTheAddressSpace;
+        EXPECT_EXIT(limited(RLIMIT_AS, rlim_t{384} << 20), ExitedWithCode(1),
+                    "address space is limited to 384 MiB, less than the [0-9]+ MiB that it needs(.|\n)*the notice of "
+                    "obstacle 3");
+    }
     EXPECT_EXIT(limited(RLIMIT_NPROC, 20), ExitedWithCode(1),
                 "the system lets it have [0-9]+ of the [0-9]+ threads that it needs(.|\n)*the notice of obstacle 1");
     // Too few files for the display's connection, the graphics driver or the fonts would be told as something else.
