@@ -12,8 +12,7 @@
 #include "platform/display/Display.h"
 #include "platform/host/private/NoticeBox.h"
 #include "platform/host/private/SdlCursor.h"
-#include "platform/host/private/SdlInput.h"
-#include "platform/input/InputRouter.h"
+#include "platform/host/private/SdlEvents.h"
 #include "platform/render/GraphicsError.h"
 #include "platform/render/Window.h"
 #include "platform/storage/Storage.h"
@@ -89,11 +88,6 @@ public:
         }
     }
 
-    static void followWindowSize() {
-        const Size size = Window::instance().sizeInPixels();
-        Display::instance().resize(toInt32(size.width), toInt32(size.height));
-    }
-
 private:
     void handleEvents() {
         const double untilFrame = _lifecycle.active() ? _nextFrameMs - Clock::instance().elapsedMs() : LONGEST_SLEEP_MS;
@@ -101,39 +95,7 @@ private:
 
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, ceilToInt(sleep)); got != 0; got = SDL_PollEvent(&event)) {
-            _loop.guard([&] { handle(event); });
-        }
-    }
-
-    void handle(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) {
-            _lifecycle.close();
-        } else if (event.type == SDL_WINDOWEVENT) {
-            handle(event.window);
-        } else {
-            _input.handle(event);
-        }
-    }
-
-    void handle(const SDL_WindowEvent& event) {
-        switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The window's buffer has been made anew, whatever size the frame keeps.
-            Display::instance().invalidate();
-            followWindowSize();
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            Display::instance().invalidate();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            _lifecycle.setActive(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-            break;
-        case SDL_WINDOWEVENT_LEAVE:
-            InputRouter::instance().leave();
-            break;
-        default:
-            break;
+            _loop.guard([&] { _events.handle(event); });
         }
     }
 
@@ -156,7 +118,7 @@ private:
 
     MainLoop& _loop = MainLoop::instance();
     Lifecycle& _lifecycle = Lifecycle::instance();
-    SdlInput _input;
+    SdlEvents _events;
     double _nextFrameMs = 0;
 };
 
@@ -298,7 +260,7 @@ void openDevices(const LaunchOptions& options, const Application& application) {
                              .width = options.windowWidth,
                              .height = options.windowHeight,
                              .fullScreen = options.fullScreen});
-    EventPump::followWindowSize();
+    followWindowSize();
     FullScreen::instance().windowShouldFill.connect(
         {Runtime::owner(), [](bool fill) { Window::instance().setFullScreen(fill); }});
     Runtime::get<SdlCursor>();
