@@ -14,6 +14,9 @@ struct RenderStatistics {
     /// The pixels of those pictures.
     std::int64_t layerPixelsDrawn = 0;
     int uploads = 0;
+    /// The separate drawings: each picture drawn into in turn and each copy from one picture to another. A software
+    /// renderer carries out each apart, at a cost of its own however few pixels it holds.
+    int passes = 0;
     std::int64_t pixelsRedrawn = 0;
 };
 

@@ -63,6 +63,7 @@ void GlPipeline::resume() {
     glDisable(GL_DITHER);
     _programs.forgetCurrent();
     _aimedShader.reset();
+    _aimed = 0;
 }
 
 GlTexture GlPipeline::createTexture(int width, int height, const std::uint8_t* rgba) {
@@ -108,6 +109,9 @@ Pixels GlPipeline::read(const GlTexture& texture) {
 }
 
 void GlPipeline::aimAt(const GlTexture& target, const PixelRect& area) {
+    if (std::exchange(_aimed, target.name()) != target.name()) {
+        ++_statistics.passes;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
     glViewport(0, 0, target.width(), target.height());
@@ -206,6 +210,7 @@ void GlPipeline::copyFrom(const GlTexture& source, const PixelRect& part) {
     const PixelRect box = part.moved(-_area.left, -_area.top);
     glBlitFramebuffer(box.left, box.top, box.right, box.bottom, box.left, box.top, box.right, box.bottom,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++_statistics.passes;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
 }
 
@@ -217,6 +222,7 @@ void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRec
         // A window counts its rows from the bottom.
         glBlitFramebuffer(part.left, part.top, part.right, part.bottom, part.left, height - part.top, part.right,
                           height - part.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        ++_statistics.passes;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

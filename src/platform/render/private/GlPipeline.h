@@ -67,6 +67,8 @@ private:
     std::array<unsigned, 2> _samplers{};
     std::size_t _indexedQuads = 0;
     PixelRect _area;
+    /// The texture drawn into since the pipeline resumed, if any.
+    unsigned _aimed = 0;
     /// The shader that has been told about the current area.
     std::optional<Shader> _aimedShader;
     bool _contextLost = false;
