@@ -75,13 +75,14 @@ void LayerCache::record(const Layer& layer, const View& view) {
     // What lies outside the content or outside its mask shows nothing, however it moves.
     Recipe recipe;
     PixelRect shown = recordInto(recipe.content, layer.content, view.masking);
+    std::optional<DrawList> mask;
     if (layer.mask) {
-        shown = shown.intersection(recordInto(recipe.mask.emplace(), layer.mask, true));
+        shown = shown.intersection(recordInto(mask.emplace(), layer.mask, true));
     }
     Fingerprint print;
     print.add(recipe.content.fingerprintWithin(shown));
-    if (recipe.mask) {
-        print.add(recipe.mask->fingerprintWithin(shown));
+    if (mask) {
+        print.add(mask->fingerprintWithin(shown));
     }
     recipe.area = worthDrawing(grownBy(shown, view.effects), view.visible);
     if (_surface && print.value() == _fingerprint && recipe.area == _area && view.effects == _view.effects) {
@@ -91,7 +92,20 @@ void LayerCache::record(const Layer& layer, const View& view) {
     _fingerprint = print.value();
     _area = recipe.area;
     recipe.effects = view.effects;
+    if (mask && !_area.isEmpty()) {
+        recipe.mask = maskPicture(std::move(*mask), _area);
+    }
     _surface = _area.isEmpty() ? nullptr : Surface::of(std::move(recipe));
+}
+
+std::shared_ptr<Surface> LayerCache::maskPicture(DrawList mask, const PixelRect& area) {
+    const std::uint64_t print = mask.fingerprintWithin(area);
+    if (!_mask || print != _maskFingerprint || area != _maskArea) {
+        _maskFingerprint = print;
+        _maskArea = area;
+        _mask = Surface::of(Recipe{.area = area, .content = std::move(mask)});
+    }
+    return _mask;
 }
 
 }

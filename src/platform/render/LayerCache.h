@@ -39,10 +39,15 @@ private:
     };
 
     void record(const Layer& layer, const View& view);
+    /// The picture of the mask over the layer's area, the one before while the mask stays as it was there.
+    std::shared_ptr<Surface> maskPicture(DrawList mask, const PixelRect& area);
 
     std::shared_ptr<Surface> _surface;
     PixelRect _area;
     std::uint64_t _fingerprint = 0;
+    std::shared_ptr<Surface> _mask;
+    PixelRect _maskArea;
+    std::uint64_t _maskFingerprint = 0;
     View _view;
     bool _frozen = false;
 };

@@ -10,18 +10,20 @@
 
 namespace quarrow::inline platform {
 
+class Surface;
+
 /// How a picture is made from others: `content` is drawn, cut to the pixels of `mask`, and run through `effects`.
 struct Recipe {
     /// The part of the drawings that the picture shows.
     PixelRect area;
     DrawList content;
-    std::optional<DrawList> mask;
+    /// A picture of the same area, kept apart so that a content that changes under a mask that does not is drawn and
+    /// cut in one pass.
+    std::shared_ptr<Surface> mask;
     std::vector<Effect> effects;
     /// Once drawn, the picture is read back and the recipe dropped, so that it stops holding its ingredients.
     bool keepsPixels = false;
 };
-
-class Surface;
 
 /// What a live surface holds, for diagnostics.
 struct SurfaceAllocation {

@@ -125,16 +125,58 @@ TEST_F(RendererTest, AMaskedSubtreeIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     const auto clipped = place<Quad>(*group, {0, 30}, 10, 10, 0x0000FF);
     group->setClipRect(Rect{0, 0, 70, 25});
     group->setMask(place<Quad>(scene(), {10, 10}, 30, 30));
-    EXPECT_EQ(drawFrame().layersDrawn, 1);
+    // The subtree's picture and its mask's.
+    EXPECT_EQ(drawFrame().layersDrawn, 2);
 
     outside->moveBy(3, 1);
     clipped->moveBy(1, 2);
     EXPECT_EQ(drawFrame().layersDrawn, 0);
     inside->moveBy(1, 0);
-    EXPECT_EQ(drawFrame().layersDrawn, 1);
+    // What it shows has grown, and the mask is drawn again over that.
+    EXPECT_EQ(drawFrame().layersDrawn, 2);
     const Screenshot shot;
     EXPECT_EQ(shot.at(10, 15), 0);
     EXPECT_EQ(shot.at(11, 15), 0xFF0000);
+}
+
+TEST_F(RendererTest, AContentThatChangesUnderAMaskThatDoesNotIsDrawnAndCutInOnePass) {
+    struct Masked {
+        Ref<Sprite> holder;
+        Ref<Quad> inside;
+        Ref<Sprite> mask;
+    };
+    const auto make = [](double fade, double maskX) {
+        const auto holder = place<Sprite>(scene(), {0, 0});
+        const auto group = place<Sprite>(*holder, {10, 10});
+        const auto inside = place<Quad>(*group, {0, 0}, 20, 20, 0xFF0000);
+        inside->setAlpha(fade);
+        place<Quad>(*group, {5, 5}, 20, 20, 0x00FF00)->setAlpha(0.5);
+        // With a gap, which moves over the content as the mask does.
+        const auto mask = place<Sprite>(*holder, {maskX, 12});
+        place<Quad>(*mask, {0, 0}, 6, 30);
+        place<Quad>(*mask, {10, 0}, 20, 30);
+        group->setMask(mask);
+        return Masked{holder, inside, mask};
+    };
+    const Masked kept = make(1, 12);
+    drawFrame();
+    for (int frame = 1; frame <= 3; ++frame) {
+        kept.inside->setAlpha(1 - frame / 10.0);
+        const RenderStatistics drawn = drawFrame();
+        EXPECT_EQ(drawn.layersDrawn, 1);
+        EXPECT_EQ(drawn.passes, 2) << "the picture, then the frame";
+    }
+    // A mask that moves is drawn again with the picture.
+    kept.mask->moveBy(3, 0);
+    kept.inside->setAlpha(0.5);
+    EXPECT_EQ(drawFrame().layersDrawn, 2);
+
+    const Screenshot partial;
+    EXPECT_NE(partial.at(20, 20), 0);
+    kept.holder->removeFromParent();
+    make(0.5, 15);
+    Display::instance().invalidate();
+    EXPECT_TRUE(partial.pixels() == Screenshot().pixels()) << "as the same made anew";
 }
 
 TEST_F(RendererTest, APictureThatPulsesOverOthersIsDrawnOverWhatLiesBeneathItAsKept) {

@@ -147,14 +147,17 @@ void GlDevice::realiseAll(const DrawList& list) {
 }
 
 GlTexture GlDevice::follow(const Recipe& recipe) {
+    // The mask comes first, so that the content is drawn and cut in the same pass.
+    if (recipe.mask) {
+        realise(*recipe.mask);
+    }
     ++_statistics.layersDrawn;
     _statistics.layerPixelsDrawn += recipe.area.area();
     GlTexture picture = drawApart(recipe.content, recipe.area);
     if (recipe.mask) {
-        const GlTexture mask = drawApart(*recipe.mask, recipe.area);
-        _pipeline.aimAt(picture, recipe.area);
+        _pipeline.clip(recipe.area);
         _pipeline.use(Shader::Textured);
-        _pipeline.bind(mask, Smoothing::None);
+        _pipeline.bind(recipe.mask->_texture, Smoothing::None);
         _pipeline.blend(Blending::KeepCovered);
         _pipeline.cover();
     }
