@@ -186,12 +186,16 @@ TEST_F(RendererTest, APictureThatPulsesOverOthersIsDrawnOverWhatLiesBeneathItAsK
     const auto pulse = place<Quad>(scene(), {20, 20}, 50, 50, 0xFFFFFF);
     drawFrame();
     std::vector<int> calls;
+    std::vector<int> passes;
     for (int frame = 1; frame <= 5; ++frame) {
         pulse->setAlpha(frame / 10.0);
-        calls.push_back(drawFrame().drawCalls);
+        const RenderStatistics drawn = drawFrame();
+        calls.push_back(drawn.drawCalls);
+        passes.push_back(drawn.passes);
     }
-    // Twice beneath the same quads, and from then on only the pulse is drawn again.
+    // Twice beneath the same quads, and from then on only the pulse is drawn again, in the frame's own pass.
     EXPECT_THAT(calls, testing::ElementsAre(11, 11, 1, 1, 1));
+    EXPECT_THAT(passes, testing::ElementsAre(1, 2, 1, 1, 1));
     const Screenshot partial;
     Display::instance().invalidate();
     EXPECT_TRUE(partial.pixels() == Screenshot().pixels());

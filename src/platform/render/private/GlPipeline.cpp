@@ -34,25 +34,46 @@ PixelRect wholeOf(const GlTexture& texture) {
     return {0, 0, texture.width(), texture.height()};
 }
 
+/// A quad over `part` of a picture that covers `whole`, in its place.
+QuadVertices copyQuad(const PixelRect& part, const PixelRect& whole) {
+    const auto corner = [&](bool right, bool bottom) {
+        const int x = right ? part.right : part.left;
+        const int y = bottom ? part.bottom : part.top;
+        return Vertex{float(x),
+                      float(y),
+                      float(x - whole.left) / float(whole.width()),
+                      float(y - whole.top) / float(whole.height()),
+                      {0xFF, 0xFF, 0xFF, 0xFF}};
+    };
+    return {corner(false, false), corner(true, false), corner(false, true), corner(true, true)};
+}
+
+void describeVertices() {
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 }
 
 GlPipeline::GlPipeline(RenderStatistics& statistics)
     : _statistics(statistics), _samplers{createSampler(GL_NEAREST), createSampler(GL_LINEAR)} {
     glGenBuffers(_buffers.size(), _buffers.data());
     glGenVertexArrays(1, &_vertexArray);
+    glGenVertexArrays(1, &_copyVertexArray);
     checkAllocation();
-    if (std::ranges::find(_buffers, 0U) != _buffers.end() || _vertexArray == 0) {
+    if (std::ranges::find(_buffers, 0U) != _buffers.end() || _vertexArray == 0 || _copyVertexArray == 0) {
         throw std::bad_alloc();
     }
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    for (const auto& [vertexArray, vertices] :
+         {std::pair{_copyVertexArray, _buffers[2]}, std::pair{_vertexArray, _buffers[0]}}) {
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        describeVertices();
+    }
 
     glGenFramebuffers(1, &_framebuffer);
-    glGenFramebuffers(1, &_source);
     resume();
 }
 
@@ -204,14 +225,13 @@ void GlPipeline::cover() {
     draw(0, 1);
 }
 
+// A copy is a quad drawn with the picture rather than a blit: a software renderer carries out each blit as a drawing
+// of its own, so that copying many parts would cost a pass each.
 void GlPipeline::copyFrom(const GlTexture& source, const PixelRect& part) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _source);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.name(), 0);
-    const PixelRect box = part.moved(-_area.left, -_area.top);
-    glBlitFramebuffer(box.left, box.top, box.right, box.bottom, box.left, box.top, box.right, box.bottom,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    ++_statistics.passes;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    use(Shader::Textured);
+    bind(source, Smoothing::None);
+    const QuadVertices quad = copyQuad(part, _area);
+    drawCopies({&quad, 1});
 }
 
 void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts) {
@@ -225,6 +245,19 @@ void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRec
         ++_statistics.passes;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlPipeline::drawCopies(std::span<const QuadVertices> quads) {
+    blend(Blending::Replace);
+    glBindVertexArray(_copyVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[2]);
+    reserveIndices(quads.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    checkAllocation();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * QUAD_INDICES.size()), GL_UNSIGNED_INT,
+                   bufferOffset(0));
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
 }
 
 void GlPipeline::reserveIndices(std::size_t quadCount) {

@@ -43,6 +43,7 @@ public:
     void cover();
 
     /// Copies a part of the area from a texture of the target's size to the same place in the target, within the clip.
+    /// It is drawn in the target's pass, and what was loaded stays so.
     void copyFrom(const GlTexture& source, const PixelRect& part);
     /// Copies these parts of the texture to the same places in the window's back buffer.
     void copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts);
@@ -53,16 +54,17 @@ public:
 private:
     void reserveIndices(std::size_t quadCount);
     void checkAllocation();
+    /// Draws with the bound picture, unblended, quads that the pipeline holds apart from those loaded.
+    void drawCopies(std::span<const QuadVertices> quads);
 
     RenderStatistics& _statistics;
     GlPrograms _programs;
     std::shared_ptr<GlTexture::Bin> _bin = std::make_shared<GlTexture::Bin>();
-    /// The vertices and their indices, and how the programs read them.
-    std::array<unsigned, 2> _buffers{};
+    /// The vertices loaded, their indices and the vertices of copies, and how the programs read both.
+    std::array<unsigned, 3> _buffers{};
     unsigned _vertexArray = 0;
+    unsigned _copyVertexArray = 0;
     unsigned _framebuffer = 0;
-    /// For reading from a texture while drawing into another.
-    unsigned _source = 0;
     /// In the order of `Smoothing`.
     std::array<unsigned, 2> _samplers{};
     std::size_t _indexedQuads = 0;
