@@ -124,7 +124,9 @@ void GlPipeline::deleteDroppedTextures() {
 
 Pixels GlPipeline::read(const GlTexture& texture) {
     Pixels pixels = Pixels::blank(texture.width(), texture.height());
-    aimAt(texture, wholeOf(texture));
+    // Reading draws nothing, and ends the drawing into the texture.
+    attach(texture, wholeOf(texture));
+    _aimed = 0;
     glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     return pixels;
 }
@@ -133,6 +135,10 @@ void GlPipeline::aimAt(const GlTexture& target, const PixelRect& area) {
     if (std::exchange(_aimed, target.name()) != target.name()) {
         ++_statistics.passes;
     }
+    attach(target, area);
+}
+
+void GlPipeline::attach(const GlTexture& target, const PixelRect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
     glViewport(0, 0, target.width(), target.height());

@@ -52,6 +52,8 @@ public:
     bool contextLost() const { return _contextLost; }
 
 private:
+    /// Aims at the target without counting a pass.
+    void attach(const GlTexture& target, const PixelRect& area);
     void reserveIndices(std::size_t quadCount);
     void checkAllocation();
     /// Draws with the bound picture, unblended, quads that the pipeline holds apart from those loaded.
