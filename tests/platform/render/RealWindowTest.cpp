@@ -148,6 +148,20 @@ TEST_F(RealWindowTest, TheWindowShowsEachFrameDrawnInPartsAsTheFrameIs) {
     EXPECT_LT(Display::instance().statistics().pixelsRedrawn, WIDTH * HEIGHT / 4);
 }
 
+TEST_F(RealWindowTest, PartsApartReachTheWindowInOneDrawing) {
+    const auto other = place<Quad>(scene(), {130, 90}, 9, 9, 0x10FF20);
+    std::vector<int> passes;
+    for (int frame = 1; frame <= 5; ++frame) {
+        _mover->setAlpha(1 - frame / 10.0);
+        other->setAlpha(frame / 10.0);
+        Display::instance().drawFrame();
+        passes.push_back(Display::instance().statistics().passes);
+        EXPECT_EQ(differenceFromFrame(), "") << "at frame " << frame;
+    }
+    // The frame, then the window; once, before them, the backdrop that they are drawn on from then on.
+    EXPECT_THAT(passes, testing::ElementsAre(2, 2, 3, 2, 2));
+}
+
 TEST_F(RealWindowTest, AWindowThatTakesAnotherSizeShowsTheFrameOfThatSize) {
     for (const auto& [width, height] : {std::pair{220, 170}, std::pair{120, 90}}) {
         SDL_SetWindowSize(Window::instance().native(), width, height);

@@ -34,13 +34,16 @@ PixelRect wholeOf(const GlTexture& texture) {
     return {0, 0, texture.width(), texture.height()};
 }
 
-/// A quad over `part` of a picture that covers `whole`, in its place.
-QuadVertices copyQuad(const PixelRect& part, const PixelRect& whole) {
+/// How a target counts its rows: a texture from its top, a window from its bottom.
+enum class Rows { TopFirst, BottomFirst };
+
+/// A quad over `part` of a picture that covers `whole`, in its place in a target that counts its rows as given.
+QuadVertices copyQuad(const PixelRect& part, const PixelRect& whole, Rows rows = Rows::TopFirst) {
     const auto corner = [&](bool right, bool bottom) {
         const int x = right ? part.right : part.left;
         const int y = bottom ? part.bottom : part.top;
         return Vertex{float(x),
-                      float(y),
+                      float(rows == Rows::TopFirst ? y : whole.bottom - (y - whole.top)),
                       float(x - whole.left) / float(whole.width()),
                       float(y - whole.top) / float(whole.height()),
                       {0xFF, 0xFF, 0xFF, 0xFF}};
@@ -241,16 +244,24 @@ void GlPipeline::copyFrom(const GlTexture& source, const PixelRect& part) {
 }
 
 void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts) {
-    aimAt(texture, wholeOf(texture));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const int height = texture.height();
-    for (const PixelRect& part : parts) {
-        // A window counts its rows from the bottom.
-        glBlitFramebuffer(part.left, part.top, part.right, part.bottom, part.left, height - part.top, part.right,
-                          height - part.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        ++_statistics.passes;
+    if (parts.empty()) {
+        return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, texture.width(), texture.height());
+    _area = wholeOf(texture);
+    _aimed = 0;
+    _aimedShader.reset();
+    ++_statistics.passes;
+    clip(_area);
+    use(Shader::Textured);
+    bind(texture, Smoothing::None);
+    std::vector<QuadVertices> quads;
+    quads.reserve(parts.size());
+    for (const PixelRect& part : parts) {
+        quads.push_back(copyQuad(part, _area, Rows::BottomFirst));
+    }
+    drawCopies(quads);
 }
 
 void GlPipeline::drawCopies(std::span<const QuadVertices> quads) {

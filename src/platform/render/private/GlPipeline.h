@@ -45,7 +45,7 @@ public:
     /// Copies a part of the area from a texture of the target's size to the same place in the target, within the clip.
     /// It is drawn in the target's pass, and what was loaded stays so.
     void copyFrom(const GlTexture& source, const PixelRect& part);
-    /// Copies these parts of the texture to the same places in the window's back buffer.
+    /// Copies these parts of the texture to the same places in the window's back buffer, all in one pass.
     void copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts);
 
     /// Whether the checks of the allocations have met the loss of the context, whose error they take.
