@@ -3,11 +3,17 @@
 #include "platform/render/Fingerprint.h"
 #include "platform/render/Surface.h"
 
+#include <algorithm>
+
 namespace quarrow::inline platform {
 namespace {
 
 /// A layer longer than this is cropped to what can be seen of it, however thin it is.
 constexpr int LONGEST_WHOLE_SIDE = 4096;
+/// A picture kept is dropped once the layer has changed its looks this many times without coming back to it, and a
+/// layer that loops keeps at most this many pixels, the oldest shown going first.
+constexpr std::uint64_t KEPT_CHANGES = 128;
+constexpr std::int64_t KEPT_PIXELS = std::int64_t{1} << 22;
 
 Point reachOf(const ColorMatrix&) {
     return {};
@@ -88,6 +94,10 @@ void LayerCache::record(const Layer& layer, const View& view) {
     if (_surface && print.value() == _fingerprint && recipe.area == _area && view.effects == _view.effects) {
         return;
     }
+    ++_changes;
+    if (showKept(print.value(), recipe.area, view.effects)) {
+        return;
+    }
 
     _fingerprint = print.value();
     _area = recipe.area;
@@ -96,6 +106,44 @@ void LayerCache::record(const Layer& layer, const View& view) {
         recipe.mask = maskPicture(std::move(*mask), _area);
     }
     _surface = _area.isEmpty() ? nullptr : Surface::of(std::move(recipe));
+    keep(_fingerprint, view.effects);
+}
+
+bool LayerCache::showKept(std::uint64_t fingerprint, const PixelRect& area, const std::vector<Effect>& effects) {
+    std::erase_if(_kept, [&](const Kept& kept) { return kept.lastShown + KEPT_CHANGES < _changes; });
+    const auto found = std::ranges::find_if(_kept, [&](const Kept& kept) {
+        return kept.fingerprint == fingerprint && kept.area == area && kept.effects == effects;
+    });
+    if (found == _kept.end()) {
+        return false;
+    }
+    found->lastShown = _changes;
+    _fingerprint = fingerprint;
+    _area = area;
+    _surface = found->surface;
+    return true;
+}
+
+void LayerCache::keep(std::uint64_t fingerprint, const std::vector<Effect>& effects) {
+    // Only a picture that has been drawn once already is taken to come back; any other is not kept beyond its turn.
+    const bool again = std::ranges::find(_drawn, fingerprint) != _drawn.end();
+    _drawn.push_back(fingerprint);
+    if (_drawn.size() > KEPT_CHANGES) {
+        _drawn.pop_front();
+    }
+    if (!again || !_surface) {
+        return;
+    }
+    _kept.push_back({fingerprint, _area, effects, _surface, _changes});
+    std::int64_t pixels = 0;
+    for (const Kept& kept : _kept) {
+        pixels += kept.area.area();
+    }
+    while (pixels > KEPT_PIXELS && _kept.size() > 1) {
+        const auto oldest = std::ranges::min_element(_kept, {}, &Kept::lastShown);
+        pixels -= oldest->area.area();
+        _kept.erase(oldest);
+    }
 }
 
 std::shared_ptr<Surface> LayerCache::maskPicture(DrawList mask, const PixelRect& area) {

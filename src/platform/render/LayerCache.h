@@ -3,6 +3,7 @@
 #include "platform/render/Effect.h"
 #include "platform/render/Painter.h"
 
+#include <deque>
 #include <functional>
 
 namespace quarrow::inline platform {
@@ -21,7 +22,8 @@ struct Layer {
 };
 
 /// Keeps the picture of a layer from frame to frame. The layer is recorded each time, which is cheap, and drawn again
-/// only when the recording differs; so nothing that changes has to report it.
+/// only when the recording differs; so nothing that changes has to report it. A layer that comes back to its looks, as
+/// one that loops an animation does, keeps the pictures of the loop and draws none of them again.
 class LayerCache {
 public:
     void paint(const Painter& painter, const Layer& layer);
@@ -38,7 +40,20 @@ private:
         bool operator==(const View&) const = default;
     };
 
+    /// A picture drawn before, with what it was drawn from.
+    struct Kept {
+        std::uint64_t fingerprint = 0;
+        PixelRect area;
+        std::vector<Effect> effects;
+        std::shared_ptr<Surface> surface;
+        /// The change of looks at which it was last shown.
+        std::uint64_t lastShown = 0;
+    };
+
     void record(const Layer& layer, const View& view);
+    /// Shows a picture kept, if one was drawn from these.
+    bool showKept(std::uint64_t fingerprint, const PixelRect& area, const std::vector<Effect>& effects);
+    void keep(std::uint64_t fingerprint, const std::vector<Effect>& effects);
     /// The picture of the mask over the layer's area, the one before while the mask stays as it was there.
     std::shared_ptr<Surface> maskPicture(DrawList mask, const PixelRect& area);
 
@@ -50,6 +65,11 @@ private:
     std::uint64_t _maskFingerprint = 0;
     View _view;
     bool _frozen = false;
+    /// Counts the changes of looks.
+    std::uint64_t _changes = 0;
+    /// The fingerprints of the last pictures drawn, from which the layer is seen to come back to its looks.
+    std::deque<std::uint64_t> _drawn;
+    std::vector<Kept> _kept;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "platform/display/Filters.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Shape.h"
+#include "platform/render/Surface.h"
 #include "support/DisplayTest.h"
 
 #include <random>
@@ -177,6 +178,41 @@ TEST_F(RendererTest, AContentThatChangesUnderAMaskThatDoesNotIsDrawnAndCutInOneP
     make(0.5, 15);
     Display::instance().invalidate();
     EXPECT_TRUE(partial.pixels() == Screenshot().pixels()) << "as the same made anew";
+}
+
+TEST_F(RendererTest, ALayerThatLoopsItsLooksDrawsThemUntilItHasComeBackToThemAndKeepsNoneOnceItStops) {
+    const auto drawings = [] {
+        return std::ranges::count(SurfaceLedger::instance().allocations(), SurfaceAllocation::Kind::Drawing,
+                                  &SurfaceAllocation::kind);
+    };
+    const auto group = place<Sprite>(scene(), {10, 10});
+    const auto moving = place<Quad>(*group, {0, 0}, 10, 10, 0xFF0000);
+    place<Quad>(*group, {0, 0}, 30, 30, 0x0000FF)->setAlpha(0.5);
+    group->setFilter(make<GlowFilter>());
+    constexpr int LOOP = 5;
+    std::vector<int> drawn;
+    std::vector<Pixels> firstRound;
+    for (int frame = 0; frame < 3 * LOOP; ++frame) {
+        moving->setPosition(frame % LOOP * 3, frame % LOOP);
+        drawn.push_back(drawFrame().layersDrawn);
+        const Screenshot shot;
+        if (frame < LOOP) {
+            firstRound.push_back(shot.pixels());
+        } else {
+            EXPECT_TRUE(shot.pixels() == firstRound[frame % LOOP]) << "at frame " << frame;
+        }
+    }
+    // The first round, then the one that shows that it loops, kept.
+    EXPECT_THAT(std::span(drawn).first(2 * LOOP), testing::Each(1));
+    EXPECT_THAT(std::span(drawn).last(LOOP), testing::Each(0));
+    EXPECT_EQ(drawings(), LOOP);
+
+    // Once it changes otherwise for long enough, the loop's pictures go.
+    for (int frame = 0; frame < 200; ++frame) {
+        moving->setPosition(frame / 10.0, 20);
+        drawFrame();
+    }
+    EXPECT_LE(drawings(), 2);
 }
 
 TEST_F(RendererTest, APictureThatPulsesOverOthersIsDrawnOverWhatLiesBeneathItAsKept) {
