@@ -18,6 +18,8 @@ using testing::IsEmpty;
 constexpr int COMPARED_BETWEEN = 4;
 /// At each sight, once it has come, the frames that are drawn in part and each compared.
 constexpr int FRAMES_AT_A_SIGHT = 120;
+/// The phone's selector takes this long to lay its page out after the launch.
+constexpr double SELECTOR_SETTLES_MS = 3000;
 
 /// Where two frames of the same size differ: the box around the pixels that differ, and how many they are.
 std::string differenceOf(const Pixels& partial, const Pixels& whole) {
@@ -50,6 +52,8 @@ public:
     /// A few seconds of the sight that has come, each frame compared.
     void atSight(const std::string& sight) {
         _where = sight;
+        _framesAtSight = 0;
+        _mostDrawnAtSight = 0;
         watch(1);
         _game.advance(FRAMES_AT_A_SIGHT * MainLoop::FRAME_MS);
         watch(COMPARED_BETWEEN);
@@ -57,6 +61,9 @@ public:
     }
 
     int compared() const { return _compared; }
+    /// The largest share of the window drawn again in a frame of the last sight, once its pictures have reached the
+    /// GPU: from its third frame on.
+    double mostDrawnAtSight() const { return _mostDrawnAtSight; }
     const std::vector<std::string>& differences() const { return _differences; }
 
 private:
@@ -70,6 +77,10 @@ private:
             const int height = toPixel(window.stageHeight());
             Renderer& renderer = Renderer::instance();
             renderer.drawFrame(frame, width, height);
+            if (every == 1 && ++_framesAtSight > 2) {
+                _mostDrawnAtSight = std::max(_mostDrawnAtSight, double(renderer.statistics().pixelsRedrawn) /
+                                                                    (double(width) * double(height)));
+            }
             if (++_frame % every != 0) {
                 return;
             }
@@ -90,6 +101,8 @@ private:
     std::string _where = "at the launch";
     int _frame = 0;
     int _compared = 0;
+    int _framesAtSight = 0;
+    double _mostDrawnAtSight = 0;
     std::vector<std::string> _differences;
 };
 
@@ -139,6 +152,31 @@ TEST(PartialRedrawAtLessonTest, TheHealthKitsLessonDrawnOnlyWhereItChangesIsItsF
     drawing.atSight("the health kit's lesson");
     EXPECT_EQ(drawing.compared(), FRAMES_AT_A_SIGHT);
     EXPECT_THAT(drawing.differences(), IsEmpty());
+}
+
+/// The phone's first level under its lesson, in a large window: a guide of lines and rings over the grid, a box of
+/// nearly half the window, blinks at every frame, and the hand beside it.
+TEST(PartialRedrawAtLessonTest, ThePhonesFirstLessonDrawnOnlyWhereItChangesIsItsFrameDrawnWhole) {
+    DriverOptions options = Driver::defaults();
+    options.game.layout = LayoutKind::Phone;
+    options.game.windowWidth = 960;
+    options.game.windowHeight = 1440;
+    Driver game(options);
+    game.launch();
+    ASSERT_TRUE(
+        game.advanceUntil([] { return Look::take().screens == std::vector<std::string>{"SmartSelectorScreen"}; }));
+    game.advance(SELECTOR_SETTLES_MS);
+    const Look selector = Look::take();
+    const auto levelOne = std::ranges::find(selector.texts, "1", &Look::Element::text);
+    ASSERT_NE(levelOne, selector.texts.end());
+    game.tap(levelOne->bounds.center());
+    ASSERT_TRUE(game.advanceUntil([] { return !Look::take().hands.empty(); }));
+    PartialDrawing drawing(game);
+    drawing.atSight("the first level's lesson");
+    EXPECT_EQ(drawing.compared(), FRAMES_AT_A_SIGHT);
+    EXPECT_THAT(drawing.differences(), IsEmpty());
+    // Only the guide's lines, rings and fills are drawn again as it blinks, not the whole of its box.
+    EXPECT_LT(drawing.mostDrawnAtSight(), 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PartialRedrawTest,

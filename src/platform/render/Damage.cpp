@@ -87,7 +87,7 @@ void Damage::add(const PixelRect& rect) {
         return;
     }
     absorb(inside);
-    while (_rectangles.size() > MOST_RECTANGLES) {
+    while (_rectangles.size() > _mostRectangles) {
         mergeCheapestPair();
     }
     if (double(area()) > MOST_OF_THE_FRAME * double(_frame.area())) {
@@ -161,12 +161,12 @@ Damage changedArea(std::span<const QuadTrace> before, std::span<const QuadTrace>
     Damage damage(frame);
     for (std::size_t index = 0; index < before.size(); ++index) {
         if (beforeEdited[index]) {
-            damage.add(before[index].area);
+            before[index].addReach(damage);
         }
     }
     for (std::size_t index = 0; index < after.size(); ++index) {
         if (afterEdited[index]) {
-            damage.add(after[index].area);
+            after[index].addReach(damage);
         }
     }
     return damage;

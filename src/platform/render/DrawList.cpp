@@ -1,5 +1,6 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/Damage.h"
 #include "platform/render/Fingerprint.h"
 #include "platform/render/Surface.h"
 
@@ -37,6 +38,27 @@ QuadTrace traceOf(const QuadVertices& quad, Fingerprint print) {
     return {print.value(), {floorToPixel(left), floorToPixel(top), -floorToPixel(-right), -floorToPixel(-bottom)}};
 }
 
+/// Where an upright quad lies and what it shows of its picture, mirrored or not; none for a quad turned or slanted.
+std::optional<UprightPlacement> uprightPlacementOf(const QuadVertices& quad) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                         topRight.x == bottomRight.x && topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+                         topLeft.u == bottomLeft.u && topRight.u == bottomRight.u;
+    if (!upright) {
+        return std::nullopt;
+    }
+    return UprightPlacement{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y,
+                            topLeft.u, topLeft.v, bottomRight.u, bottomRight.v};
+}
+
+}
+
+void QuadTrace::addReach(Damage& damage) const {
+    if (ink) {
+        ink->addInked(placement, area, damage);
+    } else {
+        damage.add(area);
+    }
 }
 
 void DrawList::add(const BatchState& state, const QuadVertices& quad) {
@@ -80,6 +102,15 @@ std::vector<QuadTrace> DrawList::traces() const {
     std::vector<QuadTrace> traces;
     traces.reserve(_quads.size());
     forEachTrace([&](const QuadTrace& trace) { traces.push_back(trace); });
+    for (const Batch& batch : _batches) {
+        const std::shared_ptr<const InkMap> ink = batch.state.surface ? batch.state.surface->ink() : nullptr;
+        for (std::size_t index = batch.firstQuad; ink && index < batch.firstQuad + batch.quadCount; ++index) {
+            if (const auto placement = uprightPlacementOf(_quads[index])) {
+                traces[index].ink = ink;
+                traces[index].placement = *placement;
+            }
+        }
+    }
     return traces;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/DrawModes.h"
+#include "platform/render/InkMap.h"
 #include "platform/render/PixelRect.h"
 
 #include <array>
@@ -50,6 +51,13 @@ struct Batch {
 struct QuadTrace {
     std::uint64_t fingerprint = 0;
     PixelRect area;
+    /// Of a quad that shows a picture upright whose ink is mapped, the map and the quad's place: it can change only the
+    /// parts of its area that the picture's ink reaches. None when it may change any part of it.
+    std::shared_ptr<const InkMap> ink;
+    UprightPlacement placement;
+
+    /// Adds to the damage what the quad can change, drawn or not.
+    void addReach(Damage& damage) const;
 };
 
 /// A drawing as plain data: quads in pixels, back to front, in batches. Making one needs no graphics context.
@@ -64,7 +72,7 @@ public:
     std::span<const Batch> batches() const { return _batches; }
     std::span<const QuadVertices> quads() const { return _quads; }
 
-    /// One trace for each quad, in order.
+    /// One trace for each quad, in order, with the ink of their pictures.
     std::vector<QuadTrace> traces() const;
     /// The area of the whole drawing.
     PixelRect area() const;

@@ -79,6 +79,9 @@ public:
 
     /// Loads or draws the picture if it has to.
     SharedPixels pixels();
+    /// Where it shows anything, once it has reached the GPU from pixels; none while that is not known, or where it
+    /// shows something in every cell.
+    const std::shared_ptr<const InkMap>& ink() const { return _ink; }
 
     SurfaceAllocation allocation() const;
 
@@ -99,6 +102,7 @@ private:
     std::shared_ptr<std::set<const Surface*>> _ledgerLive;
     GlTexture _texture;
     bool _opaque = false;
+    std::shared_ptr<const InkMap> _ink;
 };
 
 }

@@ -68,7 +68,7 @@ TEST(DamageTest, TwoDrawingsTooFarApartToCompareAreDrawnAgainWhereTheyDiffer) {
 }
 
 TEST(DamageTest, RectanglesStayFewAndBecomeTheWholeFrameOnceTheyCoverMostOfIt) {
-    Damage damage(FRAME);
+    Damage damage(FRAME, 4);
     damage.add({10, 10, 20, 20});
     damage.add({15, 15, 30, 30});
     damage.add({-50, 990, 40, 1100});
@@ -78,7 +78,7 @@ TEST(DamageTest, RectanglesStayFewAndBecomeTheWholeFrameOnceTheyCoverMostOfIt) {
     for (const PixelRect far : {PixelRect{900, 0, 910, 10}, PixelRect{900, 900, 910, 910}, {500, 500, 510, 510}}) {
         damage.add(far);
     }
-    EXPECT_EQ(damage.rectangles().size(), Damage::MOST_RECTANGLES);
+    EXPECT_EQ(damage.rectangles().size(), 4);
     EXPECT_THAT(damage.rectangles(), Contains(PixelRect{900, 0, 910, 910}))
         << "the two whose union wastes least are drawn as one";
     EXPECT_FALSE(damage.isWhole());

@@ -1,6 +1,7 @@
 #include "platform/display/Filters.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Shape.h"
+#include "platform/render/PixelRect.h"
 #include "platform/render/Surface.h"
 #include "support/DisplayTest.h"
 
@@ -8,6 +9,22 @@
 
 namespace quarrow {
 namespace {
+
+/// Lines inside the edges and dots in the middle of a picture that is transparent elsewhere, as a lesson's guide
+/// frames cells and rings hints. Its lines and dots lie at the ends of eight-pixel stretches, whose samples reach past
+/// them.
+Ref<Texture> outlineTexture(int size) {
+    const auto bitmap = make<Bitmap>(size, size);
+    const double side = size;
+    bitmap->fillRect({7, 7, side - 14, 2}, 0xFFFFFFFF);
+    bitmap->fillRect({7, side - 9, side - 14, 2}, 0xFFFFFFFF);
+    bitmap->fillRect({7, 7, 2, side - 14}, 0x80FF0000);
+    bitmap->fillRect({side - 9, 7, 2, side - 14}, 0x80FF0000);
+    for (const double at : {side / 2 - 1, side / 2 + 8}) {
+        bitmap->fillRect({at, at, 1, 1}, 0xFF00FF00);
+    }
+    return make<Texture>(bitmap);
+}
 
 class RendererTest : public DisplayTest {
 protected:
@@ -56,8 +73,15 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
     const auto addQuad = [&] {
         scene().addChildAt(make<Quad>(5 + upTo(30), 5 + upTo(30), upTo(0xFFFFFF)), upTo(scene().numChildren() + 1));
     };
+    const auto outline = outlineTexture(24);
     const std::vector<std::function<void()>> changes{
         addQuad,
+        [&] {
+            const auto image = make<Image>(outline, upTo(2) == 0 ? Smoothing::None : Smoothing::Bilinear);
+            image->setScale(upTo(2) == 0 ? 1 : upTo(30) / 10.0 - 1.5);
+            image->setPosition(upTo(900) / 10.0, upTo(900) / 10.0);
+            scene().addChildAt(image, upTo(scene().numChildren() + 1));
+        },
         [&] { anyChild()->removeFromParent(); },
         [&] { scene().addChild(anyChild()); },
         [&] { anyChild()->setPosition(upTo(900) / 10.0, upTo(900) / 10.0); },
@@ -235,6 +259,44 @@ TEST_F(RendererTest, APictureThatPulsesOverOthersIsDrawnOverWhatLiesBeneathItAsK
     const Screenshot partial;
     Display::instance().invalidate();
     EXPECT_TRUE(partial.pixels() == Screenshot().pixels());
+}
+
+TEST_F(RendererTest, APictureThatBlinksIsDrawnAgainOnlyWhereItShowsSomething) {
+    resizeWindow(400, 400);
+    for (int index = 0; index < 8; ++index) {
+        place<Image>(scene(), {index * 40.0, index * 30.0}, plainTexture(160, 160, 0xFF102030 + 0x1F0F * index));
+    }
+    struct Case {
+        const char* what;
+        Point position;
+        double scaleX;
+        double scaleY;
+        Smoothing smoothing;
+    };
+    for (const auto& [what, position, scaleX, scaleY, smoothing] : std::vector<Case>{
+             {"as it is", {20, 30}, 1, 1, Smoothing::None},
+             {"enlarged and smoothed between whole pixels", {20.5, 30.25}, 1.5, 1.5, Smoothing::Bilinear},
+             {"shrunk and mirrored", {330.7, 380}, -1.3, -0.9, Smoothing::Bilinear},
+         }) {
+        const auto guide = place<Image>(scene(), position, outlineTexture(200), smoothing);
+        guide->setScaleX(scaleX);
+        guide->setScaleY(scaleY);
+        const std::int64_t box = PixelRect::covering(guide->globalBounds()).area();
+        std::vector<RenderStatistics> frames;
+        for (int frame = 0; frame <= 6; ++frame) {
+            guide->setAlpha(frame / 6.0);
+            frames.push_back(drawFrame());
+        }
+        // Once its picture has reached the GPU, only its lines and dots, a pixel or so around them, are drawn again.
+        for (const RenderStatistics& frame : std::span(frames).subspan(3)) {
+            EXPECT_LT(frame.pixelsRedrawn, box / 2) << what;
+            EXPECT_GT(frame.pixelsRedrawn, 0) << what;
+        }
+        const Screenshot partial;
+        Display::instance().invalidate();
+        EXPECT_TRUE(partial.pixels() == Screenshot().pixels()) << what;
+        guide->removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, AFlattenedSubtreeKeepsItsLookUntilItIsUnflattened) {

@@ -133,6 +133,7 @@ void GlDevice::realise(Surface& surface) {
         }
     }
     surface._opaque = pixels && isOpaque(*pixels);
+    surface._ink = pixels && !surface._opaque ? InkMap::of(*pixels) : nullptr;
     if (surface._recovery == Recovery::ByOwner) {
         surface._source = std::monostate{};
     }
