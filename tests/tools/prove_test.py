@@ -82,6 +82,9 @@ CASES = [
     (short_kills(48), ("switch", "pack-without-its-boosters"), [
         "tablet, seed 48, round 1, uninterrupted", "pp_starter_1 handed out 0 of booster 15, at once and kept until it "
         "unlocks, not the 1 of its terms"]),
+    ([*short_kills(48), "--layouts", "phone"], ("switch", "pack-without-its-boosters"), [
+        "phone, seed 48, round 1, uninterrupted", "pps_starter_1 handed out 0 of booster 15, at once and kept until it "
+        "unlocks, not the 1 of its terms"]),
     (short_kills(22), "refuse-spends", ["tablet, seed 22, round 1, uninterrupted",
                                         "the spend on booster spent nothing: 300 gems before and 300 after"]),
     (["play", "--steps", "3", "--layouts", "tablet"], "keep-the-life", ["play (tablet)", "`play 1 2` won a step that kept a life: "]),
