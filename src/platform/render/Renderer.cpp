@@ -25,21 +25,35 @@ Renderer::~Renderer() = default;
 void Renderer::drawFrame(const DrawList& list, int width, int height) {
     const PixelRect frame{0, 0, width, height};
     std::vector<QuadTrace> traces = list.traces();
-    const bool follows = _shown && frame == _frame;
-    const Damage changed = follows ? changedArea(*_shown, traces, frame) : Damage::whole(frame);
+    const std::optional<WindowState> window = windowState();
+    bool follows = _shown && frame == _frame;
+    Damage changed = follows ? changedArea(*_shown, traces, frame) : Damage::whole(frame);
+    const bool inPlace = follows && window && !changed.isWhole() && _buffers.mayDrawInPlace(*window) &&
+                         device().drawsInWindowAsInTexture();
+    if (follows && !inPlace && _target == FrameTarget::Window && !changed.isEmpty()) {
+        // The texture lacks what went to the window since.
+        follows = false;
+        changed = Damage::whole(frame);
+    }
     _statistics = {.quads = traces.size(), .pixelsRedrawn = changed.area()};
     if (changed.isEmpty()) {
         return;
     }
     const std::size_t unchanged = follows ? unchangedAtStart(*_shown, traces) : 0;
-    // Until the frame is drawn the texture holds no frame known, so that a drawing that fails is done again whole.
+    // Until the frame is drawn the target holds no frame known, so that a drawing that fails is done again whole.
     _shown.reset();
-    device().drawFrame(list, frame, changed, unchanged);
+    _target = inPlace ? FrameTarget::Window : FrameTarget::Texture;
+    if (inPlace) {
+        device().copyFrameToWindow(_buffers.lackedInPlace());
+    }
+    device().drawFrame(list, frame, changed, unchanged, _target);
     _frame = frame;
     _shown = std::move(traces);
     _buffers.drawn(frame, changed, follows);
-    if (_window.isOnScreen()) {
-        show();
+    if (window && !show(*window)) {
+        // The window has just taken another size: the frame is drawn again whole, to be swapped.
+        _shown.reset();
+        drawFrame(list, width, height);
     }
 }
 
@@ -47,22 +61,35 @@ void Renderer::invalidate() {
     _shown.reset();
 }
 
-void Renderer::show() {
-    const WindowState window{_window.sizeInPixels(), _window.canShowParts(), _window.backBufferAge()};
+std::optional<WindowState> Renderer::windowState() const {
+    if (!_window.isOnScreen()) {
+        return std::nullopt;
+    }
+    return WindowState{_window.sizeInPixels(), _window.canShowParts(), _window.backBufferAge()};
+}
+
+bool Renderer::show(const WindowState& window) {
     ShowPlan plan = _buffers.plan(window);
-    device().copyFrameToWindow(plan.parts);
+    // A frame drawn in place is in the back buffer already, and is shown in parts.
+    if (_target == FrameTarget::Texture) {
+        device().copyFrameToWindow(plan.parts);
+    }
     if (plan.way == ShowPlan::Way::Parts && !_window.showParts(plan.parts, _frame.width(), _frame.height())) {
         plan = _buffers.refused(window);
+        if (_target == FrameTarget::Window) {
+            return false;
+        }
         device().copyFrameToWindow(plan.parts);
     }
     if (plan.way == ShowPlan::Way::Swap) {
         _window.swapBuffers(plan.changed, _frame.height());
     }
     _buffers.shown(plan);
+    return true;
 }
 
 Pixels Renderer::readFrame() {
-    return device().readFrame();
+    return device().readFrame(_target);
 }
 
 std::shared_ptr<const Pixels> Renderer::readBack(Surface& surface) {
@@ -76,6 +103,7 @@ bool Renderer::isContextLost() const {
 void Renderer::dropContext() {
     _device.reset();
     _window.dropContext();
+    _target = FrameTarget::Texture;
     invalidate();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Pixels.h"
 #include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameTarget.h"
 #include "platform/render/RenderStatistics.h"
 #include "platform/render/WindowBuffers.h"
 
@@ -16,7 +17,8 @@ class Window;
 
 /// Turns draw lists into pixels. It asks for a graphics context only when it first has to draw. A frame is put
 /// together in a texture of the renderer's own, where only the part that differs from the frame before is drawn again,
-/// and only as much of it is copied to the window as the window's buffer lacks.
+/// and only as much of it is copied to the window as the window's buffer lacks. Where the window shows parts of its
+/// back buffer without a swap, that buffer keeps the frame, and what changes is drawn there straight away instead.
 class Renderer {
 public:
     static Renderer& instance();
@@ -26,7 +28,7 @@ public:
 
     /// Draws a frame on black and shows it, if the window is on a screen.
     void drawFrame(const DrawList& list, int width, int height);
-    /// The last frame drawn.
+    /// The last frame drawn, from where it was drawn.
     Pixels readFrame();
     /// Makes the next frame be drawn and shown whole even if nothing in it has changed.
     void invalidate();
@@ -44,8 +46,11 @@ public:
 
 private:
     GlDevice& device();
-    /// Brings the window up to date with the frame.
-    void show();
+    /// What the window tells of its buffers, if it is on a screen.
+    std::optional<WindowState> windowState() const;
+    /// Brings the window up to date with the frame. False when a frame drawn in place cannot be shown, as the window
+    /// has just taken another size.
+    bool show(const WindowState& window);
 
     Window& _window;
     std::unique_ptr<GlDevice> _device;
@@ -53,6 +58,8 @@ private:
     PixelRect _frame;
     std::optional<std::vector<QuadTrace>> _shown;
     WindowBuffers _buffers;
+    /// Where the frame shown last was drawn; a frame drawn in the window is not in the texture.
+    FrameTarget _target = FrameTarget::Texture;
 };
 
 }

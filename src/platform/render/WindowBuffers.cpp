@@ -27,6 +27,14 @@ void WindowBuffers::drawn(const PixelRect& frame, const Damage& changed, bool fo
     _unshown.add(changed);
 }
 
+bool WindowBuffers::mayDrawInPlace(const WindowState& window) const {
+    return window.canShowParts && isSettled(window, window.size == _shownSize ? _showsAtThisSize + 1 : 0);
+}
+
+std::vector<PixelRect> WindowBuffers::lackedInPlace() {
+    return std::exchange(_holdsFrame, true) ? std::vector<PixelRect>{} : std::vector{_frame};
+}
+
 ShowPlan WindowBuffers::plan(const WindowState& window) {
     _showsAtThisSize = window.size == _shownSize ? _showsAtThisSize + 1 : 0;
     _shownSize = window.size;
@@ -38,9 +46,13 @@ ShowPlan WindowBuffers::refused(const WindowState& window) {
     return choose(window);
 }
 
+bool WindowBuffers::isSettled(const WindowState& window, int showsAtThisSize) const {
+    return showsAtThisSize >= SWAPS_AT_A_NEW_SIZE &&
+           window.size == Size{double(_frame.width()), double(_frame.height())};
+}
+
 ShowPlan WindowBuffers::choose(const WindowState& window) const {
-    const bool settled =
-        _showsAtThisSize >= SWAPS_AT_A_NEW_SIZE && window.size == Size{double(_frame.width()), double(_frame.height())};
+    const bool settled = isSettled(window, _showsAtThisSize);
     if (window.canShowParts && settled && !_unshown.isWhole()) {
         return {ShowPlan::Way::Parts, partsOf(_unshown)};
     }
@@ -58,6 +70,7 @@ void WindowBuffers::shown(const ShowPlan& plan) {
     if (plan.way == ShowPlan::Way::Parts) {
         _swapped.clear();
     } else {
+        _holdsFrame = false;
         _swapped.push_front(_unshown);
         if (_swapped.size() > OLDEST_KEPT) {
             _swapped.pop_back();

@@ -36,10 +36,20 @@ struct ShowPlan {
 /// A buffer that is shown in parts takes every change in turn, and the buffers behind it then lack all that went to
 /// it since they were last swapped. Rather than keep that apart, showing parts forgets what went before, so that a
 /// later swap to an older buffer copies the frame whole; a swap to the buffer shown last brings only what it lacks.
+///
+/// Where the window shows parts, a frame may be drawn straight into its back buffer, which then holds every frame
+/// whole and is shown in parts until the next swap; after that swap it holds nothing known.
 class WindowBuffers {
 public:
     /// A frame drawn: what changed in it since the frame before, or the whole of it when it does not follow that one.
     void drawn(const PixelRect& frame, const Damage& changed, bool follows);
+
+    /// Whether the next frame, of the same size as the one before, may be drawn straight into the back buffer, to be
+    /// shown in parts from there.
+    bool mayDrawInPlace(const WindowState& window) const;
+    /// Before a frame is drawn in the back buffer: what the buffer lacks of the frame shown last, to be copied to it
+    /// first, all of it unless it has held every frame since the last swap. From then on it holds the frame.
+    std::vector<PixelRect> lackedInPlace();
 
     /// The way to show the frame now.
     ShowPlan plan(const WindowState& window);
@@ -50,6 +60,8 @@ public:
 
 private:
     ShowPlan choose(const WindowState& window) const;
+    /// Whether the window has had the frame's size long enough that its buffers have that size too.
+    bool isSettled(const WindowState& window, int showsAtThisSize) const;
 
     PixelRect _frame;
     /// What the buffer to be shown next lacks of the frame: whatever changed since it was last shown, or all of it.
@@ -59,6 +71,8 @@ private:
     /// The window's size when it was last shown, and how many times in a row before it was shown at that size.
     Size _shownSize;
     int _showsAtThisSize = 0;
+    /// Whether the back buffer holds the whole of the frame shown last.
+    bool _holdsFrame = false;
 };
 
 }

@@ -92,10 +92,27 @@ protected:
 
     /// Where what the window shows differs from the frame that the renderer holds, or nothing.
     std::string differenceFromFrame() {
+        XImage* const image = shown();
+        return differenceOf(image, Renderer::instance().readFrame());
+    }
+
+    /// Where what the window shows differs from its frame drawn again whole, which is drawn apart from the window
+    /// first, or nothing.
+    std::string differenceFromWholeFrame() {
+        XImage* const image = shown();
+        Display::instance().invalidate();
+        Display::instance().drawFrame();
+        return differenceOf(image, Renderer::instance().readFrame());
+    }
+
+    XImage* shown() {
         _xlib.sync(_window.display, False);
-        const Pixels frame = Renderer::instance().readFrame();
-        XImage* const image = _xlib.getImage(_window.display, _window.window, 0, 0, unsigned(frame.width),
-                                             unsigned(frame.height), AllPlanes, ZPixmap);
+        const Size size = Window::instance().sizeInPixels();
+        return _xlib.getImage(_window.display, _window.window, 0, 0, unsigned(size.width), unsigned(size.height),
+                              AllPlanes, ZPixmap);
+    }
+
+    static std::string differenceOf(XImage* image, const Pixels& frame) {
         if (!image) {
             return "the window cannot be read";
         }
@@ -119,6 +136,8 @@ protected:
                    : fmt::format("{} pixels in ({}, {})-({}, {})", differing, box.left, box.top, box.right, box.bottom);
     }
 
+    static bool canShowParts() { return Window::instance().canShowParts(); }
+
     /// Lets the window system carry out what was asked of the window.
     static void pumpEvents() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -141,11 +160,14 @@ protected:
 TEST_F(RealWindowTest, TheWindowShowsEachFrameDrawnInPartsAsTheFrameIs) {
     pumpEvents();
     for (int frame = 0; frame < 12; ++frame) {
-        _mover->setPosition(5 + 11 * frame, 3 + 7 * frame);
+        // Edges on the middles of pixels, where which row a triangle takes depends on which way the rows run.
+        _mover->setPosition(5.5 + 11 * frame, 3.5 + 7 * frame);
         Display::instance().drawFrame();
         EXPECT_EQ(differenceFromFrame(), "") << "at frame " << frame;
     }
     EXPECT_LT(Display::instance().statistics().pixelsRedrawn, WIDTH * HEIGHT / 4);
+    // Where the frames were drawn in the window's own buffer, what it holds is what a frame drawn whole would be.
+    EXPECT_EQ(differenceFromWholeFrame(), "");
 }
 
 TEST_F(RealWindowTest, PartsApartReachTheWindowInOneDrawing) {
@@ -158,8 +180,9 @@ TEST_F(RealWindowTest, PartsApartReachTheWindowInOneDrawing) {
         passes.push_back(Display::instance().statistics().passes);
         EXPECT_EQ(differenceFromFrame(), "") << "at frame " << frame;
     }
-    // The frame, then the window; once, before them, the backdrop that they are drawn on from then on.
-    EXPECT_THAT(passes, testing::ElementsAre(2, 2, 3, 2, 2));
+    // The frame, then the window; once, before them, the backdrop that they are drawn on from then on. Once the
+    // window has kept its size for two frames, the frame is drawn in the window's own buffer alone.
+    EXPECT_THAT(passes, testing::ElementsAre(2, 2, 3, canShowParts() ? 1 : 2, canShowParts() ? 1 : 2));
 }
 
 TEST_F(RealWindowTest, AWindowThatTakesAnotherSizeShowsTheFrameOfThatSize) {

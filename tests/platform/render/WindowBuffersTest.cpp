@@ -140,6 +140,26 @@ TEST(WindowBuffersTest, AtANewSizeTheFirstTwoSwapsCopyTheFrameWholeWhateverTheBu
     EXPECT_EQ(buffers.refused(window(true, 1, {120, 80})), swap({WIDER}, {WIDER}));
 }
 
+TEST(WindowBuffersTest, AFrameIsDrawnInPlaceOnlyInABackBufferThatIsShownInPartsAndHasTheFramesSize) {
+    WindowBuffers buffers = settled(window(true));
+    EXPECT_TRUE(buffers.mayDrawInPlace(window(true)));
+    EXPECT_FALSE(buffers.mayDrawInPlace(window(false, 1)));
+    EXPECT_FALSE(buffers.mayDrawInPlace(window(true, 0, {120, 80})));
+
+    // Just after a swap the buffer holds nothing known: it takes the frame whole once, and keeps every frame after.
+    EXPECT_THAT(buffers.lackedInPlace(), testing::ElementsAre(FRAME));
+    EXPECT_EQ(showChange(buffers, DOT, window(true)), parts({DOT}));
+    EXPECT_THAT(buffers.lackedInPlace(), testing::IsEmpty());
+    EXPECT_EQ(showChange(buffers, OTHER, window(true)), parts({OTHER}));
+    EXPECT_THAT(buffers.lackedInPlace(), testing::IsEmpty());
+    const ShowPlan instead = buffers.refused(window(true));
+    buffers.shown(instead);
+    EXPECT_FALSE(buffers.mayDrawInPlace(window(true)));
+    EXPECT_EQ(showChange(buffers, DOT, window(true)), swap());
+    EXPECT_TRUE(buffers.mayDrawInPlace(window(true)));
+    EXPECT_THAT(buffers.lackedInPlace(), testing::ElementsAre(FRAME));
+}
+
 TEST(WindowBuffersTest, PartsReachTheWindowSystemCountedFromTheBuffersLastRow) {
     const std::vector<PixelRect> parts{DOT, {0, 70, 100, 80}};
     EXPECT_THAT(Presentation::bottomUp(parts, 80), testing::ElementsAre(10, 60, 10, 10, 0, 0, 100, 10));

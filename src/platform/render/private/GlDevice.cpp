@@ -42,7 +42,7 @@ const char* driverText(GLenum which) {
 }
 
 void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed,
-                         std::size_t unchangedQuads) {
+                         std::size_t unchangedQuads, FrameTarget target) {
     _pipeline.resume();
     _pipeline.deleteDroppedTextures();
     realiseAll(list);
@@ -52,7 +52,11 @@ void GlDevice::drawFrame(const DrawList& list, const PixelRect& frame, const Dam
     }
     _pipeline.load(list.quads());
     const std::size_t below = keepBackdrop(list, frame, changed, unchangedQuads);
-    _pipeline.aimAt(_frame, frame);
+    if (target == FrameTarget::Window) {
+        _pipeline.aimAtWindow(frame);
+    } else {
+        _pipeline.aimAt(_frame, frame);
+    }
     for (const PixelRect& part : changed.rectangles()) {
         _pipeline.clip(part);
         if (below > 0) {
@@ -98,6 +102,14 @@ std::size_t GlDevice::keepBackdrop(const DrawList& list, const PixelRect& frame,
     }
     _backdrop.quads = unchangedQuads;
     return unchangedQuads;
+}
+
+Pixels GlDevice::readFrame(FrameTarget target) {
+    if (!_frame) {
+        return {};
+    }
+    const PixelRect frame{0, 0, _frame.width(), _frame.height()};
+    return target == FrameTarget::Window ? _pipeline.readWindow(frame) : _pipeline.read(_frame);
 }
 
 Surface::SharedPixels GlDevice::readBack(Surface& surface) {

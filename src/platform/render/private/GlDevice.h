@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Damage.h"
+#include "platform/render/FrameTarget.h"
 #include "platform/render/Surface.h"
 #include "platform/render/private/GlPipeline.h"
 
@@ -13,11 +14,15 @@ class GlDevice {
 public:
     explicit GlDevice(RenderStatistics& statistics) : _statistics(statistics), _pipeline(statistics) {}
 
-    /// Redraws the `changed` part of the frame, which is kept from call to call. The first `unchangedQuads` quads of
-    /// the list are those of the frame before.
-    void drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed, std::size_t unchangedQuads);
+    /// Redraws the `changed` part of the frame in the target, which keeps the rest from the frame before. The first
+    /// `unchangedQuads` quads of the list are those of the frame before.
+    void drawFrame(const DrawList& list, const PixelRect& frame, const Damage& changed, std::size_t unchangedQuads,
+                   FrameTarget target = FrameTarget::Texture);
+    /// Whether a frame drawn in the window's back buffer has the pixels that it would have in the frame's texture.
+    bool drawsInWindowAsInTexture() const { return _pipeline.drawsInWindowAsInTexture(); }
+    /// Copies these parts of the frame's texture to the window's back buffer.
     void copyFrameToWindow(std::span<const PixelRect> parts) { _pipeline.copyToWindow(_frame, parts); }
-    Pixels readFrame() { return _frame ? _pipeline.read(_frame) : Pixels{}; }
+    Pixels readFrame(FrameTarget target = FrameTarget::Texture);
     Surface::SharedPixels readBack(Surface& surface);
 
     bool isLost() const;

@@ -1,9 +1,11 @@
 #include "platform/render/private/GlPipeline.h"
 
 #include <GLES3/gl32.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 namespace quarrow::inline platform {
 namespace {
@@ -34,21 +36,39 @@ PixelRect wholeOf(const GlTexture& texture) {
     return {0, 0, texture.width(), texture.height()};
 }
 
-/// How a target counts its rows: a texture from its top, a window from its bottom.
-enum class Rows { TopFirst, BottomFirst };
+/// What `_aimed` holds while the window is drawn into: no texture has that name.
+constexpr unsigned WINDOW = ~0U;
 
-/// A quad over `part` of a picture that covers `whole`, in its place in a target that counts its rows as given.
-QuadVertices copyQuad(const PixelRect& part, const PixelRect& whole, Rows rows = Rows::TopFirst) {
+/// A quad over `part` of a picture that covers `whole`, in its place in the target.
+QuadVertices copyQuad(const PixelRect& part, const PixelRect& whole) {
     const auto corner = [&](bool right, bool bottom) {
         const int x = right ? part.right : part.left;
         const int y = bottom ? part.bottom : part.top;
         return Vertex{float(x),
-                      float(rows == Rows::TopFirst ? y : whole.bottom - (y - whole.top)),
+                      float(y),
                       float(x - whole.left) / float(whole.width()),
                       float(y - whole.top) / float(whole.height()),
                       {0xFF, 0xFF, 0xFF, 0xFF}};
     };
     return {corner(false, false), corner(true, false), corner(false, true), corner(true, true)};
+}
+
+// Of the extension that lets the window's coordinates start at its top.
+constexpr GLenum LOWER_LEFT = 0x8CA1;
+constexpr GLenum UPPER_LEFT = 0x8CA2;
+constexpr GLenum NEGATIVE_ONE_TO_ONE = 0x935E;
+
+/// The context's function that sets where the window's coordinates start, if it has one.
+GlPipeline::ClipControl findClipControl() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        const auto* const name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)));
+        if (name && std::string_view(name) == "GL_EXT_clip_control") {
+            return reinterpret_cast<GlPipeline::ClipControl>(SDL_GL_GetProcAddress("glClipControlEXT"));
+        }
+    }
+    return nullptr;
 }
 
 void describeVertices() {
@@ -77,6 +97,7 @@ GlPipeline::GlPipeline(RenderStatistics& statistics)
     }
 
     glGenFramebuffers(1, &_framebuffer);
+    _clipControl = findClipControl();
     resume();
 }
 
@@ -88,6 +109,10 @@ void GlPipeline::resume() {
     _programs.forgetCurrent();
     _aimedShader.reset();
     _aimed = 0;
+    if (_clipControl) {
+        _clipControl(LOWER_LEFT, NEGATIVE_ONE_TO_ONE);
+    }
+    _originAtTop = false;
 }
 
 GlTexture GlPipeline::createTexture(int width, int height, const std::uint8_t* rgba) {
@@ -134,6 +159,20 @@ Pixels GlPipeline::read(const GlTexture& texture) {
     return pixels;
 }
 
+Pixels GlPipeline::readWindow(const PixelRect& area) {
+    Pixels bottomUp = Pixels::blank(area.width(), area.height());
+    attach(0, area);
+    _aimed = 0;
+    glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
+    Pixels pixels = Pixels::blank(area.width(), area.height());
+    const std::size_t row = Pixels::BYTES_PER_PIXEL * std::size_t(area.width());
+    for (int y = 0; y < area.height(); ++y) {
+        std::copy_n(&bottomUp.rgba[bottomUp.offsetOf(0, area.height() - 1 - y)], row,
+                    &pixels.rgba[pixels.offsetOf(0, y)]);
+    }
+    return pixels;
+}
+
 void GlPipeline::aimAt(const GlTexture& target, const PixelRect& area) {
     if (std::exchange(_aimed, target.name()) != target.name()) {
         ++_statistics.passes;
@@ -141,19 +180,44 @@ void GlPipeline::aimAt(const GlTexture& target, const PixelRect& area) {
     attach(target, area);
 }
 
+void GlPipeline::aimAtWindow(const PixelRect& area) {
+    if (std::exchange(_aimed, WINDOW) != WINDOW) {
+        ++_statistics.passes;
+    }
+    attach(0, area);
+}
+
 void GlPipeline::attach(const GlTexture& target, const PixelRect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
     glViewport(0, 0, target.width(), target.height());
     _area = area;
+    _bottomUp = false;
+    setOrigin(false);
     _aimedShader.reset();
     clip(area);
+}
+
+void GlPipeline::attach(unsigned framebuffer, const PixelRect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, area.width(), area.height());
+    _area = area;
+    _bottomUp = framebuffer == 0;
+    setOrigin(_bottomUp);
+    _aimedShader.reset();
+    clip(area);
+}
+
+void GlPipeline::setOrigin(bool atTop) {
+    if (_clipControl && std::exchange(_originAtTop, atTop) != atTop) {
+        _clipControl(atTop ? UPPER_LEFT : LOWER_LEFT, NEGATIVE_ONE_TO_ONE);
+    }
 }
 
 bool GlPipeline::clip(const PixelRect& part) {
     const PixelRect box = part.intersection(_area).moved(-_area.left, -_area.top);
     if (!box.isEmpty()) {
-        glScissor(box.left, box.top, box.width(), box.height());
+        glScissor(box.left, _bottomUp ? _area.height() - box.bottom : box.top, box.width(), box.height());
     }
     return !box.isEmpty();
 }
@@ -166,8 +230,12 @@ void GlPipeline::clear(float alpha) {
 void GlPipeline::use(Shader shader) {
     if (std::exchange(_aimedShader, shader) != shader) {
         _programs.use(shader);
-        glUniform4f(uniform("view"), 2 / float(_area.width()), 2 / float(_area.height()), float(_area.left),
-                    float(_area.top));
+        // A target that counts its rows from its bottom takes the area upside down, its top at the last row, unless
+        // the window's coordinates start at its top.
+        const bool upsideDown = _bottomUp && !_originAtTop;
+        const float height = float(_area.height());
+        glUniform4f(uniform("view"), 2 / float(_area.width()), upsideDown ? -2 / height : 2 / height, float(_area.left),
+                    float(_area.top) + (upsideDown ? height : 0));
     }
 }
 
@@ -247,19 +315,13 @@ void GlPipeline::copyToWindow(const GlTexture& texture, std::span<const PixelRec
     if (parts.empty()) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, texture.width(), texture.height());
-    _area = wholeOf(texture);
-    _aimed = 0;
-    _aimedShader.reset();
-    ++_statistics.passes;
-    clip(_area);
+    aimAtWindow(wholeOf(texture));
     use(Shader::Textured);
     bind(texture, Smoothing::None);
     std::vector<QuadVertices> quads;
     quads.reserve(parts.size());
     for (const PixelRect& part : parts) {
-        quads.push_back(copyQuad(part, _area, Rows::BottomFirst));
+        quads.push_back(copyQuad(part, _area));
     }
     drawCopies(quads);
 }

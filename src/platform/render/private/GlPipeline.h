@@ -15,7 +15,14 @@ enum class Blending { Replace, Over, Add, KeepCovered };
 /// throws std::bad_alloc, as any other allocation that fails.
 class GlPipeline {
 public:
+    using ClipControl = void (*)(unsigned origin, unsigned depth);
+
     explicit GlPipeline(RenderStatistics& statistics);
+
+    /// Whether what is drawn in the window is rasterised as it would be in a texture, edge for edge: only where the
+    /// window's coordinates can start at its top, as a texture's do. Turning the drawing upside down instead moves
+    /// the edges that fall on the middle of a pixel by a row.
+    bool drawsInWindowAsInTexture() const { return _clipControl != nullptr; }
 
     /// Draws with this pipeline's buffers and programs again, whatever another in the same context has bound since.
     void resume();
@@ -24,9 +31,14 @@ public:
     GlTexture createTexture(int width, int height, const std::uint8_t* rgba = nullptr);
     void deleteDroppedTextures();
     Pixels read(const GlTexture& texture);
+    /// What the window's back buffer holds, of the size of the area aimed at there, its top row first.
+    Pixels readWindow(const PixelRect& area);
 
     /// Draws into `target` from now on, which then shows `area` of the drawing.
     void aimAt(const GlTexture& target, const PixelRect& area);
+    /// Draws into the window's back buffer from now on, which has the size of `area` and then shows it. The window
+    /// counts its rows from its bottom; what is drawn there is upright as in a texture.
+    void aimAtWindow(const PixelRect& area);
     /// Limits drawing and clearing to a part of the area. False when nothing is left.
     bool clip(const PixelRect& part);
     void clear(float alpha);
@@ -45,7 +57,8 @@ public:
     /// Copies a part of the area from a texture of the target's size to the same place in the target, within the clip.
     /// It is drawn in the target's pass, and what was loaded stays so.
     void copyFrom(const GlTexture& source, const PixelRect& part);
-    /// Copies these parts of the texture to the same places in the window's back buffer, all in one pass.
+    /// Copies these parts of the texture to the same places in the window's back buffer, all in one pass, and draws in
+    /// that buffer from then on.
     void copyToWindow(const GlTexture& texture, std::span<const PixelRect> parts);
 
     /// Whether the checks of the allocations have met the loss of the context, whose error they take.
@@ -54,6 +67,10 @@ public:
 private:
     /// Aims at the target without counting a pass.
     void attach(const GlTexture& target, const PixelRect& area);
+    /// Aims at a framebuffer of the area's size, the window's when `framebuffer` is 0.
+    void attach(unsigned framebuffer, const PixelRect& area);
+    /// Has the window's coordinates start at its top or at its bottom, where the context can.
+    void setOrigin(bool atTop);
     void reserveIndices(std::size_t quadCount);
     void checkAllocation();
     /// Draws with the bound picture, unblended, quads that the pipeline holds apart from those loaded.
@@ -71,7 +88,12 @@ private:
     std::array<unsigned, 2> _samplers{};
     std::size_t _indexedQuads = 0;
     PixelRect _area;
-    /// The texture drawn into since the pipeline resumed, if any.
+    /// Whether the target counts its rows from its bottom, as the window does.
+    bool _bottomUp = false;
+    ClipControl _clipControl = nullptr;
+    /// Whether the window's coordinates start at its top.
+    bool _originAtTop = false;
+    /// The texture drawn into since the pipeline resumed, or the window's `WINDOW`; 0 for none.
     unsigned _aimed = 0;
     /// The shader that has been told about the current area.
     std::optional<Shader> _aimedShader;
