@@ -3,6 +3,7 @@
 #include "platform/tween/AnimationClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarrow::inline platform {
 namespace {
@@ -63,7 +64,7 @@ void Tween::yieldTo(const Tween& newcomer) {
 }
 
 void Tween::renderRun(double time, Pass) {
-    const double ratio = time < 0 ? 0 : _duration > 0 ? applyEase(_ease, time / _duration) : 1;
+    const double ratio = time < 0 ? 0 : _duration > 0 ? applyEase(_ease, onBeat(time) / _duration) : 1;
     const unsigned revisionAtStart = revision();
     for (Track& track : _tracks) {
         // A tween that is rewound gets back what was taken from it; one that merely repeats does not.
@@ -72,6 +73,13 @@ void Tween::renderRun(double time, Pass) {
             track.accessor->set(*_target, valueAt(track, *track.start, ratio));
         }
     }
+}
+
+double Tween::onBeat(double time) const {
+    if (_beat == 0 || time >= _duration) {
+        return time;
+    }
+    return std::min(std::round(time / _beat) * _beat, _duration);
 }
 
 bool Tween::spent() const {

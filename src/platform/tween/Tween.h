@@ -30,6 +30,10 @@ public:
     double duration() const override { return _duration; }
     void setDuration(double seconds) { _duration = seconds > 0 ? seconds : 0; }
     void setEase(Ease ease) { _ease = ease; }
+    /// Takes its values only at whole beats of its own time, as a film shows only its frames, and its end on time. A
+    /// tween that repeats on a beat that divides its duration shows the same values at every round, however long its
+    /// frames happen to be, so that a picture made from them comes back too.
+    void setBeat(double seconds) { _beat = seconds > 0 ? seconds : 0; }
 
     void addTrack(const Track& track);
     /// Gives the target the start value at once; without an end, the tween leads back to the value it had.
@@ -45,10 +49,13 @@ private:
     Tween* asTween() override { return this; }
 
     void yieldTo(const Tween& newcomer);
+    /// The time at which the values are taken.
+    double onBeat(double time) const;
 
     Weak<Object> _target;
     std::vector<Track> _tracks;
     double _duration = 0;
+    double _beat = 0;
     Ease _ease = Ease::QuadOut;
 };
 

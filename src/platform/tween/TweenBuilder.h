@@ -75,6 +75,8 @@ public:
     TweenBuilder& delay(double seconds) { return with(&Tween::setDelay, seconds); }
     /// Ease::QuadOut by default, on every clock.
     TweenBuilder& ease(Ease ease) { return with(&Tween::setEase, ease); }
+    /// Values only at whole beats of the tween's time (see Tween::setBeat).
+    TweenBuilder& beat(double seconds) { return with(&Tween::setBeat, seconds); }
     /// How many more times it runs after the first.
     TweenBuilder& repeat(int count) { return with(&Tween::setRepeat, count); }
     /// Repeats until it is killed, or its target or the owner of a callback is disposed.

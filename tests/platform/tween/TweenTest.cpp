@@ -53,6 +53,26 @@ TEST_F(TweenTest, RepeatsBackAndForth) {
     EXPECT_EQ(calls, "c");
 }
 
+TEST_F(TweenTest, OnABeatItTakesItsValuesAtWholeBeatsSoThatItsRoundsRepeatThemAndEndsOnTime) {
+    slide(10).beat(0.1).repeat(5).yoyo().onComplete(note('c'));
+    tween(dial).to(B, 10).over(1).beat(0.3).ease(Ease::Linear);
+    // Steps of uneven lengths, as frames are.
+    constexpr std::array STEPS{0.013, 0.021, 0.017, 0.009, 0.024};
+    std::set<double> values;
+    for (std::size_t index = 0; calls.empty(); ++index) {
+        step(STEPS.at(index % STEPS.size()));
+        values.insert(dial->a);
+        if (dial->b < 10) {
+            EXPECT_NEAR(dial->b, std::round(dial->b / 3) * 3, 1e-9) << "at whole beats of 0.3 s";
+        }
+    }
+    // From 0 to 10 in whole beats, each the very same number at every one of the six rounds.
+    EXPECT_EQ(values.size(), 11U);
+    EXPECT_EQ(*values.rbegin(), 10);
+    EXPECT_EQ(dial->a, 0);
+    EXPECT_EQ(dial->b, 10) << "at its end, though that is no whole beat";
+}
+
 TEST_F(TweenTest, SwingsByReversingAndRestartingFromItsOwnCallbacks) {
     Ref<Tween> swing;
     swing = slide(4).onComplete({owner(), [&] { swing->reverse(); }}).onReverseComplete({owner(), [&] {
