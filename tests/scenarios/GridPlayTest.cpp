@@ -23,7 +23,11 @@
 #include "lumo/messagebox/MessageBoxManager.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/FullScreen.h"
+#include "platform/display/ClassicStage.h"
+#include "platform/display/Display.h"
 #include "platform/inject/Context.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/AnimationClock.h"
 #include "support/DomainTest.h"
 #include "support/FirstUse.h"
 #include "support/Lookups.h"
@@ -388,6 +392,39 @@ TEST_F(GridPlayTest, TheBoosterPromptStandsWholeAndClearOfThePauseButton) {
     EXPECT_EQ(changed(pause->bounds), 0) << "the prompt covers the pause button";
     EXPECT_EQ(changed({0, prompt.y, 2, prompt.height}), 0) << "the prompt's frame runs off the stage";
     EXPECT_GT(changed(prompt), 0);
+}
+
+// The prompt's glows pulse by a tween that the frames' times move: its blur came out a little different at every round,
+// so that both glows were drawn apart at every frame for as long as the prompt showed.
+TEST_F(GridPlayTest, ThePromptsPulsingGlowsAreDrawnApartOnlyUntilThePulseHasComeBackToThem) {
+    game().advance(22'000);
+    ASSERT_TRUE(panel()->prompter()->shown());
+    const ClassicStage& window = ClassicStage::instance();
+    const int width = toPixel(window.stageWidth());
+    const int height = toPixel(window.stageHeight());
+    Renderer& renderer = Renderer::instance();
+    Renderer whole;
+    int differing = 0;
+    const auto layersDrawnIn = [&](int frames) {
+        // Of uneven lengths, as a window's frames are, a sixtieth of a second on the whole.
+        constexpr std::array FRAME_SECONDS{0.0141, 0.0188, 0.0157, 0.0181};
+        int layers = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            AnimationClock::main().advanceTime(FRAME_SECONDS.at(frame % FRAME_SECONDS.size()));
+            const DrawList recording = Display::instance().recordFrame();
+            renderer.drawFrame(recording, width, height);
+            layers += renderer.statistics().layersDrawn;
+            whole.invalidate();
+            whole.drawFrame(recording, width, height);
+            differing += renderer.readFrame() == whole.readFrame() ? 0 : 1;
+        }
+        return layers;
+    };
+    // Three half-cycles of the pulse: the glows' looks drawn on the way up, kept on the way back.
+    EXPECT_GT(layersDrawnIn(126), 0);
+    EXPECT_EQ(layersDrawnIn(120), 0);
+    EXPECT_TRUE(panel()->prompter()->shown());
+    EXPECT_EQ(differing, 0) << "frames drawn only where they changed that differ from the same drawn whole";
 }
 
 // A booster was offered as the grid ended, at "Time's up", when nothing could be done with it.

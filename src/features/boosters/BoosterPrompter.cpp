@@ -3,6 +3,7 @@
 #include "domain/tutorial/TutorialGate.h"
 #include "lumo/i18n/Translate.h"
 #include "lumo/time/Time.h"
+#include "platform/core/MainLoop.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/tween/Tweens.h"
 #include "ui/resources/ResX.h"
@@ -118,7 +119,15 @@ void BoosterPrompter::prompt(const Ref<BoosterView>& button) {
 
     _picture->setFilter(_glow);
     button->image()->setFilter(_glow);
-    clock.tween(_glow).fromTo(glowBlur, 0, GLOW_BLUR).over(ANIM_SPEED).ease(Ease::Linear).repeat(PULSE_REPEATS).yoyo();
+    // On the frames' own times the blur would differ a little at every round, and the glows would be pictures never
+    // drawn before at every frame; at the frame rate's beat each half-cycle shows the looks of the one before.
+    clock.tween(_glow)
+        .fromTo(glowBlur, 0, GLOW_BLUR)
+        .over(ANIM_SPEED)
+        .ease(Ease::Linear)
+        .beat(MainLoop::FRAME_MS / 1000)
+        .repeat(PULSE_REPEATS)
+        .yoyo();
     pointAt(*button);
 }
 
